@@ -1,0 +1,49 @@
+# Quick start: `make run` plays the game, `make test` builds and passes every test.
+JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD ?= build
+ASAN  ?= build-asan
+
+.PHONY: all deps build build-asan run test test-release bench assets fuzz clean
+
+all: build
+
+deps:
+	@scripts/deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
+
+build-asan: deps
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DVP_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN) -j$(JOBS)
+
+# With a display: a real window. Without one: the built-in tour, headless, screenshots in build/tour/.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/velvet-parlor; \
+	else \
+	  echo "no display: playing the built-in tour headless (screenshots in $(BUILD)/tour/)"; \
+	  $(BUILD)/velvet-parlor --headless --tour $(BUILD)/tour; \
+	fi
+
+# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release build the
+# README's `make run` uses.
+test: build build-asan
+	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j$(JOBS)
+
+test-release: build
+	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j$(JOBS)
+	@for b in build-bench/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b; done
+
+assets:
+	@scripts/deps.sh assets
+	@tools/assetgen/generate.sh Resources
+
+clean:
+	rm -rf $(BUILD) $(ASAN) build-bench

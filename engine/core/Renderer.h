@@ -1,0 +1,40 @@
+#pragma once
+// What a node tree needs of a renderer: textured, coloured quads in canvas coordinates, and clipping.
+// The SDL backend implements it; tests may record the quads instead.
+#include <cstddef>
+
+#include "core/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+struct BlendFunc {
+    unsigned src = 770, dst = 771;  // GL enums: SRC_ALPHA, ONE_MINUS_SRC_ALPHA
+    constexpr bool operator==(const BlendFunc&) const = default;
+    static constexpr BlendFunc alpha() { return {770, 771}; }
+    static constexpr BlendFunc additive() { return {770, 1}; }
+};
+
+struct Vertex {
+    float x, y;      // canvas coordinates
+    Color4B color;   // tint and opacity
+    float u, v;      // texture coordinates, v = 0 at the top of the picture
+};
+
+// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    Vertex v[4];
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // `texture` may be null for untextured (solid) quads.
+    virtual void drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) = 0;
+    // Clip rectangles in canvas coordinates; nested clips intersect.
+    virtual void pushClip(const Rect& canvasRect) = 0;
+    virtual void popClip() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+# As root it runs apt-get; otherwise it prints the one line to run and fails.
+# Usage: scripts/deps.sh [assets]   ("assets" adds what `make assets` needs)
+set -euo pipefail
+pkgs=(build-essential cmake pkg-config clang
+      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
+      libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
+      libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth)
+if [ "${1:-}" = "assets" ]; then
+  pkgs+=(libcairo2-dev espeak-ng lame sox)
+fi
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  echo "deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "deps: missing packages; run:"
+  echo "  sudo apt-get install -y ${missing[*]}"
+  exit 1
+fi

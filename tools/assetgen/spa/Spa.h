@@ -1,0 +1,53 @@
+#pragma once
+// The spa's pictures: where the scene puts them and the shapes several pictures share.
+#include "spa/Draw.h"
+
+namespace spa {
+
+// Landmarks of the face close-up, canvas coordinates.
+inline constexpr Pt kFaceAt{381, 424};
+inline constexpr Pt kEyeWhiteAt{383, 700};
+inline constexpr Pt kEyesAt{382, 700};  // the lids picture, shown 1 by 1.05
+inline constexpr Pt kIrisL{285, 701}, kIrisR{479, 702};
+inline constexpr Pt kLipsAt{380, 518};
+inline constexpr Pt kBrowsAt{380, 754};
+inline constexpr Pt kBodyAt{390, 291};
+inline constexpr Pt kCapAt{373, 914};
+inline constexpr Pt kDirtAt{375, 636};
+inline constexpr Pt kCoatAt{389, 671};
+inline constexpr Pt kSliceSpotL{293, 732}, kSliceSpotR{491, 732};  // anchor (0.6, 0.85)
+inline constexpr Pt kPanelAt{385, 185};                            // shown 1 by 1.3
+
+inline constexpr Pt kPimples[6] = {{402, 796}, {241, 618}, {272, 530}, {363, 440}, {507, 545}, {485, 625}};
+inline constexpr Pt kBrowHairsL[4] = {{273, 757}, {254, 762}, {267, 777}, {312, 762}};
+inline constexpr Pt kBrowHairsR[4] = {{459, 749}, {502, 760}, {447, 764}, {499, 778}};
+
+// The eye openings the face leaves; the eye whites reach further under the face.
+inline constexpr double kEyeRx = 52, kEyeRy = 38;
+inline constexpr double kMidX = 382;  // the face's axis of symmetry
+
+// Eye slices lying on the eyes: w x h with anchor (0.6, 0.85) puts their centres at
+// (293 - 0.1 w, 732 - 0.35 h) = (282, 693.5), which covers the 104 x 76 left eye opening.
+inline constexpr int kSliceOnEye = 110;
+
+// Icon positions on the tool pages (page coordinates = canvas while the page is shown).
+inline constexpr Pt kIconAt[20] = {{0, 0},     {144, 190}, {260, 260}, {561, -50}, {138, 220},
+                                   {240, 221}, {561, -50}, {135, 221}, {390, 220}, {640, 200},
+                                   {170, 200}, {235, 260}, {453, 241}, {429, 294}, {512, 296},
+                                   {641, 20},  {173, 200}, {270, 260}, {493, 260}, {630, 200}};
+
+// Shared shapes.
+void headPath(cairo_t* cr);              // the head outline (without ears and neck)
+void eyeOpenings(cairo_t* cr, double grow);  // both eye ellipses, grown by `grow`
+void drawShower(cairo_t* cr, Pt grip, Pt hoseEnd);
+void drawSlice(cairo_t* cr, Pt c, double r, double turn);
+
+// The writers, grouped by what they draw.
+void writeFace(Output& out);     // face, eyes, brows, lips, body, cap, coats, dirt, pimples, hairs, slices
+void writeRoom(Output& out);     // background and tool panel
+void writeTools(Output& out);    // page icons, dragged tools, hit zones
+
+// Composes scenes from the written files for a visual check.
+int writePreview(const std::string& resources, const std::string& dir);
+
+}  // namespace spa
