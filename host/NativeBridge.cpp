@@ -1,29 +1,69 @@
-// Temporary entry points: a plain scene until the application frame lands.
 #include "NativeBridge.h"
 
+#include <memory>
+
+#include "AppDelegate.h"
+#include "GameState.h"
 #include "core/Director.h"
-#include "core/Layer.h"
+#include "core/NotificationCenter.h"
+#include "core/Trace.h"
+#include "demoClass.h"
+#include "media/MessageBox.h"
+#include "media/UserDefault.h"
+#include "render/TextureCache.h"
 
 namespace host {
 
-static bool g_launched = false;
+namespace {
+std::unique_ptr<AppDelegate>& app() {
+    static std::unique_ptr<AppDelegate> a;
+    return a;
+}
+
+void traceLifecycle(const char* state) { engine::trace("lifecycle", engine::Json::object({{"state", state}})); }
+
+// Both ad-network callbacks show their box and store the flag every time, changed or not.
+void adColonyNotice(const char* text, bool available) {
+    engine::MessageBox::show(text, text);
+    auto& store = engine::UserDefault::instance();
+    store.setBool("isAdColonyAdAvailable", available);
+    store.flush();
+}
+}  // namespace
 
 void rendererInitialised(int width, int height) {
-    auto& d = engine::Director::instance();
-    d.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    if (g_launched) return;
-    g_launched = true;
-    d.setDesignResolution({768, 1024});
-    auto scene = engine::Scene::create();
-    scene->addChild(engine::Layer::create());
-    d.runWithScene(std::move(scene));
+    auto& director = engine::Director::instance();
+    director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    if (!app()) {
+        app() = std::make_unique<AppDelegate>();
+        app()->applicationDidFinishLaunching();
+        return;
+    }
+    // The host recreated its drawing surface: graphics state goes, the game state stays.
+    engine::TextureCache::instance().reloadAll();
+    engine::NotificationCenter::instance().post("event_come_to_foreground");
 }
-bool launched() { return g_launched; }
-void applicationDidEnterBackground() { engine::Director::instance().stopAnimation(); }
-void applicationWillEnterForeground() { engine::Director::instance().startAnimation(); }
-void scaleMyView(const std::string&) {}
-void isAdColonyAdAvailable() {}
-void adColonyVideoShown() {}
-void resetForTests() { g_launched = false; }
+
+bool launched() { return app() != nullptr; }
+
+void applicationDidEnterBackground() {
+    if (app()) app()->applicationDidEnterBackground();
+    traceLifecycle("background");
+}
+
+void applicationWillEnterForeground() {
+    if (app()) app()->applicationWillEnterForeground();
+    traceLifecycle("foreground");
+}
+
+void scaleMyView(const std::string& text) {
+    game::ScalePixels = static_cast<float>(parseHostInteger(text)) + 1.0f;  // the host sends one less
+    demoClass::ScaleMyView_Global();
+}
+
+void isAdColonyAdAvailable() { adColonyNotice("AdColony ad Available", true); }
+void adColonyVideoShown() { adColonyNotice("AdColony Video Compelte", false); }
+
+void resetForTests() { app().reset(); }
 
 }  // namespace host

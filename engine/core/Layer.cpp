@@ -10,29 +10,96 @@ Layer::Layer() {
     setIgnoreAnchorForPosition(true);
 }
 
-Layer::~Layer() { TouchDispatcher::instance().removeLayer(this); }
+Layer::~Layer() {
+    TouchDispatcher& d = TouchDispatcher::instance();
+    d.removeLayer(this);
+    d.removeTargeted(this);
+    d.removeKeypad(this);
+}
 
 void Layer::setTouchEnabled(bool on) {
     touchEnabled_ = on;
     syncRegistration();
 }
 
-void Layer::syncRegistration() {
-    const bool want = touchEnabled_ && isRunning();
+void Layer::setTouchMode(TouchMode mode) {
+    if (mode == touchMode_) return;
+    // Unregister under the old mode before switching.
+    const bool was = registered_;
+    if (was) {
+        unregisterWithTouchDispatcher();
+        registered_ = false;
+    }
+    touchMode_ = mode;
+    syncRegistration();
+}
+
+void Layer::setTouchPriority(int priority) {
+    if (priority == touchPriority_) return;
+    touchPriority_ = priority;
+    refreshTouchRegistration();
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+    if (swallows == swallows_) return;
+    swallows_ = swallows;
+    refreshTouchRegistration();
+}
+
+void Layer::refreshTouchRegistration() {
+    if (!registered_) return;
+    unregisterWithTouchDispatcher();
+    registerWithTouchDispatcher();
+}
+
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher& d = TouchDispatcher::instance();
+    if (touchMode_ == TouchMode::AllAtOnce) d.addLayer(this);
+    else d.addTargeted(this, touchPriority_, swallows_);
+}
+
+void Layer::unregisterWithTouchDispatcher() {
+    TouchDispatcher& d = TouchDispatcher::instance();
+    d.removeLayer(this);
+    d.removeTargeted(this);
+}
+
+void Layer::syncRegistration() { syncRegistration(isRunning()); }
+
+void Layer::syncRegistration(bool running) {
+    const bool want = touchEnabled_ && running;
     if (want == registered_) return;
     registered_ = want;
-    if (want) TouchDispatcher::instance().addLayer(this);
-    else TouchDispatcher::instance().removeLayer(this);
+    if (want) registerWithTouchDispatcher();
+    else unregisterWithTouchDispatcher();
+}
+
+void Layer::setKeypadEnabled(bool on) {
+    keypadEnabled_ = on;
+    syncKeypad();
+}
+
+void Layer::syncKeypad() { syncKeypad(isRunning()); }
+
+void Layer::syncKeypad(bool running) {
+    const bool want = keypadEnabled_ && running;
+    if (want == keypadRegistered_) return;
+    keypadRegistered_ = want;
+    if (want) TouchDispatcher::instance().addKeypad(this);
+    else TouchDispatcher::instance().removeKeypad(this);
 }
 
 void Layer::onEnter() {
+    // Before the children, so that a layer signs up ahead of what it holds.
+    syncRegistration(true);
+    syncKeypad(true);
     Node::onEnter();
-    syncRegistration();
 }
 
 void Layer::onExit() {
     Node::onExit();
-    syncRegistration();
+    syncRegistration(false);
+    syncKeypad(false);
 }
 
 }  // namespace engine

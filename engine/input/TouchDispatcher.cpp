@@ -1,25 +1,243 @@
-// Placeholder until the full dispatcher lands: records nothing, delivers nothing.
 #include "input/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "core/Layer.h"
 
 namespace engine {
 
-TouchReceiver::~TouchReceiver() = default;
+TouchReceiver::~TouchReceiver() { TouchDispatcher::instance().removeTargeted(this); }
 
 TouchDispatcher& TouchDispatcher::instance() {
-    static TouchDispatcher d;
-    return d;
+    // Never destroyed: layers and receivers still unregister from it while statics are torn down at exit.
+    static TouchDispatcher* d = [] {
+        auto* p = new TouchDispatcher;
+        p->install();
+        return p;
+    }();
+    return *d;
 }
-void TouchDispatcher::addLayer(Layer*) {}
-void TouchDispatcher::removeLayer(Layer*) {}
-void TouchDispatcher::addTargeted(TouchReceiver*, int, bool) {}
-void TouchDispatcher::removeTargeted(TouchReceiver*) {}
-void TouchDispatcher::queueTouchBegan(int, Vec2) {}
-void TouchDispatcher::queueTouchMoved(int, Vec2) {}
-void TouchDispatcher::queueTouchEnded(int, Vec2) {}
-void TouchDispatcher::queueTouchCancelled(int, Vec2) {}
-void TouchDispatcher::queueBackKey() {}
-void TouchDispatcher::deliverPending() {}
-void TouchDispatcher::sceneChanged() {}
-void TouchDispatcher::reset() {}
+
+void TouchDispatcher::install() { Director::instance().setInputSource(this); }
+
+// ---- registration ------------------------------------------------------------------------------
+
+template <class Entry>
+static void insertByPriority(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> e) {
+    // After every entry of the same or a lower priority: equal priorities keep the order of registration.
+    auto at = std::find_if(list.begin(), list.end(), [&](auto& o) { return o->priority > e->priority; });
+    list.insert(at, std::move(e));
+}
+
+void TouchDispatcher::addLayer(Layer* layer) {
+    if (!layer) return;
+    for (auto& e : layers_)
+        if (e->layer == layer) return;
+    insertByPriority(layers_, std::make_shared<LayerEntry>(LayerEntry{layer, layer->touchPriority()}));
+}
+
+void TouchDispatcher::removeLayer(Layer* layer) {
+    std::erase_if(layers_, [&](auto& e) {
+        if (e->layer != layer) return false;
+        e->layer = nullptr;
+        return true;
+    });
+}
+
+void TouchDispatcher::addTargeted(TouchReceiver* r, int priority, bool swallows) {
+    if (!r || isTargeted(r)) return;
+    insertByPriority(targeted_, std::make_shared<Targeted>(Targeted{r, priority, swallows, {}}));
+}
+
+void TouchDispatcher::removeTargeted(TouchReceiver* r) {
+    std::erase_if(targeted_, [&](auto& e) {
+        if (e->receiver != r) return false;
+        e->receiver = nullptr;
+        return true;
+    });
+}
+
+bool TouchDispatcher::isTargeted(const TouchReceiver* r) const {
+    return std::any_of(targeted_.begin(), targeted_.end(), [&](auto& e) { return e->receiver == r; });
+}
+
+void TouchDispatcher::addKeypad(Layer* layer) {
+    if (!layer) return;
+    for (auto& e : keypad_)
+        if (e->layer == layer) return;
+    keypad_.push_back(std::make_shared<LayerEntry>(LayerEntry{layer, 0}));
+}
+
+void TouchDispatcher::removeKeypad(Layer* layer) {
+    std::erase_if(keypad_, [&](auto& e) {
+        if (e->layer != layer) return false;
+        e->layer = nullptr;
+        return true;
+    });
+}
+
+// ---- host queue --------------------------------------------------------------------------------
+
+void TouchDispatcher::queue(Phase phase, int id, Vec2 px) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.push_back({phase, id, px});
+}
+
+void TouchDispatcher::queueTouchBegan(int id, Vec2 px) { queue(Phase::Began, id, px); }
+void TouchDispatcher::queueTouchMoved(int id, Vec2 px) { queue(Phase::Moved, id, px); }
+void TouchDispatcher::queueTouchEnded(int id, Vec2 px) { queue(Phase::Ended, id, px); }
+void TouchDispatcher::queueTouchCancelled(int id, Vec2 px) { queue(Phase::Cancelled, id, px); }
+void TouchDispatcher::queueBackKey() { queue(Phase::Back, 0, {}); }
+
+const Touch* TouchDispatcher::activeTouch(int id) const {
+    auto it = touches_.find(id);
+    return it == touches_.end() ? nullptr : it->second.get();
+}
+
+// ---- delivery ----------------------------------------------------------------------------------
+
+bool TouchDispatcher::accepting() const {
+    // The incoming scene slides over a frozen one: neither takes touches until it has arrived.
+    return dispatchEvents_ && !Director::instance().inTransition();
+}
+
+void TouchDispatcher::deliverPending() {
+    dropped_.clear();
+    std::vector<Event> events;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        events.swap(queue_);
+    }
+    // Consecutive events of one phase for different fingers go out as one touch set.
+    size_t i = 0;
+    while (i < events.size()) {
+        const Phase phase = events[i].phase;
+        if (phase == Phase::Back) {
+            deliverBack();
+            ++i;
+            continue;
+        }
+        std::vector<Event> run{events[i]};
+        size_t j = i + 1;
+        for (; j < events.size() && events[j].phase == phase; ++j) {
+            const int id = events[j].id;
+            if (std::any_of(run.begin(), run.end(), [&](const Event& e) { return e.id == id; })) break;
+            run.push_back(events[j]);
+        }
+        deliver(phase, run);
+        i = j;
+    }
+}
+
+void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
+    if (!accepting()) return;
+    const Director& dir = Director::instance();
+    std::vector<Touch*> touches;
+    if (phase == Phase::Began) {
+        for (const Event& e : run) {
+            // A finger that goes down again without having come up: its old touch is cancelled first.
+            if (auto it = touches_.find(e.id); it != touches_.end()) {
+                Touch* old = it->second.get();
+                dispatch(Phase::Cancelled, {old});
+                touches_.erase(e.id);
+            }
+            auto t = std::make_unique<Touch>();
+            t->id = e.id;
+            t->location = t->previousLocation = t->startLocation = dir.convertToGL(e.px);
+            touches.push_back(t.get());
+            touches_[e.id] = std::move(t);
+        }
+    } else {
+        for (const Event& e : run) {
+            auto it = touches_.find(e.id);
+            if (it == touches_.end()) continue;  // never began, or dropped with its scene
+            Touch* t = it->second.get();
+            t->previousLocation = t->location;
+            t->location = dir.convertToGL(e.px);
+            touches.push_back(t);
+        }
+    }
+    if (touches.empty()) return;
+    dispatch(phase, touches);
+    if (phase == Phase::Ended || phase == Phase::Cancelled)
+        for (Touch* t : touches) {
+            auto it = touches_.find(t->id);
+            if (it != touches_.end() && it->second.get() == t) touches_.erase(it);
+        }
+}
+
+void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) {
+    std::vector<Touch*> rest = touches;  // what the layers get: no touch swallowed by a receiver
+    if (!targeted_.empty()) {
+        const auto snapshot = targeted_;
+        for (Touch* t : touches) {
+            for (const auto& e : snapshot) {
+                if (!e->receiver) continue;
+                bool claimed = false;
+                if (phase == Phase::Began) {
+                    claimed = e->receiver->onTouchBegan(t);
+                    if (claimed && e->receiver) e->claimed.push_back(t->id);
+                } else {
+                    auto c = std::find(e->claimed.begin(), e->claimed.end(), t->id);
+                    if (c == e->claimed.end()) continue;
+                    claimed = true;
+                    if (phase == Phase::Moved) {
+                        e->receiver->onTouchMoved(t);
+                    } else {
+                        e->claimed.erase(c);
+                        if (phase == Phase::Ended) e->receiver->onTouchEnded(t);
+                        else e->receiver->onTouchCancelled(t);
+                    }
+                }
+                if (claimed && e->swallows) {
+                    std::erase(rest, t);
+                    break;
+                }
+            }
+        }
+    }
+    if (rest.empty() || layers_.empty()) return;
+    const auto snapshot = layers_;
+    for (const auto& e : snapshot) {
+        if (!e->layer) continue;
+        switch (phase) {
+            case Phase::Began: e->layer->onTouchesBegan(rest); break;
+            case Phase::Moved: e->layer->onTouchesMoved(rest); break;
+            case Phase::Ended: e->layer->onTouchesEnded(rest); break;
+            case Phase::Cancelled: e->layer->onTouchesCancelled(rest); break;
+            case Phase::Back: break;
+        }
+    }
+}
+
+void TouchDispatcher::deliverBack() {
+    const auto snapshot = keypad_;
+    for (const auto& e : snapshot)
+        if (e->layer) e->layer->keyBackClicked();
+}
+
+void TouchDispatcher::sceneChanged() {
+    // Kept alive until the next delivery: a receiver may still hold one of them right now.
+    for (auto& [id, t] : touches_) dropped_.push_back(std::move(t));
+    touches_.clear();
+    for (auto& e : targeted_) e->claimed.clear();
+}
+
+void TouchDispatcher::reset() {
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        queue_.clear();
+    }
+    for (auto& e : targeted_) e->receiver = nullptr;
+    for (auto& e : layers_) e->layer = nullptr;
+    for (auto& e : keypad_) e->layer = nullptr;
+    targeted_.clear();
+    layers_.clear();
+    keypad_.clear();
+    touches_.clear();
+    dropped_.clear();
+    dispatchEvents_ = true;
+    install();
+}
 
 }  // namespace engine

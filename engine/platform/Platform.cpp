@@ -1,7 +1,10 @@
 #include "platform/Platform.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace engine::platform {
 
@@ -59,13 +62,73 @@ const std::string& writableDir() {
 
 void setDeviceLanguage(const std::string& code) { g_language = code; }
 
+std::string languageOfLocale(const std::string& locale) {
+    std::string lang;
+    for (char ch : locale) {
+        if (ch == '_' || ch == '.' || ch == '@' || ch == '-' || ch == ':') break;
+        lang += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    if (lang.size() < 2 || lang.size() > 3) return {};
+    for (char ch : lang)
+        if (ch < 'a' || ch > 'z') return {};
+    return lang.substr(0, 2);
+}
+
 std::string deviceLanguage() {
     if (!g_language.empty()) return g_language;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    // LANGUAGE is a colon list of preferences and wins over the locale, as in gettext.
+    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return std::string(v).substr(0, 2);
+        if (!v || !*v) continue;
+        std::string lang = languageOfLocale(v);
+        if (!lang.empty()) return lang;
     }
     return "en";
+}
+
+namespace {
+struct ListenerEntry {
+    int id;
+    HostEventListener fn;
+};
+std::vector<ListenerEntry>& listeners() {
+    static std::vector<ListenerEntry> l;
+    return l;
+}
+int g_nextListener = 1;
+}  // namespace
+
+int addHostEventListener(HostEventListener listener) {
+    const int id = g_nextListener++;
+    listeners().push_back({id, std::move(listener)});
+    return id;
+}
+
+void removeHostEventListener(int id) {
+    // Safe during a dispatch: it walks ids and copies each listener before calling it.
+    std::erase_if(listeners(), [id](const ListenerEntry& e) { return e.id == id; });
+}
+
+void dispatchHostEvent(const HostEvent& event) {
+    // A snapshot of the ids: listeners may add or remove listeners while this runs.
+    std::vector<int> ids;
+    for (const auto& e : listeners()) ids.push_back(e.id);
+    for (int id : ids) {
+        HostEventListener fn;
+        for (const auto& e : listeners())
+            if (e.id == id) fn = e.fn;
+        if (fn) fn(event);
+    }
+}
+
+const char* hostEventName(HostEvent::Kind kind) {
+    switch (kind) {
+        case HostEvent::Kind::Background: return "background";
+        case HostEvent::Kind::Foreground: return "foreground";
+        case HostEvent::Kind::SurfaceCreated: return "surface_created";
+        case HostEvent::Kind::SurfaceChanged: return "surface_changed";
+    }
+    return "";
 }
 
 }  // namespace engine::platform

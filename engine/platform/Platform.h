@@ -1,6 +1,7 @@
 #pragma once
 // What the host tells the engine about the device: where resources are read, where the game may write,
 // and the device language. The desktop host and the runner set these from their options.
+#include <functional>
 #include <string>
 
 namespace engine::platform {
@@ -16,8 +17,25 @@ void setWritableDir(const std::string& dir);
 // created on first use. Always ends without a slash.
 const std::string& writableDir();
 
-// Two-letter code the host reports; by default from the user's locale (LC_ALL, LC_MESSAGES, LANG).
+// Two-letter code the host reports; by default from the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
+// lower case; "en" when the locale names no language ("C", "POSIX", unset).
 void setDeviceLanguage(const std::string& code);
 std::string deviceLanguage();
+// The language part of a locale name: "pt_BR.UTF-8" -> "pt", "C.UTF-8" -> "" (no language).
+std::string languageOfLocale(const std::string& locale);
+
+// What the host tells the engine about the application and its drawing surface. The host layer calls
+// dispatchHostEvent on the engine's thread; engine modules and the game listen.
+struct HostEvent {
+    enum class Kind { Background, Foreground, SurfaceCreated, SurfaceChanged };
+    Kind kind;
+    int width = 0, height = 0;  // surface events only, in pixels
+};
+using HostEventListener = std::function<void(const HostEvent&)>;
+// Listeners run in the order they were added; the id removes one (also from inside a listener).
+int addHostEventListener(HostEventListener listener);
+void removeHostEventListener(int id);
+void dispatchHostEvent(const HostEvent& event);
+const char* hostEventName(HostEvent::Kind kind);
 
 }  // namespace engine::platform

@@ -17,11 +17,15 @@ public:
     ~Sprite() override;
     static std::unique_ptr<Sprite> create(const std::string& file);
     static std::unique_ptr<Sprite> create();  // no picture yet
+    // A sprite of a texture already loaded (the picture of a sprite batch, an embedded picture).
+    static std::unique_ptr<Sprite> createWithTexture(Texture* texture);
     const char* typeName() const override { return "Sprite"; }
 
     // Swaps the picture through the texture cache; position, scales and anchor stay. Returns false (and the
     // sprite shows nothing) when the file is missing or broken.
     bool setTexture(const std::string& file);
+    // The same with a texture already loaded; null clears the picture.
+    void setTexture(Texture* texture);
     Texture* texture() const { return texture_; }
     std::string textureName() const override { return file_; }
 

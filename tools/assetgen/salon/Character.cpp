@@ -23,12 +23,13 @@ void eyeShape(cairo_t* cr, Pt c, bool right, double grow) {
 
 std::vector<Pt> headOutline() {
     // Right half from the crown down to the chin; the left half mirrors it.
-    static const Pt kRight[] = {{470, 810}, {540, 764}, {578, 684}, {588, 592}, {584, 520}, {574, 450},
-                                {554, 382}, {518, 320}, {466, 274}};
-    std::vector<Pt> p{{kMidX, 824}};
+    static const Pt kRight[] = {{417.7, 775}, {475.4, 752}, {522.4, 706.7}, {553.1, 643.6}, {563.8, 571.9},
+                                {568, 520},     {564, 450},     {548, 382},     {514, 320},     {464, 274}};
+    // The crown follows the hairline a little outside it, so the roots sit on the scalp's edge.
+    std::vector<Pt> p{{kMidX, 777}};
     for (const Pt& q : kRight) p.push_back(q);
     p.push_back({kMidX, 252});
-    for (int i = 8; i >= 0; --i) p.push_back({2 * kMidX - kRight[i].x, kRight[i].y});
+    for (int i = 9; i >= 0; --i) p.push_back({2 * kMidX - kRight[i].x, kRight[i].y});
     return p;
 }
 
@@ -89,8 +90,8 @@ void ear(cairo_t* cr, double x, bool right) {
 }
 
 void face(cairo_t* cr) {
-    ear(cr, 190, false);
-    ear(cr, 584, true);
+    ear(cr, 204, false);
+    ear(cr, 570, true);
     // Skin with the eye openings cut out; the whites and irises below show through.
     cairo_new_path(cr);
     smoothClosed(cr, headOutline());
@@ -268,7 +269,7 @@ enum class Brow { Normal, Happy, Angry, Sad };
 
 void brows(cairo_t* cr, Brow b) {
     for (bool right : {false, true}) {
-        const Pt c{right ? kRightIris.x + 4 : kLeftIris.x - 4, 566};
+        const Pt c{right ? kRightIris.x + 4 : kLeftIris.x - 4, 553};
         const double m = right ? 1 : -1;
         // Inner end (towards the nose) and outer end heights relative to the middle.
         double inner = -3, outer = -6, lift = 0, arch = 8;
@@ -281,9 +282,9 @@ void brows(cairo_t* cr, Brow b) {
         const double y = c.y + lift;
         const Pt a{c.x - m * 44, y + inner}, e{c.x + m * 44, y + outer};
         cairo_new_path(cr);
-        cairo_move_to(cr, a.x, a.y - 5);
-        cairo_curve_to(cr, c.x - m * 20, y + arch + 2, c.x + m * 16, y + arch + 2, e.x, e.y);
-        cairo_curve_to(cr, c.x + m * 16, y + arch + 8, c.x - m * 20, y + arch + 10, a.x, a.y + 5);
+        cairo_move_to(cr, a.x, a.y - 6);
+        cairo_curve_to(cr, c.x - m * 20, y + arch + 1, c.x + m * 16, y + arch + 1, e.x, e.y);
+        cairo_curve_to(cr, c.x + m * 16, y + arch + 10, c.x - m * 20, y + arch + 12, a.x, a.y + 6);
         cairo_close_path(cr);
         fillLinear(cr, a, shade(st::kBrow, 0.85), e, shade(st::kBrow, 1.15));
         strokeOutline(cr, 1.5, alpha(shade(st::kBrow, 0.7), 0.8));

@@ -59,6 +59,16 @@ void paintLock(cairo_t* cr, const Lock& lock) {
         set(cr, grey(profile((u0 + u1) / 2)));
         cairo_fill(cr);
     }
+    // Darker near the root, where the hair lies under the locks above it.
+    band(-1, 1);
+    {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, kBottom, 0, kBottom + 70);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.35, 0.35, 0.45);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.35, 0.35, 0.35, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
     // Fine hairs along the lock.
     auto line = [&](double u, double s0, double s1, const Rgba& c, double w) {
         cairo_new_path(cr);
@@ -73,34 +83,42 @@ void paintLock(cairo_t* cr, const Lock& lock) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     };
-    line(-0.62, 0.02, 0.80, grey(0.55, 0.45), 1.1);
-    line(0.28, 0.05, 0.92, grey(0.55, 0.40), 1.1);
-    line(0.66, 0.02, 0.70, grey(0.50, 0.40), 1.0);
-    line(-0.25, 0.08, 0.75, grey(1.0, 0.85), 2.2);
-    line(0.05, 0.30, 0.95, grey(1.0, 0.55), 1.2);
+    line(-0.70, 0.02, 0.85, grey(0.60, 0.45), 1.2);
+    line(-0.40, 0.10, 0.70, grey(0.70, 0.40), 1.0);
+    line(0.22, 0.05, 0.93, grey(0.62, 0.45), 1.2);
+    line(0.50, 0.15, 0.80, grey(0.66, 0.40), 1.0);
+    line(0.76, 0.02, 0.72, grey(0.55, 0.40), 1.0);
+    line(-0.22, 0.06, 0.80, grey(1.0, 0.85), 2.6);
+    line(0.02, 0.30, 0.95, grey(1.0, 0.55), 1.3);
     // Soft outline.
     band(-1, 1);
-    set(cr, grey(0.42, 0.85));
-    cairo_set_line_width(cr, 1.3);
+    set(cr, grey(0.50, 0.6));
+    cairo_set_line_width(cr, 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 
-double taper(double s, double full) { return 1.8 + full * (1 - std::pow(s, 1.7)); }
+// Full width for most of the lock, narrowing to a soft point over the last part.
+double taper(double s, double full) {
+    const double t = s < 0.5 ? 1 : std::pow(std::cos((s - 0.5) / 0.5 * M_PI / 2), 0.8);
+    // Rounded base, so the roots of stacked locks blend instead of showing cut ends.
+    const double base = s < 0.05 ? 0.55 + 0.45 * std::sin(s / 0.05 * M_PI / 2) : 1;
+    return 1.5 + full * t * base * (1 - 0.18 * s);
+}
 
 void straight(cairo_t* cr, int frame) {
     const double bend = frame == 1 ? 3 : -4;
     paintLock(cr, {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s) + (frame == 1 ? 0 : 2 * s * s); },
-                   [](double s) { return taper(s, 30); }});
+                   [](double s) { return taper(s, 40); }});
 }
 
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI;
     paintLock(cr, {[=](double s) {
-                       const double a = 9 * std::min(1.0, s * 4);  // straight at the root
+                       const double a = 10 * std::min(1.0, s * 4);  // straight at the root
                        return kStrandW / 2.0 + a * std::sin(2 * M_PI * 2.25 * s + phase);
                    },
-                   [](double s) { return taper(s, 24); }});
+                   [](double s) { return taper(s, 32); }});
 }
 
 // A ringlet: the coil's near side is drawn over its far side.
@@ -110,7 +128,7 @@ void curl(cairo_t* cr, int frame) {
     struct Seg { Pt a, b; double depth, w; };
     std::vector<Seg> back, front;
     auto at = [&](double s) {
-        const double turns = 5.5, a = 12 * (1 - 0.35 * s) * std::min(1.0, s * 8);
+        const double turns = 8, a = 15 * (1 - 0.3 * s) * std::min(1.0, s * 8);
         const double phi = 2 * M_PI * turns * s + phase;
         return std::pair<Pt, double>{{kStrandW / 2.0 + a * std::sin(phi), kBottom + s * kLen}, std::cos(phi)};
     };
@@ -118,7 +136,7 @@ void curl(cairo_t* cr, int frame) {
         const double s0 = i / double(n), s1 = (i + 1) / double(n);
         auto [p0, d0] = at(s0);
         auto [p1, d1] = at(s1);
-        Seg g{p0, p1, (d0 + d1) / 2, 4 + 11 * (1 - s0)};
+        Seg g{p0, p1, (d0 + d1) / 2, 9 + 13 * (1 - s0)};
         (g.depth < 0 ? back : front).push_back(g);
     }
     auto draw = [&](const std::vector<Seg>& segs, bool far) {
@@ -148,6 +166,15 @@ void curl(cairo_t* cr, int frame) {
             }
         }
     };
+    // Core behind the coil, so the ringlet reads as one lock rather than a spring.
+    cairo_new_path(cr);
+    cairo_move_to(cr, kStrandW / 2.0 - 13, kBottom + 14);
+    cairo_line_to(cr, kStrandW / 2.0 - 9, kTop - 24);
+    cairo_line_to(cr, kStrandW / 2.0 + 9, kTop - 24);
+    cairo_line_to(cr, kStrandW / 2.0 + 13, kBottom + 14);
+    cairo_close_path(cr);
+    set(cr, grey(0.64));
+    cairo_fill(cr);
     draw(back, true);
     draw(front, false);
 }

@@ -20,14 +20,14 @@ inline constexpr Pt kLids{389.02, 504};
 inline constexpr double kMidX = 387;
 
 // Strand picture: one size for every style and frame.
-inline constexpr int kStrandW = 48;
-inline constexpr int kStrandH = 300;
+inline constexpr int kStrandW = 60;
+inline constexpr int kStrandH = 260;
 
 // The eye opening the face leaves open; eye whites, face holes and lids all use it.
 // right = true mirrors it so the outer corner points right.
 void eyeShape(cairo_t* cr, Pt c, bool right, double grow = 0);
 inline constexpr double kEyeHalfH = 44;
-inline constexpr double kIrisR = 37;
+inline constexpr double kIrisR = 36;
 
 // Outline of the head (scalp, cheeks, chin) as a closed smooth curve.
 std::vector<Pt> headOutline();

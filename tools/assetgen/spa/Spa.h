@@ -36,6 +36,16 @@ inline constexpr Pt kIconAt[20] = {{0, 0},     {144, 190}, {260, 260}, {561, -50
                                    {170, 200}, {235, 260}, {453, 241}, {429, 294}, {512, 296},
                                    {641, 20},  {173, 200}, {270, 260}, {493, 260}, {630, 200}};
 
+// An axis-aligned box in canvas coordinates, as the scene tests touches and overlaps.
+struct Box {
+    double x0, y0, x1, y1;
+    static Box of(Pt at, double w, double h, double ax = 0.5, double ay = 0.5, double sx = 1, double sy = 1) {
+        return {at.x - ax * w * sx, at.y - ay * h * sy, at.x + (1 - ax) * w * sx, at.y + (1 - ay) * h * sy};
+    }
+    bool covers(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1; }
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
 // Shared shapes.
 void headPath(cairo_t* cr);              // the head outline (without ears and neck)
 void eyeOpenings(cairo_t* cr, double grow);  // both eye ellipses, grown by `grow`

@@ -1,0 +1,36 @@
+// Activities that are not built yet open a plain stand-in of their class name, so the flow can be played
+// end to end: its only way out is the back key, to the activity select.
+#include "ActivityScenes.h"
+
+#include <string>
+
+#include "Level_screen.h"
+#include "SceneFactory.h"
+#include "core/Director.h"
+#include "core/Layer.h"
+
+namespace {
+
+class PlaceholderActivity : public engine::Layer {
+public:
+    explicit PlaceholderActivity(std::string cls) : class_(std::move(cls)) {}
+    std::string className() const override { return class_; }
+    void init() { setKeypadEnabled(true); }
+    void keyBackClicked() override { engine::Director::instance().replaceScene(Level_screen::scene()); }
+
+private:
+    std::string class_;
+};
+
+std::unique_ptr<engine::Scene> placeholder(const char* cls) {
+    auto scene = engine::Scene::create();
+    scene->addChild(std::make_unique<PlaceholderActivity>(cls))->init();
+    return scene;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> spaScene() { return placeholder("Spa_View"); }
+std::unique_ptr<engine::Scene> makeupScene() { return placeholder("Make_up"); }
+std::unique_ptr<engine::Scene> hairSalonScene() { return placeholder("HairSalon"); }
+std::unique_ptr<engine::Scene> dressUpScene() { return placeholder("HelloWorldScene"); }

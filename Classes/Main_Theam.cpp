@@ -1,0 +1,140 @@
+#include "Main_Theam.h"
+
+#include "GameState.h"
+#include "HostCalls.h"
+#include "Level_screen.h"
+#include "PellSound.h"
+#include "SceneFactory.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "demoClass.h"
+#include "media/ParticleSystem.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+// Every 3 s, two quick vertical pulses.
+std::unique_ptr<RepeatForever> endlessPulse() {
+    return RepeatForever::create(Sequence::create(
+        DelayTime::create(3.0f),
+        Repeat::create(Sequence::create(ScaleTo::create(0.2f, 1, 1.1f), ScaleTo::create(0.2f, 1, 1)), 2)));
+}
+}  // namespace
+
+std::unique_ptr<Scene> Main_Theam::scene() { return makeScene<Main_Theam>(); }
+
+void Main_Theam::init() {
+    setKeypadEnabled(false);
+    game::resetMakeover();
+    logoArmed = true;
+    demoClass::PellPromotion_ShowMoreButton();
+    demoClass::PellPromotion_ShowHomeScreenPopup(true);
+    setTouchEnabled(true);
+
+    background = addChild(named(Sprite::create("BG-I-Pad.png"), "background"), 0);
+    background->setPosition(384, 512);
+    eyes = addChild(named(Sprite::create("char_eye_ani_1.png"), "eyes"), 2);
+    eyes->setPosition(588, 313);
+    schedule("setBlink", [this](float dt) { setBlink(dt); }, 2.0f);
+
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { titleSound2(); })));
+
+    sparkles = addChild(named(ParticleSystem::create("main_partical.plist"), "sparkles"), 20);
+    sparkles->setPosition(384, 1024);
+    // The hit areas lie behind the opaque background: only their boxes matter.
+    playArea = addChild(named(Sprite::create("fire.png"), "playArea"), -12);
+    playArea->setPosition(231, 486);
+    playArea->setScale(10);
+
+    logo = addChild(named(Sprite::create("velvet-parlor.png"), "logo"), 1);
+    logo->setPosition(381, 809);
+    logo->runAction(EaseBackOut::create(MoveTo::create(1.0f, {381, 739})));
+    logo->runAction(Sequence::create(RotateTo::create(0.5f, 15), RotateTo::create(0.5f, 0), DelayTime::create(3.0f)));
+
+    playButton = addChild(named(Sprite::create("play.png"), "playButton"), 1);
+    playButton->setPosition(230, 450);
+    logoArea = addChild(named(Sprite::create("PopUp_Bg.png"), "logoArea"), -50);
+    logoArea->setPosition(382, 758);
+    logoArea->setScale(0.3f, 0.12f);
+    soundArea = addChild(named(Sprite::create("dumy1.png"), "soundArea"), -100);
+    soundArea->setPosition(342, 300);
+    soundArea->setScale(1.2f);
+    soundArea->setAnchorPoint({0.6f, 0.85f});
+    playButton->runAction(endlessPulse());
+
+    soundButton = addChild(named(Sprite::create(game::music ? "sound-on.png" : "sound-off.png"), "soundButton"), 2);
+    soundButton->setAnchorPoint({0.5f, 0.1f});
+    soundButton->setPosition(334, 229);
+    soundButton->setScale(1, 0);
+    soundButton->runAction(Sequence::create(
+        DelayTime::create(0.3f),
+        Spawn::create(ScaleTo::create(0.8f, 1, 1), JumpTo::create(0.5f, {334, 229}, 10, 1)),
+        Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
+    soundButton->runAction(endlessPulse());
+
+    if (game::music) {
+        PellSound::playMusic("MAIN SCREEN.mp3", true);
+        PellSound::applyMusicVolume(0.2f);
+        PellSound::applyEffectsVolume(1.0f);
+        soundButton->setTexture("sound-on.png");
+    } else {
+        PellSound::applyMusicVolume(0);
+        PellSound::applyEffectsVolume(0);
+        soundButton->setTexture("sound-off.png");
+    }
+
+    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
+}
+
+void Main_Theam::setBlink(float) {
+    eyes->setTexture("char_eye_ani_2.png");
+    scheduleOnce("setBlink2", [this](float dt) { setBlink2(dt); }, 0.1f);
+}
+
+void Main_Theam::setBlink2(float) { eyes->setTexture("char_eye_ani_1.png"); }
+
+void Main_Theam::titleSound2() { PellSound::applyMusicVolume(game::music == 1 ? 0.5f : 0.0f); }
+
+void Main_Theam::Schedule_Repeat_Effect(float) { logoArmed = true; }
+
+void Main_Theam::set_key_pad_enable(float) { setKeypadEnabled(true); }
+
+void Main_Theam::updateTouchPoint(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchPoint = touches.front()->location;
+}
+
+void Main_Theam::onTouchesBegan(const std::vector<Touch*>& touches) {
+    updateTouchPoint(touches);
+    if (logoArea->boundingBox().containsPoint(touchPoint) && logoArmed) {
+        logoArmed = false;
+        logo->runAction(EaseInOut::create(Sequence::create(ScaleTo::create(0.3f, 1.15f), ScaleTo::create(0.3f, 1.0f),
+                                                           ScaleTo::create(0.3f, 1.15f), ScaleTo::create(0.3f, 1.0f)),
+                                          2.0f));
+        scheduleOnce("Schedule_Repeat_Effect", [this](float dt) { Schedule_Repeat_Effect(dt); }, 2.0f);
+        PellSound::stopAllEffects();
+        titleSound2();
+    } else if (playArea->boundingBox().containsPoint(touchPoint)) {
+        PellSound::playEffect("other button.mp3");
+        playButton->runAction(DelayTime::create(3.0f));
+        Director::instance().replaceSceneMoveInR(Level_screen::scene(), 0.5f);
+    } else if (soundArea->boundingBox().containsPoint(touchPoint)) {
+        PellSound::playEffect("button tap.mp3");
+        if (game::music == 1) {
+            soundButton->setTexture("sound-off.png");
+            PellSound::applyMusicVolume(0);
+            PellSound::applyEffectsVolume(0);
+            game::music = 0;
+        } else {
+            soundButton->setTexture("sound-on.png");
+            PellSound::applyMusicVolume(0.2f);
+            PellSound::applyEffectsVolume(1.0f);
+            game::music = 1;
+        }
+    }
+}
+
+void Main_Theam::onTouchesMoved(const std::vector<Touch*>& touches) { updateTouchPoint(touches); }
+void Main_Theam::onTouchesEnded(const std::vector<Touch*>& touches) { updateTouchPoint(touches); }
+
+void Main_Theam::keyBackClicked() { host::callStatic(host::kHostClass, "getInstance", host::kSigInstance); }

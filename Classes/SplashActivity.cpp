@@ -1,0 +1,45 @@
+#include "SplashActivity.h"
+
+#include "HostCalls.h"
+#include "Main_Theam.h"
+#include "PellSound.h"
+#include "SceneFactory.h"
+#include "core/Director.h"
+#include "demoClass.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+std::unique_ptr<Scene> SplashActivity::scene() { return makeScene<SplashActivity>(); }
+
+void SplashActivity::init() {
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    windowSize = Director::instance().winSize();
+    demoClass::PellPromotion_HideMoreButton();
+    if (windowSize.height > windowSize.width) {  // always so on the portrait canvas
+        splashImage = addChild(named(Sprite::create("splash_lumenfox_portarit.png"), "splashImage"), 0);
+        splashImage->setPosition(384, 512);
+        splashPlay = addChild(named(Sprite::create("play_portrait.png"), "splashPlay"), 0);
+        splashPlay->setPosition(398, 177);
+    }
+}
+
+// In the layer's own coordinates, so a scene shrunk by the host's fit is still hit where it is drawn.
+void SplashActivity::updateTouchPoint(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchPoint = convertToNodeSpace(touches.front()->location);
+}
+
+void SplashActivity::onTouchesBegan(const std::vector<Touch*>& touches) { updateTouchPoint(touches); }
+void SplashActivity::onTouchesMoved(const std::vector<Touch*>& touches) { updateTouchPoint(touches); }
+
+void SplashActivity::onTouchesEnded(const std::vector<Touch*>& touches) {
+    updateTouchPoint(touches);
+    if (splashPlay && splashPlay->boundingBox().containsPoint(touchPoint)) {
+        PellSound::playMusic("Background_Music.mp3", true);
+        PellSound::applyMusicVolume(0.5f);
+        Director::instance().replaceScene(Main_Theam::scene());
+    }
+}
+
+void SplashActivity::keyBackClicked() { host::callStatic(host::kHostClass, "getInstance", host::kSigInstance); }

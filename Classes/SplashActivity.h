@@ -1,0 +1,30 @@
+#pragma once
+// The first scene of every launch: a full-screen picture and a play button that opens the title screen.
+#include <memory>
+
+#include "core/Layer.h"
+#include "core/Scene.h"
+
+namespace engine {
+class Sprite;
+}
+
+class SplashActivity : public engine::Layer {
+public:
+    static std::unique_ptr<engine::Scene> scene();
+    std::string className() const override { return "SplashActivity"; }
+    void init();
+
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void keyBackClicked() override;
+
+private:
+    void updateTouchPoint(const std::vector<engine::Touch*>& touches);
+
+    engine::Size windowSize;
+    engine::Sprite* splashImage = nullptr;
+    engine::Sprite* splashPlay = nullptr;
+    engine::Point touchPoint;
+};

@@ -1,0 +1,142 @@
+#include "render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+// Every texture alive, so a dying renderer can take its GPU copies back.
+std::unordered_set<Texture*>& live() {
+    static std::unordered_set<Texture*> s;
+    return s;
+}
+
+constexpr size_t kMaxFileBytes = 64u << 20;
+
+uint32_t readBE32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Reads the declared size of a PNG before decoding it. False when the header declares something absurd.
+bool pngHeaderSane(const unsigned char* d, size_t n) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < 8 || std::memcmp(d, sig, 8) != 0) return true;  // not a PNG: the decoder judges
+    if (n < 24 || std::memcmp(d + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = readBE32(d + 16), h = readBE32(d + 20);
+    return w > 0 && h > 0 && w <= uint32_t(Texture::kMaxSide) && h <= uint32_t(Texture::kMaxSide);
+}
+}  // namespace
+
+Texture::Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) { live().insert(this); }
+
+Texture::~Texture() {
+    live().erase(this);
+    for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+size_t Texture::liveCount() { return live().size(); }
+
+std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
+    if (!s) return nullptr;
+    if (s->w <= 0 || s->h <= 0 || s->w > kMaxSide || s->h > kMaxSide) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s
+                                                                     : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != s) SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
+    t->surface_ = rgba;
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromMemory(const void* data, size_t size, std::string name) {
+    if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
+    if (!pngHeaderSane(static_cast<const unsigned char*>(data), size)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    return fromSurface(IMG_Load_RW(rw, 1), std::move(name));
+}
+
+std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string name) {
+    if (path.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    const Sint64 len = SDL_RWsize(rw);
+    std::vector<unsigned char> bytes;
+    if (len > 0 && static_cast<uint64_t>(len) <= kMaxFileBytes) {
+        bytes.resize(static_cast<size_t>(len));
+        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(rw);
+    if (bytes.empty()) return nullptr;
+    return fromMemory(bytes.data(), bytes.size(), std::move(name));
+}
+
+std::unique_ptr<Texture> Texture::fromPixels(int w, int h, const uint8_t* rgba, std::string name) {
+    if (!rgba || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), rgba + size_t(y) * size_t(w) * 4,
+                    size_t(w) * 4);
+    return fromSurface(s, std::move(name));
+}
+
+std::unique_ptr<Texture> Texture::wrapTarget(SDL_Renderer* renderer, SDL_Texture* target, int w, int h,
+                                             std::string name) {
+    if (!renderer || !target) return nullptr;
+    std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
+    t->targetOwner_ = renderer;
+    t->gpu_.emplace_back(renderer, target);
+    return t;
+}
+
+Color4B Texture::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
+    const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch) + size_t(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
+    if (!renderer) return nullptr;
+    for (auto& [r, t] : gpu_)
+        if (r == renderer) return t;
+    if (!surface_) return nullptr;  // a render target of another renderer
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    gpu_.emplace_back(renderer, t);
+    return t;
+}
+
+void Texture::releaseGpuCopies() {
+    if (targetOwner_) return;  // a render target has nothing to upload again from
+    for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
+    gpu_.clear();
+}
+
+void Texture::forgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* tex : live()) {
+        auto& g = tex->gpu_;
+        for (auto it = g.begin(); it != g.end();) {
+            if (it->first == renderer) {
+                SDL_DestroyTexture(it->second);
+                it = g.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+}  // namespace engine

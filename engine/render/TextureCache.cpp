@@ -1,0 +1,69 @@
+#include "render/TextureCache.h"
+
+#include "core/Log.h"
+#include "core/Trace.h"
+#include "platform/Platform.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache c;
+    return c;
+}
+
+Texture* TextureCache::find(const std::string& key) const {
+    auto it = textures_.find(key);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    if (Texture* t = find(file)) return t;
+    auto tex = Texture::fromFile(platform::resourcePath(file), file);
+    if (!tex) {
+        // Not remembered: the file may appear later (the asset generator runs beside the game).
+        trace("missing_asset", Json::object({{"file", file}}));
+        log("texture: cannot load \"%s\" from %s", file.c_str(), platform::resourceDir().c_str());
+        return nullptr;
+    }
+    Texture* raw = tex.get();
+    textures_[file] = std::move(tex);
+    return raw;
+}
+
+Texture* TextureCache::addImageData(const std::string& key, const void* data, size_t size) {
+    if (Texture* t = find(key)) return t;
+    auto tex = Texture::fromMemory(data, size, key);
+    if (!tex) return nullptr;
+    Texture* raw = tex.get();
+    textures_[key] = std::move(tex);
+    return raw;
+}
+
+Texture* TextureCache::addPixels(const std::string& key, int w, int h, const uint8_t* rgba) {
+    auto it = textures_.find(key);
+    if (it != textures_.end() && it->second->users() > 0) return it->second.get();
+    auto tex = Texture::fromPixels(w, h, rgba, key);
+    if (!tex) return nullptr;
+    Texture* raw = tex.get();
+    textures_[key] = std::move(tex);
+    return raw;
+}
+
+void TextureCache::reloadAll() {
+    for (auto& [name, t] : textures_) t->releaseGpuCopies();
+}
+
+size_t TextureCache::removeUnused() {
+    size_t n = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->users() == 0) {
+            it = textures_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Decoded pictures by file name. Sprites and batches hold raw pointers and count themselves as users, so a
+// texture stays while anything shows it; unused ones go on removeUnused (or never, in a normal run).
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // A picture of the resources folder. Null for a missing or broken file, which is then traced
+    // (`missing_asset`) and logged once per request.
+    Texture* addImage(const std::string& file);
+    // A picture from bytes in memory (an embedded PNG), kept under `key`. Null when it does not decode.
+    Texture* addImageData(const std::string& key, const void* data, size_t size);
+    // Raw pixels (w * h RGBA, rows top to bottom), kept under `key`; replaces an unused entry of that key.
+    Texture* addPixels(const std::string& key, int w, int h, const uint8_t* rgba);
+    Texture* find(const std::string& key) const;
+
+    // The host recreated its graphics surface: every GPU copy is made again when next drawn.
+    void reloadAll();
+    // Drops textures nothing uses; returns how many went.
+    size_t removeUnused();
+    size_t size() const { return textures_.size(); }
+    // Textures alive in the process: the cache's and render targets'.
+    static size_t liveCount() { return Texture::liveCount(); }
+
+private:
+    TextureCache() = default;
+    std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+// Native methods of the Java side: the library load, the engine's renderer and lifecycle entry points
+// (class com.quillmoth.velvetparlor.engine.VelvetRenderer) and the host's bridge callbacks
+// (class com.quillmoth.velvetparlor.AndroidJNI).
+#include <jni.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "JniHostCalls.h"
+#include "NativeBridge.h"
+#include "core/Director.h"
+#include "input/TouchDispatcher.h"
+
+namespace {
+
+std::atomic<bool> g_haveEngineThread{false};
+std::thread::id g_engineThread;
+
+// Callbacks may arrive on any Java thread; the engine and the game state belong to the engine's thread.
+void onEngineThread(std::function<void()> fn) {
+    if (g_haveEngineThread && std::this_thread::get_id() == g_engineThread) {
+        fn();
+        return;
+    }
+    engine::Director::instance().postToMainThread(std::move(fn));
+}
+
+std::string toString(JNIEnv* env, jstring s) {
+    if (!s) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    if (!chars) {
+        env->ExceptionClear();
+        return {};
+    }
+    std::string out(chars);
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    host::setHostCallLayer(std::make_unique<host::JniHostCalls>(vm));
+    return JNI_VERSION_1_4;
+}
+
+// ---- the engine's renderer ---------------------------------------------------------------------
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeInit(JNIEnv*, jclass, jint w,
+                                                                                        jint h) {
+    g_engineThread = std::this_thread::get_id();
+    g_haveEngineThread = true;
+    host::rendererInitialised(w, h);
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeRender(JNIEnv*, jclass) {
+    engine::Director::instance().mainLoop(kFrame);
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeOnPause(JNIEnv*, jclass) {
+    onEngineThread([] { host::applicationDidEnterBackground(); });
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeOnResume(JNIEnv*, jclass) {
+    onEngineThread([] { host::applicationWillEnterForeground(); });
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeTouchesBegin(JNIEnv*, jclass,
+                                                                                                jint id, jfloat x,
+                                                                                                jfloat y) {
+    engine::TouchDispatcher::instance().queueTouchBegan(id, {x, y});
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeTouchesMove(JNIEnv*, jclass,
+                                                                                               jint id, jfloat x,
+                                                                                               jfloat y) {
+    engine::TouchDispatcher::instance().queueTouchMoved(id, {x, y});
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeTouchesEnd(JNIEnv*, jclass,
+                                                                                              jint id, jfloat x,
+                                                                                              jfloat y) {
+    engine::TouchDispatcher::instance().queueTouchEnded(id, {x, y});
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeBackKey(JNIEnv*, jclass) {
+    engine::TouchDispatcher::instance().queueBackKey();
+}
+
+// ---- the host's bridge callbacks ---------------------------------------------------------------
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring text) {
+    std::string s = toString(env, text);
+    onEngineThread([s] { host::scaleMyView(s); });
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_isAdColonyAdAvailable(JNIEnv*, jclass) {
+    onEngineThread([] { host::isAdColonyAdAvailable(); });
+}
+
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_AdColonyVideoShown(JNIEnv*, jclass) {
+    onEngineThread([] { host::adColonyVideoShown(); });
+}
+
+}  // extern "C"

@@ -1,0 +1,820 @@
+// Salon background, tool panel, tools, colour bottles, buttons and the small
+// effect sprites. Each is drawn in its own picture space (y up, origin bottom-left).
+#include "salon/Character.h"
+#include "salon/Layout.h"
+
+#include <cmath>
+
+namespace salon {
+namespace st = assetgen::style;
+namespace {
+
+Picture pic(std::string name, int w, int h, std::function<void(cairo_t*, double, double)> f) {
+    return {std::move(name), w, h, [=](cairo_t* cr) {
+                yUpSpace(cr, h);
+                f(cr, w, h);
+            }};
+}
+
+const Rgba kChrome{0.80, 0.84, 0.90};
+const Rgba kTeal{0.30, 0.78, 0.80};
+const Rgba kRose{0.98, 0.52, 0.66};
+const Rgba kPurple{0.58, 0.42, 0.86};
+
+void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_path(cr);
+    assetgen::roundedRect(cr, x, y, w, h, r);
+}
+
+// Fills the current path with a left-to-right shine gradient (cylinder look).
+void cylinder(cairo_t* cr, double x0, double x1, const Rgba& c) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+    const Rgba d = shade(c, 0.72), l = shade(c, 1.45);
+    cairo_pattern_add_color_stop_rgba(g, 0, d.r, d.g, d.b, c.a);
+    cairo_pattern_add_color_stop_rgba(g, 0.3, l.r, l.g, l.b, c.a);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, c.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, d.r, d.g, d.b, c.a);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
+void heart(cairo_t* cr, double x, double y, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - s);
+    cairo_curve_to(cr, x - 1.4 * s, y - 0.1 * s, x - 0.9 * s, y + 1.1 * s, x, y + 0.45 * s);
+    cairo_curve_to(cr, x + 0.9 * s, y + 1.1 * s, x + 1.4 * s, y - 0.1 * s, x, y - s);
+    cairo_close_path(cr);
+}
+
+// ---- background ---------------------------------------------------------------
+
+void background(cairo_t* cr, double w, double h) {
+    // Drawn in canvas units: the scene shows the middle 768 x 1024 at 2.15 times.
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, 1 / 2.15, -1 / 2.15);
+    cairo_translate(cr, -384, -512);
+    // Wall with soft stripes.
+    cairo_rectangle(cr, -20, -20, 808, 1064);
+    fillLinear(cr, {0, 1044}, {1.0, 0.90, 0.90}, {0, 300}, {1.0, 0.80, 0.84});
+    cairo_new_path(cr);
+    for (int i = -1; i < 18; ++i) {
+        cairo_rectangle(cr, i * 48.0, 300, 24, 760);
+        set(cr, {1, 1, 1, 0.22});
+        cairo_fill(cr);
+    }
+    // Bunting across the top.
+    cairo_move_to(cr, -10, 1000);
+    cairo_curve_to(cr, 250, 930, 520, 930, 790, 1000);
+    strokeOutline(cr, 2.5, {0.75, 0.55, 0.6});
+    const Rgba flags[] = {st::kMint, st::kGold, st::kLilac, kRose, {0.55, 0.75, 0.98}};
+    for (int i = 0; i < 13; ++i) {
+        const double t = (i + 0.5) / 13, x = -10 + 800 * t;
+        const double y = 1000 - 4 * 52 * t * (1 - t);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 22, y);
+        cairo_line_to(cr, x + 22, y);
+        cairo_line_to(cr, x, y - 50);
+        cairo_close_path(cr);
+        set(cr, flags[i % 5]);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 2, alpha(st::kOutline, 0.5));
+    }
+    // Big round mirror behind the girl, gold frame with bulbs.
+    cairo_new_path(cr);
+    ellipse(cr, 387, 560, 330, 360);
+    fillLinear(cr, {387, 920}, {0.86, 0.95, 1.0}, {387, 200}, {0.70, 0.84, 0.96});
+    cairo_new_path(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 140 + i * 40, 820 - i * 10);
+        cairo_line_to(cr, 200 + i * 40, 900 - i * 10);
+    }
+    strokeOutline(cr, 14, {1, 1, 1, 0.35});
+    ellipse(cr, 387, 560, 330, 360);
+    strokeOutline(cr, 26, st::kGold);
+    ellipse(cr, 387, 560, 343, 373);
+    strokeOutline(cr, 4, shade(st::kGold, 0.75));
+    for (int i = 0; i < 18; ++i) {
+        const double a = i * 2 * M_PI / 18 + 0.17;
+        const double x = 387 + 330 * std::cos(a), y = 560 + 360 * std::sin(a);
+        cairo_new_path(cr);
+        ellipse(cr, x, y, 11, 11);
+        fillRadial(cr, {x, y}, 11, {1, 1, 0.9}, {1, 0.88, 0.6}, {x - 3, y + 3});
+        cairo_new_path(cr);
+        shine(cr, x, y, 24, 24, 0.35);
+    }
+    // Shelf with bottles on the right.
+    cairo_new_path(cr);
+    rrect(cr, 590, 830, 190, 16, 6);
+    set(cr, {0.85, 0.64, 0.52});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2.5);
+    const Rgba bot[] = {st::kMint, kRose, st::kLilac};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 612 + i * 50, hh = 60 + (i % 2) * 18;
+        rrect(cr, x, 846, 34, hh, 10);
+        cylinder(cr, x, x + 34, bot[i]);
+        strokeOutline(cr, 2.5);
+        rrect(cr, x + 10, 846 + hh, 14, 12, 3);
+        set(cr, st::kCream);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 2);
+    }
+    // Plant on the left, lower down.
+    cairo_new_path(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double a = M_PI / 2 + (i - 3) * 0.33;
+        cairo_new_path(cr);
+        ellipse(cr, 60 + 50 * std::cos(a), 660 + 60 * std::sin(a), 14, 30);
+        set(cr, shade(st::kMint, 0.8 + 0.05 * i));
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 2);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 25, 660);
+    cairo_line_to(cr, 95, 660);
+    cairo_line_to(cr, 85, 590);
+    cairo_line_to(cr, 35, 590);
+    cairo_close_path(cr);
+    set(cr, {0.98, 0.70, 0.55});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2.5);
+    // Lower wall panel.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -20, -20, 808, 320);
+    fillLinear(cr, {0, 300}, {0.80, 0.93, 0.90}, {0, 0}, {0.64, 0.84, 0.82});
+    cairo_new_path(cr);
+    cairo_move_to(cr, -20, 300);
+    cairo_line_to(cr, 790, 300);
+    strokeOutline(cr, 10, {1, 1, 1, 0.9});
+    // Salon chair back behind the shoulders.
+    cairo_new_path(cr);
+    rrect(cr, 120, 120, 534, 300, 110);
+    fillLinear(cr, {387, 420}, {0.96, 0.50, 0.64}, {387, 120}, {0.80, 0.32, 0.48});
+    strokeOutline(cr, 3);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) {
+            cairo_new_path(cr);
+            ellipse(cr, 190 + i * 130 + j * 65, 360 - j * 70, 7, 7);
+            set(cr, {0.7, 0.25, 0.4});
+            cairo_fill(cr);
+        }
+}
+
+// ---- panel -----------------------------------------------------------------------
+
+void toolPanel(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0, h - 40);
+    cairo_curve_to(cr, 0, h - 10, 14, h - 4, 40, h - 4);
+    cairo_curve_to(cr, 250, h - 22, w - 250, h - 22, w - 40, h - 4);
+    cairo_curve_to(cr, w - 14, h - 4, w, h - 10, w, h - 40);
+    cairo_line_to(cr, w, 0);
+    cairo_close_path(cr);
+    fillLinear(cr, {0, h}, {0.99, 0.86, 0.93}, {0, 0}, {0.86, 0.70, 0.95});
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (int i = 0; i < 40; ++i) {
+        const double x = 20 + (i % 10) * 80 + (i / 10 % 2) * 40, y = 20 + (i / 10) * 38;
+        cairo_new_path(cr);
+        ellipse(cr, x, y, 5, 5);
+        set(cr, {1, 1, 1, 0.25});
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    strokeOutline(cr, 4);
+    // Bright rim along the top and a shelf line the tools stand on.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, h - 14);
+    cairo_curve_to(cr, 250, h - 30, w - 250, h - 30, w - 30, h - 14);
+    strokeOutline(cr, 6, {1, 1, 1, 0.8});
+}
+
+void toolShadow(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    ellipse(cr, w / 2, h / 2, w / 2, h / 2);
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.15, 0.35, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.35, 0.15, 0.35, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// ---- tools -------------------------------------------------------------------------
+
+void shampoo(cairo_t* cr, double, double) {
+    // Pump head and neck.
+    rrect(cr, 36, 96, 18, 16, 3);
+    cylinder(cr, 36, 54, st::kCream);
+    strokeOutline(cr);
+    rrect(cr, 28, 110, 34, 10, 4);
+    cylinder(cr, 28, 62, st::kCream);
+    strokeOutline(cr);
+    rrect(cr, 54, 112, 26, 7, 3);
+    set(cr, st::kCream);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr);
+    rrect(cr, 40, 119, 10, 8, 2);
+    set(cr, st::kCream);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr);
+    // Bottle.
+    rrect(cr, 12, 4, 66, 96, 22);
+    cylinder(cr, 12, 78, kTeal);
+    strokeOutline(cr);
+    ellipse(cr, 45, 48, 22, 26);
+    set(cr, {1, 1, 1, 0.95});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    for (auto b : {Pt{38, 44}, Pt{52, 54}, Pt{46, 36}}) {
+        ellipse(cr, b.x, b.y, 7, 7);
+        strokeOutline(cr, 2, {0.4, 0.7, 0.95});
+    }
+    shine(cr, 24, 74, 5, 16, 0.8);
+}
+
+void towel(cairo_t* cr, double w, double) {
+    // Two folded towels, pink over mint.
+    auto folded = [&](double y, const Rgba& c) {
+        rrect(cr, 8, y, w - 16, 40, 16);
+        fillLinear(cr, {0, y + 40}, shade(c, 1.2), {0, y}, shade(c, 0.85));
+        strokeOutline(cr);
+        for (double x : {34.0, 44.0}) {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x, y + 2, 5, 36);
+            set(cr, {1, 1, 1, 0.85});
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, w - 30, y + 6);
+        cairo_curve_to(cr, w - 20, y + 20, w - 20, y + 26, w - 30, y + 36);
+        strokeOutline(cr, 2, alpha(shade(c, 0.6), 0.6));
+    };
+    folded(6, st::kMint);
+    folded(46, kRose);
+}
+
+void shower(cairo_t* cr, double, double) {
+    // Hose.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 160, 22);
+    cairo_curve_to(cr, 170, 8, 182, 10, 186, 0);
+    strokeOutline(cr, 10, st::kOutline);
+    cairo_move_to(cr, 160, 22);
+    cairo_curve_to(cr, 170, 8, 182, 10, 186, 0);
+    strokeOutline(cr, 6, kChrome);
+    // Handle, from the head down to the right.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 112, 124);
+    cairo_curve_to(cr, 140, 100, 150, 60, 160, 20);
+    strokeOutline(cr, 30, st::kOutline);
+    cairo_move_to(cr, 112, 124);
+    cairo_curve_to(cr, 140, 100, 150, 60, 160, 20);
+    strokeOutline(cr, 24, kTeal);
+    cairo_move_to(cr, 116, 118);
+    cairo_curve_to(cr, 138, 98, 146, 62, 154, 26);
+    strokeOutline(cr, 6, {1, 1, 1, 0.5});
+    // Bell of the head, its sprinkler face looking left.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{36, 172}, {96, 166}, {138, 150}, {140, 122}, {100, 100}, {36, 90}});
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 172, 0, 90);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.97, 1.0);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.78, 0.82, 0.9);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.6, 0.64, 0.74);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    strokeOutline(cr);
+    ellipse(cr, 34, 131, 16, 42);
+    fillLinear(cr, {18, 131}, {0.55, 0.85, 0.98}, {50, 131}, {0.85, 0.95, 1.0});
+    strokeOutline(cr);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 2; ++j) {
+            ellipse(cr, 30 + j * 8, 108 + i * 11 + j * 5, 2.2, 2.2);
+            set(cr, {0.3, 0.45, 0.6});
+            cairo_fill(cr);
+        }
+    shine(cr, 90, 155, 30, 6, 0.7);
+}
+
+void hairOil(cairo_t* cr, double, double) {
+    // Dropper bulb and collar.
+    ellipse(cr, 40, 112, 12, 15);
+    set(cr, kPurple);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr);
+    rrect(cr, 26, 84, 28, 18, 4);
+    cylinder(cr, 26, 54, st::kGold);
+    strokeOutline(cr);
+    // Amber glass.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{30, 84}, {50, 84}, {68, 60}, {70, 20}, {62, 4}, {18, 4}, {10, 20}, {12, 60}});
+    cylinder(cr, 10, 70, {1.0, 0.68, 0.25, 0.95});
+    strokeOutline(cr);
+    rrect(cr, 18, 22, 44, 30, 6);
+    set(cr, st::kCream);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    // A drop and a leaf on the label.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 40, 48);
+    cairo_curve_to(cr, 34, 38, 32, 30, 40, 27);
+    cairo_curve_to(cr, 48, 30, 46, 38, 40, 48);
+    set(cr, st::kGold);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 1.5);
+    shine(cr, 20, 62, 4, 10, 0.8);
+}
+
+void comb(cairo_t* cr, double w, double) {
+    const Rgba c = kRose;
+    cairo_new_path(cr);
+    for (int i = 0; i < 19; ++i) {
+        const double x = 22 + i * 8.6;
+        const double len = i < 9 ? 34 : 26;
+        rrect(cr, x, 44 - len, 5, len + 4, 2.5);
+        set(cr, shade(c, 0.95));
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 1.8);
+    }
+    rrect(cr, 10, 40, w - 20, 24, 11);
+    fillLinear(cr, {0, 64}, shade(c, 1.3), {0, 40}, shade(c, 0.85));
+    strokeOutline(cr);
+    shine(cr, 60, 56, 34, 3, 0.8);
+    for (double x : {150.0, 162.0, 174.0}) {
+        ellipse(cr, x, 52, 3, 3);
+        set(cr, {1, 1, 1, 0.8});
+        cairo_fill(cr);
+    }
+}
+
+// Drawn low in its picture so the page button above-right leaves it in view.
+void dryer(cairo_t* cr, double, double) {
+    const Rgba c = st::kLilac;
+    // Handle.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 66, 40);
+    cairo_curve_to(cr, 68, 28, 72, 14, 76, 4);
+    strokeOutline(cr, 30, st::kOutline);
+    cairo_move_to(cr, 66, 40);
+    cairo_curve_to(cr, 68, 28, 72, 14, 76, 4);
+    strokeOutline(cr, 24, shade(c, 0.9));
+    rrect(cr, 62, 14, 12, 16, 3);
+    set(cr, kRose);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    // Nozzle to the left.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 40, 70);
+    cairo_line_to(cr, 6, 76);
+    cairo_line_to(cr, 6, 44);
+    cairo_line_to(cr, 40, 50);
+    cairo_close_path(cr);
+    fillLinear(cr, {0, 76}, shade(c, 1.3), {0, 44}, shade(c, 0.75));
+    strokeOutline(cr);
+    // Round body with a vent.
+    ellipse(cr, 70, 60, 33, 33);
+    fillRadial(cr, {70, 60}, 33, shade(c, 1.35), shade(c, 0.8), {60, 72});
+    strokeOutline(cr);
+    ellipse(cr, 74, 60, 17, 17);
+    set(cr, shade(c, 0.7));
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, 64, 60 + i * 7);
+        cairo_line_to(cr, 84, 60 + i * 7);
+    }
+    strokeOutline(cr, 2.5, {1, 1, 1, 0.7});
+    shine(cr, 56, 80, 10, 5, 0.8);
+}
+
+void scissors(cairo_t* cr, double, double) {
+    // Blades crossing at the pivot, pointing up-right.
+    auto blade = [&](double ang) {
+        cairo_save(cr);
+        cairo_translate(cr, 62, 50);
+        cairo_rotate(cr, ang);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -6, -4);
+        cairo_curve_to(cr, 20, -8, 48, -4, 62, 2);
+        cairo_curve_to(cr, 46, 8, 20, 10, -6, 8);
+        cairo_close_path(cr);
+        fillLinear(cr, {0, 10}, {0.97, 0.98, 1.0}, {0, -8}, {0.68, 0.72, 0.8});
+        strokeOutline(cr, 2.5);
+        cairo_restore(cr);
+    };
+    auto ring = [&](double ang) {
+        cairo_save(cr);
+        cairo_translate(cr, 62, 50);
+        cairo_rotate(cr, ang);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -2, 0);
+        cairo_line_to(cr, -22, 0);
+        strokeOutline(cr, 12, st::kOutline);
+        cairo_move_to(cr, -2, 0);
+        cairo_line_to(cr, -22, 0);
+        strokeOutline(cr, 7, kRose);
+        ellipse(cr, -40, 0, 19, 15);
+        ellipse(cr, -40, 0, 11, 8);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        set(cr, kRose);
+        cairo_fill_preserve(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        strokeOutline(cr, 2.5);
+        cairo_restore(cr);
+    };
+    ring(0.85);
+    ring(0.35);
+    blade(0.35);
+    blade(0.85);
+    ellipse(cr, 62, 50, 5, 5);
+    set(cr, st::kGold);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+}
+
+void trimmer(cairo_t* cr, double, double) {
+    const Rgba c = kPurple;
+    // Cutting head with teeth.
+    for (int i = 0; i < 7; ++i) {
+        rrect(cr, 17 + i * 7, 122, 4, 22, 1.5);
+        set(cr, kChrome);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 1.5);
+    }
+    rrect(cr, 12, 116, 56, 14, 4);
+    cylinder(cr, 12, 68, kChrome);
+    strokeOutline(cr);
+    // Body.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{14, 118}, {66, 118}, {64, 60}, {56, 8}, {24, 8}, {16, 60}});
+    cylinder(cr, 14, 66, c);
+    strokeOutline(cr);
+    rrect(cr, 30, 66, 20, 34, 10);
+    set(cr, st::kCream);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    ellipse(cr, 40, 90, 5, 5);
+    set(cr, st::kMint);
+    cairo_fill(cr);
+    ellipse(cr, 40, 30, 6, 6);
+    set(cr, shade(c, 0.7));
+    cairo_fill(cr);
+    shine(cr, 24, 90, 4, 20, 0.7);
+}
+
+void straightener(cairo_t* cr, double, double) {
+    // Two arms hinged at the bottom; the plates at the top.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side ? 48 : 12;
+        cairo_new_path(cr);
+        smoothClosed(cr, {{x, 10}, {x + 30, 10}, {x + 30, 96}, {x + 26, 166}, {x + 4, 166}, {x, 96}});
+        cylinder(cr, x, x + 30, kRose);
+        strokeOutline(cr);
+        rrect(cr, x + 6, 100, 18, 60, 5);
+        set(cr, side ? shade(kChrome, 0.85) : kChrome);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 2);
+    }
+    rrect(cr, 22, 4, 46, 22, 10);
+    set(cr, st::kCream);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr);
+    heart(cr, 27, 60, 7);
+    set(cr, {1, 1, 1, 0.9});
+    cairo_fill(cr);
+}
+
+void curlingWand(cairo_t* cr, double, double) {
+    // Barrel, narrowing to a cool tip.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 72);
+    cairo_line_to(cr, 56, 72);
+    cairo_line_to(cr, 50, 154);
+    cairo_line_to(cr, 30, 154);
+    cairo_close_path(cr);
+    cylinder(cr, 24, 56, kChrome);
+    strokeOutline(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, 20, 74 + i * 14);
+        cairo_line_to(cr, 60, 86 + i * 14);
+    }
+    strokeOutline(cr, 2.5, alpha(shade(kChrome, 0.6), 0.7));
+    cairo_restore(cr);
+    ellipse(cr, 40, 158, 11, 9);
+    set(cr, kPurple);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr);
+    // Clamp lever.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 60, 140);
+    cairo_line_to(cr, 62, 76);
+    strokeOutline(cr, 8, st::kOutline);
+    cairo_move_to(cr, 60, 140);
+    cairo_line_to(cr, 62, 76);
+    strokeOutline(cr, 4, kChrome);
+    // Handle.
+    rrect(cr, 22, 6, 36, 70, 14);
+    cylinder(cr, 22, 58, kPurple);
+    strokeOutline(cr);
+    for (int i = 0; i < 3; ++i) {
+        ellipse(cr, 40, 26 + i * 14, 4, 4);
+        set(cr, {1, 1, 1, 0.7});
+        cairo_fill(cr);
+    }
+}
+
+void rollers(cairo_t* cr, double, double) {
+    // Three soft rollers, spiky velcro dots on each.
+    const Rgba cs[] = {st::kMint, st::kGold, kRose};
+    const Pt at[] = {{40, 34}, {110, 34}, {75, 84}};
+    for (int i = 0; i < 3; ++i) {
+        const Pt p = at[i];
+        rrect(cr, p.x - 34, p.y - 26, 68, 52, 24);
+        fillLinear(cr, {0, p.y + 26}, shade(cs[i], 1.3), {0, p.y - 26}, shade(cs[i], 0.8));
+        strokeOutline(cr);
+        ellipse(cr, p.x + 30, p.y, 9, 24);
+        set(cr, shade(cs[i], 0.75));
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 2.5);
+        ellipse(cr, p.x + 30, p.y, 4, 12);
+        set(cr, shade(cs[i], 0.5));
+        cairo_fill(cr);
+        for (int k = 0; k < 8; ++k) {
+            ellipse(cr, p.x - 24 + (k % 4) * 13, p.y - 10 + (k / 4) * 20, 2.5, 2.5);
+            set(cr, {1, 1, 1, 0.8});
+            cairo_fill(cr);
+        }
+    }
+}
+
+void razor(cairo_t* cr, double, double) {
+    // Handle with grip rings.
+    rrect(cr, 35, 4, 20, 110, 9);
+    cylinder(cr, 35, 55, kTeal);
+    strokeOutline(cr);
+    for (int i = 0; i < 5; ++i) {
+        cairo_move_to(cr, 37, 20 + i * 9);
+        cairo_line_to(cr, 53, 20 + i * 9);
+    }
+    strokeOutline(cr, 2, alpha(shade(kTeal, 0.5), 0.8));
+    // Head with the blade.
+    rrect(cr, 6, 112, 78, 30, 10);
+    cylinder(cr, 6, 84, kTeal);
+    strokeOutline(cr);
+    rrect(cr, 10, 136, 70, 8, 3);
+    set(cr, kChrome);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    rrect(cr, 22, 120, 46, 8, 4);
+    set(cr, {1, 1, 1, 0.7});
+    cairo_fill(cr);
+}
+
+void arrow(cairo_t* cr, double w, double h, bool right) {
+    if (!right) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    rrect(cr, 4, 4, w - 8, h - 8, 18);
+    fillLinear(cr, {0, h}, {0.72, 0.58, 0.98}, {0, 0}, {0.52, 0.36, 0.86});
+    strokeOutline(cr, 3.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 20, h / 2 + 22);
+    cairo_line_to(cr, 44, h / 2);
+    cairo_line_to(cr, 20, h / 2 - 22);
+    strokeOutline(cr, 9, {1, 1, 1});
+    shine(cr, w / 2 - 6, h - 18, 14, 5, 0.6);
+}
+
+// ---- bottles -------------------------------------------------------------------
+
+std::vector<Pt> bottleShape() {
+    return {{44, 150}, {76, 150}, {78, 130}, {108, 104}, {112, 60}, {104, 12},
+            {16, 12},  {8, 60},   {12, 104}, {42, 130}};
+}
+
+// Body: light greys only, so the tint shows its own colour.
+void bottleBody(cairo_t* cr, double, double) {
+    cairo_new_path(cr);
+    smoothClosed(cr, bottleShape());
+    cairo_pattern_t* g = cairo_pattern_create_linear(8, 0, 112, 0);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.70, 0.70, 0.70);
+    cairo_pattern_add_color_stop_rgb(g, 0.3, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(g, 0.6, 0.93, 0.93, 0.93);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.62, 0.62);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// Overlay: spray cap, glass shine, heart label and the outline; it leaves the body's colour visible.
+void bottleOverlay(cairo_t* cr, double, double) {
+    cairo_new_path(cr);
+    smoothClosed(cr, bottleShape());
+    strokeOutline(cr, 4);
+    rrect(cr, 40, 146, 40, 16, 4);
+    cylinder(cr, 40, 80, kChrome);
+    strokeOutline(cr);
+    rrect(cr, 44, 160, 32, 16, 6);
+    cylinder(cr, 44, 76, st::kCream);
+    strokeOutline(cr);
+    rrect(cr, 76, 164, 12, 7, 2);
+    set(cr, st::kCream);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 24, 40);
+    cairo_curve_to(cr, 20, 70, 24, 92, 36, 108);
+    strokeOutline(cr, 7, {1, 1, 1, 0.75});
+    shine(cr, 88, 96, 6, 6, 0.8);
+    heart(cr, 62, 58, 15);
+    set(cr, {1, 1, 1, 0.92});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+}
+
+// ---- hands, towel and effect sprites ----------------------------------------------
+
+void pointingHand(cairo_t* cr, double, double) {
+    const Rgba skin = st::kSkin;
+    // Sleeve cuff.
+    rrect(cr, 34, 2, 84, 34, 10);
+    fillLinear(cr, {0, 36}, {1, 1, 1}, {0, 2}, {0.85, 0.85, 0.95});
+    strokeOutline(cr);
+    // Fist and palm.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{44, 30}, {112, 30}, {128, 70}, {122, 108}, {96, 118}, {60, 116}, {36, 96}, {34, 60}});
+    fillLinear(cr, {40, 0}, skin, {128, 0}, st::kSkinShade);
+    strokeOutline(cr);
+    // Curled fingers.
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 80 + i * 14, 112);
+        cairo_curve_to(cr, 86 + i * 14, 96, 86 + i * 13, 84, 76 + i * 14, 80);
+        strokeOutline(cr, 2.5, shade(st::kSkinShade, 0.8));
+    }
+    // Index finger pointing up; its tip is the touch point (71 above the centre).
+    rrect(cr, 58, 96, 26, 80, 13);
+    fillLinear(cr, {58, 0}, shade(skin, 1.05), {84, 0}, st::kSkinShade);
+    strokeOutline(cr);
+    cairo_new_path(cr);
+    ellipse(cr, 71, 164, 7, 8);
+    set(cr, {1, 0.93, 0.92});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 1.5, alpha(st::kSkinShade, 0.9));
+    // Thumb.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{38, 90}, {24, 98}, {20, 84}, {34, 66}, {48, 72}});
+    fillLinear(cr, {20, 0}, skin, {48, 0}, st::kSkinShade);
+    strokeOutline(cr);
+}
+
+void bubbleAt(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    ellipse(cr, x, y, r, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 0.75, 0.85, 0.93, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.70, 0.78, 0.98, 0.95);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    strokeOutline(cr, std::max(1.0, r / 10), {0.55, 0.62, 0.9, 0.9});
+    shine(cr, x - r * 0.38, y + r * 0.38, r * 0.28, r * 0.2, 0.95);
+    shine(cr, x + r * 0.35, y - r * 0.4, r * 0.12, r * 0.1, 0.8);
+}
+
+void shampooHand(cairo_t* cr, double, double) {
+    const Rgba skin = st::kSkin;
+    // Back of a hand, fingers up, rubbing in foam.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{44, 10}, {104, 10}, {112, 60}, {100, 88}, {50, 88}, {36, 60}});
+    fillLinear(cr, {36, 0}, skin, {112, 0}, st::kSkinShade);
+    strokeOutline(cr);
+    for (int i = 0; i < 4; ++i) {
+        rrect(cr, 44 + i * 15, 70, 15, 52 - std::abs(i - 1.5) * 8, 7.5);
+        fillLinear(cr, {0, 120}, shade(skin, 1.05), {0, 70}, skin);
+        strokeOutline(cr);
+    }
+    cairo_new_path(cr);
+    smoothClosed(cr, {{40, 56}, {22, 86}, {12, 80}, {24, 48}});
+    set(cr, skin);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr);
+    const double b[][3] = {{54, 118, 14}, {78, 126, 16}, {102, 116, 12}, {36, 106, 10},
+                           {120, 98, 10}, {66, 100, 9},  {94, 134, 9},   {128, 124, 7}};
+    for (auto& q : b) bubbleAt(cr, q[0], q[1], q[2]);
+}
+
+void towelOnFace(cairo_t* cr, double w, double h) {
+    const Rgba c = kRose;
+    cairo_new_path(cr);
+    smoothClosed(cr, {{14, 24}, {80, 12}, {156, 20}, {160, 70}, {152, 104}, {90, 112}, {18, 102}, {10, 60}});
+    fillLinear(cr, {0, h}, shade(c, 1.3), {0, 0}, shade(c, 0.9));
+    strokeOutline(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    smoothClosed(cr, {{14, 24}, {80, 12}, {156, 20}, {160, 70}, {152, 104}, {90, 112}, {18, 102}, {10, 60}});
+    cairo_clip(cr);
+    for (double x : {34.0, 46.0, w - 48, w - 36}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, 0, 6, h);
+        set(cr, {1, 1, 1, 0.85});
+        cairo_fill(cr);
+    }
+    // Folds.
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 60 + i * 20, 20);
+        cairo_curve_to(cr, 70 + i * 20, 50, 62 + i * 20, 80, 72 + i * 20, 106);
+        strokeOutline(cr, 2.5, alpha(shade(c, 0.6), 0.5));
+    }
+    cairo_restore(cr);
+}
+
+void bubble(cairo_t* cr, double w, double) { bubbleAt(cr, w / 2, w / 2, w / 2 - 2); }
+
+void drop(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2, h - 2);
+    cairo_curve_to(cr, w / 2 + 4, h - 10, w - 2, h / 2 - 2, w - 2, 11);
+    cairo_arc_negative(cr, w / 2, 11, w / 2 - 2, 0, M_PI);
+    cairo_curve_to(cr, 2, h / 2 - 2, w / 2 - 4, h - 10, w / 2, h - 2);
+    cairo_close_path(cr);
+    fillLinear(cr, {0, h}, {0.80, 0.93, 1.0, 0.9}, {0, 0}, {0.36, 0.66, 0.96, 0.95});
+    strokeOutline(cr, 1.5, {0.2, 0.45, 0.8, 0.9});
+    shine(cr, w / 2 - 3, 12, 3, 4, 0.95);
+}
+
+// Spray puff: white so the colour's tint shows through unchanged.
+void sprayPuff(cairo_t* cr, double w, double) {
+    const double c = w / 2;
+    cairo_new_path(cr);
+    ellipse(cr, c, c, c, c);
+    cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    const double d[][3] = {{8, 30, 2.5}, {32, 34, 2}, {34, 8, 2.5}, {6, 10, 2}, {20, 36, 1.5}, {36, 20, 1.8}};
+    for (auto& q : d) {
+        ellipse(cr, q[0], q[1], q[2], q[2]);
+        set(cr, {1, 1, 1, 0.95});
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+std::vector<Picture> propPictures() {
+    std::vector<Picture> v;
+    // 360 x 480: at the scene's 2.15 times it covers the canvas (needs at least 357.21 x 476.28).
+    v.push_back(pic("Background_Hairsalon.png", 360, 480, background));
+    v.push_back(pic("Tool_Panel.png", 768, 180, toolPanel));
+    v.push_back(pic("Panel_Tool_Shadow.png", 110, 26, toolShadow));
+    v.push_back(pic("Panel_ShampooBottle.png", 90, 130, shampoo));
+    v.push_back(pic("Panel_Towel.png", 150, 92, towel));
+    v.push_back(pic("Panel_Shower.png", 190, 180, shower));
+    v.push_back(pic("Panel_Hairoil.png", 80, 130, hairOil));
+    v.push_back(pic("Panel_Comb.png", 200, 70, comb));
+    v.push_back(pic("Panel_Dryer.png", 120, 110, dryer));
+    v.push_back(pic("Panel_Scissor.png", 130, 110, scissors));
+    v.push_back(pic("Panel_Trimmer.png", 80, 150, trimmer));
+    v.push_back(pic("Panel_Straightner.png", 90, 170, straightener));
+    v.push_back(pic("Panel_Curlytool.png", 80, 170, curlingWand));
+    v.push_back(pic("Panel_SoftCurly.png", 150, 120, rollers));
+    v.push_back(pic("ToolRazor.png", 90, 150, razor));
+    v.push_back(pic("Next_Button.png", 60, 84, [](cairo_t* cr, double w, double h) { arrow(cr, w, h, true); }));
+    v.push_back(pic("Prev_Button.png", 60, 84, [](cairo_t* cr, double w, double h) { arrow(cr, w, h, false); }));
+    v.push_back(pic("Color_Bottle_Part2.png", 120, 180, bottleBody));
+    v.push_back(pic("Color_Bottle_Part1.png", 120, 180, bottleOverlay));
+    v.push_back(pic("HairSalonHand.png", 150, 200, pointingHand));
+    v.push_back(pic("ShampooHand.png", 150, 150, shampooHand));
+    v.push_back(pic("Towel_On_Face.png", 170, 124, towelOnFace));
+    v.push_back(pic("ShampooBubble.png", 48, 48, bubble));
+    v.push_back(pic("sprywater.png", 24, 32, drop));
+    v.push_back(pic("HairParticleImage.png", 40, 40, sprayPuff));
+    // Probe of the shower, razor and hair oil; never seen (behind the background). 24 x 24 because:
+    // - hair oil (scale 1): a 24-unit box round the finger reaches the roots it passes over; the scalp's
+    //   roots lie about 15-20 units apart, so a drag lane of 24 catches each root it crosses;
+    // - razor on stubs (scale 3): 72 units, about a fingertip plus a blade's width, so a stub is shaved
+    //   when the razor passes over it even though a stub's own box is only a couple of units;
+    // - shower (scale 5.5): 132 units, the width of the spray fanning from the head, left of the finger.
+    v.push_back(pic("Black_Dot.png", 24, 24, [](cairo_t* cr, double w, double h) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        set(cr, {0, 0, 0});
+        cairo_fill(cr);
+    }));
+    return v;
+}
+
+}  // namespace salon

@@ -1,0 +1,728 @@
+// The girl's face close-up and every layer the spa puts on it.
+#include <cmath>
+
+#include "spa/Spa.h"
+
+namespace spa {
+namespace st = assetgen::style;
+using assetgen::setColor;
+
+namespace {
+
+constexpr Rgba kLash{0.22, 0.13, 0.20};
+constexpr Rgba kRobe{0.56, 0.27, 0.52};
+constexpr Rgba kCapPink{1.00, 0.62, 0.78};
+constexpr Rgba kRind{0.22, 0.52, 0.25};
+constexpr Rgba kFlesh{0.80, 0.94, 0.62};
+
+Pt mirror(Pt p) { return {2 * kMidX - p.x, p.y}; }
+
+// The ellipse arc of an eye opening, sampled, with a width that changes from the outer corner
+// (t = 0) to the inner corner (t = 1).
+void lidBand(cairo_t* cr, Pt e, bool left, double rx, double ry, double a0, double a1, double wOuter,
+             double wInner) {
+    // a0/a1 are angles in degrees measured from the outer corner over the top.
+    const int n = 40;
+    std::vector<Pt> outer, inner;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        const double deg = a0 + (a1 - a0) * t;
+        const double ang = (left ? 180 - deg : deg) * M_PI / 180;
+        const double w = wOuter + (wInner - wOuter) * t;
+        outer.push_back({e.x + (rx + w * 0.6) * std::cos(ang), e.y + (ry + w * 0.6) * std::sin(ang)});
+        inner.push_back({e.x + (rx - w * 0.4) * std::cos(ang), e.y + (ry - w * 0.4) * std::sin(ang)});
+    }
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, outer[0].x, outer[0].y);
+    for (auto& p : outer) cairo_line_to(cr, p.x, p.y);
+    for (size_t i = inner.size(); i-- > 0;) cairo_line_to(cr, inner[i].x, inner[i].y);
+    cairo_close_path(cr);
+}
+
+Pt onEye(Pt e, bool left, double rx, double ry, double deg) {
+    const double ang = (left ? 180 - deg : deg) * M_PI / 180;
+    return {e.x + rx * std::cos(ang), e.y + ry * std::sin(ang)};
+}
+
+void writeFacePicture(Output& out) {
+    // Head 165..599 wide plus ears, 985 high down to the neck behind the panel; centred on the sprite.
+    Piece p(490, 1130, {kFaceAt});
+    cairo_t* cr = p.cr();
+
+    // Neck, behind the head.
+    assetgen::roundedRect(cr, 334, 250, 96, 260, 30);
+    linear(cr, {382, 470}, {382, 380}, {{0, st::kSkinShade}, {1, st::kSkin}});
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, st::kOutlineWidth * 2);
+    cairo_rectangle(cr, 334, 250, 96, 260);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+
+    // Ears.
+    for (bool left : {true, false}) {
+        const Pt c = left ? Pt{170, 655} : mirror({170, 655});
+        ellipse(cr, c.x, c.y, 28, 45);
+        radial(cr, c, 45, {{0, st::kSkin}, {1, st::kSkinShade}});
+        fillOutline(cr);
+        taper(cr, {c.x + (left ? 8 : -8), c.y + 28}, {c.x + (left ? -14 : 14), c.y + 4},
+              {c.x + (left ? 6 : -6), c.y - 26}, 1, 5, 1);
+        setColor(cr, withAlpha(darker(st::kSkinShade, 0.25), 0.7));
+        cairo_fill(cr);
+    }
+
+    // Head with the eyes left open.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    headPath(cr);
+    eyeOpenings(cr, 0);
+    radial(cr, {372, 690}, 330, {{0, st::kSkin}, {0.7, st::kSkin}, {1, st::kSkinShade}}, {360, 720});
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+
+    // Cheeks, nose, chin shading.
+    for (Pt c : {Pt{268, 596}, mirror({268, 596})}) {
+        ellipse(cr, c.x, c.y, 54, 36);
+        radial(cr, c, 54, {{0, st::kCheek}, {1, withAlpha(st::kCheek, 0)}});
+        cairo_fill(cr);
+        sparkle(cr, c.x - 14, c.y + 8, 7, {1, 1, 1, 0.55});
+    }
+    ellipse(cr, 382, 612, 22, 14);
+    radial(cr, {382, 606}, 22, {{0, withAlpha(st::kSkinShade, 0.9)}, {1, withAlpha(st::kSkinShade, 0)}});
+    cairo_fill(cr);
+    taper(cr, {370, 616}, {382, 600}, {394, 616}, 1, 3.2, 1);
+    setColor(cr, withAlpha(darker(st::kSkinShade, 0.35), 0.8));
+    cairo_fill(cr);
+    shine(cr, 386, 628, 5, 4, 0.8);
+    ellipse(cr, 382, 432, 44, 14);
+    radial(cr, {382, 432}, 44, {{0, withAlpha(st::kSkinShade, 0.5)}, {1, withAlpha(st::kSkinShade, 0)}});
+    cairo_fill(cr);
+    // Soft sockets around the eyes.
+    for (Pt e : {kIrisL, kIrisR}) {
+        ellipse(cr, e.x, e.y, kEyeRx + 12, kEyeRy + 12);
+        radial(cr, e, kEyeRx + 12,
+               {{0.75, withAlpha(st::kSkinShade, 0.45)}, {1, withAlpha(st::kSkinShade, 0)}});
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, st::kOutlineWidth);
+    headPath(cr);
+    cairo_stroke(cr);
+    eyeOpenings(cr, 0);
+    setColor(cr, withAlpha(st::kOutline, 0.8));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    out.save(p, "facemak1.png");
+}
+
+void writeEyeWhites(Output& out) {
+    Piece p(344, 130, {kEyeWhiteAt});
+    cairo_t* cr = p.cr();
+    for (Pt e : {kIrisL, kIrisR}) {
+        ellipse(cr, e.x, e.y, kEyeRx + 12, kEyeRy + 11);
+        linear(cr, {e.x, e.y + kEyeRy}, {e.x, e.y - 10},
+               {{0, {0.80, 0.84, 0.95}}, {0.45, st::kEyeWhite}, {1, st::kEyeWhite}});
+        cairo_fill(cr);
+    }
+    out.save(p, "eyeWhitePart.png");
+}
+
+void writeIris(Output& out) {
+    // Shown at 0.8: drawn in canvas units, so the iris is 68 across on screen.
+    Piece p(100, 100, {{0, 0}, 0.5, 0.5, 0.8, 0.8});
+    cairo_t* cr = p.cr();
+    const Rgba iris = st::kIris;
+    circle(cr, 0, 0, 34);
+    radial(cr, {0, -4}, 34, {{0, lighter(iris, 0.45)}, {0.55, iris}, {1, darker(iris, 0.45)}});
+    fillOutline(cr, 2.5, darker(iris, 0.7));
+    for (int i = 0; i < 18; ++i) {
+        const double a = i * M_PI / 9;
+        cairo_move_to(cr, 16 * std::cos(a), 16 * std::sin(a));
+        cairo_line_to(cr, 29 * std::cos(a + 0.08), 29 * std::sin(a + 0.08));
+    }
+    setColor(cr, withAlpha(lighter(iris, 0.7), 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    circle(cr, 0, 0, 15);
+    setColor(cr, st::kPupil);
+    cairo_fill(cr);
+    ellipse(cr, -11, 12, 10, 8.5);
+    setColor(cr, {1, 1, 1, 0.95});
+    cairo_fill(cr);
+    circle(cr, 11, -11, 4.5);
+    cairo_fill(cr);
+    sparkle(cr, 14, 8, 5, {1, 1, 1, 0.8});
+    out.save(p, "Single Eye_spa_view.png");
+}
+
+// Lash line, lashes and crease of an open eye.
+void openLids(cairo_t* cr) {
+    for (bool left : {true, false}) {
+        const Pt e = left ? kIrisL : kIrisR;
+        lidBand(cr, e, left, kEyeRx, kEyeRy, -10, 188, 9, 3.5);
+        setColor(cr, kLash);
+        cairo_fill(cr);
+        // Wing and lashes at the outer corner.
+        const double s = left ? -1 : 1;
+        const Pt corner = onEye(e, left, kEyeRx + 2, kEyeRy, -6);
+        taper(cr, corner, {corner.x + s * 8, corner.y + 3}, {corner.x + s * 17, corner.y + 11}, 6, 4, 0.5);
+        cairo_fill(cr);
+        for (int i = 0; i < 3; ++i) {
+            const double deg = 14 + i * 20;
+            const Pt b = onEye(e, left, kEyeRx + 2, kEyeRy + 2, deg);
+            const double ang = (left ? 180 - deg : deg) * M_PI / 180;
+            const Pt d{std::cos(ang), std::sin(ang)};
+            const double len = 17 - i * 3;
+            taper(cr, b, {b.x + d.x * len * 0.7, b.y + d.y * len * 0.7 + 3},
+                  {b.x + d.x * len + s * 4, b.y + d.y * len + 7}, 4, 2.4, 0.6);
+            cairo_fill(cr);
+        }
+        // Lower lash line and crease.
+        lidBand(cr, e, left, kEyeRx - 1, kEyeRy - 1, 200, 330, 2.2, 1.2);
+        setColor(cr, withAlpha(kLash, 0.45));
+        cairo_fill(cr);
+        lidBand(cr, e, left, kEyeRx + 5, kEyeRy + 8, 40, 140, 1.2, 2);
+        setColor(cr, withAlpha(darker(st::kSkinShade, 0.3), 0.6));
+        cairo_fill(cr);
+    }
+}
+
+void closedLids(cairo_t* cr) {
+    for (bool left : {true, false}) {
+        const Pt e = left ? kIrisL : kIrisR;
+        ellipse(cr, e.x, e.y, kEyeRx + 3.5, kEyeRy + 3.5);
+        linear(cr, {e.x, e.y + kEyeRy}, {e.x, e.y - kEyeRy},
+               {{0, mix(st::kSkinShade, st::kLilac, 0.18)}, {0.6, st::kSkin}, {1, mix(st::kSkin, st::kSkinShade, 0.4)}});
+        cairo_fill_preserve(cr);
+        setColor(cr, withAlpha(st::kSkinShade, 0.9));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        const double s = left ? -1 : 1;
+        const Pt a{e.x - kEyeRx - 1, e.y + 2}, b{e.x + kEyeRx + 1, e.y + 2};
+        taper(cr, left ? a : b, {e.x, e.y - 26}, left ? b : a, 7, 5, 3);
+        setColor(cr, kLash);
+        cairo_fill(cr);
+        for (int i = 0; i < 4; ++i) {
+            const double t = 0.08 + i * 0.12;  // from the outer corner
+            const Pt o = left ? a : b, in = left ? b : a, c{e.x, e.y - 26};
+            const double u = 1 - t;
+            const Pt q{u * u * o.x + 2 * u * t * c.x + t * t * in.x, u * u * o.y + 2 * u * t * c.y + t * t * in.y};
+            taper(cr, q, {q.x + s * 5, q.y - 8}, {q.x + s * 12, q.y - 12}, 3.5, 2, 0.6);
+            cairo_fill(cr);
+        }
+        lidBand(cr, e, left, kEyeRx - 2, kEyeRy - 8, 30, 150, 1.2, 2);
+        setColor(cr, withAlpha(darker(st::kSkinShade, 0.3), 0.55));
+        cairo_fill(cr);
+    }
+}
+
+void writeLids(Output& out) {
+    // The eyes sprite is shown 1 by 1.05, so it is drawn with that stretch undone.
+    const Place at{kEyesAt, 0.5, 0.5, 1, 1.05};
+    {
+        Piece p(350, 130, at);
+        openLids(p.cr());
+        out.save(p, "eye_ animation(1).png");
+    }
+    {
+        Piece p(350, 130, at);
+        closedLids(p.cr());
+        out.save(p, "eye_ animation(4).png");
+    }
+}
+
+void lipsPath(cairo_t* cr, bool upper) {
+    if (upper) {
+        cairo_move_to(cr, 341, 521);
+        cairo_curve_to(cr, 350, 528, 359, 537, 368, 536);
+        cairo_curve_to(cr, 374, 535, 377, 532, 380, 529);
+        cairo_curve_to(cr, 383, 532, 386, 535, 392, 536);
+        cairo_curve_to(cr, 401, 537, 410, 528, 419, 521);
+        cairo_curve_to(cr, 405, 516, 395, 515, 380, 515);
+        cairo_curve_to(cr, 365, 515, 355, 516, 341, 521);
+    } else {
+        cairo_move_to(cr, 341, 521);
+        cairo_curve_to(cr, 353, 515, 366, 514, 380, 514);
+        cairo_curve_to(cr, 394, 514, 407, 515, 419, 521);
+        cairo_curve_to(cr, 413, 505, 398, 497, 380, 497);
+        cairo_curve_to(cr, 362, 497, 347, 505, 341, 521);
+    }
+    cairo_close_path(cr);
+}
+
+void writeLips(Output& out) {
+    Piece p(124, 66, {kLipsAt});
+    cairo_t* cr = p.cr();
+    lipsPath(cr, false);
+    linear(cr, {380, 514}, {380, 497}, {{0, darker(st::kLips, 0.1)}, {1, lighter(st::kLips, 0.15)}});
+    fillOutline(cr, 2.2, darker(st::kLips, 0.55));
+    lipsPath(cr, true);
+    linear(cr, {380, 536}, {380, 515}, {{0, st::kLips}, {1, darker(st::kLips, 0.2)}});
+    fillOutline(cr, 2.2, darker(st::kLips, 0.55));
+    shine(cr, 384, 506, 11, 4, 0.75);
+    shine(cr, 365, 528, 5, 2.5, 0.5);
+    // Smile dimples at the corners.
+    for (double s : {-1.0, 1.0}) {
+        const double x = 380 + s * 39;
+        taper(cr, {x, 521}, {x + s * 5, 523}, {x + s * 6, 529}, 2, 1.6, 0.6);
+        setColor(cr, withAlpha(darker(st::kLips, 0.5), 0.8));
+        cairo_fill(cr);
+    }
+    out.save(p, "spa_view_Lips.png");
+}
+
+void browShape(cairo_t* cr, bool left) {
+    Pt a{236, 749}, c{276, 786}, b{336, 761};
+    if (!left) a = mirror(a), c = mirror(c), b = mirror(b);
+    taper(cr, a, c, b, 3, 12, 10);
+}
+
+void writeBrows(Output& out) {
+    Piece p(344, 72, {kBrowsAt});
+    cairo_t* cr = p.cr();
+    for (bool left : {true, false}) {
+        browShape(cr, left);
+        linear(cr, {left ? 236.0 : 528.0, 760}, {left ? 336.0 : 428.0, 760},
+               {{0, lighter(st::kBrow, 0.1)}, {1, st::kBrow}});
+        fillOutline(cr, 1.5, darker(st::kBrow, 0.4));
+    }
+    out.save(p, "spa_view_Eye-Brow.png");
+}
+
+// Stray brow hairs: each sticks out of the brow at its own angle.
+void writeBrowHairs(Output& out) {
+    // Offsets of the hair's ends from its sprite position.
+    struct Hair {
+        double x0, y0, cx, cy, x1, y1;
+    };
+    const Hair left[4] = {{3, 6, -1, -3, -5, -13}, {4, -4, -2, 5, -10, 11},
+                          {1, -7, -3, 4, -2, 13},  {-3, 6, 2, -2, 8, -12}};
+    const Hair right[4] = {{-3, 7, 1, -3, 6, -12}, {-3, -5, 2, 4, 9, 12},
+                           {3, -6, -3, 3, -7, 12}, {-1, -7, 3, 4, 2, 13}};
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < 4; ++i) {
+            const Pt at = side == 0 ? kBrowHairsL[i] : kBrowHairsR[i];
+            const Hair& h = side == 0 ? left[i] : right[i];
+            Piece p(30, 36, {at});
+            cairo_t* cr = p.cr();
+            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 3.6, 3,
+                  1.2);
+            setColor(cr, darker(st::kBrow, 0.35));
+            cairo_fill(cr);
+            out.save(p, std::string(side == 0 ? "eyeBrow_L" : "eyeBrow_R") + std::to_string(i + 1) + ".png");
+        }
+    }
+}
+
+void writeBody(Output& out) {
+    Piece p(700, 502, {kBodyAt});
+    cairo_t* cr = p.cr();
+    // Skin in the robe's V, then the robe with its towel collar.
+    cairo_move_to(cr, 320, 450);
+    cairo_line_to(cr, 444, 450);
+    cairo_line_to(cr, 382, 250);
+    cairo_close_path(cr);
+    setColor(cr, st::kSkinShade);
+    cairo_fill(cr);
+    auto robeSide = [&](bool left) {
+        auto X = [&](double x) { return left ? x : 2 * kMidX - x; };
+        cairo_move_to(cr, X(44), 40);
+        cairo_line_to(cr, X(44), 320);
+        cairo_curve_to(cr, X(70), 400, X(200), 430, X(300), 440);
+        cairo_curve_to(cr, X(330), 442, X(346), 440, X(352), 436);
+        cairo_line_to(cr, X(382), 250);
+        cairo_line_to(cr, X(382), 40);
+        cairo_close_path(cr);
+    };
+    for (bool left : {true, false}) {
+        robeSide(left);
+        linear(cr, {382, 440}, {382, 200}, {{0, lighter(kRobe, 0.15)}, {1, darker(kRobe, 0.25)}});
+        fillOutline(cr);
+    }
+    // A fluffy towel around the shoulders; the neck hides its middle.
+    for (bool left : {true, false}) {
+        auto X = [&](double x) { return left ? x : 2 * kMidX - x; };
+        cairo_move_to(cr, X(70), 300);
+        cairo_curve_to(cr, X(110), 396, X(240), 424, X(392), 424);
+        setColor(cr, st::kOutline);
+        cairo_set_line_width(cr, 40);
+        cairo_stroke_preserve(cr);
+        setColor(cr, st::kCream);
+        cairo_set_line_width(cr, 34);
+        cairo_stroke_preserve(cr);
+        const double dots[] = {0.5, 9};
+        cairo_set_dash(cr, dots, 2, 0);
+        setColor(cr, withAlpha(st::kPink, 0.45));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    // Stitched hem on the shoulders.
+    for (bool left : {true, false}) {
+        auto X = [&](double x) { return left ? x : 2 * kMidX - x; };
+        cairo_move_to(cr, X(52), 250);
+        cairo_curve_to(cr, X(80), 340, X(200), 378, X(300), 386);
+        setColor(cr, withAlpha(st::kCream, 0.7));
+        cairo_set_line_width(cr, 2.5);
+        const double dash[] = {9, 7};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    out.save(p, "spa_view_Black-body.png");
+}
+
+void capDome(cairo_t* cr) {
+    cairo_move_to(cr, 140, 812);
+    cairo_curve_to(cr, 112, 950, 214, 1082, 373, 1086);
+    cairo_curve_to(cr, 532, 1082, 634, 950, 606, 812);
+    cairo_curve_to(cr, 500, 846, 246, 846, 140, 812);
+    cairo_close_path(cr);
+}
+
+Pt rimPoint(double t) {
+    const Pt p0{140, 812}, c1{246, 846}, c2{500, 846}, p1{606, 812};
+    const double u = 1 - t;
+    return {u * u * u * p0.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * p1.x,
+            u * u * u * p0.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * p1.y};
+}
+
+void writeCap(Output& out) {
+    Piece p(560, 344, {kCapAt});
+    cairo_t* cr = p.cr();
+    // Locks of hair peeking out at the temples.
+    for (bool left : {true, false}) {
+        auto X = [&](double x) { return left ? x : 2 * kMidX - x - 18; };
+        for (int i = 0; i < 3; ++i) {
+            const double x = X(176 + i * 16);
+            const double s = left ? 1 : -1;
+            taper(cr, {x, 826}, {x - s * 16, 790.0 - i * 4}, {x + s * 2, 756.0 + i * 12}, 22, 14, 2);
+            linear(cr, {x, 826}, {x, 760}, {{0, st::kHair}, {1, st::kHairShade}});
+            fillOutline(cr, 2);
+        }
+    }
+    capDome(cr);
+    radial(cr, {330, 1000}, 330, {{0, lighter(kCapPink, 0.45)}, {0.7, kCapPink}, {1, darker(kCapPink, 0.2)}});
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Rng rng(7);
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 10; ++col) {
+            const double x = 120 + col * 52 + (row % 2) * 26 + rng.range(-4, 4);
+            const double y = 850 + row * 42 + rng.range(-4, 4);
+            circle(cr, x, y, 9);
+            setColor(cr, {1, 1, 1, 0.85});
+            cairo_fill(cr);
+        }
+    // Gathered folds.
+    for (int i = 0; i < 7; ++i) {
+        const double x = 170 + i * 68;
+        cairo_move_to(cr, x, 845);
+        cairo_curve_to(cr, x - 10, 900, x + 10, 960, x - 6, 1010);
+        setColor(cr, withAlpha(darker(kCapPink, 0.3), 0.25));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    capDome(cr);
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, st::kOutlineWidth);
+    cairo_stroke(cr);
+    // The ruffled elastic rim; its lower edge stays above the forehead pimple at (402, 796).
+    for (int i = 0; i <= 28; ++i) {
+        const Pt q = rimPoint(i / 28.0);
+        circle(cr, q.x, q.y - 5, 11);
+    }
+    setColor(cr, lighter(kCapPink, 0.55));
+    cairo_fill_preserve(cr);
+    setColor(cr, darker(kCapPink, 0.45));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i <= 40; ++i) {
+        const Pt q = rimPoint(i / 40.0);
+        (i == 0 ? cairo_move_to : cairo_line_to)(cr, q.x, q.y + 6);
+    }
+    setColor(cr, lighter(kCapPink, 0.2));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    out.save(p, "Shower-cap.png");
+}
+
+// The paste coats share one region: the face inside its outline, without the eyes (and
+// without the mouth for cream and mask), under the shower cap.
+void coatClip(cairo_t* cr, bool mouthFree, double eyeGrow) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_save(cr);
+    cairo_translate(cr, kMidX, 690);
+    cairo_scale(cr, 0.955, 0.965);
+    cairo_translate(cr, -kMidX, -690);
+    headPath(cr);
+    cairo_restore(cr);
+    eyeOpenings(cr, eyeGrow);
+    if (mouthFree) ellipse(cr, 380, 518, 50, 30);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 408, 768, 838 - 408);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+constexpr int kCoatW = 444, kCoatH = 530;  // centred on (389, 671): y 406..936
+
+void writeSoapCoat(Output& out) {
+    Piece p(kCoatW, kCoatH, {kCoatAt});
+    cairo_t* cr = p.cr();
+    cairo_save(cr);
+    coatClip(cr, false, 10);
+    radial(cr, {382, 680}, 260, {{0, {1, 1, 1, 0.92}}, {1, {0.86, 0.93, 1.0, 0.85}}});
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // Bubbles spill a little over the coat's edge but never into the eyes.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    headPath(cr);
+    eyeOpenings(cr, 4);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 412, 768, 428);
+    cairo_clip(cr);
+    Rng rng(11);
+    for (int i = 0; i < 420; ++i) {
+        const double x = rng.range(170, 600), y = rng.range(420, 850);
+        const double r = rng.range(7, 22);
+        // Keep bubble centres inside the face and off the eyes.
+        bool inEye = false;
+        for (Pt e : {kIrisL, kIrisR})
+            if (std::pow((x - e.x) / (kEyeRx + 10 + r * 0.3), 2) + std::pow((y - e.y) / (kEyeRy + 9 + r * 0.3), 2) < 1)
+                inEye = true;
+        cairo_new_path(cr);
+        headPath(cr);
+        const bool inHead = cairo_in_fill(cr, x, y);
+        cairo_new_path(cr);
+        if (inEye || !inHead) continue;
+        circle(cr, x, y, r);
+        radial(cr, {x, y}, r, {{0, {1, 1, 1, 0.55}}, {0.8, {0.93, 0.97, 1, 0.85}}, {1, {0.70, 0.82, 0.96, 0.95}}});
+        cairo_fill_preserve(cr);
+        setColor(cr, {0.55, 0.70, 0.90, 0.7});
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        circle(cr, x - r * 0.35, y + r * 0.35, r * 0.22);
+        setColor(cr, {1, 1, 1, 0.95});
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    out.save(p, "bubbleMask.png");
+}
+
+void writeCreamCoat(Output& out) {
+    Piece p(kCoatW, kCoatH, {kCoatAt});
+    cairo_t* cr = p.cr();
+    cairo_save(cr);
+    coatClip(cr, true, 10);
+    const Rgba cream{1.0, 0.93, 0.90, 0.96};
+    radial(cr, {370, 700}, 280, {{0, lighter(cream, 0.6)}, {0.7, cream}, {1, mix(cream, st::kPink, 0.25)}});
+    cairo_paint(cr);
+    // Swirls of cream.
+    Rng rng(5);
+    for (int i = 0; i < 26; ++i) {
+        const double x = rng.range(190, 580), y = rng.range(450, 830), r = rng.range(14, 30);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, r, rng.range(0, 3), rng.range(4, 6.5));
+        setColor(cr, {1, 1, 1, 0.75});
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + 2, y - 3, r, 3.6, 5.6);
+        setColor(cr, withAlpha(mix(cream, st::kPink, 0.5), 0.35));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // A soft rim around the openings.
+    cairo_save(cr);
+    coatClip(cr, true, 10);
+    eyeOpenings(cr, 10);
+    ellipse(cr, 380, 518, 50, 30);
+    setColor(cr, withAlpha(mix(cream, st::kPink, 0.6), 0.6));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    out.save(p, "cream22.png");
+}
+
+void writeMaskCoat(Output& out) {
+    Piece p(kCoatW, kCoatH, {kCoatAt});
+    cairo_t* cr = p.cr();
+    const Rgba clay{0.60, 0.84, 0.58, 0.97};
+    cairo_save(cr);
+    coatClip(cr, true, 12);
+    radial(cr, {370, 700}, 280, {{0, lighter(clay, 0.35)}, {0.75, clay}, {1, darker(clay, 0.15)}});
+    cairo_paint(cr);
+    Rng rng(3);
+    for (int i = 0; i < 500; ++i) {
+        const double x = rng.range(170, 600), y = rng.range(440, 840), r = rng.range(1, 3.2);
+        circle(cr, x, y, r);
+        setColor(cr, rng.next() < 0.6 ? withAlpha(darker(clay, 0.35), 0.45) : Rgba{1, 1, 1, 0.5});
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double x = rng.range(200, 560), y = rng.range(460, 820);
+        shine(cr, x, y, rng.range(14, 26), rng.range(6, 10), 0.35);
+    }
+    eyeOpenings(cr, 12);
+    ellipse(cr, 380, 518, 50, 30);
+    setColor(cr, withAlpha(darker(clay, 0.3), 0.7));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    out.save(p, "cream12.png");
+}
+
+void writeDirt(Output& out) {
+    Piece p(450, 520, {kDirtAt});
+    cairo_t* cr = p.cr();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    headPath(cr);
+    eyeOpenings(cr, 6);
+    cairo_clip(cr);
+    const Rgba mud{0.52, 0.38, 0.26};
+    struct Blot {
+        double x, y, rx, ry, a;
+    };
+    const Blot blots[] = {{372, 795, 70, 20, 0.45}, {252, 612, 52, 38, 0.5},  {514, 618, 50, 40, 0.5},
+                          {384, 616, 22, 20, 0.4},  {382, 448, 44, 22, 0.45}, {205, 700, 26, 44, 0.35},
+                          {560, 700, 24, 40, 0.35}, {300, 510, 30, 20, 0.35}, {462, 505, 30, 22, 0.35}};
+    for (const Blot& b : blots) {
+        ellipse(cr, b.x, b.y, b.rx, b.ry);
+        radial(cr, {b.x, b.y}, std::fmax(b.rx, b.ry),
+               {{0, withAlpha(mud, b.a)}, {0.6, withAlpha(mud, b.a * 0.8)}, {1, withAlpha(mud, 0)}});
+        cairo_fill(cr);
+    }
+    Rng rng(9);
+    for (const Blot& b : blots)
+        for (int i = 0; i < 6; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 0.8);
+            circle(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(2, 5));
+            setColor(cr, withAlpha(mud, 0.35));
+            cairo_fill(cr);
+        }
+    out.save(p, "Dirty-Mask.png");
+}
+
+void writePimple(Output& out) {
+    Piece p(36, 36, {});
+    cairo_t* cr = p.cr();
+    circle(cr, 0, 0, 17);
+    radial(cr, {0, 0}, 17, {{0, {0.95, 0.42, 0.42, 0.75}}, {1, {0.95, 0.5, 0.5, 0}}});
+    cairo_fill(cr);
+    circle(cr, 0, 0, 9.5);
+    radial(cr, {-2, 2}, 10, {{0, {1.0, 0.62, 0.58}}, {1, {0.88, 0.34, 0.38}}});
+    fillOutline(cr, 1.5, {0.68, 0.22, 0.28});
+    circle(cr, 0.5, 1.5, 4);
+    setColor(cr, {1.0, 0.97, 0.82});
+    cairo_fill(cr);
+    circle(cr, -0.8, 2.8, 1.4);
+    setColor(cr, {1, 1, 1});
+    cairo_fill(cr);
+    out.save(p, "Pimple.png");
+}
+
+void writeSlicesOnEyes(Output& out) {
+    // A slice laid on an eye must hide the whole opening, and one slice (a 72-wide tray icon) must
+    // not reach both eye pictures at once.
+    for (Pt spot : {kSliceSpotL, kSliceSpotR}) {
+        const Pt eye = spot.x < kMidX ? kIrisL : kIrisR;
+        const Box onEye = Box::of(spot, kSliceOnEye, kSliceOnEye, 0.6, 0.85);
+        if (!onEye.covers({eye.x - kEyeRx, eye.y - kEyeRy, eye.x + kEyeRx, eye.y + kEyeRy}))
+            out.fail("an eye slice does not cover its eye");
+    }
+    if (Box::of(kSliceSpotR, kSliceOnEye, kSliceOnEye, 0.6, 0.85).x0 -
+            Box::of(kSliceSpotL, kSliceOnEye, kSliceOnEye, 0.6, 0.85).x1 <= 72)
+        out.fail("one eye slice can meet both eye pictures");
+    // Anchor (0.6, 0.85): the slice centre is 0.1 w left of and 0.35 h below the anchor point.
+    const double r = kSliceOnEye / 2.0 - 2;
+    {
+        Piece p(kSliceOnEye, kSliceOnEye, {kSliceSpotL, 0.6, 0.85});
+        drawSlice(p.cr(), {kSliceSpotL.x - 0.1 * kSliceOnEye, kSliceSpotL.y - 0.35 * kSliceOnEye}, r, 0.2);
+        out.save(p, "brush1-13.png");
+    }
+    {
+        Piece p(kSliceOnEye, kSliceOnEye, {kSliceSpotR, 0.6, 0.85});
+        drawSlice(p.cr(), {kSliceSpotR.x - 0.1 * kSliceOnEye, kSliceSpotR.y - 0.35 * kSliceOnEye}, r, 1.1);
+        out.save(p, "brush1-14.png");
+    }
+}
+
+}  // namespace
+
+void headPath(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 382, 985);
+    cairo_curve_to(cr, 510, 985, 599, 880, 599, 720);
+    cairo_curve_to(cr, 599, 550, 490, 406, 382, 406);
+    cairo_curve_to(cr, 274, 406, 165, 550, 165, 720);
+    cairo_curve_to(cr, 165, 880, 254, 985, 382, 985);
+    cairo_close_path(cr);
+}
+
+void eyeOpenings(cairo_t* cr, double grow) {
+    for (Pt e : {kIrisL, kIrisR}) ellipse(cr, e.x, e.y, kEyeRx + grow, kEyeRy + grow);
+}
+
+void drawSlice(cairo_t* cr, Pt c, double r, double turn) {
+    circle(cr, c.x, c.y, r);
+    setColor(cr, kRind);
+    fillOutline(cr, 2.5);
+    circle(cr, c.x, c.y, r * 0.88);
+    setColor(cr, lighter(kRind, 0.45));
+    cairo_fill(cr);
+    circle(cr, c.x, c.y, r * 0.8);
+    radial(cr, c, r * 0.8, {{0, lighter(kFlesh, 0.5)}, {0.7, kFlesh}, {1, mix(kFlesh, kRind, 0.25)}});
+    cairo_fill(cr);
+    // Three seed chambers around the core.
+    for (int i = 0; i < 3; ++i) {
+        const double a = turn + i * 2 * M_PI / 3;
+        for (int k = -1; k <= 1; ++k) {
+            const double b = a + k * 0.32;
+            cairo_save(cr);
+            cairo_translate(cr, c.x + std::cos(b) * r * 0.42, c.y + std::sin(b) * r * 0.42);
+            cairo_rotate(cr, b);
+            ellipse(cr, 0, 0, r * 0.11, r * 0.06);
+            cairo_restore(cr);
+            setColor(cr, {0.97, 1.0, 0.88, 0.95});
+            cairo_fill_preserve(cr);
+            setColor(cr, withAlpha(kRind, 0.35));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, c.x, c.y);
+        cairo_line_to(cr, c.x + std::cos(a + M_PI / 3) * r * 0.6, c.y + std::sin(a + M_PI / 3) * r * 0.6);
+        setColor(cr, withAlpha(lighter(kFlesh, 0.7), 0.7));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    shine(cr, c.x - r * 0.35, c.y + r * 0.4, r * 0.3, r * 0.16, 0.6);
+}
+
+void writeFace(Output& out) {
+    writeFacePicture(out);
+    writeEyeWhites(out);
+    writeIris(out);
+    writeLids(out);
+    writeLips(out);
+    writeBrows(out);
+    writeBrowHairs(out);
+    writeBody(out);
+    writeCap(out);
+    writeSoapCoat(out);
+    writeCreamCoat(out);
+    writeMaskCoat(out);
+    writeDirt(out);
+    writePimple(out);
+    writeSlicesOnEyes(out);
+}
+
+}  // namespace spa

@@ -1,0 +1,399 @@
+// Composes spa scenes from the written pictures with the scene's own placements, so the layers
+// can be checked by eye before the game runs them. Output goes outside the resources folder.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "spa/Spa.h"
+
+namespace spa {
+namespace {
+
+struct Sprite {
+    std::string file;
+    Pt at;
+    double z = 0;
+    double sx = 1, sy = 1, ax = 0.5, ay = 0.5, rot = 0, opacity = 1;
+    bool box = false;  // outline its bounding box (hit zones)
+    int order = 0;
+};
+
+// Size of a hit-zone picture that is not there yet (dumy1.png is drawn by the front-end program).
+constexpr int kDumy1Guess = 60;
+
+class Composer {
+public:
+    explicit Composer(std::string res) : res_(std::move(res)) {}
+    ~Composer() {
+        for (auto& [k, s] : cache_)
+            if (s) cairo_surface_destroy(s);
+    }
+
+    cairo_surface_t* image(const std::string& f) {
+        auto it = cache_.find(f);
+        if (it != cache_.end()) return it->second;
+        cairo_surface_t* s = cairo_image_surface_create_from_png((res_ + "/" + f).c_str());
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            s = nullptr;
+        }
+        return cache_[f] = s;
+    }
+
+    void size(const std::string& f, double& w, double& h) {
+        if (cairo_surface_t* s = image(f)) {
+            w = cairo_image_surface_get_width(s);
+            h = cairo_image_surface_get_height(s);
+        } else {
+            w = h = kDumy1Guess;
+        }
+    }
+
+    // Renders the scene and writes it, or the canvas rectangle `zoom` (x, y-up top, w, h) enlarged.
+    bool render(std::vector<Sprite> list, const std::string& path, const double* zoom = nullptr) {
+        for (size_t i = 0; i < list.size(); ++i) list[i].order = int(i);
+        std::stable_sort(list.begin(), list.end(), [](const Sprite& a, const Sprite& b) { return a.z < b.z; });
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
+        cairo_t* cr = cairo_create(out);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        cairo_paint(cr);
+        for (const Sprite& s : list) {
+            if (s.box) continue;
+            cairo_surface_t* img = image(s.file);
+            if (!img) continue;
+            const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+            cairo_save(cr);
+            cairo_translate(cr, s.at.x, 1024 - s.at.y);
+            cairo_rotate(cr, s.rot * M_PI / 180);
+            cairo_scale(cr, s.sx, s.sy);
+            cairo_set_source_surface(cr, img, -s.ax * w, -(1 - s.ay) * h);
+            cairo_paint_with_alpha(cr, s.opacity);
+            cairo_restore(cr);
+        }
+        // Boxes of hit zones and touch icons, as the scene tests them.
+        for (const Sprite& s : list) {
+            if (!s.box) continue;
+            double w, h;
+            size(s.file, w, h);
+            const double a = s.rot * M_PI / 180;
+            double minx = 1e9, maxx = -1e9, miny = 1e9, maxy = -1e9;
+            for (double cx : {0.0, 1.0})
+                for (double cy : {0.0, 1.0}) {
+                    const double lx = (cx - s.ax) * w * s.sx, ly = (cy - s.ay) * h * s.sy;
+                    // clockwise rotation in a y-up frame
+                    const double x = lx * std::cos(a) + ly * std::sin(a), y = -lx * std::sin(a) + ly * std::cos(a);
+                    minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
+                }
+            cairo_rectangle(cr, s.at.x + minx, 1024 - (s.at.y + maxy), maxx - minx, maxy - miny);
+            cairo_set_source_rgba(cr, 1, 0.1, 0.1, 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        cairo_destroy(cr);
+        if (zoom) {
+            const double k = zoom[4];
+            cairo_surface_t* z = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(zoom[2] * k), int(zoom[3] * k));
+            cairo_t* zc = cairo_create(z);
+            cairo_scale(zc, k, k);
+            cairo_set_source_surface(zc, out, -zoom[0], -(1024 - zoom[1]));
+            cairo_paint(zc);
+            cairo_destroy(zc);
+            cairo_surface_destroy(out);
+            out = z;
+        }
+        const bool ok = cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(out);
+        if (!ok) std::fprintf(stderr, "assetgen-spa: cannot write %s\n", path.c_str());
+        return ok;
+    }
+
+private:
+    std::string res_;
+    std::map<std::string, cairo_surface_t*> cache_;
+};
+
+constexpr int kIconZ[20] = {0, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 11, 15, 15, 15, 0, 0, 100, 1500};
+
+struct State {
+    int page = 1;
+    bool eyesClosed = false;
+    std::string coat = "bubbleMask.png";
+    Pt coatAt = kCoatAt;
+    double coat_ = 0;  // opacity; 0 leaves it behind the background
+    double dirt = 1;
+    double slices = 0;  // slices on the eyes
+    std::vector<int> hiddenIcons;
+    std::vector<int> gonePimples;
+    std::vector<Sprite> extra;
+    bool zones = false;
+};
+
+std::vector<Sprite> scene(const State& s) {
+    std::vector<Sprite> v;
+    v.push_back({"Spa_view_I-pad.png", {384, 512}, 0});
+    v.push_back({"Panel.png", kPanelAt, 4, 1, 1.3});
+    v.push_back({"eyeWhitePart.png", kEyeWhiteAt, 1});
+    v.push_back({"facemak1.png", kFaceAt, 2});
+    v.push_back({"spa_view_Black-body.png", kBodyAt, 1});
+    v.push_back({s.eyesClosed ? "eye_ animation(4).png" : "eye_ animation(1).png", kEyesAt, 16, 1, 1.05});
+    v.push_back({"Single Eye_spa_view.png", kIrisL, 1, 0.8, 0.8});
+    v.push_back({"Single Eye_spa_view.png", kIrisR, 1, 0.8, 0.8});
+    v.push_back({"spa_view_Lips.png", kLipsAt, 3});
+    v.push_back({"spa_view_Eye-Brow.png", kBrowsAt, 3});
+    for (int i = 0; i < 4; ++i) v.push_back({"eyeBrow_L" + std::to_string(i + 1) + ".png", kBrowHairsL[i], 5});
+    for (int i = 0; i < 4; ++i) v.push_back({"eyeBrow_R" + std::to_string(i + 1) + ".png", kBrowHairsR[i], 5});
+    v.push_back({"Shower-cap.png", kCapAt, 10});
+    Sprite sl{"brush1-13.png", kSliceSpotL, 20, 1, 1, 0.6, 0.85};
+    sl.opacity = s.slices;
+    v.push_back(sl);
+    sl.file = "brush1-14.png", sl.at = kSliceSpotR;
+    v.push_back(sl);
+    for (int i = 0; i < 6; ++i)
+        if (std::find(s.gonePimples.begin(), s.gonePimples.end(), i) == s.gonePimples.end())
+            v.push_back({"Pimple.png", kPimples[i], 5});
+    Sprite coat{s.coat, s.coatAt, s.coat_ > 0 ? 6.0 : -14.0};
+    coat.opacity = s.coat_;
+    v.push_back(coat);
+    Sprite dirt{"Dirty-Mask.png", kDirtAt, 6};
+    dirt.opacity = s.dirt;
+    if (s.dirt > 0) v.push_back(dirt);
+    // The page in view of the tool scroller (z 20; icons keep their own order inside it).
+    const int first[6] = {0, 1, 4, 7, 10, 16}, last[6] = {0, 3, 6, 9, 15, 19};
+    for (int n = first[s.page]; n <= last[s.page]; ++n) {
+        if (std::find(s.hiddenIcons.begin(), s.hiddenIcons.end(), n) != s.hiddenIcons.end()) continue;
+        Sprite ic{"Brush-" + std::to_string(n) + ".png", kIconAt[n], 20 + kIconZ[n] / 10000.0};
+        if ((n == 13 || n == 14) && s.slices > 0) ic.opacity = 0;
+        v.push_back(ic);
+    }
+    for (const Sprite& e : s.extra) v.push_back(e);
+    // Menu bar, folded.
+    v.push_back({"Menu-button.png", {90, 950}, 600});
+    v.push_back({"Sound-on-button.png", {90, 950}, 600});
+    v.push_back({"Share-button.png", {90, 950}, 600});
+    v.push_back({"Setting-button.png", {90, 950}, 650, 0.9, 0.9});
+    if (s.zones) {
+        auto zone = [&](const std::string& f, Pt at, double sx, double sy, double rot) {
+            Sprite z{f, at, 1000, sx, sy};
+            z.rot = rot;
+            z.box = true;
+            v.push_back(z);
+        };
+        auto iconBox = [&](int n) {
+            Sprite z{"Brush-" + std::to_string(n) + ".png", kIconAt[n], 1000};
+            z.box = true;
+            v.push_back(z);
+        };
+        switch (s.page) {
+            case 1:
+                zone("dumy1.png", {580, 340}, 1, 6, -30);
+                zone("dumy1.png", {250, 260}, 3, 3, 0);
+                iconBox(1);
+                break;
+            case 2:
+                zone("dumy1.png", {580, 340}, 1, 6, -30);
+                iconBox(4);
+                iconBox(5);
+                break;
+            case 3:
+                zone("dumy1.png", {644, 222}, 0.2, 4, 105);
+                iconBox(7);
+                iconBox(8);
+                break;
+            case 4:
+                zone("dumy1.png", {648, 370}, 0.9, 6, -30);
+                zone("dumy2.png", {420, 310}, 3, 3, 0);
+                zone("dumy2.png", {526, 310}, 3, 3, 0);
+                zone("dumy2.png", {450, 150}, 15, 5, 0);
+                iconBox(10);
+                iconBox(11);
+                break;
+            case 5:
+                zone("Brush-20dumy.png", {624, 228}, 1, 1, 0);
+                iconBox(16);
+                iconBox(17);
+                iconBox(18);
+                for (Pt p : {Pt{340, 550}, Pt{238, 654}, Pt{266, 565}, Pt{406, 483}, Pt{533, 634}, Pt{462, 574},
+                             Pt{431, 666}, Pt{385, 719}, Pt{387, 845}})
+                    zone("dumy1.png", p, 1, 1, 0);
+                break;
+        }
+        for (int i = 0; i < 6; ++i) zone("Pimple.png", kPimples[i], 1, 1, 0);
+        zone("brush1-13.png", kSliceSpotL, 1, 1, 0);
+        v.back().ax = 0.6, v.back().ay = 0.85;
+        zone("brush1-14.png", kSliceSpotR, 1, 1, 0);
+        v.back().ax = 0.6, v.back().ay = 0.85;
+    }
+    return v;
+}
+
+Pt add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
+
+}  // namespace
+
+int writePreview(const std::string& res, const std::string& dir) {
+    Composer c(res);
+    int fails = 0;
+    auto put = [&](const State& s, const std::string& name) {
+        if (!c.render(scene(s), dir + "/" + name)) ++fails;
+    };
+    State s;
+    put(s, "p1_start.png");
+    {
+        const double eyes[] = {200, 820, 370, 200, 2};
+        if (!c.render(scene(s), dir + "/zoom_eyes.png", eyes)) ++fails;
+        State t;
+        t.eyesClosed = true;
+        if (!c.render(scene(t), dir + "/zoom_eyes_closed.png", eyes)) ++fails;
+        const double mouth[] = {300, 560, 170, 140, 3};
+        if (!c.render(scene(s), dir + "/zoom_mouth.png", mouth)) ++fails;
+    }
+    for (int page = 1; page <= 5; ++page) {
+        State z;
+        z.page = page;
+        z.zones = true;
+        put(z, "zones_p" + std::to_string(page) + ".png");
+    }
+    {
+        State t;
+        t.eyesClosed = true;
+        t.coat_ = 0.8;
+        t.hiddenIcons = {2};
+        t.extra.push_back({"soap_for_moving.png", add({330, 600}, 0, 50), 26});
+        put(t, "p1_soap.png");
+    }
+    {
+        State t;
+        t.coat_ = 0.5;
+        t.dirt = 0.5;
+        t.hiddenIcons = {3};
+        const Pt f{560, 700};
+        Pt sh = add(f, -40, -440);
+        if (sh.y > 500) sh = {f.x - 10, 500};
+        t.extra.push_back({"Moving-Shower.png", sh, 21});
+        Sprite probe{"dumy1.png", add(f, -124, 104), 1000, 1, 1, 0.6, 0.85};
+        probe.box = true;
+        t.extra.push_back(probe);
+        put(t, "p1_shower.png");
+    }
+    {
+        State t;
+        t.page = 2;
+        t.dirt = 0;
+        t.coat = "cream22.png";
+        t.coatAt = {390, 670};
+        t.coat_ = 1;
+        t.eyesClosed = true;
+        t.hiddenIcons = {5};
+        t.extra.push_back({"apply_cream1.png", add({470, 560}, 0, 30), 100});
+        put(t, "p2_cream.png");
+    }
+    {
+        State t;
+        t.page = 3;
+        t.dirt = 0;
+        t.gonePimples = {0};
+        t.hiddenIcons = {8};
+        const Pt f = add(kPimples[1], 130, -40);
+        t.extra.push_back({"Pimple-plucker.png", add(f, 0, 25), 50});
+        Sprite probe{"dumy2.png", add(f, -130, 40), 1000, 0.1, 0.1};
+        probe.box = true;
+        t.extra.push_back(probe);
+        put(t, "p3_plucker.png");
+    }
+    {
+        State t;
+        t.page = 3;
+        t.dirt = 0;
+        t.hiddenIcons = {9};
+        const Pt f = add(kBrowHairsL[0], 90, -75);
+        t.extra.push_back({"Tweezer.png", add(f, 0, 25), 30});
+        Sprite probe{"dumy2.png", add(f, -90, 75), 1000, 0.1, 0.1};
+        probe.box = true;
+        t.extra.push_back(probe);
+        put(t, "p3_tweezers.png");
+    }
+    {
+        State t;
+        t.page = 4;
+        t.dirt = 0;
+        t.coat = "cream12.png";
+        t.coat_ = 1;
+        t.slices = 1;
+        t.eyesClosed = true;
+        t.hiddenIcons = {11};
+        Sprite brush{"Brush-11.png", {215, 330}, 20 + 20 / 10000.0, 1, 1, 0.1, 1.0};
+        t.extra.push_back(brush);
+        put(t, "p4_mask_slices.png");
+    }
+    {
+        State t;
+        t.page = 4;
+        t.dirt = 0;
+        t.coat = "cream12.png";
+        t.coat_ = 0.5;
+        t.eyesClosed = true;
+        t.hiddenIcons = {11, 13};
+        const Pt f{330, 640};
+        t.extra.push_back({"Brush-11.png", add(f, -60, 90), 20.003, 1, 1, 0.1, 1.0});
+        t.extra.push_back({"Brush-13.png", add({250, 760}, 0, 50), 20.003});
+        put(t, "p4_drag.png");
+    }
+    {
+        State t;
+        t.page = 5;
+        t.dirt = 0;
+        t.hiddenIcons = {19};
+        t.extra.push_back({"face_brush_.png", add({430, 560}, 0, 50), 100});
+        t.extra.push_back({"Face_soap_tool.png", add({560, 860}, 0, 50), 50});
+        put(t, "p5_brush.png");
+    }
+    {
+        // The pictures the makeup studio shares, at its places (its own irises are stood in by ours).
+        std::vector<Sprite> v;
+        v.push_back({"Spa_view_I-pad.png", {384, 512}, 0});
+        v.push_back({"eyeWhitePart.png", {400, 637}, 1});
+        v.push_back({"Single Eye_spa_view.png", {304, 638}, 1, 0.8, 0.8});
+        v.push_back({"Single Eye_spa_view.png", {496, 638}, 1, 0.8, 0.8});
+        v.push_back({"facemak1.png", {399, 360}, 2});
+        v.push_back({"spa_view_Eye-Brow.png", {407, 697}, 2});
+        v.push_back({"Panel.png", {385, 130}, 16, 1, 1.2});
+        v.push_back({"spa_view_Lips.png", {400, 445}, 2});
+        if (!c.render(v, dir + "/makeup_shared.png")) ++fails;
+    }
+    {
+        // Every small picture on a sheet, each fitted into its own cell.
+        std::vector<std::string> files = {"soap_for_moving.png", "apply_cream1.png", "Pimple-plucker.png",
+                                          "Open-Tweezer.png", "Tweezer.png", "face_brush_.png",
+                                          "Face_soap_tool.png", "Pimple.png", "brush1-13.png", "brush1-14.png",
+                                          "Single Eye_spa_view.png", "Moving-Shower.png"};
+        for (int n = 1; n <= 19; ++n) files.push_back("Brush-" + std::to_string(n) + ".png");
+        for (int i = 1; i <= 4; ++i) files.push_back("eyeBrow_L" + std::to_string(i) + ".png");
+        cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 900);
+        cairo_t* cr = cairo_create(sheet);
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.88);
+        cairo_paint(cr);
+        for (size_t i = 0; i < files.size(); ++i) {
+            cairo_surface_t* img = c.image(files[i]);
+            if (!img) continue;
+            const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+            const double x = (i % 6) * 180, y = (i / 6) * 180;
+            const double k = std::min({1.5, 170 / w, 170 / h});
+            cairo_save(cr);
+            cairo_rectangle(cr, x + 2, y + 2, 176, 176);
+            cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+            cairo_fill(cr);
+            cairo_translate(cr, x + 90 - w * k / 2, y + 90 - h * k / 2);
+            cairo_scale(cr, k, k);
+            cairo_set_source_surface(cr, img, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        cairo_destroy(cr);
+        if (cairo_surface_write_to_png(sheet, (dir + "/sheet.png").c_str()) != CAIRO_STATUS_SUCCESS) ++fails;
+        cairo_surface_destroy(sheet);
+    }
+    return fails;
+}
+
+}  // namespace spa
