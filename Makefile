@@ -4,6 +4,7 @@ BUILD ?= build
 ASAN  ?= build-asan
 
 .PHONY: all deps build build-asan run test test-release bench assets fuzz clean
+SHELL := /bin/bash
 
 all: build
 
@@ -45,5 +46,22 @@ assets:
 	@scripts/deps.sh assets
 	@tools/assetgen/generate.sh Resources
 
+# Each fuzz target for FUZZ_SECONDS, starting from its corpus under tests/fuzz/corpus (new finds stay in
+# build-fuzz, not in the repository).
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
+	  -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j$(JOBS)
+	@set -e; for src in tests/fuzz/fuzz_*.cpp; do \
+	  name=$$(basename $$src .cpp); corpus=build-fuzz/corpus/$${name#fuzz_}; \
+	  mkdir -p $$corpus; cp -n tests/fuzz/corpus/$${name#fuzz_}/* $$corpus/ 2>/dev/null || true; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus 2>&1 \
+	    | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-' ; \
+	  test $${PIPESTATUS[0]} -eq 0; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench
+	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz

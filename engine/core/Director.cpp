@@ -9,9 +9,11 @@ namespace engine {
 
 static std::mutex g_postedMutex;
 
+// Never destroyed: at exit the running scene would otherwise outlive the caches its nodes point into,
+// whatever order the statics end in.
 Director& Director::instance() {
-    static Director d;
-    return d;
+    static Director* d = new Director();
+    return *d;
 }
 
 Vec2 Director::convertToGL(Vec2 px) const {

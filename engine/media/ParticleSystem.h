@@ -152,17 +152,15 @@ public:
     // none; already inflated when the plist held them gzip-compressed).
     const std::string& textureFile() const { return textureFile_; }
     const std::vector<uint8_t>& embeddedPng() const { return embeddedPng_; }
-    // Uses this picture from now on instead of the plist's.
-    void setTexture(Texture* t) {
-        texture_ = t;
-        textureResolved_ = true;
-    }
+    // Uses this picture from now on instead of the plist's (null: solid quads).
+    void setTexture(Texture* t);
+    // The picture drawn, resolved on first draw (null before that, or when it is missing).
     Texture* texture() const { return texture_; }
 
-    // Turns the plist's picture into a texture when the system first draws: `file` is the plist's
-    // picture name, `png` its embedded bytes (null when the plist has none). The render module installs
-    // one that goes through the texture cache; without one (or when it gives null) the system draws
-    // nothing. `key` names the embedded picture uniquely, for a cache.
+    // How the plist's picture becomes a texture: by default through the texture cache, the file when it
+    // is in the resources, else the embedded PNG under `key` (the file name and a hash of the bytes).
+    // `png` is null when the plist embeds none. A null texture for a named picture draws nothing.
+    // Tests may install their own; an empty function restores the cache.
     using TextureResolver =
         std::function<Texture*(const std::string& file, const std::vector<uint8_t>* png, const std::string& key)>;
     static void setTextureResolver(TextureResolver r);

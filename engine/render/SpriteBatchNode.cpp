@@ -4,6 +4,8 @@
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 
+#include <string_view>
+
 namespace engine {
 
 SpriteBatchNode::SpriteBatchNode() = default;
@@ -42,7 +44,7 @@ void SpriteBatchNode::collect(Renderer& r, Node* n, const AffineTransform& paren
     if (s && s->texture() == texture_) {
         Quad q;
         if (s->buildQuad(world, q)) quads_.push_back(q);
-    } else if (s || n->childCount() == 0) {
+    } else if (s || std::string_view(n->typeName()) != "Node") {
         flush(r);
         n->draw(r, world);
     }

@@ -79,9 +79,9 @@ bool JniHostCalls::callStatic(const std::string& classPath, const std::string& m
     if (!e) return false;
     LocalRefs refs(e);
     jclass cls = refs.keep(e->FindClass(classPath.c_str()));
-    if (!cls || clearException(e)) return false;
+    if (clearException(e) || !cls) return false;  // clear first: a failed lookup leaves an error pending
     jmethodID m = e->GetStaticMethodID(cls, method.c_str(), signature.c_str());
-    if (!m || clearException(e)) return false;
+    if (clearException(e) || !m) return false;
     std::vector<jvalue> jargs;
     if (!buildArgs(e, refs, signature, args, jargs)) return false;
     const jvalue* argv = jargs.empty() ? nullptr : jargs.data();
@@ -119,9 +119,9 @@ bool JniHostCalls::callInstance(const HostObject& object, const std::string& cla
     if (!e || !object) return false;
     LocalRefs refs(e);
     jclass cls = refs.keep(e->FindClass(classPath.c_str()));
-    if (!cls || clearException(e)) return false;
+    if (clearException(e) || !cls) return false;  // clear first: a failed lookup leaves an error pending
     jmethodID m = e->GetMethodID(cls, method.c_str(), signature.c_str());
-    if (!m || clearException(e)) return false;
+    if (clearException(e) || !m) return false;
     std::vector<jvalue> jargs;
     if (!buildArgs(e, refs, signature, args, jargs) || returnKind(signature) != 'V') return false;
     e->CallVoidMethodA(static_cast<jobject>(object.get()), m, jargs.empty() ? nullptr : jargs.data());

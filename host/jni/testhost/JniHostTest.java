@@ -25,9 +25,18 @@ public final class JniHostTest {
     public static void main(String[] args) throws Exception {
         final String variant = args[0];
         System.load(args[1]);
+        java.nio.file.Files.deleteIfExists(
+            java.nio.file.Paths.get(System.getenv("XDG_DATA_HOME"), "velvet-parlor", "UserDefault.xml"));
 
         VelvetRenderer.nativeInit(768, 1024);
         frames(10);
+        // The splash's play button, in surface pixels (top-left origin): on to the title screen.
+        VelvetRenderer.nativeTouchesBegin(0, 398, 1024 - 177);
+        frames(1);
+        VelvetRenderer.nativeTouchesEnd(0, 398, 1024 - 177);
+        frames(70);
+        VelvetRenderer.nativeBackKey();  // the title answers it with getInstance
+        frames(2);
         VelvetRenderer.nativeInit(768, 1024);  // the surface again: no second launch
         frames(2);
         VelvetRenderer.nativeOnPause();
@@ -41,20 +50,25 @@ public final class JniHostTest {
         other.start();
         other.join();
         frames(40);
-        // The splash's play button, in surface pixels (top-left origin).
-        VelvetRenderer.nativeTouchesBegin(0, 398, 1024 - 177);
-        frames(1);
-        VelvetRenderer.nativeTouchesEnd(0, 398, 1024 - 177);
-        frames(30);
-        VelvetRenderer.nativeBackKey();
-        frames(5);
+
+        // The callbacks' settings reached the store's file.
+        java.nio.file.Path store = java.nio.file.Paths.get(System.getenv("XDG_DATA_HOME"), "velvet-parlor",
+                                                           "UserDefault.xml");
+        String saved = java.nio.file.Files.exists(store) ? new String(java.nio.file.Files.readAllBytes(store)) : "";
+        check(saved.contains("isAdColonyAdAvailable"), "the ad callbacks store their flag");
+        check(saved.contains("Scale_Ratio"), "the fit stores its ratio");
 
         if (variant.equals("full")) {
-            check(count("call_multilang(13)") == 1, "call_multilang(13) exactly once: " + velvetparlor.calls);
+            check(count("call_multilang(13)") == 1, "call_multilang(13) exactly once");
+            check(count("hideMore") == 1, "the splash hides the promotion button");
+            check(count("showMore") == 1, "the title shows the promotion button");
+            check(count("mainScreenTrue") == 1, "the title shows the home-screen popup");
+            check(count("getInstance") == 1, "the title's back key asks for the host instance");
         } else {
-            check(count("call_multilang-int(13)") == 0, "wrong-signature method must not be called");
+            check(count("call_multilang-int(13)") == 0, "a method of another signature is not called");
+            check(velvetparlor.calls.isEmpty(), "nothing else exists to be called");
         }
-        for (String f : failures) System.err.println("FAIL: " + f);
+        for (String f : failures) System.err.println("FAIL: " + f + " in " + velvetparlor.calls);
         System.out.println(variant + ": calls " + velvetparlor.calls);
         System.exit(failures.isEmpty() ? 0 : 1);
     }

@@ -65,7 +65,9 @@ struct Note { double beat, beats; int midi; };
 struct Chord { int root; std::vector<int> tones; };  // tones as semitones above the root
 
 bool parseMelody(const Song& s, std::vector<Note>& notes, int& bars) {
-    std::istringstream in(s.melody);
+    std::string text;
+    for (const char* c = s.melody; *c; ++c) text += *c == '|' ? std::string(" | ") : std::string(1, *c);
+    std::istringstream in(text);
     std::string tok;
     double beat = 0;
     bars = 0;

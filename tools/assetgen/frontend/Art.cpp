@@ -352,7 +352,7 @@ void paintSplash(cairo_t* cr) {
     cairo_fill(cr);
     sparkleField(cr, 0, 0, kCanvasW, 900, 60, 21, 18, 0.85);
 
-    drawGirl(cr, {384, 520, 1.12}, Eyes::Open);
+    drawGirl(cr, {384, 520, 1.0}, Eyes::Open);
 
     // clouds along the bottom, the play button sits on them
     const double clouds[][3] = {{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70},
@@ -555,7 +555,7 @@ void paintPlayTitle(cairo_t* cr, int w, int h) {
     stroke(cr, 6, st::kOutline);
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
-    twinkle(cr, cx + r * 0.7, cy - r * 0.8, 13, kWhite);
+    twinkle(cr, cx + r * 0.6, cy - r * 0.66, 12, kWhite);
 }
 
 void paintTitleSound(cairo_t* cr, int w, int h, bool on) {
@@ -654,10 +654,10 @@ void dressIllustration(cairo_t* cr, double cx, double cy) {
     cairo_restore(cr);
     // hem frill
     cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-        const double x = cx - 105 + i * 30;
+    for (int i = 0; i < 7; ++i) {  // seven scallops across the 220-wide hem
+        const double rr = 220.0 / 14, x = cx - 110 + rr * (2 * i + 1);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x + 15, cy + 116 + std::abs(i - 3.5) * -1.5, 15, 0, M_PI);
+        cairo_arc(cr, x, cy + 114 + std::abs(i - 3) * -2.0, rr, 0, M_PI);
     }
     fillSolid(cr, st::kCream);
     outline(cr, 2.5);

@@ -120,21 +120,37 @@ void face(cairo_t* cr, const GirlPose& p) {
     smoothOpen(cr, {{-6, 58}, {0, 63}, {7, 58}});
     stroke(cr, lw(p, 2.5), darker(st::kSkinShade, 0.15));
     cairo_new_path(cr);
-    // smiling lips
-    cairo_move_to(cr, -30, 97);
-    cairo_curve_to(cr, -16, 92, -6, 96, 0, 99);
-    cairo_curve_to(cr, 6, 96, 16, 92, 30, 97);
-    cairo_curve_to(cr, 22, 118, -22, 118, -30, 97);
+    // open, happy smile
+    cairo_move_to(cr, -28, 95);
+    cairo_curve_to(cr, -10, 101, 10, 101, 28, 95);
+    cairo_curve_to(cr, 22, 124, -22, 124, -28, 95);
     cairo_close_path(cr);
-    fillLinear(cr, {0, 92}, lighter(st::kLips, 0.15), {0, 116}, darker(st::kLips, 0.1));
-    outline(cr, lw(p, 2.2));
+    fillSolid(cr, rgb(176, 62, 92));
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    smoothOpen(cr, {{-24, 99}, {0, 104}, {24, 99}});
-    stroke(cr, lw(p, 1.6), withAlpha(darker(st::kLips, 0.4), 0.8));
+    ellipse(cr, 0, 121, 16, 9);
+    fillSolid(cr, rgb(246, 130, 150));
     cairo_new_path(cr);
-    ellipse(cr, 8, 109, 7, 2.6);
-    fillSolid(cr, {1, 1, 1, 0.55});
+    cairo_move_to(cr, -26, 95);
+    cairo_curve_to(cr, -10, 101, 10, 101, 26, 95);
+    cairo_line_to(cr, 24, 103);
+    cairo_curve_to(cr, 10, 107, -10, 107, -24, 103);
+    cairo_close_path(cr);
+    fillSolid(cr, st::kEyeWhite);
     cairo_new_path(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, -28, 95);
+    cairo_curve_to(cr, -10, 101, 10, 101, 28, 95);
+    cairo_curve_to(cr, 22, 124, -22, 124, -28, 95);
+    cairo_close_path(cr);
+    outline(cr, lw(p, 2.4));
+    cairo_new_path(cr);
+    for (int side : {-1, 1}) {  // dimples at the corners
+        smoothOpen(cr, {{side * 26.0, 90}, {side * 31.0, 94}, {side * 30.0, 100}});
+        stroke(cr, lw(p, 1.8), withAlpha(st::kOutline, 0.6));
+        cairo_new_path(cr);
+    }
     // brows
     for (int side : {-1, 1}) {
         smoothOpen(cr, {{side * 30.0, -76}, {side * 66.0, -87}, {side * 106.0, -78}});
@@ -192,6 +208,10 @@ void eyeOpen(cairo_t* cr, const GirlPose& p, int side) {
         stroke(cr, lw(p, 3.5), st::kPupil);
         cairo_new_path(cr);
     }
+    // lid crease
+    smoothOpen(cr, {{cx - side * 26, -52}, {cx, -58}, {cx + side * 30, -50}});
+    stroke(cr, lw(p, 2), withAlpha(darker(st::kSkinShade, 0.1), 0.9));
+    cairo_new_path(cr);
     // lower lashes, soft
     cairo_save(cr);
     cairo_translate(cr, cx, -2);
@@ -236,7 +256,7 @@ void frontHair(cairo_t* cr, const GirlPose& p) {
     for (size_t i = 0; i + 1 < std::size(tips); ++i) {
         const Pt a = tips[i], b = tips[i + 1];
         const double d = a.x - b.x;
-        cairo_curve_to(cr, a.x - d * 0.35, a.y - 30, b.x + d * 0.2, b.y - 34, b.x, b.y);
+        cairo_curve_to(cr, a.x - d * 0.3, a.y - 16, b.x + d * 0.45, b.y - 10, b.x, b.y);
     }
     smoothOpen(cr, {{-142, -62}, {-132, -30}, {-142, 60}, {-152, 150}, {-164, 214}}, true);
     cairo_close_path(cr);

@@ -76,9 +76,9 @@ std::vector<Picture> pictures() {
     }
 
     // dumy1.png, 60 x 60. Title sound area: scale 1.2, anchor (0.6, 0.85) at (342, 300) gives
-    // the box x 298.8..370.8, y 238.8..310.8; the sound button's disc (anchor (0.5, 0.1) at
-    // (334, 229), disc 62 across in the picture's top 64 rows) lies at x 303..365,
-    // y 244..306, inside it. Spa: the soap zone (x3) is 180 square around the soap icon at
+    // the box x 298.8..370.8, y 238.8..310.8; the sound button's disc (sound-on.png 76 x 84,
+    // anchor (0.5, 0.1) at (334, 229), so its top edge is at y 304.6; the disc is 62 across in
+    // the picture's rows 2..64) lies at x 303..365, y 241..303, inside it. Spa: the soap zone (x3) is 180 square around the soap icon at
     // (260, 260); the shower zones (1 x 6 and 0.9 x 6, turned -30) are 60 and 54 wide and 360
     // long along the shower handle; the tweezers zone (0.2 x 4, turned 105) is 240 long and
     // 12 wide along the tweezers; the nine brush spots are 60-point patches on the face and
@@ -93,7 +93,8 @@ std::vector<Picture> pictures() {
     p.push_back(hitZone("fire.png", 24, 32));
     // PopUp_Bg.png, 1640 x 2100. Title logo area: scale 0.3 by 0.12 at (382, 758) gives
     // 492 x 252, x 136..628, y 632..884: the whole resting logo (480 x 210 at (381, 739):
-    // x 141..621, y 634..844) with a margin for its tap pulse.
+    // x 141..621, y 634..844). Taps are only taken at rest: during its 1.2 s tap pulse the
+    // area is disarmed, so the pulse may outgrow it.
     p.push_back(hitZone("PopUp_Bg.png", 1640, 2100));
     // Icon-Small-50.png, 72 x 72: at scale 1 each invisible menu-bar button lies exactly on its
     // 72 x 72 picture. The Next buttons and the dress-up back arrow use it at scale 1 too: a

@@ -1,0 +1,193 @@
+#include "ActivityMenuBar.h"
+
+#include <utility>
+
+#include "GameState.h"
+#include "PellSound.h"
+#include "SceneFactory.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "core/Layer.h"
+#include "input/Menu.h"
+#include "input/MenuItem.h"
+#include "render/RenderTexture.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTapSound = "button tap.mp3";
+constexpr const char* kPictureFiles[] = {"Menu-button.png", "Sound-on-button.png", "Share-button.png"};
+constexpr const char* kPictureNames[] = {"menuPicture", "soundPicture", "sharePicture"};
+constexpr const char* kButtonNames[] = {"menuButton", "soundButton", "shareButton"};
+constexpr const char* kItemNames[] = {"menuItem", "soundItem", "shareItem"};
+
+// Columns: hair salon, spa, makeup, dress-up.
+const MenuBarLayout kLayouts[] = {
+    // hair salon
+    {{90, 950}, 0.9f, 650, 1, 600, {502, 499, 498}, {90, 950},
+     {{90, 940}, {90, 950}, {90, 950}},
+     {{{180, 930}, 0.12f, 0.4f}, {{90, 840}, 0.19f, 0.3f}, {{90, 755}, 0.1f, 0.1f}},
+     {0.1f, 0.1f, 0.2f}, 0.5f, 0.1f, 0.8f, 0.7f, false, false, false, false, 0},
+    // spa
+    {{90, 950}, 0.9f, 650, 1, 600, {502, 499, 498}, {90, 950},
+     {{90, 940}, {90, 950}, {90, 950}},
+     {{{180, 930}, 0.12f, 0.4f}, {{90, 840}, 0.19f, 0.3f}, {{90, 755}, 0.1f, 0.1f}},
+     {0.1f, 0.1f, 0.2f}, 0.5f, 0.1f, 0.8f, 0.7f, false, false, false, false, 0},
+    // makeup
+    {{70, 960}, 0.8f, 650, 1, 600, {499, 502, 501}, {70, 960},
+     {{70, 950}, {70, 950}, {70, 950}},
+     {{{70, 770}, 0.1f, 0.3f}, {{245, 950}, 0.11f, 0.4f}, {{160, 950}, 0.15f, 0.5f}},
+     {0.1f, 0.2f, 0.1f}, 0.5f, 0, 0.5f, 0.5f, false, true, true, false, 0.3f},
+    // dress-up
+    {{700, 960}, 0.8f, 560, 1, 550, {502, 498, 499}, {700, 950},
+     {{700, 950}, {700, 950}, {700, 950}},
+     {{{615, 950}, 0.1f, 0.5f}, {{528, 950}, 0.15f, 0.7f}, {{435, 950}, 0.12f, 0.6f}},
+     {0.1f, 0.1f, 0.1f}, 0.4f, 0, 0.5f, 0.5f, true, false, true, true, 0},
+};
+
+}  // namespace
+
+const MenuBarLayout& menuBarLayout(Activity activity) { return kLayouts[static_cast<int>(activity)]; }
+
+ActivityMenuBar::ActivityMenuBar(Layer& owner, const MenuBarLayout& layout, int& barState, bool& flag,
+                                 Handlers handlers)
+    : owner_(owner), layout_(layout), barState_(barState), flag_(flag), handlers_(std::move(handlers)) {
+    barState_ = 1;
+    setBusy(false);
+}
+
+bool ActivityMenuBar::isBusy() const { return layout_.flagIsReady ? !flag_ : flag_; }
+void ActivityMenuBar::setBusy(bool busy) { flag_ = layout_.flagIsReady ? !busy : busy; }
+
+void ActivityMenuBar::build() {
+    auto settingsItem = named(MenuItemImage::create("Setting-button.png", "Setting-button.png", handlers_.settings),
+                              "settingsItem");
+    settingsItem->setScale(layout_.settingsItemScale);
+    settingsMenu_ = owner_.addChild(named(Menu::create(std::move(settingsItem)), "settingsMenu"), layout_.settingsZ);
+    settingsMenu_->setPosition(layout_.settingsPlace);
+
+    for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
+        Sprite* pic = owner_.addChild(named(Sprite::create(kPictureFiles[p]), kPictureNames[p]), layout_.pictureZ);
+        pic->setPosition(layout_.setupPlace);
+        pic->setScale(layout_.pictureScale);
+        pictures_[p] = pic;
+    }
+    showSoundState();
+
+    const MenuItem::Callback callbacks[] = {handlers_.menu, handlers_.sound, handlers_.share};
+    for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
+        // An invisible item over the picture: the picture is what the player sees and what bounces.
+        auto item = named(MenuItemImage::create("Icon-Small-50.png", "Icon-Small-50.png", callbacks[p]), kItemNames[p]);
+        item->setOpacity(0);
+        Menu* m = owner_.addChild(named(Menu::create(std::move(item)), kButtonNames[p]), layout_.buttonZ[p]);
+        m->setPosition(layout_.setupPlace);
+        m->setEnabled(false);  // folded: the buttons take no touch
+        buttons_[p] = m;
+    }
+}
+
+void ActivityMenuBar::settingsTap() {
+    if (layout_.tapSoundOnEveryTap) PellSound::playEffect(kTapSound);
+    if (isBusy()) {
+        if (layout_.rearmAfterEveryTap)
+            owner_.scheduleOnce(handlers_.rearmName, handlers_.rearm, layout_.rearmAfterFold);
+        return;
+    }
+    if (!layout_.tapSoundOnEveryTap) PellSound::playEffect(kTapSound);
+    if (barState_ == 1)
+        fanOut();
+    else
+        fold();
+}
+
+void ActivityMenuBar::fanOut() {
+    barState_ = 2;
+    setBusy(true);
+    for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
+        const MenuBarLayout::Move& mv = layout_.open[p];
+        Node* pair[] = {buttons_[p], pictures_[p]};
+        for (Node* n : pair)
+            n->runAction(Sequence::create(DelayTime::create(mv.delay),
+                                          EaseBackOut::create(MoveTo::create(mv.duration, mv.place))));
+    }
+    owner_.scheduleOnce(handlers_.touchOnName, handlers_.touchOn, layout_.touchOnDelay);
+    owner_.scheduleOnce(handlers_.rearmName, handlers_.rearm, layout_.rearmAfterFanOut);
+}
+
+void ActivityMenuBar::fold() {
+    if (layout_.cancelTouchOnBeforeFold) owner_.unschedule(handlers_.touchOnName);
+    barState_ = 1;
+    setBusy(true);
+    for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
+        buttons_[p]->runAction(MoveTo::create(layout_.foldDuration[p], layout_.foldPlace[p]));
+        pictures_[p]->runAction(MoveTo::create(layout_.foldDuration[p], layout_.foldPlace[p]));
+    }
+    owner_.scheduleOnce(handlers_.touchOffName, handlers_.touchOff, layout_.touchOffDelay);
+    owner_.scheduleOnce(handlers_.rearmName, handlers_.rearm, layout_.rearmAfterFold);
+}
+
+void ActivityMenuBar::setButtonsTouch(bool on) {
+    for (Menu* m : buttons_) m->setEnabled(on);
+}
+
+void ActivityMenuBar::rearm() { setBusy(false); }
+
+void ActivityMenuBar::bounce(MenuBarLayout::Pair pair) {
+    Sprite* pic = pictures_[pair];
+    if (pic->numberOfRunningActions() != 0) return;
+    const Vec2 open = layout_.open[pair].place;
+    pic->runAction(Sequence::create(
+        DelayTime::create(layout_.bounceDelay),
+        Spawn::create(ScaleTo::create(0.8f, 1, 1), JumpTo::create(0.5f, open, 5, 1)),
+        Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
+}
+
+void ActivityMenuBar::showSoundState() {
+    pictures_[MenuBarLayout::kSound]->setTexture(game::music ? "Sound-on-button.png" : "Sound-off-button.png");
+}
+
+void ActivityMenuBar::toggleSound() {
+    PellSound::playEffect(kTapSound);
+    bounce(MenuBarLayout::kSound);
+    if (game::music == 1) {
+        game::music = 0;
+        showSoundState();
+        PellSound::applyMusicVolume(0);
+        PellSound::applyEffectsVolume(0);
+    } else {
+        game::music = 1;
+        showSoundState();
+        PellSound::applyMusicVolume(0.2f);
+        PellSound::applyEffectsVolume(1.0f);
+    }
+}
+
+std::vector<Node*> ActivityMenuBar::nodes() const {
+    std::vector<Node*> out;
+    for (Sprite* s : pictures_) out.push_back(s);
+    for (Menu* m : buttons_) out.push_back(m);
+    out.push_back(settingsMenu_);
+    return out;
+}
+
+bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
+    Scene* scene = Director::instance().runningScene();
+    const Size win = Director::instance().winSize();
+    auto target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!scene || !target) return false;
+    target->setPosition(win.width / 2, win.height / 2);
+
+    std::vector<Node*> hidden = nodes();
+    hidden.insert(hidden.end(), alsoHide.begin(), alsoHide.end());
+    std::vector<bool> wasVisible;
+    for (Node* n : hidden) {
+        wasVisible.push_back(n->isVisible());
+        n->setVisible(false);
+    }
+    target->render(*scene);
+    // Shown again before the frame is drawn, so the screen never flickers.
+    for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
+    return target->saveToFile(kPhotoFile);
+}

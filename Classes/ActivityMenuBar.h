@@ -1,0 +1,108 @@
+#pragma once
+// The small menu bar every activity has in a top corner: a settings button that fans three buttons out
+// (menu, sound, share) and folds them back. The behaviour is shared; each activity brings its own column of
+// places and timings (`menuBarLayout`) and binds the bar to its own state variables and handlers.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace engine {
+class Layer;
+class Menu;
+class MenuItem;
+class Node;
+class Sprite;
+}  // namespace engine
+
+enum class Activity { HairSalon, Spa, Makeup, DressUp };
+
+// One column of the bar's table. Pairs are indexed menu, sound, share.
+struct MenuBarLayout {
+    enum Pair { kMenu = 0, kSound = 1, kShare = 2, kPairs = 3 };
+    struct Move {
+        engine::Vec2 place;
+        float delay, duration;
+    };
+
+    engine::Vec2 settingsPlace;
+    float settingsItemScale;
+    int settingsZ;
+    float pictureScale;
+    int pictureZ;
+    int buttonZ[kPairs];
+    engine::Vec2 setupPlace;              // where all three pairs lie when the bar is built
+    engine::Vec2 foldPlace[kPairs];       // where each pair rests after a fold
+    Move open[kPairs];                    // fan-out: open place, delay before the move, its duration
+    float foldDuration[kPairs];
+    float touchOnDelay;                   // after a fan-out
+    float touchOffDelay;                  // after a fold; 0 = the next frame
+    float rearmAfterFanOut, rearmAfterFold;
+    bool rearmAfterEveryTap;              // an ignored tap schedules the re-arm again
+    bool flagIsReady;                     // the flag is set when the bar takes taps, not while it is busy
+    bool tapSoundOnEveryTap;              // else only on accepted taps
+    bool cancelTouchOnBeforeFold;
+    float bounceDelay;
+};
+
+const MenuBarLayout& menuBarLayout(Activity activity);
+
+class ActivityMenuBar {
+public:
+    // The scene's own handler names and functions: item callbacks and the three timers.
+    struct Handlers {
+        std::function<void(engine::MenuItem*)> settings, menu, sound, share;
+        std::string touchOnName, touchOffName, rearmName;
+        std::function<void(float)> touchOn, touchOff, rearm;
+    };
+
+    // `barState` (1 folded, 2 fanned) and `flag` (busy, or ready per the layout) live in the scene or the
+    // shared game state; the bar sets them to the folded, idle start.
+    ActivityMenuBar(engine::Layer& owner, const MenuBarLayout& layout, int& barState, bool& flag,
+                    Handlers handlers);
+
+    // Creates the nodes as children of the owner: settings button, the three pictures, the three buttons.
+    void build();
+
+    // The settings tap: fans out or folds, or ignores the tap while busy.
+    void settingsTap();
+    // Touch on / off of the three buttons, and the re-arm of the settings button.
+    void setButtonsTouch(bool on);
+    void rearm();
+    bool isBusy() const;
+    int state() const { return barState_; }
+
+    // The item bounce; a picture still bouncing starts no second bounce.
+    void bounce(MenuBarLayout::Pair pair);
+    // The sound item: switches music and effects by their volumes and swaps the sound picture.
+    void toggleSound();
+    // Shows the sound picture of the current `music` switch.
+    void showSoundState();
+    // Draws the running scene without the bar (and without `alsoHide`) into a picture of the window size
+    // and saves it as "Image_Save.png" in the writable directory. False when it could not be written.
+    bool savePhoto(const std::vector<engine::Node*>& alsoHide = {});
+
+    engine::Menu* settingsMenu() const { return settingsMenu_; }
+    engine::Sprite* picture(MenuBarLayout::Pair p) const { return pictures_[p]; }
+    engine::Menu* button(MenuBarLayout::Pair p) const { return buttons_[p]; }
+    // Every node of the bar, for scenes that hide it.
+    std::vector<engine::Node*> nodes() const;
+
+    static constexpr const char* kPhotoFile = "Image_Save.png";
+
+private:
+    void fanOut();
+    void fold();
+    void setBusy(bool busy);
+
+    engine::Layer& owner_;
+    const MenuBarLayout& layout_;
+    int& barState_;
+    bool& flag_;
+    Handlers handlers_;
+    engine::Menu* settingsMenu_ = nullptr;
+    engine::Sprite* pictures_[MenuBarLayout::kPairs] = {};
+    engine::Menu* buttons_[MenuBarLayout::kPairs] = {};
+};

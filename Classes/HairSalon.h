@@ -1,0 +1,205 @@
+#pragma once
+// The hair salon: the character with 230 separate hair strands, and a six-page tool panel along the bottom
+// whose active tool the player drags over the hair. The character blinks and pulls faces on a timer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActivityMenuBar.h"
+#include "HairStrands.h"
+#include "core/Layer.h"
+#include "core/Scene.h"
+
+namespace engine {
+class Menu;
+class MenuItem;
+class ParticleSystem;
+class Sprite;
+class SpriteBatchNode;
+}  // namespace engine
+
+class HairSalon : public engine::Layer {
+public:
+    // The thirteen tool flags, in the order the touch-moved handler tests them.
+    enum ToolFlag {
+        kShampooFlag, kTowelFlag, kShowerFlag, kCombFlag, kDryerFlag, kScissorFlag, kTrimmerFlag,
+        kHairOilFlag, kStraightFlag, kCurlFlag, kSoftCurlFlag, kColorFlag, kRazorFlag, kToolFlagCount
+    };
+    static constexpr int kTools = 12;
+    static constexpr int kBottles = 12;
+    static constexpr int kFirstBubbleTag = 5000;
+    static constexpr int kFirstDropTag = 2000;
+    // Far outside the canvas: effect nodes wait here instead of being removed.
+    static constexpr engine::Vec2 kOffScreen{500000, 500000};
+
+    static std::unique_ptr<engine::Scene> scene();
+    std::string className() const override { return "HairSalon"; }
+    void init();
+
+    // Touches: one finger of the set counts.
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void keyBackClicked() override;
+    void touchBegan(engine::Vec2 p);
+    void touchMoved(engine::Vec2 p);
+    void touchEnded(engine::Vec2 p);
+
+    // Expressions.
+    void Normal_Animation();
+    void Happy_Animation();
+    void Angry_Animation();
+    void Sad_Animation();
+    void EyeAnimation();
+    void Random_Animation(float);
+
+    // The strands.
+    void SetDefaultHait();
+    void SetPreviousRotation();
+    void startWave();
+    void stopStrandActions();
+
+    // The panel and the hint.
+    void ResetAllFlag();
+    void Check_Shadow();
+    void ShowHint(float);
+    void ParticleOnHint();
+
+    // The tool operations.
+    void Shampoo_Method(engine::Vec2 p);
+    void Towel_Method(engine::Vec2 p);
+    void Shower_Method(engine::Vec2 p);
+    void CombMethod(engine::Vec2 p);
+    void BlowerMethod(engine::Vec2 p);
+    void SccisorMethod(engine::Vec2 p);
+    void TrimmerMethod(engine::Vec2 p);
+    void HairOilMethod(engine::Vec2 p);
+    void StraightMethod(engine::Vec2 p);
+    void CurlMethod(engine::Vec2 p);
+    void SoftCurlMethod(engine::Vec2 p);
+    void ColorMethod(engine::Vec2 p);
+    void RazorMethod(engine::Vec2 p);
+
+    // The menu bar.
+    void Setting(engine::MenuItem*);
+    void Menu(engine::MenuItem*);
+    void Sound(engine::MenuItem*);
+    void Share(engine::MenuItem*);
+    void Privioust2(engine::MenuItem*);
+    void fun_settingTouchOn(float);
+    void fun_settingTouchOff(float);
+    void spa_view_settimg(float);
+    void tapeffect_formdress(float);
+
+    // Read access for tests and the benchmark.
+    int frontCount() const { return static_cast<int>(PositionsFrontHair.size()); }
+    int backCount() const { return static_cast<int>(PositionsBackHair.size()); }
+    engine::Sprite* frontStrand(int i) const { return FrontHair[i]; }
+    engine::Sprite* backStrand(int i) const { return BackHair[i]; }
+    int frontStyle(int i) const { return isFrontHairStraight[i]; }
+    int backStyle(int i) const { return isBackHairStraight[i]; }
+    float previousFront(int i) const { return previousFrontRotation[i]; }
+    float previousBack(int i) const { return previousBackRotation[i]; }
+    int page() const { return toolPage; }
+    bool isToolActive(ToolFlag f) const { return activeTool[f]; }
+    int activeToolCount() const;
+    bool hintIsEnabled() const { return hintEnabled; }
+    bool usedThisTouch() const { return toolUsedThisTouch; }
+    bool soundArmed() const { return toolSoundArmed; }
+    const int* hairColor() const { return selectedHairColor; }
+    engine::Sprite* tool(int k) const { return toolSprites[k]; }
+    engine::Sprite* toolShadow(int k) const { return toolShadows[k]; }
+    engine::Sprite* bottle(int k) const { return colorBottleBodies[k]; }
+    engine::Sprite* bottleOverlay(int k) const { return colorBottleOverlays[k]; }
+    engine::Sprite* bottleShadow(int k) const { return colorShadows[k]; }
+    engine::Sprite* next() const { return nextButton; }
+    engine::Sprite* prev() const { return prevButton; }
+    engine::Sprite* hint() const { return hintHand; }
+    engine::SpriteBatchNode* bubbles() const { return bubbleBatch; }
+    engine::SpriteBatchNode* drops() const { return dropBatch; }
+    int bubbleTagEnd() const { return nextBubbleTag; }
+    int dropTagEnd() const { return nextDropTag; }
+    ActivityMenuBar& menuBar() { return *bar; }
+    int barState() const { return Menu_Open_Close; }
+
+private:
+    void createCharacter();
+    void createPanel();
+    void createEffects();
+    void createStrands();
+    void buildMenuBar();
+    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
+    void changePage(int direction);
+    void selectTool(int k);
+    void selectBottleOnPage(int k);
+    void tapTool(int k);
+    void tapBottle(int k);
+    void parkEffects();
+    void stopHint();
+    void setToolsVisible(std::initializer_list<int> tools, bool visible);
+    void setBottlesVisible(int first, bool visible);
+    void runExpression(const char* eyebrowPicture, const char* lipPicture);
+    static bool idle(const engine::Node* n);
+    static std::unique_ptr<engine::RepeatForever> wobble();
+
+    float POSX = 1, POSY = 1, uniformScale = 1;
+
+    // Character.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* toolPanel = nullptr;
+    engine::Sprite* eyeWhites = nullptr;
+    engine::Sprite* leftEyeLens = nullptr;
+    engine::Sprite* rightEyeLens = nullptr;
+    engine::Sprite* body = nullptr;
+    engine::Sprite* face = nullptr;
+    engine::Sprite* eyebrows = nullptr;
+    engine::Sprite* lips = nullptr;
+    engine::Sprite* eyeLids = nullptr;
+
+    // Strands.
+    std::vector<engine::Point> PositionsFrontHair;
+    std::vector<engine::Point> PositionsBackHair;
+    engine::Sprite* FrontHair[hair::kStrandCapacity] = {};
+    engine::Sprite* BackHair[hair::kStrandCapacity] = {};
+    int isFrontHairStraight[hair::kStrandCapacity] = {};
+    int isBackHairStraight[hair::kStrandCapacity] = {};
+    float previousFrontRotation[hair::kRotationCapacity] = {};
+    float previousBackRotation[hair::kRotationCapacity] = {};
+
+    // Panel.
+    engine::Sprite* toolSprites[kTools] = {};
+    engine::Sprite* toolShadows[kTools] = {};
+    engine::Sprite* colorBottleBodies[kBottles] = {};
+    engine::Sprite* colorBottleOverlays[kBottles] = {};
+    engine::Sprite* colorShadows[kBottles] = {};
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* prevButton = nullptr;
+    int toolPage = 1;
+    int selectedHairColor[3] = {0, 0, 0};
+    bool activeTool[kToolFlagCount] = {};
+    bool toolUsedThisTouch = false;
+    bool toolSoundArmed = true;
+    bool hintEnabled = true;
+    engine::Sprite* hintHand = nullptr;
+    engine::Sprite* hitProbe = nullptr;
+    engine::SpriteBatchNode* bubbleBatch = nullptr;
+    engine::SpriteBatchNode* dropBatch = nullptr;
+    int nextBubbleTag = kFirstBubbleTag;
+    int nextDropTag = kFirstDropTag;
+    engine::Point touchBeganPoint;
+    engine::Point lastTouchPoint;
+
+    // Effects, parked off-screen while unused.
+    engine::Sprite* shampooHand = nullptr;
+    engine::Sprite* towelSprite = nullptr;
+    engine::Sprite* showerHead = nullptr;
+    engine::ParticleSystem* showerParticles = nullptr;
+    engine::ParticleSystem* dryerParticles = nullptr;
+    engine::ParticleSystem* magicParticles = nullptr;
+
+    // Menu bar.
+    int Menu_Open_Close = 1;
+    bool settingBusy = false;
+    std::unique_ptr<ActivityMenuBar> bar;
+    engine::Menu* arrowMenu = nullptr;
+};

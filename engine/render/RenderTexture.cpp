@@ -1,0 +1,121 @@
+#include "render/RenderTexture.h"
+
+#include <SDL.h>
+
+#include "core/Log.h"
+#include "core/Trace.h"
+#include "platform/Platform.h"
+#include "render/ImageIO.h"
+#include "render/SdlRenderer.h"
+#include "render/Texture.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::~RenderTexture() {
+    if (drawing_) end();
+}
+
+std::unique_ptr<RenderTexture> RenderTexture::create(int w, int h) {
+    if (w <= 0 || h <= 0 || w > Texture::kMaxSide || h > Texture::kMaxSide) return nullptr;
+    auto rt = std::make_unique<RenderTexture>();
+    rt->w_ = w;
+    rt->h_ = h;
+    rt->setContentSize({float(w), float(h)});
+    if (!rt->ensureTarget()) return nullptr;
+    return rt;
+}
+
+bool RenderTexture::ensureTarget() {
+    SdlRenderer* cur = SdlRenderer::current();
+    if (cur && host_ == cur && target_ && target_->sdlTexture(cur->sdl())) return true;
+    if (cur) {
+        SDL_Texture* t = SDL_CreateTexture(cur->sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        if (t) {
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            target_ = Texture::wrapTarget(cur->sdl(), t, w_, h_, "");
+            host_ = cur;
+            own_.reset();
+            return true;
+        }
+        log("render texture: no %dx%d target on %s: %s", w_, h_, cur->backendName(), SDL_GetError());
+    }
+    target_.reset();
+    if (!own_) own_ = SdlRenderer::createSoftware(w_, h_);
+    host_ = own_.get();
+    return host_ != nullptr;
+}
+
+bool RenderTexture::begin(Color4B clear) {
+    if (drawing_) return true;
+    if (!ensureTarget()) return false;
+    if (target_) host_->pushTarget(target_->sdlTexture(host_->sdl()), {float(w_), float(h_)}, w_, h_);
+    else host_->setCanvas({float(w_), float(h_)}, w_, h_);
+    SDL_SetRenderDrawColor(host_->sdl(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(host_->sdl());
+    drawing_ = true;
+    return true;
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    drawing_ = false;
+    if (target_) host_->popTarget();
+    else host_->flush();
+}
+
+Renderer* RenderTexture::renderer() { return host_; }
+
+bool RenderTexture::render(Node& root, Color4B clear) {
+    if (!begin(clear)) return false;
+    root.visit(*host_, AffineTransform::identity());
+    end();
+    return true;
+}
+
+bool RenderTexture::readPixels(std::vector<uint8_t>& rgba) {
+    if (!ensureTarget()) return false;
+    int w = 0, h = 0;
+    bool ok;
+    if (drawing_ || !target_) {
+        ok = host_->readPixels(rgba, w, h);
+    } else {
+        host_->pushTarget(target_->sdlTexture(host_->sdl()), {float(w_), float(h_)}, w_, h_);
+        ok = host_->readPixels(rgba, w, h);
+        host_->popTarget();
+    }
+    return ok && w == w_ && h == h_;
+}
+
+bool RenderTexture::saveToPath(const std::string& path) {
+    std::vector<uint8_t> px;
+    if (!readPixels(px) || !savePng(path, px.data(), w_, h_)) {
+        log("render texture: cannot save %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool RenderTexture::saveToFile(const std::string& name) {
+    if (!saveToPath(platform::writableDir() + "/" + name)) return false;
+    trace("photo_saved", Json::object({{"file", name}}));
+    return true;
+}
+
+void RenderTexture::draw(Renderer& r, const AffineTransform& m) {
+    if (!target_) return;
+    const Color3B c = color();
+    const Color4B col{c.r, c.g, c.b, opacity()};
+    const float w = float(w_), h = float(h_);
+    Quad q;
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    const float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.apply(corners[i]);
+        q.v[i] = Vertex{p.x, p.y, col, us[i], vs[i]};
+    }
+    r.drawQuads(target_.get(), BlendFunc::alpha(), &q, 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// An off-screen picture that node trees are drawn into, read back and saved as PNG. It draws with the
+// current SDL renderer when there is one, else with a software renderer of its own (no window needed).
+// As a node it shows its picture, like a sprite of its size.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Node.h"
+#include "core/Renderer.h"
+
+namespace engine {
+
+class SdlRenderer;
+class Texture;
+
+class RenderTexture : public Node {
+public:
+    RenderTexture();
+    ~RenderTexture() override;
+    // Null when no target of that size can be made.
+    static std::unique_ptr<RenderTexture> create(int w, int h);
+    const char* typeName() const override { return "RenderTexture"; }
+
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
+
+    // Everything drawn with renderer() between begin and end goes into the picture, its canvas being the
+    // picture's size in points (origin bottom-left). begin clears to `clear`.
+    bool begin(Color4B clear = {0, 0, 0, 0});
+    void end();
+    Renderer* renderer();
+    // begin, `root` with its own transform, end.
+    bool render(Node& root, Color4B clear = {0, 0, 0, 0});
+
+    // The picture upright, RGBA rows top to bottom.
+    bool readPixels(std::vector<uint8_t>& rgba);
+    // A full path; written to a temporary file and renamed over the old one.
+    bool saveToPath(const std::string& path);
+    // A plain name inside the writable directory; traces `photo_saved` once written.
+    bool saveToFile(const std::string& name);
+
+    void draw(Renderer& r, const AffineTransform& nodeToWorld) override;
+
+private:
+    bool ensureTarget();
+
+    int w_ = 0, h_ = 0;
+    SdlRenderer* host_ = nullptr;            // the renderer the target belongs to
+    std::unique_ptr<SdlRenderer> own_;        // without a current renderer
+    std::unique_ptr<Texture> target_;         // GPU target on host_
+    bool drawing_ = false;
+};
+
+}  // namespace engine
