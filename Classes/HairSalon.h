@@ -57,6 +57,9 @@ public:
     void SetDefaultHait();
     void SetPreviousRotation();
     void startWave();
+    // A bubble or a drop at p, tagged with the next number of its run (the washing tools make them).
+    engine::Sprite* addBubble(engine::Vec2 p);
+    engine::Sprite* addDrop(engine::Vec2 p);
     void stopStrandActions();
 
     // The panel and the hint.

@@ -6,6 +6,7 @@
 namespace engine {
 
 Layer::Layer() {
+    TouchDispatcher::instance();  // installs the input source: a scene with layers always gets its touches
     setContentSize(Director::instance().winSize());
     setIgnoreAnchorForPosition(true);
 }
@@ -100,6 +101,11 @@ void Layer::onExit() {
     Node::onExit();
     syncRegistration(false);
     syncKeypad(false);
+}
+
+void Layer::dumpExtra(Json& node) const {
+    node.set("touch_enabled", touchEnabled_);
+    node.set("keypad_enabled", keypadEnabled_);
 }
 
 }  // namespace engine

@@ -48,6 +48,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void dumpExtra(Json& node) const override;
 
 protected:
     // How the layer signs up while it is enabled and running; subclasses may register differently.

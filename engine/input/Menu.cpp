@@ -120,7 +120,18 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
+void Menu::setOpacity(uint8_t o) {
+    Layer::setOpacity(o);
+    for (MenuItem* item : items()) item->setOpacity(o);
+}
+
+void Menu::setColor(Color3B c) {
+    Layer::setColor(c);
+    for (MenuItem* item : items()) item->setColor(c);
+}
+
 void Menu::dumpExtra(Json& node) const {
+    Layer::dumpExtra(node);
     node.set("enabled", enabled_);
     node.set("state", state_ == State::Waiting ? "waiting" : "tracking");
 }

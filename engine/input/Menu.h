@@ -48,6 +48,10 @@ public:
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
 
+    // Reach every item, as the menu has no picture of its own.
+    void setOpacity(uint8_t o) override;
+    void setColor(Color3B c) override;
+
     void onExit() override;
     void dumpExtra(Json& node) const override;
 

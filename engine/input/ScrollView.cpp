@@ -120,6 +120,7 @@ void ScrollView::visit(Renderer& r, const AffineTransform& parentToWorld) {
 }
 
 void ScrollView::dumpExtra(Json& node) const {
+    Layer::dumpExtra(node);
     const Size view = viewSize(), content = contentSize();
     const Vec2 off = contentOffset();
     node.set("view_size", Json::array({Json(view.width), Json(view.height)}));

@@ -130,7 +130,12 @@ void TouchDispatcher::deliverPending() {
 }
 
 void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
-    if (!accepting()) return;
+    if (!accepting()) {
+        // Dropped, but a finger that comes up is over all the same.
+        if (phase == Phase::Ended || phase == Phase::Cancelled)
+            for (const Event& e : run) touches_.erase(e.id);
+        return;
+    }
     const Director& dir = Director::instance();
     std::vector<Touch*> touches;
     if (phase == Phase::Began) {
@@ -167,11 +172,13 @@ void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) {
+    // Both lists as they stand now: whoever signs up during this event waits for the next one.
+    const auto targeted = targeted_;
+    const auto layers = layers_;
     std::vector<Touch*> rest = touches;  // what the layers get: no touch swallowed by a receiver
-    if (!targeted_.empty()) {
-        const auto snapshot = targeted_;
+    if (!targeted.empty()) {
         for (Touch* t : touches) {
-            for (const auto& e : snapshot) {
+            for (const auto& e : targeted) {
                 if (!e->receiver) continue;
                 bool claimed = false;
                 if (phase == Phase::Began) {
@@ -196,9 +203,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
             }
         }
     }
-    if (rest.empty() || layers_.empty()) return;
-    const auto snapshot = layers_;
-    for (const auto& e : snapshot) {
+    if (rest.empty()) return;
+    for (const auto& e : layers) {
         if (!e->layer) continue;
         switch (phase) {
             case Phase::Began: e->layer->onTouchesBegan(rest); break;

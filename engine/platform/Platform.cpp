@@ -71,7 +71,7 @@ std::string languageOfLocale(const std::string& locale) {
     if (lang.size() < 2 || lang.size() > 3) return {};
     for (char ch : lang)
         if (ch < 'a' || ch > 'z') return {};
-    return lang.substr(0, 2);
+    return lang;  // three-letter codes stay whole: cutting "fil" to "fi" would name another language
 }
 
 std::string deviceLanguage() {

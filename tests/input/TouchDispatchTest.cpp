@@ -114,6 +114,14 @@ TEST_F(TouchDispatch, ReceiverAddedDuringDispatchStartsWithTheNextTouch) {
     EXPECT_EQ(log, (Log{"a:began@1,1", "a:moved@2,2", "a:ended@3,3", "late:began@4,4", "a:began@4,4"}));
 }
 
+TEST_F(TouchDispatch, LayerEnabledDuringDispatchStartsWithTheNextEvent) {
+    Recorder* a = receiver("a", 0, false, true);
+    a->onBegan = [&](Touch*) { layer("late"); };
+    down({1, 1});
+    move({2, 2});  // touch sets carry every touch that is not swallowed, begun before or not
+    EXPECT_EQ(log, (Log{"a:began@1,1", "a:moved@2,2", "late:moved[0]"}));
+}
+
 TEST_F(TouchDispatch, ReceiverUnregisteredOrDestroyedDuringDispatchIsNeverCalledAgain) {
     Recorder* first = receiver("first", 0, false, true);
     receiver("removed", 1, false, true);

@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         render_test::writeSolidPng(res / "red.png", 16, 16, kRed);
-        render_test::writeSolidPng(res / "green.png", 16, 32, kGreen);
+        render_test::writeSolidPng(res / "green.png", 16, 16, kGreen);
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(RenderTargetAlone, WorksWithNoRendererAtAll) {
     const auto res = render_test::makeTempDir("res");
     platform::setResourceDir(res.string());
     render_test::writeSolidPng(res / "red.png", 16, 16, kRed);
-    render_test::writeSolidPng(res / "green.png", 16, 32, kGreen);
+    render_test::writeSolidPng(res / "green.png", 16, 16, kGreen);
     const auto data = render_test::makeTempDir("data");
     saveAndReload(data);
     EXPECT_EQ(SdlRenderer::current(), nullptr);

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(TextureLoad, FileDecodesWithoutAnyRendererAndKeepsItsPixels) {
-    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    ASSERT_EQ(SdlRenderer::current(), nullptr);
     auto s = Sprite::create("blue.png");
     ASSERT_NE(s->texture(), nullptr);
     EXPECT_EQ(s->contentSize(), Size(12, 7));
@@ -52,7 +52,10 @@ TEST_F(TextureLoad, FileDecodesWithoutAnyRendererAndKeepsItsPixels) {
 
 // Every way a picture can fail gives the same quiet empty sprite and one trace event naming the file.
 TEST_F(TextureLoad, MissingOrBrokenPicturesGiveAnEmptySpriteAndOneEvent) {
-    std::string absurd("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x7f\xff\xff\xff\x7f\xff\xff\xff\x08\x06\0\0\0", 33);
+    // A PNG whose header declares 20000 x 20000 pixels: within what the decoder accepts, 1.6 GB to allocate.
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    const std::string absurd(reinterpret_cast<const char*>(header), sizeof header);
     writeBytes("absurd.png", absurd);
     writeBytes("garbage.png", "this is not a picture at all");
     writeBytes("empty.png", "");

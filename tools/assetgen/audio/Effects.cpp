@@ -243,16 +243,18 @@ void blower(Buffer& b, double loop, Rng& rng) {
 }
 
 void trimmer(Buffer& b, double loop, Rng& rng) {
-    // Electric clipper: a buzzy 120 Hz saw with a rattling edge.
+    // Electric clipper: a bright 120 Hz buzz (band-limited, so no spikes) with blade rasp riding on it.
     const double hz = loopHz(120, loop), wob = loopHz(6, loop);
     Svf f;
-    f.set(kRate, 2400, 0.9);
+    f.set(kRate, 3500, 1.2);
     for (size_t i = 0; i < b.frames(); ++i) {
         const double t = tsec(i);
-        const double saw = 2.0 * std::fmod(hz * t, 1.0) - 1.0;
-        const double x = saw * (0.85 + 0.15 * std::sin(2 * kPi * wob * t)) + 0.25 * rng.signedUnit();
-        f.process(x);
-        b.at(i) += static_cast<float>(0.5 * f.band + 0.1 * saw);
+        const double ph = 2 * kPi * hz * t;
+        double buzz = 0;
+        for (int k = 1; k <= 24; ++k) buzz += (k % 2 ? 1.0 : 0.6) * std::sin(k * ph) / k;
+        f.process(rng.signedUnit());
+        const double rasp = f.band * (0.55 + 0.45 * std::sin(ph));
+        b.at(i) += static_cast<float>((0.85 + 0.15 * std::sin(2 * kPi * wob * t)) * (0.35 * buzz + 0.5 * rasp));
     }
 }
 

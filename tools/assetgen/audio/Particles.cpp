@@ -241,7 +241,7 @@ std::vector<Emitter> build() {
         e.maxParticles = 260, e.duration = 1.0, e.lifespan = 1.6, e.lifespanVariance = 0.5;
         e.angle = 90, e.angleVariance = 70, e.speed = 420, e.speedVariance = 140, e.gravityy = -420;
         e.sourceVariancex = 60, e.sourceVariancey = 20;
-        e.startSize = 40, e.startSizeVariance = 16, e.finishSize = 14, e.finishSizeVariance = 8;
+        e.startSize = 52, e.startSizeVariance = 18, e.finishSize = 18, e.finishSizeVariance = 8;
         e.startColor = {0.85, 0.7, 0.75, 1}, e.startColorVariance = {0.15, 0.3, 0.25, 0};
         e.finishColor = {1, 0.9, 1, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360, e.rotationEndVariance = 180;
@@ -287,7 +287,7 @@ std::vector<Emitter> build() {
         e.angle = 90, e.angleVariance = 180;
         e.maxRadius = 10, e.maxRadiusVariance = 6, e.minRadius = 140, e.minRadiusVariance = 30;
         e.rotatePerSecond = 120, e.rotatePerSecondVariance = 30;
-        e.startSize = 32, e.startSizeVariance = 12, e.finishSize = 10, e.finishSizeVariance = 4;
+        e.startSize = 42, e.startSizeVariance = 14, e.finishSize = 12, e.finishSizeVariance = 4;
         e.startColor = {0.85, 0.55, 0.9, 1}, e.startColorVariance = {0.15, 0.35, 0.1, 0};
         e.finishColor = {1, 0.85, 0.5, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;

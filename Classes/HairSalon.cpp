@@ -1,0 +1,707 @@
+#include "HairSalon.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "ActivityScenes.h"
+#include "GameState.h"
+#include "HairDefaultTable.h"
+#include "Level_screen.h"
+#include "PellSound.h"
+#include "SceneFactory.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "core/Random.h"
+#include "input/Menu.h"
+#include "input/MenuItem.h"
+#include "media/ParticleSystem.h"
+#include "render/Sprite.h"
+#include "render/SpriteBatchNode.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTapSound = "tap button.mp3";
+
+struct ToolSpec {
+    const char* picture;
+    Vec2 position;
+    Vec2 anchor;
+    HairSalon::ToolFlag flag;
+};
+
+// Panel index order; pages 1 to 4.
+const ToolSpec kToolTable[HairSalon::kTools] = {
+    {"Panel_ShampooBottle.png", {140, 212}, {0.5f, 0.5f}, HairSalon::kShampooFlag},
+    {"Panel_Towel.png", {393.02f, 133.57f}, {0.5f, 0.5f}, HairSalon::kTowelFlag},
+    {"Panel_Shower.png", {676.47f, 142.64f}, {0.7f, 0.85f}, HairSalon::kShowerFlag},
+    {"Panel_Hairoil.png", {129.46f, 159.5f}, {0.5f, 0.5f}, HairSalon::kHairOilFlag},
+    {"Panel_Comb.png", {405.02f, 158.64f}, {0.5f, 0.5f}, HairSalon::kCombFlag},
+    {"Panel_Dryer.png", {705.43f, 144}, {0.5f, 0.5f}, HairSalon::kDryerFlag},
+    {"Panel_Scissor.png", {162.42f, 114.76f}, {0.5f, 0.5f}, HairSalon::kScissorFlag},
+    {"Panel_Trimmer.png", {387, 140.7f}, {0.5f, 0.5f}, HairSalon::kTrimmerFlag},
+    {"Panel_Straightner.png", {117.46f, 125.57f}, {0.5f, 0.5f}, HairSalon::kStraightFlag},
+    {"Panel_Curlytool.png", {402.96f, 145.56f}, {0.5f, 0.5f}, HairSalon::kCurlFlag},
+    {"Panel_SoftCurly.png", {637.57f, 133.57f}, {0.5f, 0.5f}, HairSalon::kSoftCurlFlag},
+    {"ToolRazor.png", {644.59f, 147.61f}, {0.5f, 0.5f}, HairSalon::kRazorFlag},
+};
+constexpr int kShowerTool = 2;
+
+const Color3B kBottleTints[HairSalon::kBottles] = {
+    {26, 159, 202}, {6, 68, 185},   {65, 0, 112},   {76, 231, 41}, {255, 240, 205}, {255, 0, 0},
+    {251, 81, 0},   {10, 10, 10},   {219, 0, 168},  {204, 253, 76}, {60, 14, 8},    {250, 222, 130},
+};
+
+Vec2 bottlePlace(int k) { return {93.0f + 115.0f * static_cast<float>(k % 6), 170}; }
+
+// Sound of each flag, started at the first accepted move of a touch; all loop but the razor's.
+struct ToolSound {
+    const char* file;
+    bool loop;
+};
+const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
+    {"shampoo rub.mp3", true},          {"towel.mp3", true},
+    {"shower.mp3", true},               {"comb.mp3", true},
+    {"blower.mp3", true},               {"scissor cut.mp3", true},
+    {"hair trimmer.mp3", true},         {"hair restoration.mp3", true},
+    {"hair straightener.mp3", true},    {"hair design machine sound.mp3", true},
+    {"hair design machine sound.mp3", true}, {"spray.mp3", true},
+    {"razer.mp3", false},
+};
+
+// A hint sparkle stops emitting after a moment and removes itself once its particles are gone; the
+// last step removes it even if the effect file never emits at all.
+constexpr float kSparkleEmitTime = 1.0f;
+constexpr float kSparkleMaxLife = 5.0f;
+
+std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+std::unique_ptr<Scene> HairSalon::scene() { return makeScene<HairSalon>(); }
+
+bool HairSalon::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
+
+Sprite* HairSalon::sprite(const char* file, const std::string& name, Vec2 pos, int z) {
+    Sprite* s = addChild(named(Sprite::create(file), name), z);
+    s->setPosition(pos);
+    return s;
+}
+
+void HairSalon::init() {
+    const Size win = Director::instance().winSize();
+    POSX = win.width / 768.0f;
+    POSY = win.height / 1024.0f;
+    uniformScale = (POSX + POSY) / 2;
+
+    setKeypadEnabled(true);
+    toolPage = 1;
+    nextBubbleTag = kFirstBubbleTag;
+    nextDropTag = kFirstDropTag;
+    setTouchEnabled(true);
+    toolSoundArmed = true;
+    hintEnabled = true;
+
+    createCharacter();
+    createPanel();
+    createEffects();
+    createStrands();
+
+    schedule("Random_Animation", [this](float dt) { Random_Animation(dt); }, 3.0f);
+    ResetAllFlag();
+    BlowerMethod({283, 1003});
+    selectTool(0);
+    toolShadows[0]->setVisible(false);
+    schedule("ShowHint", [this](float dt) { ShowHint(dt); }, 6.0f);
+    ShowHint(0);
+    SetDefaultHait();
+    Check_Shadow();
+
+    buildMenuBar();
+    if (game::music) {
+        PellSound::playMusic("LEVEL SCREEN.mp3", true);
+        PellSound::applyMusicVolume(0.2f);
+        PellSound::applyEffectsVolume(1.0f);
+    } else {
+        PellSound::applyMusicVolume(0);
+        PellSound::applyEffectsVolume(0);
+    }
+    bar->showSoundState();
+}
+
+// ---- creation ---------------------------------------------------------------------------------
+
+void HairSalon::createCharacter() {
+    background = sprite("Background_Hairsalon.png", "background", {384, 512}, 0);
+    background->setScale(POSX + 1.15f, POSY + 1.15f);
+    toolPanel = sprite("Tool_Panel.png", "toolPanel", {384, 90}, 6009);
+    toolPanel->setScale(1, 1.1f);
+    eyeWhites = sprite("Character_EyeWhitePart.png", "eyeWhites", {386, 499.03f}, 1);
+    leftEyeLens = sprite("Character_EyeLance.png", "leftEyeLens", {289.18f, 497.95f}, 1);
+    rightEyeLens = sprite("Character_EyeLance.png", "rightEyeLens", {483.9f, 499}, 1);
+    body = sprite("Character_Body.png", "body", {380, 70}, 1);
+    face = sprite("Character_face.png", "face", {389.02f, 256.54f}, 1);
+    eyebrows = sprite("Eyebrow_Normal.png", "eyebrows", {382.11f, 548.96f}, 1);
+    lips = sprite("Lips_Happy.png", "lips", {384.05f, 310.36f}, 1);  // she starts smiling
+    eyeLids = sprite("Character_EyeAnimation1.png", "eyeLids", {389.02f, 504}, 1);
+}
+
+void HairSalon::createPanel() {
+    dropBatch = addChild(named(SpriteBatchNode::create("sprywater.png", 500), "dropBatch"), 6008);
+    bubbleBatch = addChild(named(SpriteBatchNode::create("ShampooBubble.png", 500), "bubbleBatch"), 6008);
+    nextButton = sprite("Next_Button.png", "nextButton", {736, 199}, 6012);
+    prevButton = sprite("Prev_Button.png", "prevButton", {30, 199}, 6012);
+
+    for (int k = 0; k < kTools; ++k) {
+        toolShadows[k] = sprite("Panel_Tool_Shadow.png", indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
+        toolShadows[k]->setVisible(false);
+    }
+    for (int k = 0; k < kTools; ++k) {
+        const ToolSpec& t = kToolTable[k];
+        toolSprites[k] = sprite(t.picture, indexed("toolSprites", k), t.position, 6010);
+        toolSprites[k]->setAnchorPoint(t.anchor);
+        toolSprites[k]->setVisible(k <= 2);
+    }
+
+    hintHand = sprite("HairSalonHand.png", "hintHand", {380, 387}, 6011);
+    hintHand->setRotation(20);
+    hintHand->setScale(0.7f * uniformScale);
+    hintHand->setVisible(false);
+
+    for (int k = 0; k < kBottles; ++k) {
+        colorShadows[k] = sprite("Panel_Tool_Shadow.png", indexed("colorShadows", k), kOffScreen, 6009);
+        colorBottleBodies[k] = sprite("Color_Bottle_Part2.png", indexed("colorBottleBodies", k), {627, -387}, 6010);
+        colorBottleOverlays[k] =
+            sprite("Color_Bottle_Part1.png", indexed("colorBottleOverlays", k), {627, -387}, 6010);
+        for (Sprite* s : {colorShadows[k], colorBottleBodies[k], colorBottleOverlays[k]}) {
+            s->setScale(0.7f * uniformScale);
+            s->setVisible(false);
+        }
+    }
+    for (int k = 0; k < kBottles; ++k) colorBottleBodies[k]->setColor(kBottleTints[k]);
+
+    // Behind the opaque background: only its box matters.
+    hitProbe = sprite("Black_Dot.png", "hitProbe", {650, 100}, -1000);
+}
+
+void HairSalon::createEffects() {
+    shampooHand = sprite("ShampooHand.png", "shampooHand", kOffScreen, 6010);
+    towelSprite = sprite("Towel_On_Face.png", "towelSprite", kOffScreen, 6010);
+    showerHead = sprite("Panel_Shower.png", "showerHead", kOffScreen, 6009);
+    showerHead->setAnchorPoint({0.7f, 0.85f});
+
+    showerParticles = addChild(named(ParticleSystem::create("shower2.plist"), "showerParticles"), 6008);
+    showerParticles->setPosition(kOffScreen);
+    showerParticles->setRotation(-20);
+    showerParticles->setScale(uniformScale);
+    showerParticles->setStartSize(showerParticles->startSize() * POSY);
+    showerParticles->setStartSizeVar(showerParticles->startSizeVar() * POSY);
+    showerParticles->setEndSize(showerParticles->endSize() * POSY);
+    showerParticles->setEndSizeVar(showerParticles->endSizeVar() * POSY);
+
+    dryerParticles = addChild(named(ParticleSystem::create("drier.plist"), "dryerParticles"), 6010);
+    dryerParticles->setPosition(kOffScreen);
+    magicParticles = addChild(named(ParticleSystem::create("magic.plist"), "magicParticles"), 10000);
+    magicParticles->setPosition(kOffScreen);
+    magicParticles->setScale(1.5f);
+}
+
+void HairSalon::createStrands() {
+    PositionsFrontHair.clear();
+    PositionsBackHair.clear();
+    for (const hair::DefaultStrand& s : hair::kFrontDefault) PositionsFrontHair.push_back(s.root);
+    for (const hair::DefaultStrand& s : hair::kBackDefault) PositionsBackHair.push_back(s.root);
+
+    struct Side {
+        const std::vector<Point>& roots;
+        Sprite** strands;
+        int* styles;
+        const char* member;
+        Vec2 anchor;
+        int z;
+    };
+    const Side sides[] = {
+        {PositionsFrontHair, FrontHair, isFrontHairStraight, "FrontHair", hair::kFrontAnchor, hair::kFrontZ},
+        {PositionsBackHair, BackHair, isBackHairStraight, "BackHair", hair::kBackAnchor, hair::kBackZ},
+    };
+    for (const Side& side : sides) {
+        for (size_t i = 0; i < side.roots.size(); ++i) {
+            const Point root = side.roots[i];
+            Sprite* s = addChild(named(Sprite::create(hair::stylePicture(hair::kStraight)),
+                                       indexed(side.member, static_cast<int>(i))),
+                                 side.z);
+            s->setPosition(root.x * POSX, root.y * POSY);
+            s->setScale(POSX, POSY);
+            s->setAnchorPoint(side.anchor);
+            s->setColor(hair::kStrandTint);
+            side.strands[i] = s;
+            side.styles[i] = hair::kStraight;
+        }
+    }
+}
+
+void HairSalon::buildMenuBar() {
+    ActivityMenuBar::Handlers h;
+    h.settings = [this](MenuItem* i) { Setting(i); };
+    h.menu = [this](MenuItem* i) { Menu(i); };
+    h.sound = [this](MenuItem* i) { Sound(i); };
+    h.share = [this](MenuItem* i) { Share(i); };
+    h.touchOnName = "fun_settingTouchOn";
+    h.touchOffName = "fun_settingTouchOff";
+    h.rearmName = "spa_view_settimg";
+    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
+    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
+    h.rearm = [this](float dt) { spa_view_settimg(dt); };
+    bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::HairSalon), Menu_Open_Close,
+                                            settingBusy, std::move(h));
+    bar->build();
+
+    // The way on to the dress-up, in the corner opposite the bar.
+    auto arrow = named(MenuItemImage::create("Back-button.png", "Back-button.png",
+                                             [this](MenuItem* i) { Privioust2(i); }),
+                       "arrowItem");
+    arrowMenu = addChild(named(engine::Menu::create(std::move(arrow)), "arrowMenu"), 650);
+    arrowMenu->setPosition(690, 950);
+}
+
+// ---- expressions ------------------------------------------------------------------------------
+
+void HairSalon::Random_Animation(float) {
+    switch (randomInt() % 10) {
+        case 0: Happy_Animation(); break;
+        case 1: Angry_Animation(); break;
+        case 2: Sad_Animation(); break;
+        default: EyeAnimation(); break;
+    }
+}
+
+void HairSalon::runExpression(const char* eyebrowPicture, const char* lipPicture) {
+    eyebrows->setTexture(eyebrowPicture);
+    lips->setTexture(lipPicture);
+    stopAllActions();
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Normal_Animation(); })));
+}
+
+void HairSalon::Happy_Animation() { runExpression("Eyebrow_Happy.png", "Lips_Happy.png"); }
+void HairSalon::Angry_Animation() { runExpression("Eyebrow_Angry.png", "Lips_Angry.png"); }
+void HairSalon::Sad_Animation() { runExpression("Eyebrow_Sad.png", "Lips_Angry.png"); }
+
+void HairSalon::Normal_Animation() {
+    eyebrows->setTexture("Eyebrow_Normal.png");
+    lips->setTexture("Lips_Normal.png");
+}
+
+void HairSalon::EyeAnimation() {
+    // No return to the first frame: the lids keep the last picture until the next blink.
+    eyeLids->runAction(Animate::create({"Character_EyeAnimation2.png", "Character_EyeAnimation3.png",
+                                        "Character_EyeAnimation4.png", "Character_EyeAnimation5.png"},
+                                       0.2f, false));
+}
+
+// ---- strands ----------------------------------------------------------------------------------
+
+void HairSalon::SetDefaultHait() {
+    const int front = frontCount(), back = backCount();
+    for (int i = 0; i < front; ++i) {
+        const hair::DefaultStrand& d = hair::kFrontDefault[i];
+        FrontHair[i]->setRotation(d.rotation);
+        FrontHair[i]->setScaleY(d.length * POSY);
+        isFrontHairStraight[i] = d.style;
+    }
+    for (int i = 0; i < back; ++i) {
+        const hair::DefaultStrand& d = hair::kBackDefault[i];
+        BackHair[i]->setRotation(d.rotation);
+        BackHair[i]->setScaleY(d.length * POSY);
+        isBackHairStraight[i] = d.style;
+    }
+    for (int i = 0; i < front; ++i) FrontHair[i]->setTexture(hair::stylePicture(isFrontHairStraight[i]));
+    for (int i = 0; i < back; ++i) BackHair[i]->setTexture(hair::stylePicture(isBackHairStraight[i]));
+    SetPreviousRotation();
+}
+
+void HairSalon::SetPreviousRotation() {
+    for (int i = 0; i < frontCount(); ++i) previousFrontRotation[i] = FrontHair[i]->rotation();
+    for (int i = 0; i < backCount(); ++i) previousBackRotation[i] = BackHair[i]->rotation();
+}
+
+void HairSalon::startWave() {
+    for (int i = 0; i < frontCount(); ++i)
+        if (hair::isFullWidth(*FrontHair[i], uniformScale))
+            FrontHair[i]->runAction(hair::waveAction(isFrontHairStraight[i], random01()));
+    for (int i = 0; i < backCount(); ++i)
+        if (hair::isFullWidth(*BackHair[i], uniformScale))
+            BackHair[i]->runAction(hair::waveAction(isBackHairStraight[i], random01()));
+}
+
+Sprite* HairSalon::addBubble(Vec2 p) {
+    Sprite* s = bubbleBatch->addChild(Sprite::createWithTexture(bubbleBatch->texture()), 0, nextBubbleTag++);
+    s->setPosition(p);
+    return s;
+}
+
+Sprite* HairSalon::addDrop(Vec2 p) {
+    Sprite* s = dropBatch->addChild(Sprite::createWithTexture(dropBatch->texture()), 0, nextDropTag++);
+    s->setPosition(p);
+    return s;
+}
+
+void HairSalon::stopStrandActions() {
+    for (int i = 0; i < backCount(); ++i) BackHair[i]->stopAllActions();
+    for (int i = 0; i < frontCount(); ++i) FrontHair[i]->stopAllActions();
+}
+
+// ---- touches ----------------------------------------------------------------------------------
+
+void HairSalon::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+}
+void HairSalon::onTouchesMoved(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+}
+void HairSalon::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+}
+
+void HairSalon::touchBegan(Vec2 p) {
+    touchBeganPoint = p;
+    lastTouchPoint = p;
+    if (activeTool[kDryerFlag]) startWave();
+}
+
+void HairSalon::touchMoved(Vec2 p) {
+    if (lastTouchPoint.distance(p) < 10) return;
+    lastTouchPoint = p;
+
+    using Op = void (HairSalon::*)(Vec2);
+    static constexpr Op kOps[kToolFlagCount] = {
+        &HairSalon::Shampoo_Method, &HairSalon::Towel_Method,   &HairSalon::Shower_Method,
+        &HairSalon::CombMethod,     &HairSalon::BlowerMethod,   &HairSalon::SccisorMethod,
+        &HairSalon::TrimmerMethod,  &HairSalon::HairOilMethod,  &HairSalon::StraightMethod,
+        &HairSalon::CurlMethod,     &HairSalon::SoftCurlMethod, &HairSalon::ColorMethod,
+        &HairSalon::RazorMethod,
+    };
+    for (int f = 0; f < kToolFlagCount; ++f) {
+        if (!activeTool[f]) continue;
+        if (f == kDryerFlag) {
+            dryerParticles->setPosition(p);
+            dryerParticles->setRotation(FrontHair[1]->rotation());
+        }
+        (this->*kOps[f])(p);
+        toolUsedThisTouch = true;
+        if (toolSoundArmed) {
+            PellSound::playEffect(kToolSounds[f].file, kToolSounds[f].loop);
+            toolSoundArmed = false;
+        }
+    }
+    if (toolUsedThisTouch) {
+        hintEnabled = false;
+        stopHint();
+    }
+}
+
+void HairSalon::touchEnded(Vec2 p) {
+    stopStrandActions();  // ends the dryer's wave; each strand keeps the frame it shows
+
+    const bool tap = !toolUsedThisTouch;
+    if (tap && nextButton->boundingBox().containsPoint(p) && idle(nextButton) && toolPage <= 5 &&
+        nextButton->isVisible()) {
+        changePage(+1);
+        return;
+    }
+    if (tap && prevButton->boundingBox().containsPoint(p) && idle(prevButton) && toolPage > 1 &&
+        prevButton->isVisible()) {
+        changePage(-1);
+        return;
+    }
+    if (tap) {
+        for (int k = 0; k < kTools; ++k) {
+            Sprite* t = toolSprites[k];
+            if (t->boundingBox().containsPoint(p) && idle(t) && t->isVisible()) {
+                tapTool(k);
+                return;
+            }
+        }
+        for (int k = 0; k < kBottles; ++k) {
+            Sprite* b = colorBottleBodies[k];
+            if (b->boundingBox().containsPoint(p) && idle(b) && b->isVisible()) {
+                tapBottle(k);
+                return;
+            }
+        }
+    }
+    parkEffects();
+    toolUsedThisTouch = false;
+    toolSoundArmed = true;
+    PellSound::stopAllEffects();
+    hitProbe->setScale(uniformScale);
+    hitProbe->setPosition(kOffScreen);
+}
+
+void HairSalon::keyBackClicked() { Director::instance().replaceScene(Level_screen::scene()); }
+
+// ---- panel ------------------------------------------------------------------------------------
+
+std::unique_ptr<RepeatForever> HairSalon::wobble() {
+    return RepeatForever::create(Sequence::create(RotateTo::create(1.0f, -10), RotateTo::create(1.0f, 10)));
+}
+
+void HairSalon::setToolsVisible(std::initializer_list<int> tools, bool visible) {
+    for (int k : tools) toolSprites[k]->setVisible(visible);
+}
+
+void HairSalon::setBottlesVisible(int first, bool visible) {
+    for (int k = first; k < first + 6; ++k) {
+        colorBottleBodies[k]->setVisible(visible);
+        colorBottleOverlays[k]->setVisible(visible);
+    }
+}
+
+void HairSalon::selectTool(int k) {
+    Sprite* t = toolSprites[k];
+    activeTool[kToolTable[k].flag] = true;
+    t->runAction(wobble());
+    t->runAction(MoveTo::create(0.3f, t->position() + Vec2{0, 1}));
+    t->setAnchorPoint({0.5f, 0.3f});
+}
+
+void HairSalon::selectBottleOnPage(int k) {
+    activeTool[kColorFlag] = true;
+    for (Sprite* s : {colorBottleBodies[k], colorBottleOverlays[k]}) {
+        s->runAction(wobble());
+        s->runAction(MoveTo::create(0.3f, s->position() + Vec2{0, 1}));
+        s->setAnchorPoint({0.5f, 0.3f});
+    }
+    const Color3B c = colorBottleBodies[k]->color();
+    selectedHairColor[0] = c.r;
+    selectedHairColor[1] = c.g;
+    selectedHairColor[2] = c.b;
+}
+
+void HairSalon::changePage(int direction) {
+    ResetAllFlag();
+    PellSound::playEffect(kTapSound);
+    // Bubbles and drops belong to the page's washing; the tag counters keep counting.
+    for (int t = kFirstBubbleTag; t < nextBubbleTag; ++t)
+        if (Node* n = bubbleBatch->getChildByTag(t)) bubbleBatch->removeChild(n);
+    for (int t = kFirstDropTag; t < nextDropTag; ++t)
+        if (Node* n = dropBatch->getChildByTag(t)) dropBatch->removeChild(n);
+
+    Sprite* pressed = direction > 0 ? nextButton : prevButton;
+    Sprite* other = direction > 0 ? prevButton : nextButton;
+    pressed->runAction(
+        Sequence::create(ScaleTo::create(0.15f, 0.9f * uniformScale), ScaleTo::create(0.15f, uniformScale)));
+    other->setVisible(true);
+
+    toolPage += direction;
+    const bool forward = direction > 0;
+    switch (toolPage) {
+        case 1:
+            setToolsVisible({0, 1, 2}, true);
+            setToolsVisible({3, 4, 5}, false);
+            prevButton->setVisible(false);
+            selectTool(0);
+            break;
+        case 2:
+            setToolsVisible({3, 4, 5}, true);
+            if (forward) setToolsVisible({0, 1, 2}, false);
+            else setToolsVisible({6, 7, 11}, false);
+            selectTool(3);
+            break;
+        case 3:
+            setToolsVisible({6, 7, 11}, true);
+            if (forward) setToolsVisible({3, 4, 5}, false);
+            else setToolsVisible({8, 9, 10}, false);
+            selectTool(6);
+            break;
+        case 4:
+            setToolsVisible({8, 9, 10}, true);
+            if (forward) setToolsVisible({6, 7, 11}, false);
+            else setBottlesVisible(0, false);
+            selectTool(8);
+            break;
+        case 5:
+            setBottlesVisible(0, true);
+            if (forward) setToolsVisible({8, 9, 10}, false);
+            else setBottlesVisible(6, false);
+            selectBottleOnPage(0);
+            break;
+        case 6:
+            setBottlesVisible(6, true);
+            setBottlesVisible(0, false);
+            nextButton->setVisible(false);
+            selectBottleOnPage(6);
+            break;
+        default: break;
+    }
+    Check_Shadow();
+}
+
+void HairSalon::tapTool(int k) {
+    ResetAllFlag();
+    PellSound::playEffect(kTapSound);
+    Sprite* t = toolSprites[k];
+    activeTool[kToolTable[k].flag] = true;
+    const Vec2 home = t->position();
+    t->runAction(wobble());
+    t->runAction(MoveTo::create(0.3f, home + Vec2{0, 1}));
+    t->setRotation(0);
+    toolShadows[k]->setVisible(false);
+    if (k == kShowerTool) {
+        // The shower keeps its anchor at the handle and rises higher instead; this move runs after the
+        // first each frame, so it is the one that counts.
+        t->runAction(MoveTo::create(0.3f, home + Vec2{0, 35}));
+    } else {
+        t->setAnchorPoint({0.5f, 0.3f});
+    }
+    Check_Shadow();
+}
+
+void HairSalon::tapBottle(int k) {
+    ResetAllFlag();
+    PellSound::playEffect(kTapSound);
+    colorBottleBodies[k]->runAction(wobble());
+    colorBottleOverlays[k]->runAction(wobble());
+    activeTool[kColorFlag] = true;
+    const Color3B c = colorBottleBodies[k]->color();
+    selectedHairColor[0] = c.r;
+    selectedHairColor[1] = c.g;
+    selectedHairColor[2] = c.b;
+    for (Sprite* s : {colorBottleBodies[k], colorBottleOverlays[k]}) {
+        s->setRotation(0);
+        s->setAnchorPoint({0.5f, 0.3f});
+    }
+    colorShadows[k]->setVisible(false);
+    Check_Shadow();
+}
+
+void HairSalon::parkEffects() {
+    for (Node* n : std::initializer_list<Node*>{shampooHand, towelSprite, showerHead, showerParticles,
+                                                dryerParticles, magicParticles})
+        n->setPosition(kOffScreen);
+}
+
+void HairSalon::stopHint() {
+    hintHand->stopAllActions();
+    hintHand->setPosition(kOffScreen);
+    hintHand->setVisible(false);
+}
+
+void HairSalon::ResetAllFlag() {
+    PellSound::stopAllEffects();
+    stopHint();
+    hintEnabled = true;
+    parkEffects();
+    for (Sprite* t : toolSprites) {
+        t->stopAllActions();
+        t->setRotation(0);
+    }
+    for (int k = 0; k < kBottles; ++k) {
+        colorBottleBodies[k]->stopAllActions();
+        colorBottleOverlays[k]->stopAllActions();
+    }
+    for (int k = 0; k < kTools; ++k) toolSprites[k]->setPosition(kToolTable[k].position);
+    for (int k = 0; k < kBottles; ++k) {
+        colorBottleBodies[k]->setPosition(bottlePlace(k));
+        colorBottleOverlays[k]->setPosition(bottlePlace(k));
+    }
+    for (int k = 0; k < kTools; ++k) {
+        if (k == kShowerTool) continue;
+        toolSprites[k]->setRotation(0);
+        toolSprites[k]->setAnchorPoint({0.5f, 0.5f});
+    }
+    for (int k = 0; k < kBottles; ++k) {
+        for (Sprite* s : {colorBottleBodies[k], colorBottleOverlays[k]}) {
+            s->setAnchorPoint({0.5f, 0.5f});
+            s->setRotation(0);
+        }
+    }
+    for (int k = 0; k < kTools; ++k) {
+        const Sprite* t = toolSprites[k];
+        toolShadows[k]->setPosition(t->positionX(), t->positionY() - 0.5f * t->contentSize().height);
+    }
+    for (int k = 0; k < kBottles; ++k) {
+        const Sprite* o = colorBottleOverlays[k];
+        colorShadows[k]->setPosition(o->positionX(), o->positionY() - 0.5f * o->contentSize().height);
+    }
+    for (bool& f : activeTool) f = false;
+}
+
+void HairSalon::Check_Shadow() {
+    for (int k = 0; k < kTools; ++k) toolShadows[k]->setVisible(toolSprites[k]->isVisible());
+    for (int k = 0; k < kBottles; ++k) colorShadows[k]->setVisible(colorBottleBodies[k]->isVisible());
+    for (int k = 0; k < kTools; ++k)
+        if (!idle(toolSprites[k])) toolShadows[k]->setVisible(false);
+    for (int k = 0; k < kBottles; ++k)
+        if (!idle(colorBottleBodies[k])) colorShadows[k]->setVisible(false);
+}
+
+int HairSalon::activeToolCount() const {
+    int n = 0;
+    for (bool f : activeTool) n += f ? 1 : 0;
+    return n;
+}
+
+// ---- hint ---------------------------------------------------------------------------------------
+
+void HairSalon::ShowHint(float) {
+    if (!hintEnabled) return;
+    hintHand->runAction(Sequence::create(
+        MoveTo::create(0.001f, {152, 499}), Show::create(), Blink::create(0.8f, 3),
+        CallFunc::create([this] { ParticleOnHint(); }), MoveTo::create(1.0f, {639, 672}),
+        CallFunc::create([this] { ParticleOnHint(); }), Hide::create()));
+}
+
+void HairSalon::ParticleOnHint() {
+    ParticleSystem* sparkle = addChild(ParticleSystem::create("TapPartical.plist"), 6011);
+    sparkle->setPosition(hintHand->position() + Vec2{0, 50});
+    sparkle->setScale(1);
+    sparkle->setAutoRemoveOnFinish(true);
+    sparkle->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime),
+                                        CallFunc::create([sparkle] { sparkle->stopSystem(); }),
+                                        DelayTime::create(kSparkleMaxLife), RemoveSelf::create()));
+}
+
+// ---- tool operations: the washing, cutting and styling work comes with the tools themselves --------
+
+void HairSalon::Shampoo_Method(Vec2) {}
+void HairSalon::Towel_Method(Vec2) {}
+void HairSalon::Shower_Method(Vec2) {}
+void HairSalon::CombMethod(Vec2) {}
+void HairSalon::BlowerMethod(Vec2) {}
+void HairSalon::SccisorMethod(Vec2) {}
+void HairSalon::TrimmerMethod(Vec2) {}
+void HairSalon::HairOilMethod(Vec2) {}
+void HairSalon::StraightMethod(Vec2) {}
+void HairSalon::CurlMethod(Vec2) {}
+void HairSalon::SoftCurlMethod(Vec2) {}
+void HairSalon::ColorMethod(Vec2) {}
+void HairSalon::RazorMethod(Vec2) {}
+
+// ---- menu bar -----------------------------------------------------------------------------------
+
+void HairSalon::Setting(MenuItem*) { bar->settingsTap(); }
+
+void HairSalon::Menu(MenuItem*) {
+    Director::instance().replaceScene(Level_screen::scene());
+    PellSound::stopAllEffects();
+    PellSound::playEffect("button tap.mp3");
+}
+
+void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
+
+void HairSalon::Share(MenuItem*) {
+    PellSound::playEffect("button tap.mp3");
+    bar->bounce(MenuBarLayout::kShare);
+    bar->savePhoto();
+}
+
+void HairSalon::Privioust2(MenuItem*) {
+    PellSound::playEffect("button tap.mp3");
+    scheduleOnce("tapeffect_formdress", [this](float dt) { tapeffect_formdress(dt); }, 1.0f);
+}
+
+void HairSalon::fun_settingTouchOn(float) { bar->setButtonsTouch(true); }
+void HairSalon::fun_settingTouchOff(float) { bar->setButtonsTouch(false); }
+void HairSalon::spa_view_settimg(float) { bar->rearm(); }
+void HairSalon::tapeffect_formdress(float) { Director::instance().replaceScene(dressUpScene()); }

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of velvet-parlor.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+struct Options {
+    bool headless = false;
+    std::string script;      // --script FILE
+    std::string trace;       // --trace FILE ("-" = standard output)
+    std::string dataDir;     // --data-dir DIR
+    std::string resources;   // --resources DIR
+    std::string language;    // --language CODE
+    std::optional<uint32_t> seed;
+    int surfaceW = 0, surfaceH = 0;  // --surface WxH; 0 = the default of the mode
+    std::optional<long> monkey;
+    std::string tour;        // --tour DIR: the built-in tour, headless, screenshots into DIR
+    bool help = false, version = false;
+};
+
+// False with `error` set for an unknown option, a missing or malformed value.
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+const char* usage();
+const char* versionText();
+
+}  // namespace desktop

@@ -1,0 +1,219 @@
+#include "Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kMaxSurface = 16384;
+// Scripts stand for minutes of play, not years: this keeps frame counts well inside a long.
+constexpr double kMaxSeconds = 24 * 3600.0;
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string> split(const std::string& s) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && isSpace(s[i])) ++i;
+        size_t j = i;
+        while (j < s.size() && !isSpace(s[j])) ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// The text after the first `skip` words, with the single separating blank removed and trailing blanks kept out.
+std::string restAfter(const std::string& s, int skip) {
+    size_t i = 0;
+    for (int k = 0; k < skip; ++k) {
+        while (i < s.size() && isSpace(s[i])) ++i;
+        while (i < s.size() && !isSpace(s[i])) ++i;
+    }
+    if (i < s.size() && isSpace(s[i])) ++i;
+    std::string r = s.substr(i);
+    return r;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b])) ++b;
+    while (e > b && isSpace(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool number(const std::string& t, double& v) {
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    return end && *end == '\0' && errno == 0 && std::isfinite(v);
+}
+
+bool integer(const std::string& t, long& v) {
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    v = std::strtol(t.c_str(), &end, 10);
+    return end && *end == '\0' && errno == 0;
+}
+
+// Reads a point starting at words[i]; advances i.
+bool point(const std::vector<std::string>& w, size_t& i, ScriptPoint& p, std::string& why) {
+    if (i >= w.size()) {
+        why = "a point is missing (X Y or @name)";
+        return false;
+    }
+    if (w[i][0] == '@') {
+        p.name = w[i].substr(1);
+        if (p.name.empty()) {
+            why = "@ needs a node name";
+            return false;
+        }
+        ++i;
+        return true;
+    }
+    double x, y;
+    if (i + 1 >= w.size() || !number(w[i], x) || !number(w[i + 1], y)) {
+        why = "a point is two numbers X Y or @name";
+        return false;
+    }
+    p.x = float(x);
+    p.y = float(y);
+    i += 2;
+    return true;
+}
+
+bool seconds(const std::string& t, long& frames, std::string& why) {
+    double s;
+    if (!number(t, s) || s < 0 || s > kMaxSeconds) {
+        why = "seconds must be a number from 0 to " + std::to_string(long(kMaxSeconds));
+        return false;
+    }
+    frames = framesFor(s);
+    return true;
+}
+
+bool parseLine(const std::string& line, ScriptCommand& c, std::string& why) {
+    const auto w = split(line);
+    const std::string& cmd = w[0];
+    using K = ScriptCommand::Kind;
+    auto noMore = [&](size_t used) {
+        if (w.size() > used) {
+            why = "unexpected \"" + w[used] + "\" after " + cmd;
+            return false;
+        }
+        return true;
+    };
+    if (cmd == "wait") {
+        c.kind = K::Wait;
+        if (w.size() < 2) {
+            why = "wait needs seconds";
+            return false;
+        }
+        return seconds(w[1], c.frames, why) && noMore(2);
+    }
+    if (cmd == "frames") {
+        c.kind = K::Frames;
+        if (w.size() < 2 || !integer(w[1], c.frames) || c.frames < 0 || c.frames > long(kMaxSeconds * 60)) {
+            why = "frames needs a whole number of frames";
+            return false;
+        }
+        return noMore(2);
+    }
+    if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
+        c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : cmd == "up" ? K::Up : K::Tap;
+        size_t i = 1;
+        return point(w, i, c.p1, why) && noMore(i);
+    }
+    if (cmd == "drag") {
+        c.kind = K::Drag;
+        size_t i = 1;
+        if (!point(w, i, c.p1, why) || !point(w, i, c.p2, why)) return false;
+        if (i >= w.size()) {
+            why = "drag needs seconds after its two points";
+            return false;
+        }
+        return seconds(w[i], c.frames, why) && noMore(i + 1);
+    }
+    if (cmd == "back" || cmd == "background" || cmd == "foreground") {
+        c.kind = cmd == "back" ? K::Back : cmd == "background" ? K::Background : K::Foreground;
+        return noMore(1);
+    }
+    if (cmd == "surface") {
+        c.kind = K::Surface;
+        long sw = 0, sh = 0;
+        if (w.size() < 3 || !integer(w[1], sw) || !integer(w[2], sh) || sw <= 0 || sh <= 0 || sw > kMaxSurface ||
+            sh > kMaxSurface) {
+            why = "surface needs a width and a height in pixels (1 to " + std::to_string(kMaxSurface) + ")";
+            return false;
+        }
+        c.w = int(sw);
+        c.h = int(sh);
+        return noMore(3);
+    }
+    if (cmd == "callback") {
+        c.kind = K::Callback;
+        if (w.size() < 2) {
+            why = "callback needs a name";
+            return false;
+        }
+        c.text = w[1];
+        if (c.text != "ScaleMyView" && c.text != "isAdColonyAdAvailable" && c.text != "AdColonyVideoShown") {
+            why = "unknown callback \"" + c.text + "\" (ScaleMyView, isAdColonyAdAvailable, AdColonyVideoShown)";
+            return false;
+        }
+        c.arg = restAfter(line, 2);
+        return true;
+    }
+    if (cmd == "screenshot" || cmd == "dump") {
+        c.kind = cmd == "screenshot" ? K::Screenshot : K::Dump;
+        c.text = trim(restAfter(line, 1));
+        if (c.text.empty()) {
+            why = cmd + " needs a file name";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "mark") {
+        c.kind = K::Mark;
+        c.text = restAfter(line, 1);
+        return true;
+    }
+    why = "unknown command \"" + cmd + "\"";
+    return false;
+}
+
+}  // namespace
+
+long framesFor(double seconds) { return std::lround(seconds * 60.0); }
+
+bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
+    out.file = file;
+    out.commands.clear();
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        ScriptCommand c;
+        c.line = n;
+        std::string why;
+        if (!parseLine(t, c, why)) {
+            error = file + ":" + std::to_string(n) + ": " + why;
+            return false;
+        }
+        out.commands.push_back(std::move(c));
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,39 @@
+#pragma once
+// The runner's script language: one command a line, parsed completely before the game starts.
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// `X Y` on the canvas, or `@name`: a node of the running scene, looked up when the command runs.
+struct ScriptPoint {
+    std::string name;  // empty for a plain point
+    float x = 0, y = 0;
+};
+
+struct ScriptCommand {
+    enum class Kind {
+        Wait, Frames, Down, Move, Up, Tap, Drag, Back, Background, Foreground, Surface, Callback, Screenshot, Dump,
+        Mark
+    };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    long frames = 0;      // wait, frames, drag (the drag's length)
+    ScriptPoint p1, p2;   // touches; drag uses both
+    int w = 0, h = 0;     // surface
+    std::string text;     // callback name, file of screenshot / dump, mark text
+    std::string arg;      // callback text
+};
+
+struct Script {
+    std::string file;  // as named on the command line, for messages
+    std::vector<ScriptCommand> commands;
+};
+
+// Frames of the virtual clock in `seconds` (1/60 s each, rounded to whole frames).
+long framesFor(double seconds);
+
+// False with `error` set to "FILE:LINE: reason" at the first line that does not parse.
+bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error);
+
+}  // namespace desktop

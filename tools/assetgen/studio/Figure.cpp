@@ -1,0 +1,893 @@
+// The full figure of the wardrobe and what she wears, in the wardrobe's canvas coordinates.
+#include <algorithm>
+#include <cmath>
+
+#include "studio/Items.h"
+
+namespace studio {
+namespace st = assetgen::style;
+using assetgen::setColor;
+
+namespace {
+
+constexpr double kAxis = 369;
+// Joints of the figure.
+constexpr Pt kShoulderL{326, 772}, kElbowL{309, 684}, kWristL{298, 612}, kHandL{295, 590};
+constexpr Pt kShoulderR{412, 772}, kElbowR{442, 692}, kWristR{478, 624}, kHandR{492, 604};
+constexpr Pt kHipL{352, 585}, kKneeL{349, 382}, kAnkleL{346, 172};
+constexpr Pt kHipR{386, 585}, kKneeR{390, 382}, kAnkleR{397, 172};
+const Rgba kGold = rgb(240, 196, 80), kSilver = rgb(205, 210, 222);
+
+// Half width of the torso at height y.
+double torso(double y) {
+    static const Pt k[] = {{790, 40}, {772, 47}, {750, 37}, {720, 35}, {690, 29},
+                           {660, 27}, {620, 36}, {590, 43}, {560, 44}};
+    if (y >= k[0].x) return k[0].y;
+    for (size_t i = 0; i + 1 < std::size(k); ++i)
+        if (y <= k[i].x && y >= k[i + 1].x) {
+            const double t = (k[i].x - y) / (k[i].x - k[i + 1].x);
+            return k[i].y + (k[i + 1].y - k[i].y) * t;
+        }
+    return 44;
+}
+
+void limb(cairo_t* cr, Pt a, Pt b, Pt c, double wa, double wb, double wc) {
+    // Two tapered segments with round joints.
+    auto seg = [&](Pt p, Pt q, double w0, double w1) {
+        const double dx = q.x - p.x, dy = q.y - p.y, d = std::hypot(dx, dy);
+        const double nx = -dy / d, ny = dx / d;
+        // wound the same way as the joint circles, so the union has no holes
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, p.x - nx * w0, p.y - ny * w0);
+        cairo_line_to(cr, q.x - nx * w1, q.y - ny * w1);
+        cairo_line_to(cr, q.x + nx * w1, q.y + ny * w1);
+        cairo_line_to(cr, p.x + nx * w0, p.y + ny * w0);
+        cairo_close_path(cr);
+        circle(cr, q.x, q.y, w1);
+    };
+    seg(a, b, wa, wb);
+    seg(b, c, wb, wc);
+}
+
+void skinFill(cairo_t* cr, Pt a, Pt b) {
+    linear(cr, a, b, {{0, st::kSkin}, {1, st::kSkinShade}});
+}
+
+}  // namespace
+
+void drawFigure(cairo_t* cr) {
+    // Head, neck and face first, in the face frame; the torso covers the foot of the neck.
+    enterFrame(cr, kDressFace);
+    drawHead(cr);
+    cairo_restore(cr);
+    gLine = 0.6;
+    // Legs and feet.
+    for (int s = 0; s < 2; ++s) {
+        const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
+        cairo_new_path(cr);
+        limb(cr, h, k, a, 17, 11, 7);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
+        cairo_fill(cr);
+        ellipse(cr, a.x + (s ? 4 : -4), 150, 12, 22);
+        skinFill(cr, {a.x - 10, 0}, {a.x + 12, 0});
+        cairo_fill(cr);
+    }
+    // Arms.
+    for (int s = 0; s < 2; ++s) {
+        const Pt sh = s ? kShoulderR : kShoulderL, el = s ? kElbowR : kElbowL, wr = s ? kWristR : kWristL;
+        const Pt hd = s ? kHandR : kHandL;
+        cairo_new_path(cr);
+        limb(cr, sh, el, wr, 11, 8, 6.5);
+        skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
+        cairo_fill(cr);
+        ellipse(cr, hd.x, hd.y + 4, 9, 14);
+        skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+        cairo_fill(cr);
+    }
+    // Torso.
+    cairo_new_path(cr);
+    cairo_move_to(cr, kAxis - torso(790), 790);
+    for (double y = 790; y >= 560; y -= 10) cairo_line_to(cr, kAxis - torso(y), y);
+    for (double y = 560; y <= 790; y += 10) cairo_line_to(cr, kAxis + torso(y), y);
+    cairo_close_path(cr);
+    skinFill(cr, {kAxis - 40, 0}, {kAxis + 44, 0});
+    cairo_fill(cr);
+    for (double sg : {-1.0, 1.0}) {
+        cairo_move_to(cr, kAxis + sg * torso(776), 776);
+        for (double y = 770; y >= 560; y -= 6) cairo_line_to(cr, kAxis + sg * torso(y), y);
+    }
+    setColor(cr, withAlpha(st::kOutline, 0.9));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    // Soft outline around the whole silhouette: a stroke under a refill would be heavy work,
+    // so each part gets its own thin line.
+    setColor(cr, withAlpha(st::kOutline, 0.9));
+    cairo_set_line_width(cr, 1.6);
+    for (int s = 0; s < 2; ++s) {
+        const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
+        const double sg = s ? 1 : -1;
+        cairo_move_to(cr, h.x + sg * 17, h.y);
+        cairo_curve_to(cr, k.x + sg * 14, k.y + 80, k.x + sg * 11, k.y + 10, k.x + sg * 10, k.y);
+        cairo_curve_to(cr, k.x + sg * 14, k.y - 60, a.x + sg * 9, a.y + 60, a.x + sg * 7, a.y);
+        cairo_move_to(cr, h.x - sg * 14, 560);
+        cairo_curve_to(cr, k.x - sg * 11, k.y + 60, k.x - sg * 10, k.y + 10, k.x - sg * 10, k.y);
+        cairo_curve_to(cr, k.x - sg * 11, k.y - 60, a.x - sg * 7, a.y + 60, a.x - sg * 7, a.y);
+        cairo_stroke(cr);
+        ellipse(cr, a.x + sg * 4, 150, 12, 22);
+        cairo_stroke(cr);
+    }
+    for (int s = 0; s < 2; ++s) {
+        const Pt sh = s ? kShoulderR : kShoulderL, el = s ? kElbowR : kElbowL, wr = s ? kWristR : kWristL;
+        const Pt hd = s ? kHandR : kHandL;
+        cairo_new_path(cr);
+        limb(cr, sh, el, wr, 11, 8, 6.5);
+        cairo_stroke(cr);
+        ellipse(cr, hd.x, hd.y + 4, 9, 14);
+        cairo_stroke(cr);
+        // re-cover the inner lines of the arm
+        cairo_new_path(cr);
+        limb(cr, sh, el, wr, 10.2, 7.2, 5.7);
+        skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
+        cairo_fill(cr);
+        ellipse(cr, hd.x, hd.y + 4, 8.2, 13.2);
+        skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+        cairo_fill(cr);
+        setColor(cr, withAlpha(st::kOutline, 0.9));
+    }
+    // A simple white slip, so the girl is dressed even under a short dress.
+    cairo_new_path(cr);
+    cairo_move_to(cr, kAxis - torso(745), 745);
+    for (double y = 745; y >= 566; y -= 10) cairo_line_to(cr, kAxis - torso(y) - 1, y);
+    cairo_line_to(cr, kAxis - 44, 560);
+    cairo_curve_to(cr, kAxis - 20, 548, kAxis + 20, 548, kAxis + 44, 560);
+    for (double y = 566; y <= 745; y += 10) cairo_line_to(cr, kAxis + torso(y) + 1, y);
+    cairo_close_path(cr);
+    setColor(cr, rgb(255, 246, 250));
+    fillOutline(cr, 2.4, rgb(200, 160, 180));
+}
+
+// ---- dresses --------------------------------------------------------------------------------
+
+Rgba dressColour(int v) {
+    static const Rgba k[10] = {rgb(255, 140, 190), rgb(255, 140, 190), rgb(90, 150, 240),  rgb(255, 215, 80),
+                               rgb(160, 90, 220),  rgb(110, 215, 180), rgb(235, 60, 70),   rgb(255, 248, 235),
+                               rgb(50, 70, 140),   rgb(250, 130, 160)};
+    return k[(v >= 0 && v < 10) ? v : 1];
+}
+
+namespace {
+struct DressCut {
+    int neck;      // 0 straps, 1 off-shoulder, 2 strapless, 3 round neck
+    int sleeve;    // 0 none, 1 puff, 2 cap
+    double hem;    // hem height
+    double flare;  // hem half-width
+    int skirt;     // 0 A-line, 1 ball, 2 mermaid, 3 tiers, 4 tulle
+    int pattern;   // 0 plain, 1 dots, 2 sparkles, 3 flowers, 4 stripes, 5 big dots
+    bool sash;
+};
+const DressCut kCuts[10] = {
+    {0, 0, 420, 96, 0, 1, true},  {0, 0, 420, 96, 0, 1, true},   {1, 0, 215, 140, 1, 2, false},
+    {0, 0, 455, 92, 0, 5, false}, {2, 0, 210, 104, 2, 2, false}, {3, 2, 400, 100, 0, 3, true},
+    {3, 1, 430, 116, 0, 5, true}, {3, 1, 220, 150, 4, 2, true},  {3, 2, 440, 90, 0, 4, false},
+    {0, 0, 380, 110, 3, 0, false},
+};
+
+void skirtPath(cairo_t* cr, const DressCut& c) {
+    const double top = 662, wT = torso(top) + 2;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, kAxis - wT, top);
+    if (c.skirt == 2) {  // fitted to the knee, then a fishtail
+        cairo_curve_to(cr, kAxis - 52, 590, kAxis - 40, 420, kAxis - 34, 360);
+        cairo_curve_to(cr, kAxis - 60, 300, kAxis - c.flare, 250, kAxis - c.flare, c.hem);
+    } else if (c.skirt == 1 || c.skirt == 4) {
+        cairo_curve_to(cr, kAxis - wT - 50, 630, kAxis - c.flare, 420, kAxis - c.flare, c.hem);
+    } else {
+        cairo_curve_to(cr, kAxis - wT - 16, 610, kAxis - c.flare * 0.85, c.hem + 90, kAxis - c.flare, c.hem);
+    }
+    // A scalloped hem.
+    const int n = 8;
+    for (int i = 0; i < n; ++i) {
+        const double x0 = kAxis - c.flare + 2 * c.flare * i / n, x1 = kAxis - c.flare + 2 * c.flare * (i + 1) / n;
+        const double sag = 8 * std::sin(M_PI * (i + 0.5) / n) + 3;
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.25, c.hem - sag, x0 + (x1 - x0) * 0.75, c.hem - sag, x1, c.hem);
+    }
+    if (c.skirt == 2) {
+        cairo_curve_to(cr, kAxis + c.flare, 250, kAxis + 60, 300, kAxis + 34, 360);
+        cairo_curve_to(cr, kAxis + 40, 420, kAxis + 52, 590, kAxis + wT, top);
+    } else if (c.skirt == 1 || c.skirt == 4) {
+        cairo_curve_to(cr, kAxis + c.flare, 420, kAxis + wT + 50, 630, kAxis + wT, top);
+    } else {
+        cairo_curve_to(cr, kAxis + c.flare * 0.85, c.hem + 90, kAxis + wT + 16, 610, kAxis + wT, top);
+    }
+    cairo_close_path(cr);
+}
+
+void bodicePath(cairo_t* cr, const DressCut& c) {
+    double topY = c.neck == 1 ? 752 : c.neck == 2 ? 735 : 748;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, kAxis - torso(topY) - 2, topY);
+    for (double y = topY; y >= 658; y -= 6) cairo_line_to(cr, kAxis - torso(y) - 2, y);
+    cairo_line_to(cr, kAxis + torso(658) + 2, 658);
+    for (double y = 658; y <= topY; y += 6) cairo_line_to(cr, kAxis + torso(y) + 2, y);
+    if (c.neck == 3) {
+        // round neck up near the collarbones
+        cairo_line_to(cr, kAxis + torso(topY) + 2, 770);
+        cairo_line_to(cr, kAxis + 14, 776);
+        cairo_curve_to(cr, kAxis + 10, 760, kAxis - 10, 760, kAxis - 14, 776);
+        cairo_line_to(cr, kAxis - torso(topY) - 2, 770);
+    } else {
+        // sweetheart top
+        const double w = torso(topY) + 2;
+        cairo_curve_to(cr, kAxis + w, topY + 14, kAxis + 6, topY + 14, kAxis, topY - 2);
+        cairo_curve_to(cr, kAxis - 6, topY + 14, kAxis - w, topY + 14, kAxis - w, topY);
+    }
+    cairo_close_path(cr);
+}
+
+void pattern(cairo_t* cr, const DressCut& c, const Rgba& col, int v) {
+    Rng rng(v * 97 + 3);
+    switch (c.pattern) {
+        case 1:
+        case 5: {
+            const double r = c.pattern == 5 ? 6 : 3.2, step = c.pattern == 5 ? 26 : 16;
+            int row = 0;
+            for (double y = 800; y > 180; y -= step, ++row)
+                for (double x = 250 + (row % 2) * step / 2; x < 500; x += step) {
+                    circle(cr, x, y, r);
+                    setColor(cr, withAlpha(lighter(col, 0.75), 0.9));
+                    cairo_fill(cr);
+                }
+            break;
+        }
+        case 2:
+            for (int i = 0; i < 60; ++i)
+                sparkle(cr, rng.range(250, 500), rng.range(200, 780), rng.range(2.5, 6), {1, 1, 1, rng.range(0.6, 1)});
+            break;
+        case 3:
+            for (int i = 0; i < 26; ++i) {
+                const double x = rng.range(270, 480), y = rng.range(390, 760);
+                petals(cr, x, y, 12, 5, 0.45, rng.range(0, 1));
+                setColor(cr, i % 2 ? rgb(255, 250, 250) : rgb(255, 170, 200));
+                cairo_fill(cr);
+                circle(cr, x, y, 2.6);
+                setColor(cr, rgb(255, 210, 80));
+                cairo_fill(cr);
+            }
+            break;
+        case 4:
+            for (double y = 780; y > 400; y -= 22) {
+                cairo_rectangle(cr, 240, y - 5, 280, 9);
+                setColor(cr, withAlpha(rgb(255, 255, 255), 0.9));
+                cairo_fill(cr);
+            }
+            break;
+        default:
+            break;
+    }
+}
+}  // namespace
+
+void drawDress(cairo_t* cr, int v) {
+    gLine = 0.6;
+    const DressCut& c = kCuts[(v >= 1 && v <= 9) ? v : 1];
+    const Rgba col = dressColour(v);
+    const Rgba edge = darker(col, 0.55);
+    // Sleeves first, the bodice overlaps them.
+    if (c.sleeve) {
+        for (Pt sh : {kShoulderL, kShoulderR}) {
+            const double r = c.sleeve == 1 ? 17 : 13;
+            ellipse(cr, sh.x + (sh.x < kAxis ? -3 : 3), sh.y - 8, r, r * (c.sleeve == 1 ? 1 : 0.8));
+            linear(cr, {0, sh.y + 10}, {0, sh.y - 25}, {{0, lighter(col, 0.2)}, {1, darker(col, 0.1)}});
+            fillOutline(cr, 3, edge);
+        }
+    }
+    if (c.neck == 1) {  // off-shoulder band
+        capsule(cr, {kShoulderL.x - 8, 758}, {kShoulderR.x + 8, 758}, 9);
+        setColor(cr, lighter(col, 0.1));
+        fillOutline(cr, 3, edge);
+    }
+    // Skirt with tiers or tulle.
+    if (c.skirt == 4) {
+        DressCut under = c;
+        under.flare += 10;
+        under.hem -= 8;
+        skirtPath(cr, under);
+        setColor(cr, withAlpha(lighter(kGold, 0.5), 0.9));
+        fillOutline(cr, 3, darker(kGold, 0.4));
+    }
+    skirtPath(cr, c);
+    if (v == 9) {
+        linear(cr, {0, 660}, {0, c.hem}, {{0, rgb(250, 120, 160)}, {0.33, rgb(255, 200, 90)}, {0.66, rgb(120, 210, 170)},
+                                            {1, rgb(120, 160, 250)}});
+    } else {
+        linear(cr, {kAxis - c.flare, 0}, {kAxis + c.flare, 0},
+               {{0, darker(col, 0.12)}, {0.4, lighter(col, 0.15)}, {1, darker(col, 0.18)}});
+    }
+    cairo_path_t* saved = cairo_copy_path(cr);
+    fillOutline(cr, 3, edge);
+    cairo_append_path(cr, saved);
+    cairo_save(cr);
+    cairo_clip(cr);
+    pattern(cr, c, col, v);
+    // folds
+    setColor(cr, withAlpha(darker(col, 0.3), 0.35));
+    cairo_set_line_width(cr, 1.6);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, kAxis + i * 9, 640);
+        cairo_curve_to(cr, kAxis + i * 16, 560, kAxis + i * c.flare * 0.3, c.hem + 80, kAxis + i * c.flare * 0.36, c.hem);
+    }
+    cairo_stroke(cr);
+    if (c.skirt == 3) {  // tier lines
+        for (double f : {0.33, 0.66}) {
+            const double y = 662 + (c.hem - 662) * f;
+            cairo_move_to(cr, 250, y);
+            for (double x = 250; x < 500; x += 16) cairo_curve_to(cr, x + 4, y - 7, x + 12, y - 7, x + 16, y);
+            setColor(cr, withAlpha(rgb(255, 255, 255), 0.9));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_path_destroy(saved);
+    // Bodice.
+    bodicePath(cr, c);
+    if (v == 9)
+        setColor(cr, rgb(250, 120, 160));
+    else
+        linear(cr, {kAxis - 40, 0}, {kAxis + 40, 0}, {{0, darker(col, 0.1)}, {0.45, lighter(col, 0.2)}, {1, darker(col, 0.15)}});
+    saved = cairo_copy_path(cr);
+    fillOutline(cr, 3, edge);
+    cairo_append_path(cr, saved);
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (c.pattern != 4) pattern(cr, c, col, v);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_path_destroy(saved);
+    if (c.pattern == 4) {  // sailor collar
+        cairo_move_to(cr, kAxis - 30, 772);
+        cairo_line_to(cr, kAxis, 730);
+        cairo_line_to(cr, kAxis + 30, 772);
+        cairo_line_to(cr, kAxis + 14, 776);
+        cairo_line_to(cr, kAxis, 752);
+        cairo_line_to(cr, kAxis - 14, 776);
+        cairo_close_path(cr);
+        setColor(cr, rgb(255, 255, 255));
+        fillOutline(cr, 2.4, edge);
+        heartPath(cr, kAxis, 724, 7);
+        setColor(cr, rgb(235, 60, 70));
+        cairo_fill(cr);
+    }
+    if (c.neck == 0) {  // straps
+        for (double s : {-1.0, 1.0}) {
+            capsule(cr, {kAxis + s * 24, 752}, {kAxis + s * 30, 782}, 3);
+            setColor(cr, lighter(col, 0.1));
+            fillOutline(cr, 2, edge);
+        }
+    }
+    if (c.sash) {
+        const Rgba sash = v == 1 ? rgb(255, 255, 255) : v == 7 ? kGold : lighter(col, 0.55);
+        cairo_rectangle(cr, kAxis - torso(664) - 3, 656, 2 * torso(664) + 6, 12);
+        setColor(cr, sash);
+        fillOutline(cr, 2.4, darker(sash, 0.5));
+        for (double s : {-1.0, 1.0}) {
+            cairo_move_to(cr, kAxis + 16, 662);
+            cairo_curve_to(cr, kAxis + 16 + s * 8, 680, kAxis + 16 + s * 20, 676, kAxis + 16 + s * 18, 662);
+            cairo_curve_to(cr, kAxis + 16 + s * 20, 648, kAxis + 16 + s * 8, 646, kAxis + 16, 662);
+            setColor(cr, sash);
+            fillOutline(cr, 2.2, darker(sash, 0.5));
+        }
+        circle(cr, kAxis + 16, 662, 4.5);
+        setColor(cr, sash);
+        fillOutline(cr, 2, darker(sash, 0.5));
+    }
+    shine(cr, kAxis - 14, 715, 8, 18, 0.35);
+}
+
+// ---- shoes ----------------------------------------------------------------------------------
+
+void drawShoes(cairo_t* cr, int v) {
+    gLine = 0.6;
+    struct S {
+        Rgba c;
+        int kind;  // 0 flat, 1 heel, 2 sneaker, 3 sandal, 4 ankle boot, 5 pump glitter, 6 mary jane, 7 flower sandal, 8 tall boot
+    };
+    const S k[10] = {{rgb(255, 160, 200), 0}, {rgb(255, 160, 200), 0}, {rgb(220, 40, 60), 1},   {rgb(250, 250, 255), 2},
+                     {kGold, 3},              {rgb(80, 140, 230), 4},  {rgb(210, 215, 230), 5}, {rgb(150, 80, 210), 6},
+                     {rgb(90, 190, 110), 7},  {rgb(140, 85, 50), 8}};
+    const S& s = k[(v >= 1 && v <= 9) ? v : 1];
+    const Rgba edge = darker(s.c, 0.55);
+    for (int side = 0; side < 2; ++side) {
+        const double x = (side ? kAnkleR.x + 4 : kAnkleL.x - 4), sg = side ? 1 : -1;
+        const double toeY = 132;
+        // shaft for boots
+        if (s.kind == 4 || s.kind == 8) {
+            const double top = s.kind == 8 ? 360 : 215;
+            cairo_move_to(cr, x - 13, 150);
+            cairo_line_to(cr, x - (s.kind == 8 ? 14 : 11), top);
+            cairo_curve_to(cr, x - 4, top + 5, x + 4, top + 5, x + (s.kind == 8 ? 15 : 11), top);
+            cairo_line_to(cr, x + 14, 150);
+            cairo_close_path(cr);
+            linear(cr, {x - 14, 0}, {x + 14, 0}, {{0, darker(s.c, 0.1)}, {0.4, lighter(s.c, 0.2)}, {1, darker(s.c, 0.15)}});
+            fillOutline(cr, 3, edge);
+        }
+        // the foot of the shoe, seen from the front
+        cairo_new_path(cr);
+        if (s.kind == 3 || s.kind == 7) {  // sandal straps over the foot
+            ellipse(cr, x, toeY + 6, 13, 8);
+            linear(cr, {0, 146}, {0, 128}, {{0, lighter(s.c, 0.2)}, {1, darker(s.c, 0.2)}});
+            fillOutline(cr, 2.6, edge);
+            for (double y : {146.0, 160.0, 172.0}) {
+                capsule(cr, {x - 11, y}, {x + 11, y + (y > 150 ? 2 : 0)}, 2.6);
+                setColor(cr, s.c);
+                fillOutline(cr, 2, edge);
+            }
+            if (s.kind == 7) {
+                petals(cr, x, 160, 12, 5, 0.45, 0.3);
+                setColor(cr, rgb(255, 150, 200));
+                fillOutline(cr, 1.6, rgb(160, 50, 100));
+                circle(cr, x, 160, 2.6);
+                setColor(cr, rgb(255, 220, 80));
+                cairo_fill(cr);
+            }
+        } else {
+            cairo_move_to(cr, x - 14, 160);
+            cairo_curve_to(cr, x - 16, 140, x - 12, toeY - 2, x, toeY - 2);
+            cairo_curve_to(cr, x + 12, toeY - 2, x + 16, 140, x + 14, 160);
+            cairo_curve_to(cr, x + 6, s.kind == 2 ? 168 : 150, x - 6, s.kind == 2 ? 168 : 150, x - 14, 160);
+            cairo_close_path(cr);
+            linear(cr, {x - 14, 0}, {x + 14, 0}, {{0, darker(s.c, 0.08)}, {0.45, lighter(s.c, 0.3)}, {1, darker(s.c, 0.15)}});
+            fillOutline(cr, 3, edge);
+            if (s.kind == 1 || s.kind == 5) {  // heel peeking out behind
+                cairo_rectangle(cr, x + sg * 12 - 2.5, 122, 5, 18);
+                setColor(cr, darker(s.c, 0.2));
+                fillOutline(cr, 2, edge);
+            }
+            if (s.kind == 2) {  // sneaker sole and laces
+                cairo_rectangle(cr, x - 15, toeY - 4, 30, 7);
+                setColor(cr, rgb(255, 150, 190));
+                fillOutline(cr, 2, edge);
+                for (double y : {150.0, 157.0, 164.0}) {
+                    capsule(cr, {x - 6, y}, {x + 6, y - 2}, 1.4);
+                    setColor(cr, rgb(255, 110, 170));
+                    cairo_fill(cr);
+                }
+            }
+            if (s.kind == 6) {  // strap and button
+                capsule(cr, {x - 13, 156}, {x + 13, 156}, 2.6);
+                setColor(cr, darker(s.c, 0.15));
+                fillOutline(cr, 2, edge);
+                circle(cr, x + sg * 9, 156, 2.6);
+                setColor(cr, rgb(255, 230, 120));
+                cairo_fill(cr);
+            }
+            if (s.kind == 0) {  // ballet bow
+                for (double d : {-1.0, 1.0}) {
+                    ellipse(cr, x + d * 5, 152, 5, 3.4);
+                    setColor(cr, rgb(255, 255, 255));
+                    fillOutline(cr, 1.4, edge);
+                }
+            }
+            if (s.kind == 5) {
+                Rng rng(side + 5);
+                for (int i = 0; i < 9; ++i)
+                    sparkle(cr, x + rng.range(-10, 10), rng.range(134, 156), rng.range(2, 4), {1, 1, 1, 0.95});
+            }
+            shine(cr, x - 5, 144, 4, 6, 0.6);
+        }
+        if (s.kind == 4 || s.kind == 8) {  // boot cuff
+            const double top = s.kind == 8 ? 360 : 215;
+            capsule(cr, {x - 13, top - 4}, {x + 13, top - 4}, 4);
+            setColor(cr, lighter(s.c, 0.35));
+            fillOutline(cr, 2, edge);
+        }
+    }
+}
+
+// ---- bags -----------------------------------------------------------------------------------
+
+void drawBag(cairo_t* cr, int v, Pt at) {
+    gLine = 0.6;
+    const Rgba k[11] = {rgb(255, 130, 180), rgb(255, 120, 170), rgb(220, 50, 60),   rgb(70, 130, 230), rgb(255, 210, 70),
+                        rgb(150, 90, 220),  rgb(250, 248, 240), rgb(80, 180, 110),  rgb(255, 150, 60), rgb(200, 170, 250),
+                        kGold};
+    const Rgba c = k[(v >= 1 && v <= 10) ? v : 1];
+    const Rgba edge = darker(c, 0.55);
+    const bool low = v == 2 || v == 4 || v == 6 || v == 8 || v == 9;
+    const Pt hand = kHandR;
+    auto handle = [&](Pt a, Pt b, double lift) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, a.x, a.y + lift, b.x, b.y + lift, b.x, b.y);
+        setColor(cr, edge);
+        cairo_set_line_width(cr, 4.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, a.x, a.y + lift, b.x, b.y + lift, b.x, b.y);
+        setColor(cr, darker(c, 0.1));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+    };
+    if (low) {
+        // Hangs from the wrist: the handle loops over it.
+        const double w = v == 9 ? 24 : 22, h = v == 8 ? 22 : 18;
+        const double top = at.y + h - 4;
+        handle({at.x - w * 0.5, top}, {at.x + w * 0.5, top}, (hand.y + 18 - top) * 1.3);
+        cairo_new_path(cr);
+        switch (v) {
+            case 8:  // round bag
+                circle(cr, at.x, at.y - 4, 22);
+                break;
+            case 9:  // kitten bag with ears
+                assetgen::roundedRect(cr, at.x - w, at.y - h, 2 * w, 2 * h - 4, 12);
+                cairo_move_to(cr, at.x - w + 2, at.y + h - 10);
+                cairo_line_to(cr, at.x - w + 6, at.y + h + 6);
+                cairo_line_to(cr, at.x - w + 16, at.y + h - 4);
+                cairo_move_to(cr, at.x + w - 2, at.y + h - 10);
+                cairo_line_to(cr, at.x + w - 6, at.y + h + 6);
+                cairo_line_to(cr, at.x + w - 16, at.y + h - 4);
+                break;
+            default:
+                cairo_move_to(cr, at.x - w + 4, at.y + h - 4);
+                cairo_line_to(cr, at.x + w - 4, at.y + h - 4);
+                cairo_curve_to(cr, at.x + w + 2, at.y, at.x + w + 2, at.y - h, at.x + w - 6, at.y - h);
+                cairo_line_to(cr, at.x - w + 6, at.y - h);
+                cairo_curve_to(cr, at.x - w - 2, at.y - h, at.x - w - 2, at.y, at.x - w + 4, at.y + h - 4);
+                cairo_close_path(cr);
+        }
+        linear(cr, {at.x - w, 0}, {at.x + w, 0}, {{0, darker(c, 0.1)}, {0.4, lighter(c, 0.3)}, {1, darker(c, 0.15)}});
+        fillOutline(cr, 3, edge);
+        if (v == 2) {  // flap and clasp
+            cairo_move_to(cr, at.x - w + 4, at.y + h - 4);
+            cairo_line_to(cr, at.x + w - 4, at.y + h - 4);
+            cairo_line_to(cr, at.x, at.y - 2);
+            cairo_close_path(cr);
+            setColor(cr, darker(c, 0.15));
+            fillOutline(cr, 2, edge);
+            circle(cr, at.x, at.y, 3.4);
+            setColor(cr, kGold);
+            cairo_fill(cr);
+        } else if (v == 4) {
+            petals(cr, at.x, at.y - 2, 18, 5, 0.45, 0.3);
+            setColor(cr, rgb(255, 255, 255));
+            fillOutline(cr, 1.6, edge);
+            circle(cr, at.x, at.y - 2, 4);
+            setColor(cr, rgb(255, 140, 60));
+            cairo_fill(cr);
+        } else if (v == 6) {
+            for (int i = 0; i < 7; ++i) {
+                circle(cr, at.x - 15 + i * 5, at.y + h - 8, 2.4);
+                setColor(cr, rgb(240, 230, 250));
+                fillOutline(cr, 1.2, rgb(150, 140, 170));
+            }
+            circle(cr, at.x, at.y - 2, 5);
+            setColor(cr, kGold);
+            fillOutline(cr, 1.4, darker(kGold, 0.5));
+        } else if (v == 8) {
+            circle(cr, at.x, at.y - 4, 12);
+            setColor(cr, withAlpha(lighter(c, 0.5), 0.9));
+            fillOutline(cr, 1.6, edge);
+        } else if (v == 9) {
+            for (double s : {-1.0, 1.0}) {
+                ellipse(cr, at.x + s * 8, at.y, 2.6, 3.4);
+                setColor(cr, st::kOutline);
+                cairo_fill(cr);
+            }
+            heartPath(cr, at.x, at.y - 7, 3);
+            setColor(cr, rgb(255, 120, 170));
+            cairo_fill(cr);
+        }
+    } else {
+        // Held at the side: the hand grips the handle's left end.
+        const double w = v == 5 ? 30 : 28, h = v == 3 ? 28 : v == 5 ? 16 : 24;
+        const Pt body{at.x + 4, at.y - 4};
+        if (v != 5) handle({hand.x + 2, hand.y + 2}, {body.x + w - 8, body.y + h - 2}, 26);
+        cairo_new_path(cr);
+        if (v == 1) {
+            heartPath(cr, body.x, body.y, 28);
+        } else if (v == 5) {  // clutch
+            assetgen::roundedRect(cr, body.x - w, body.y - h, 2 * w, 2 * h, 5);
+        } else if (v == 7) {  // satchel
+            assetgen::roundedRect(cr, body.x - w, body.y - h, 2 * w, 2 * h, 8);
+        } else {  // tote, trapezoid
+            cairo_move_to(cr, body.x - w + 6, body.y + h);
+            cairo_line_to(cr, body.x + w - 6, body.y + h);
+            cairo_line_to(cr, body.x + w, body.y - h);
+            cairo_line_to(cr, body.x - w, body.y - h);
+            cairo_close_path(cr);
+        }
+        if (v == 10)
+            linear(cr, {body.x - w, body.y + h}, {body.x + w, body.y - h}, {{0, lighter(kGold, 0.5)}, {0.5, kGold}, {1, darker(kGold, 0.2)}});
+        else
+            linear(cr, {body.x - w, 0}, {body.x + w, 0}, {{0, darker(c, 0.1)}, {0.4, lighter(c, 0.3)}, {1, darker(c, 0.15)}});
+        fillOutline(cr, 3, edge);
+        if (v == 3) {  // tote pocket and stripe
+            cairo_rectangle(cr, body.x - w + 2, body.y - 4, 2 * w - 4, 8);
+            setColor(cr, rgb(255, 255, 255));
+            cairo_fill(cr);
+        } else if (v == 5) {
+            starPath(cr, body.x, body.y, 11);
+            setColor(cr, rgb(255, 230, 120));
+            fillOutline(cr, 1.6, darker(kGold, 0.5));
+            for (int i = 0; i < 6; ++i) sparkle(cr, body.x - 22 + i * 9, body.y + ((i % 2) ? 9 : -9), 2.6, {1, 1, 1, 0.9});
+        } else if (v == 7) {
+            assetgen::roundedRect(cr, body.x - w, body.y, 2 * w, h, 8);
+            setColor(cr, darker(c, 0.15));
+            fillOutline(cr, 2, edge);
+            cairo_rectangle(cr, body.x - 4, body.y - 4, 8, 8);
+            setColor(cr, kGold);
+            cairo_fill(cr);
+        } else if (v == 10) {
+            Rng rng(10);
+            for (int i = 0; i < 12; ++i)
+                sparkle(cr, body.x + rng.range(-22, 22), body.y + rng.range(-18, 18), rng.range(2, 4.5), {1, 1, 1, 0.95});
+        } else if (v == 1) {
+            shine(cr, body.x - 10, body.y + 8, 6, 4, 0.8);
+        }
+    }
+}
+
+// ---- necklaces ------------------------------------------------------------------------------
+
+void drawNecklace(cairo_t* cr, int v) {
+    gLine = 0.6;
+    const double top = 784, bottom = 760;
+    auto chainPt = [&](double t) -> Pt {  // t -1..1 across the loop
+        return {kAxis + t * 17, bottom + (top - bottom) * t * t};
+    };
+    auto chain = [&](const Rgba& c, double wdt, double drop) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 30; ++i) {
+            const double t = -1 + i / 15.0;
+            Pt p = chainPt(t);
+            p.y -= drop * (1 - t * t);
+            i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
+        }
+        setColor(cr, darker(c, 0.4));
+        cairo_set_line_width(cr, wdt + 1.4);
+        cairo_stroke_preserve(cr);
+        setColor(cr, c);
+        cairo_set_line_width(cr, wdt);
+        cairo_stroke(cr);
+    };
+    auto beads = [&](int n, double r, auto colour) {
+        for (int i = 0; i <= n; ++i) {
+            const double t = -1 + 2.0 * i / n;
+            const Pt p = chainPt(t);
+            circle(cr, p.x, p.y, r);
+            const Rgba c = colour(i);
+            radial(cr, {p.x - r * 0.3, p.y + r * 0.3}, r * 1.3, {{0, lighter(c, 0.7)}, {0.6, c}, {1, darker(c, 0.3)}});
+            fillOutline(cr, 1.4, darker(c, 0.5));
+        }
+    };
+    switch (v) {
+        case 1:
+            beads(12, 2.8, [](int) { return rgb(250, 248, 240); });
+            break;
+        case 2:
+            chain(kGold, 1.4, 0);
+            heartPath(cr, kAxis, bottom - 8, 8);
+            linear(cr, {kAxis, bottom}, {kAxis, bottom - 16}, {{0, lighter(kGold, 0.4)}, {1, kGold}});
+            fillOutline(cr, 2, darker(kGold, 0.5));
+            break;
+        case 3:
+            chain(kSilver, 1.2, 0);
+            cairo_move_to(cr, kAxis, bottom - 2);
+            cairo_line_to(cr, kAxis + 7, bottom - 10);
+            cairo_line_to(cr, kAxis, bottom - 22);
+            cairo_line_to(cr, kAxis - 7, bottom - 10);
+            cairo_close_path(cr);
+            linear(cr, {kAxis - 7, bottom}, {kAxis + 7, bottom - 22}, {{0, rgb(150, 210, 255)}, {1, rgb(40, 110, 220)}});
+            fillOutline(cr, 2, rgb(20, 60, 140));
+            break;
+        case 4:
+            beads(10, 3.4, [](int i) { return i % 2 ? rgb(255, 120, 180) : rgb(255, 190, 220); });
+            break;
+        case 5:
+            chain(kSilver, 1.2, 0);
+            starPath(cr, kAxis, bottom - 9, 10);
+            linear(cr, {kAxis, bottom}, {kAxis, bottom - 20}, {{0, rgb(250, 252, 255)}, {1, kSilver}});
+            fillOutline(cr, 2, rgb(110, 115, 140));
+            break;
+        case 6:  // flower garland
+            for (int i = 0; i <= 8; ++i) {
+                const Pt p = chainPt(-1 + i / 4.0);
+                petals(cr, p.x, p.y, 9, 5, 0.45, i * 0.4);
+                setColor(cr, i % 2 ? rgb(255, 240, 120) : rgb(255, 150, 200));
+                fillOutline(cr, 1.4, rgb(170, 70, 110));
+                circle(cr, p.x, p.y, 1.8);
+                setColor(cr, rgb(255, 140, 60));
+                cairo_fill(cr);
+            }
+            break;
+        case 7:
+            beads(12, 3, [](int i) {
+                static const Rgba r[6] = {rgb(250, 90, 90), rgb(255, 170, 60), rgb(255, 230, 80),
+                                          rgb(110, 210, 120), rgb(90, 160, 250), rgb(170, 110, 230)};
+                return r[i % 6];
+            });
+            break;
+        case 8: {  // choker with a gem
+            cairo_new_path(cr);
+            cairo_move_to(cr, kAxis - 11, 800);
+            cairo_curve_to(cr, kAxis - 6, 795, kAxis + 6, 795, kAxis + 11, 800);
+            setColor(cr, rgb(40, 30, 50));
+            cairo_set_line_width(cr, 4.4);
+            cairo_stroke(cr);
+            circle(cr, kAxis, 795, 3.6);
+            setColor(cr, rgb(230, 40, 110));
+            fillOutline(cr, 1.4, rgb(120, 20, 60));
+            break;
+        }
+        case 9:
+            chain(kGold, 1.2, 0);
+            chain(kGold, 1.2, 10);
+            circle(cr, kAxis, bottom - 18, 5);
+            setColor(cr, rgb(120, 220, 160));
+            fillOutline(cr, 1.6, darker(kGold, 0.5));
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- bracelets ------------------------------------------------------------------------------
+
+void drawBracelet(cairo_t* cr, int v) {
+    gLine = 0.6;
+    const Pt w = kWristR;
+    // The wrist runs up-left to down-right; the band lies across it.
+    const double ang = std::atan2(kWristR.y - kElbowR.y, kWristR.x - kElbowR.x) + M_PI / 2;
+    cairo_save(cr);
+    cairo_translate(cr, w.x, w.y);
+    cairo_rotate(cr, ang);
+    auto band = [&](const Rgba& c, double thick) {
+        assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
+        linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, darker(c, 0.15)}});
+        fillOutline(cr, 2.2, darker(c, 0.55));
+    };
+    auto beadRow = [&](int n, double r, auto col) {
+        for (int i = 0; i < n; ++i) {
+            const double x = -8 + 16.0 * i / (n - 1);
+            circle(cr, x, 0, r);
+            const Rgba c = col(i);
+            radial(cr, {x - r * 0.3, r * 0.3}, r * 1.3, {{0, lighter(c, 0.7)}, {0.6, c}, {1, darker(c, 0.3)}});
+            fillOutline(cr, 1.4, darker(c, 0.5));
+        }
+    };
+    switch (v) {
+        case 1: band(kGold, 6); break;
+        case 2: beadRow(5, 3, [](int) { return rgb(250, 248, 240); }); break;
+        case 3: beadRow(5, 3.2, [](int i) { return i % 2 ? rgb(255, 110, 170) : rgb(255, 190, 220); }); break;
+        case 4:
+            band(kSilver, 3.6);
+            heartPath(cr, 2, -7, 4);
+            setColor(cr, rgb(240, 60, 120));
+            fillOutline(cr, 1.4, rgb(120, 20, 60));
+            break;
+        case 5:
+            beadRow(6, 2.8, [](int i) {
+                static const Rgba r[6] = {rgb(250, 90, 90), rgb(255, 170, 60), rgb(255, 230, 80),
+                                          rgb(110, 210, 120), rgb(90, 160, 250), rgb(170, 110, 230)};
+                return r[i];
+            });
+            break;
+        case 6:
+            band(rgb(60, 120, 220), 8);
+            for (double x : {-5.0, 0.0, 5.0}) {
+                circle(cr, x, 0, 1.8);
+                setColor(cr, rgb(220, 240, 255));
+                cairo_fill(cr);
+            }
+            break;
+        case 7:
+            band(rgb(120, 200, 110), 3);
+            for (double x : {-6.0, 0.0, 6.0}) {
+                petals(cr, x, 0, 6, 5, 0.45, 0.3);
+                setColor(cr, rgb(255, 170, 210));
+                fillOutline(cr, 1.2, rgb(170, 70, 110));
+            }
+            break;
+        case 8:
+            band(kGold, 3.4);
+            starPath(cr, 0, -7, 5.5);
+            setColor(cr, rgb(255, 230, 120));
+            fillOutline(cr, 1.4, darker(kGold, 0.5));
+            break;
+        case 9:
+            band(rgb(250, 140, 60), 6);
+            cairo_set_line_width(cr, 1.4);
+            setColor(cr, rgb(90, 170, 240));
+            for (double x = -8; x <= 8; x += 4) {
+                cairo_move_to(cr, x - 2, -3);
+                cairo_line_to(cr, x + 2, 3);
+            }
+            cairo_stroke(cr);
+            break;
+        default:
+            break;
+    }
+    cairo_restore(cr);
+}
+
+// ---- glasses --------------------------------------------------------------------------------
+
+void drawGlasses(cairo_t* cr, int v) {
+    gLine = 0.6;
+    struct G {
+        Rgba frame, tint;
+        int shape;  // 0 round, 1 heart, 2 star, 3 cat-eye, 4 aviator, 5 square
+        double r;
+    };
+    const G k[10] = {{rgb(40, 30, 40), {1, 1, 1, 0.15}, 0, 13},       {rgb(40, 30, 40), {1, 1, 1, 0.15}, 0, 13},
+                     {rgb(250, 90, 160), {1, 0.6, 0.8, 0.35}, 1, 15}, {rgb(255, 200, 40), {1, 0.9, 0.5, 0.35}, 2, 16},
+                     {rgb(220, 40, 60), {1, 1, 1, 0.15}, 3, 14},       {kGold, {0.3, 0.25, 0.2, 0.6}, 4, 14},
+                     {rgb(60, 120, 220), {0.8, 0.9, 1, 0.25}, 5, 13}, {rgb(150, 80, 210), {0.5, 0.3, 0.7, 0.55}, 0, 14},
+                     {rgb(250, 120, 150), {0.6, 0.8, 1, 0.35}, 0, 16}, {rgb(255, 255, 255), {0.7, 1, 0.9, 0.25}, 3, 14}};
+    const G& g = k[(v >= 1 && v <= 9) ? v : 1];
+    const Pt eyes[2] = {{348, 869}, {390, 869}};
+    auto lens = [&](Pt e, bool right) {
+        const double r = g.r;
+        cairo_new_sub_path(cr);
+        switch (g.shape) {
+            case 1: heartPath(cr, e.x, e.y - 1, r); break;
+            case 2: starPath(cr, e.x, e.y, r * 1.1, 5, 0.55); break;
+            case 3: {  // cat-eye: the outer corner sweeps up
+                const double o = right ? 1 : -1;
+                cairo_move_to(cr, e.x - o * r, e.y + 2);
+                cairo_curve_to(cr, e.x - o * r, e.y - r * 0.9, e.x + o * r * 0.9, e.y - r * 0.9, e.x + o * r, e.y + r * 0.2);
+                cairo_line_to(cr, e.x + o * r * 1.3, e.y + r * 0.95);
+                cairo_curve_to(cr, e.x + o * r * 0.6, e.y + r * 0.8, e.x - o * r * 0.4, e.y + r * 0.8, e.x - o * r, e.y + 2);
+                cairo_close_path(cr);
+                break;
+            }
+            case 4:
+                cairo_move_to(cr, e.x - r, e.y + r * 0.6);
+                cairo_line_to(cr, e.x + r, e.y + r * 0.6);
+                cairo_curve_to(cr, e.x + r * 1.05, e.y - r * 0.4, e.x + r * 0.4, e.y - r * 1.05, e.x - r * 0.1, e.y - r);
+                cairo_curve_to(cr, e.x - r * 0.8, e.y - r * 0.9, e.x - r * 1.1, e.y - r * 0.2, e.x - r, e.y + r * 0.6);
+                cairo_close_path(cr);
+                break;
+            case 5: assetgen::roundedRect(cr, e.x - r, e.y - r * 0.8, 2 * r, 1.6 * r, 3); break;
+            default: circle(cr, e.x, e.y, r); break;
+        }
+        cairo_path_t* saved = cairo_copy_path(cr);
+        setColor(cr, g.tint);
+        cairo_fill(cr);
+        cairo_append_path(cr, saved);
+        cairo_path_destroy(saved);
+        setColor(cr, darker(g.frame, 0.35));
+        cairo_set_line_width(cr, 4.2);
+        cairo_stroke_preserve(cr);
+        setColor(cr, g.frame);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke(cr);
+        shine(cr, e.x - g.r * 0.4, e.y + g.r * 0.3, 3, 2, 0.7);
+    };
+    lens(eyes[0], false);
+    lens(eyes[1], true);
+    // bridge and temples
+    cairo_move_to(cr, eyes[0].x + g.r - 1, 872);
+    cairo_curve_to(cr, 364, 878, 374, 878, eyes[1].x - g.r + 1, 872);
+    cairo_move_to(cr, eyes[0].x - g.r, 873);
+    cairo_line_to(cr, 322, 876);
+    cairo_move_to(cr, eyes[1].x + g.r, 873);
+    cairo_line_to(cr, 416, 876);
+    setColor(cr, g.frame);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    if (v == 9) {
+        for (Pt e : eyes) {
+            petals(cr, e.x + 11, e.y + 11, 9, 5, 0.45, 0.2);
+            setColor(cr, rgb(255, 230, 120));
+            fillOutline(cr, 1.2, rgb(170, 110, 30));
+        }
+    }
+    if (v == 8) {
+        Rng rng(8);
+        for (int i = 0; i < 8; ++i) sparkle(cr, rng.range(330, 408), rng.range(858, 884), rng.range(1.6, 3), {1, 1, 1, 0.9});
+    }
+}
+
+}  // namespace studio

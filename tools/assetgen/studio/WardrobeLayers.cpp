@@ -1,0 +1,74 @@
+// The wardrobe's layers: the full figure and everything she wears. Face items come from the
+// same drawings as the close-up's, mapped onto the small face.
+#include "studio/Items.h"
+#include "studio/Writers.h"
+
+namespace studio {
+
+namespace {
+
+template <class F>
+void facePiece(Output& out, const std::string& name, int w, int h, Place at, F draw) {
+    Piece p(w, h, at);
+    enterFrame(p.cr(), kDressFace);
+    draw(p.cr());
+    cairo_restore(p.cr());
+    out.save(p, name);
+}
+
+template <class F>
+void piece(Output& out, const std::string& name, int w, int h, Pt at, F draw) {
+    Piece p(w, h, {at});
+    draw(p.cr());
+    out.save(p, name);
+}
+
+}  // namespace
+
+void writeWardrobeLayers(Output& out) {
+    piece(out, "Character-body_fordresup.png", 280, 850, {384, 512}, [](cairo_t* cr) { drawFigure(cr); });
+    facePiece(out, "DRESS-UP-EYE-PART.png", 84, 30, {{367, 871}}, [](cairo_t* cr) { drawEyeWhites(cr); });
+    for (int v = 1; v <= 9; ++v) {
+        // The small iris, drawn round (the face frame is slightly wider than high).
+        Piece p(18, 18, {{0, 0}});
+        cairo_scale(p.cr(), 0.21, 0.21);
+        gLine = 2;
+        drawIris(p.cr(), v);
+        out.save(p, numbered("dresspup_singleye%d.png", v));
+    }
+    // Brows are shown at 0.2, so they are drawn five times larger.
+    const Place brows{{368, 884}, 0.5, 0.5, 0.2, 0.2};
+    facePiece(out, "Eye-Brow_makeup-2.png", 370, 120, brows, [](cairo_t* cr) { drawBrows(cr, 0); });
+    for (int v = 1; v <= 9; ++v) {
+        facePiece(out, numbered("charecter_makeup6_img%d.png", v), 370, 120, brows, [&](cairo_t* cr) { drawBrows(cr, v); });
+        facePiece(out, numbered("Eye_Lash_ (%d).png", v), 92, 40, {{366, 880}}, [&](cairo_t* cr) { drawLashes(cr, v); });
+        facePiece(out, numbered("dressupcharecter_makeup7_img%d.png", v), 92, 44, {{369, 873}},
+                  [&](cairo_t* cr) { drawLiner(cr, v); });
+        facePiece(out, numbered("dressup1charecter_makeup8_img%d.png", v), 92, 44, {{367, 880}},
+                  [&](cairo_t* cr) { drawShadow(cr, v); });
+        facePiece(out, numbered("Blush%d.png", v), 84, 50, {{369, 841}}, [&](cairo_t* cr) { drawBlush(cr, v); });
+        facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 24, {{367, 830}},
+                  [&](cairo_t* cr) { drawLips(cr, v); });
+        facePiece(out, numbered("charecter_makeup4_img%d.png", v), 112, 48, {{369, 836}},
+                  [&](cairo_t* cr) { drawEarrings(cr, v); });
+        facePiece(out, numbered("charecter_makeup_img%d.png", v), 40, 40, {{402, 924}},
+                  [&](cairo_t* cr) { drawFlower(cr, v); });
+        piece(out, numbered("charecter_makeup2_img%d.png", v), 40, 40, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
+        piece(out, numbered("charecter_makeup3_img%d.png", v), 390, 660, {402, 479}, [&](cairo_t* cr) { drawDress(cr, v); });
+        piece(out, numbered("charecter_makeup5_img%d.png", v), 92, 46, {366, 867}, [&](cairo_t* cr) { drawGlasses(cr, v); });
+        piece(out, numbered("charecter_makeupdressup6_img%d.png", v), 72, 128, {369, 788},
+              [&](cairo_t* cr) { drawNecklace(cr, v); });
+        piece(out, numbered("Shoes_ (%d).png", v), 112, 500, {373, 154}, [&](cairo_t* cr) { drawShoes(cr, v); });
+    }
+    for (int v = 1; v <= 10; ++v)
+        facePiece(out, numbered("charecter_makeup9_img%d.png", v), 184, 260, {{362, 836}},
+                  [&](cairo_t* cr) { drawHair(cr, v); });
+    // Hand bags: each is drawn for the place its tap puts it.
+    static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},
+                                  {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
+    for (int v = 1; v <= 10; ++v)
+        piece(out, numbered("charecter_makeupprops_img%d.png", v), 140, 170, places[v],
+              [&](cairo_t* cr) { drawBag(cr, v, places[v]); });
+}
+
+}  // namespace studio
