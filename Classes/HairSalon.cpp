@@ -373,21 +373,13 @@ void HairSalon::touchMoved(Vec2 p) {
     if (lastTouchPoint.distance(p) < 10) return;
     lastTouchPoint = p;
 
-    using Op = void (HairSalon::*)(Vec2);
-    static constexpr Op kOps[kToolFlagCount] = {
-        &HairSalon::Shampoo_Method, &HairSalon::Towel_Method,   &HairSalon::Shower_Method,
-        &HairSalon::CombMethod,     &HairSalon::BlowerMethod,   &HairSalon::SccisorMethod,
-        &HairSalon::TrimmerMethod,  &HairSalon::HairOilMethod,  &HairSalon::StraightMethod,
-        &HairSalon::CurlMethod,     &HairSalon::SoftCurlMethod, &HairSalon::ColorMethod,
-        &HairSalon::RazorMethod,
-    };
     for (int f = 0; f < kToolFlagCount; ++f) {
         if (!activeTool[f]) continue;
         if (f == kDryerFlag) {
             dryerParticles->setPosition(p);
             dryerParticles->setRotation(FrontHair[1]->rotation());
         }
-        (this->*kOps[f])(p);
+        runTool(static_cast<ToolFlag>(f), p);
         toolUsedThisTouch = true;
         if (toolSoundArmed) {
             PellSound::playEffect(kToolSounds[f].file, kToolSounds[f].loop);
@@ -397,6 +389,25 @@ void HairSalon::touchMoved(Vec2 p) {
     if (toolUsedThisTouch) {
         hintEnabled = false;
         stopHint();
+    }
+}
+
+void HairSalon::runTool(ToolFlag f, Vec2 p) {
+    switch (f) {
+        case kShampooFlag: Shampoo_Method(p); break;
+        case kTowelFlag: Towel_Method(p); break;
+        case kShowerFlag: Shower_Method(p); break;
+        case kCombFlag: CombMethod(p); break;
+        case kDryerFlag: BlowerMethod(p); break;
+        case kScissorFlag: SccisorMethod(p); break;
+        case kTrimmerFlag: TrimmerMethod(p); break;
+        case kHairOilFlag: HairOilMethod(p); break;
+        case kStraightFlag: StraightMethod(p); break;
+        case kCurlFlag: CurlMethod(p); break;
+        case kSoftCurlFlag: SoftCurlMethod(p); break;
+        case kColorFlag: ColorMethod(p); break;
+        case kRazorFlag: RazorMethod(p); break;
+        case kToolFlagCount: break;
     }
 }
 

@@ -132,6 +132,7 @@ private:
     void createStrands();
     void buildMenuBar();
     engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
+    void runTool(ToolFlag f, engine::Vec2 p);
     void changePage(int direction);
     void selectTool(int k);
     void selectBottleOnPage(int k);

@@ -64,10 +64,10 @@ std::string AudioEngine::pathOf(const std::string& file) const {
     return platform::resourcePath(file);
 }
 
+// Every request for a broken file shows in the trace (as for pictures); the log says it once.
 void AudioEngine::reportMissing(const std::string& file) {
-    if (!broken_.insert(file).second) return;
     trace("missing_asset", Json::object({{"file", file}}));
-    log("sound \"%s\" is missing or cannot be decoded", file.c_str());
+    if (broken_.insert(file).second) log("sound \"%s\" is missing or cannot be decoded", file.c_str());
 }
 
 // ---- background music ----------------------------------------------------------------------------
@@ -75,7 +75,8 @@ void AudioEngine::reportMissing(const std::string& file) {
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {
     ensureBackend();
     if (file == musicFile_ && musicLoaded_) return;
-    if (musicState_ == MusicState::Playing || musicState_ == MusicState::Paused) backend_->stopMusic();
+    // The mixer holds one track: preparing another must not cut the one that plays. It loads on play.
+    if (musicState_ == MusicState::Playing || musicState_ == MusicState::Paused) return;
     musicFile_ = file;
     musicLoaded_ = backend_->loadMusic(pathOf(file));
     if (!musicLoaded_) reportMissing(file);
@@ -160,8 +161,7 @@ void AudioEngine::sweep() {
 
 bool AudioEngine::ensureEffectLoaded(const std::string& file) {
     if (loaded_.count(file)) return true;
-    if (broken_.count(file)) return false;
-    if (!backend_->loadEffect(pathOf(file))) {
+    if (broken_.count(file) || !backend_->loadEffect(pathOf(file))) {  // a broken file is not tried again
         reportMissing(file);
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The audio engine: one background-music track at a time and any number of sound effects, each known by
 // an id that no other effect of the process ever gets. Every call shows in the trace. A missing or
-// undecodable file is silence for the player and one `missing_asset` event (once per file name); the call
-// still behaves as if it had played (an effect still gets its id).
+// undecodable file is silence for the player and one `missing_asset` event for each call that asks for it; the call
+// still behaves as if it had played (an effect still gets its id). A file that failed once is not
+// decoded again (until unloadEffect), but every request for it is traced.
 //
 // Decoding and mixing live behind `AudioBackend`: SDL2_mixer on the desktop and in headless runs (with
 // SDL's dummy driver there), a recording backend in tests. When no audio device can be opened the engine
@@ -61,6 +62,7 @@ public:
     void shutdown();
 
     // --- background music ---------------------------------------------------------------------------
+    // Decodes a track ahead of its play; while another track plays or is paused it waits for the play.
     void preloadBackgroundMusic(const std::string& file);
     // Replaces whatever plays, the same track included (it restarts).
     void playBackgroundMusic(const std::string& file, bool loop = false);
@@ -118,7 +120,7 @@ private:
     std::map<unsigned, Live> live_;     // by effect id
     std::map<int, unsigned> voiceOwner_;  // which id a voice plays now
     std::set<std::string> loaded_;      // decoded effects
-    std::set<std::string> broken_;      // files reported missing or undecodable
+    std::set<std::string> broken_;      // files found missing or undecodable
     unsigned nextId_ = 1;
     size_t peakLive_ = 0;
 };

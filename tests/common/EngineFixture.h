@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/Scene.h"
 #include "core/Trace.h"
+#include "input/TouchDispatcher.h"
 
 namespace testing_support {
 
@@ -20,6 +21,7 @@ protected:
         engine::setLogEnabled(false);
         auto& d = engine::Director::instance();
         d.reset();
+        engine::TouchDispatcher::instance().reset();  // no finger left down by an earlier test
         engine::Trace::instance().clear();
         engine::seedRandom(1);
         auto s = engine::Scene::create();

@@ -159,6 +159,10 @@ TEST_F(AudioTest, PlayingATrackReplacesTheOneThatPlays) {
     EXPECT_EQ(backend->music.starts, 3);
     EXPECT_TRUE(backend->music.loop);
 
+    audio().preloadBackgroundMusic("music a.mp3");  // getting the next track ready does not cut this one
+    EXPECT_EQ(backend->music.path, path("music b.mp3"));
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+
     const auto plays = engine::Trace::instance().eventsNamed("music_play");
     ASSERT_EQ(plays.size(), 3u);
     EXPECT_EQ(plays[0].str("file"), "music a.mp3");
@@ -236,7 +240,7 @@ TEST_F(AudioTest, EveryCallShowsInTheTraceWithItsFields) {
     EXPECT_EQ(engine::Trace::instance().events().back().field("id")->asNumber(), next);
 }
 
-TEST_F(AudioTest, MissingOrUndecodableSoundsAreSilenceWithOneReportEach) {
+TEST_F(AudioTest, MissingOrUndecodableSoundsAreSilenceWithAReportForEveryCall) {
     dir.write("broken.mp3", "garbage");
     backend->decodes = [](const std::string& p) { return p.find("broken") == std::string::npos && p.find("nope") == std::string::npos; };
     for (int i = 0; i < 3; ++i) {
@@ -251,7 +255,9 @@ TEST_F(AudioTest, MissingOrUndecodableSoundsAreSilenceWithOneReportEach) {
 
     std::map<std::string, int> reports;
     for (const auto& e : engine::Trace::instance().eventsNamed("missing_asset")) ++reports[e.str("file")];
-    EXPECT_EQ(reports, (std::map<std::string, int>{{"nope.mp3", 1}, {"broken.mp3", 1}, {"nope-music.mp3", 1}}));
+    // One report for each call that asked for the file; the decoder tried each file once.
+    EXPECT_EQ(reports, (std::map<std::string, int>{{"nope.mp3", 3}, {"broken.mp3", 3}, {"nope-music.mp3", 2}}));
+    EXPECT_EQ(backend->effectLoads, 2);
     EXPECT_EQ(events("effect_play"), 6u);  // the calls still show
 }
 
@@ -318,7 +324,7 @@ TEST(SdlAudio, PlaysStopsAndReportsOnTheDummyDriver) {
 
     audio.playEffect(dir.file("junk.mp3"));
     audio.playBackgroundMusic(dir.file("junk.mp3"), true);
-    EXPECT_EQ(engine::Trace::instance().eventsNamed("missing_asset").size(), 1u);
+    EXPECT_EQ(engine::Trace::instance().eventsNamed("missing_asset").size(), 2u);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     audio.playBackgroundMusic(dir.file("beep.wav"), true);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());

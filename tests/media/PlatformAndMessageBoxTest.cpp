@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Trace.h"
+#include "media/MediaTestSupport.h"
 #include "media/MessageBox.h"
 #include "platform/Platform.h"
 
@@ -83,10 +84,11 @@ TEST(PlatformTest, DeviceLanguageFromTheOptionOrTheLocale) {
 }
 
 TEST(PlatformTest, WritableDirectoryFromTheOptionWithoutTrailingSlash) {
-    const std::string saved = platform::writableDir();
-    platform::setWritableDir("/tmp/vp-data-option///");
-    EXPECT_EQ(platform::writableDir(), "/tmp/vp-data-option");
-    platform::setWritableDir(saved);
+    const media_test::ScratchDir dir;
+    platform::setWritableDir(dir.file("data") + "///");
+    EXPECT_EQ(platform::writableDir(), dir.file("data"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("data")));  // made on first use
+    platform::setWritableDir("");  // back to the default, found again when next asked
 }
 
 TEST(PlatformTest, HostEventsReachListenersInOrderAndRemovalIsSafeWhileDispatching) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,6 +198,7 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that stopped early
             close(fds[0]);
             engine::Trace::instance().setRecording(false);
             UserDefault& s = UserDefault::instance();
@@ -212,6 +214,14 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
                 if (write(fds[1], &g, sizeof g) != sizeof g) _exit(1);
             }
         }
+        struct Reaper {  // whatever way the round ends, the child goes
+            pid_t pid;
+            ~Reaper() {
+                if (pid <= 0) return;  // already reaped (0 would name the whole process group)
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        } reaper{pid};
         close(fds[1]);
         // Let it get through some flushes, then strike somewhere inside the next ones.
         const int wantFlushes = 1 + static_cast<int>(rng() % 5);
@@ -221,8 +231,10 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
         volatile unsigned spin = 0;
         for (unsigned i = 0, n = rng() % 200000; i < n; ++i) spin = spin + i;
         kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(pid, nullptr, 0);
+        reaper.pid = 0;
+        // Flushes the child finished before it died but that were not read yet.
+        for (int more = 0; read(fds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more);) acked = more;
         close(fds[0]);
 
         UserDefault& s = store();
@@ -230,7 +242,7 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
         ASSERT_TRUE(s.setAsidePath().empty()) << "round " << round << ": the file did not parse";
         const int g = s.getInt("gen", -1);
         ASSERT_GE(g, acked) << "round " << round;  // a finished flush is never lost
-        ASSERT_LE(g, acked + 1) << "round " << round;
+        ASSERT_LE(g, acked + 1) << "round " << round;  // at most the one it was writing
         EXPECT_EQ(s.getFloat("half"), static_cast<float>(g) / 2);
         EXPECT_EQ(s.getBool("odd"), g % 2 == 1);
         for (int k = 0; k < 20; ++k) ASSERT_EQ(s.getInt("pad" + std::to_string(k)), g * k);

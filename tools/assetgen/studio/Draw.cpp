@@ -6,7 +6,8 @@
 namespace studio {
 
 double gLine = 1;
-double lw(double w) { return w * gLine; }
+double gBoost = 1;
+double lw(double w) { return w * gLine * gBoost; }
 
 Piece::Piece(int w, int h, Place p) : canvas_(w, h) {
     cairo_matrix_t m;

@@ -63,6 +63,7 @@ inline constexpr Frame kMakeupFace{{400, 637.5}, 1, 1, 1};
 inline constexpr Frame kDressFace{{369, 871}, 42.0 / 194.0, 0.201, 2.2};
 void enterFrame(cairo_t* cr, const Frame& f);  // cairo_save + transform; pair with cairo_restore
 extern double gLine;                            // current line multiplier
+extern double gBoost;                           // extra line multiplier for shrunk copies (thumbnails)
 double lw(double w);
 
 // Small deterministic random source: every run writes the same bytes.

@@ -98,12 +98,12 @@ void drawFigure(cairo_t* cr) {
         for (double y = 770; y >= 560; y -= 6) cairo_line_to(cr, kAxis + sg * torso(y), y);
     }
     setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, lw(1.6 / 0.6));
     cairo_stroke(cr);
     // Soft outline around the whole silhouette: a stroke under a refill would be heavy work,
     // so each part gets its own thin line.
     setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, lw(1.6 / 0.6));
     for (int s = 0; s < 2; ++s) {
         const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
         const double sg = s ? 1 : -1;
@@ -268,6 +268,12 @@ void pattern(cairo_t* cr, const DressCut& c, const Rgba& col, int v) {
 }
 }  // namespace
 
+void dressExtent(int v, double& hem, double& flare) {
+    const DressCut& c = kCuts[(v >= 1 && v <= 9) ? v : 1];
+    hem = c.hem;
+    flare = c.flare;
+}
+
 void drawDress(cairo_t* cr, int v) {
     gLine = 0.6;
     const DressCut& c = kCuts[(v >= 1 && v <= 9) ? v : 1];
@@ -312,7 +318,7 @@ void drawDress(cairo_t* cr, int v) {
     pattern(cr, c, col, v);
     // folds
     setColor(cr, withAlpha(darker(col, 0.3), 0.35));
-    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_width(cr, lw(1.6 / 0.6));
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, kAxis + i * 9, 640);
         cairo_curve_to(cr, kAxis + i * 16, 560, kAxis + i * c.flare * 0.3, c.hem + 80, kAxis + i * c.flare * 0.36, c.hem);
@@ -324,7 +330,7 @@ void drawDress(cairo_t* cr, int v) {
             cairo_move_to(cr, 250, y);
             for (double x = 250; x < 500; x += 16) cairo_curve_to(cr, x + 4, y - 7, x + 12, y - 7, x + 16, y);
             setColor(cr, withAlpha(rgb(255, 255, 255), 0.9));
-            cairo_set_line_width(cr, 3);
+            cairo_set_line_width(cr, lw(3 / 0.6));
             cairo_stroke(cr);
         }
     }
@@ -501,12 +507,12 @@ void drawBag(cairo_t* cr, int v, Pt at) {
         cairo_move_to(cr, a.x, a.y);
         cairo_curve_to(cr, a.x, a.y + lift, b.x, b.y + lift, b.x, b.y);
         setColor(cr, edge);
-        cairo_set_line_width(cr, 4.2);
+        cairo_set_line_width(cr, lw(4.2 / 0.6));
         cairo_stroke(cr);
         cairo_move_to(cr, a.x, a.y);
         cairo_curve_to(cr, a.x, a.y + lift, b.x, b.y + lift, b.x, b.y);
         setColor(cr, darker(c, 0.1));
-        cairo_set_line_width(cr, 2.4);
+        cairo_set_line_width(cr, lw(2.4 / 0.6));
         cairo_stroke(cr);
     };
     if (low) {
@@ -713,7 +719,7 @@ void drawNecklace(cairo_t* cr, int v) {
             cairo_move_to(cr, kAxis - 11, 800);
             cairo_curve_to(cr, kAxis - 6, 795, kAxis + 6, 795, kAxis + 11, 800);
             setColor(cr, rgb(40, 30, 50));
-            cairo_set_line_width(cr, 4.4);
+            cairo_set_line_width(cr, lw(4.4 / 0.6));
             cairo_stroke(cr);
             circle(cr, kAxis, 795, 3.6);
             setColor(cr, rgb(230, 40, 110));
@@ -797,7 +803,7 @@ void drawBracelet(cairo_t* cr, int v) {
             break;
         case 9:
             band(rgb(250, 140, 60), 6);
-            cairo_set_line_width(cr, 1.4);
+            cairo_set_line_width(cr, lw(1.4 / 0.6));
             setColor(cr, rgb(90, 170, 240));
             for (double x = -8; x <= 8; x += 4) {
                 cairo_move_to(cr, x - 2, -3);
@@ -858,10 +864,10 @@ void drawGlasses(cairo_t* cr, int v) {
         cairo_append_path(cr, saved);
         cairo_path_destroy(saved);
         setColor(cr, darker(g.frame, 0.35));
-        cairo_set_line_width(cr, 4.2);
+        cairo_set_line_width(cr, lw(4.2 / 0.6));
         cairo_stroke_preserve(cr);
         setColor(cr, g.frame);
-        cairo_set_line_width(cr, 2.6);
+        cairo_set_line_width(cr, lw(2.6 / 0.6));
         cairo_stroke(cr);
         shine(cr, e.x - g.r * 0.4, e.y + g.r * 0.3, 3, 2, 0.7);
     };
@@ -875,7 +881,7 @@ void drawGlasses(cairo_t* cr, int v) {
     cairo_move_to(cr, eyes[1].x + g.r, 873);
     cairo_line_to(cr, 416, 876);
     setColor(cr, g.frame);
-    cairo_set_line_width(cr, 2.4);
+    cairo_set_line_width(cr, lw(2.4 / 0.6));
     cairo_stroke(cr);
     if (v == 9) {
         for (Pt e : eyes) {

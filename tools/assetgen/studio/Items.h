@@ -40,6 +40,7 @@ void drawNecklace(cairo_t* cr, int v);
 void drawBracelet(cairo_t* cr, int v);
 void drawGlasses(cairo_t* cr, int v);
 Rgba dressColour(int v);
+void dressExtent(int v, double& hem, double& flare);  // for framing thumbnails
 
 // The makeup close-up's shoulders and top.
 void drawMakeupBody(cairo_t* cr);

@@ -1,0 +1,237 @@
+#include "Drivers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "NativeBridge.h"
+#include "core/Director.h"
+#include "input/TouchDispatcher.h"
+#include "render/ImageIO.h"
+
+namespace desktop {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::map<SDL_FingerID, int>& fingerIds() {
+    static std::map<SDL_FingerID, int> ids;
+    return ids;
+}
+
+int touchIdOf(SDL_FingerID f) {
+    auto& ids = fingerIds();
+    auto it = ids.find(f);
+    if (it != ids.end()) return it->second;
+    int id = 1;  // 0 is the mouse
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (auto& [k, v] : ids) taken = taken || v == id;
+        if (!taken) break;
+    }
+    ids[f] = id;
+    return id;
+}
+
+// About 90% of the screen's height at 3:4, narrower screens permitting.
+void fitWindow(int& w, int& h) {
+    SDL_Rect usable{0, 0, 1024, 768};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    h = int(usable.h * 0.9);
+    w = h * 3 / 4;
+    if (w > int(usable.w * 0.9)) {
+        w = int(usable.w * 0.9);
+        h = w * 4 / 3;
+    }
+    if (w < 96 || h < 128) {
+        w = 384;
+        h = 512;
+    }
+}
+}  // namespace
+
+SdlDriver::~SdlDriver() {
+    engine::Director::instance().setRenderer(nullptr);
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlDriver::open(bool headless, int w, int h) {
+    headless_ = headless;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "velvet-parlor: no video: %s\n", SDL_GetError());
+        return false;
+    }
+    // Loaded once for the whole run: a window change must not unload and reload the driver.
+    SDL_GL_LoadLibrary(nullptr);
+    if (w <= 0 || h <= 0) {
+        if (headless) {
+            w = 768;
+            h = 1024;
+        } else {
+            fitWindow(w, h);
+        }
+    }
+    const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Velvet Parlor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               flags | SDL_WINDOW_OPENGL);
+    if (!window_) window_ = SDL_CreateWindow("Velvet Parlor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        std::fprintf(stderr, "velvet-parlor: no window: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_ = engine::SdlRenderer::createForWindow(window_, !headless);
+    if (!renderer_) {
+        std::fprintf(stderr, "velvet-parlor: no renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_->makeCurrent();
+    engine::Director::instance().setRenderer(renderer_.get());
+    lastTick_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlDriver::setBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    if (background) host::applicationDidEnterBackground();
+    else host::applicationWillEnterForeground();
+}
+
+engine::Vec2 SdlDriver::toSurface(float wx, float wy) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    int ow = renderer_->outputWidth(), oh = renderer_->outputHeight();
+    SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
+    return {wx * float(ow) / float(ww > 0 ? ww : 1), wy * float(oh) / float(wh > 0 ? wh : 1)};
+}
+
+void SdlDriver::handle(const SDL_Event& e) {
+    auto& touches = engine::TouchDispatcher::instance();
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: setBackground(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setBackground(false); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int ow = 0, oh = 0;
+                    SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
+                    engine::Director::instance().setFrameSize({float(ow), float(oh)});
+                    break;
+                }
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST: setBackground(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                                  e.key.keysym.sym == SDLK_AC_BACK))
+                touches.queueBackKey();
+            break;
+        // Real touches come as finger events; the mouse events SDL makes from them are left out.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                touches.queueTouchBegan(0, toSurface(float(e.button.x), float(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                touches.queueTouchMoved(0, toSurface(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = false;
+                touches.queueTouchEnded(0, toSurface(float(e.button.x), float(e.button.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const engine::Vec2 px{e.tfinger.x * float(renderer_->outputWidth()),
+                                  e.tfinger.y * float(renderer_->outputHeight())};
+            const int id = touchIdOf(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) touches.queueTouchBegan(id, px);
+            else if (e.type == SDL_FINGERMOTION) touches.queueTouchMoved(id, px);
+            else {
+                touches.queueTouchEnded(id, px);
+                fingerIds().erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+bool SdlDriver::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    return !quit_;
+}
+
+bool SdlDriver::frame() {
+    float dt = kFrame;
+    if (!headless_) {
+        if (!pumpEvents()) return false;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
+        lastTick_ = now;
+        if (dt > 0.1f) dt = 0.1f;  // a stalled window does not fast-forward the game
+        if (background_) SDL_Delay(16);
+    }
+    renderer_->beginFrame();
+    engine::Director::instance().mainLoop(dt);
+    renderer_->present();
+    return true;
+}
+
+bool SdlDriver::play(long frames) {
+    if (headless_) return FrameDriver::play(frames);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double seconds = double(frames) * kFrame;
+    if (frames > 0 && !frame()) return false;
+    while (double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()) < seconds - 0.5 * kFrame)
+        if (!frame()) return false;
+    return true;
+}
+
+void SdlDriver::setSurface(int w, int h) {
+    if (!headless_) {
+        SDL_SetWindowSize(window_, w, h);
+        return;
+    }
+    // The offscreen drawable keeps the size it was made with: make the window and its renderer again.
+    engine::Director::instance().setRenderer(nullptr);
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    window_ = SDL_CreateWindow("Velvet Parlor", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (window_) renderer_ = engine::SdlRenderer::createForWindow(window_, false);
+    if (!renderer_) {
+        std::fprintf(stderr, "velvet-parlor: no renderer for a %dx%d surface: %s\n", w, h, SDL_GetError());
+        std::exit(kExitFailure);
+    }
+    renderer_->makeCurrent();
+    engine::Director::instance().setRenderer(renderer_.get());
+}
+
+bool SdlDriver::screenshot(const std::string& path) {
+    renderer_->beginFrame();
+    engine::Director::instance().drawScene(*renderer_);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    return renderer_->readPixels(px, w, h) && engine::savePng(path, px.data(), w, h);
+}
+
+void SdlDriver::runInteractive() {
+    while (frame()) {
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,45 @@
+#pragma once
+// What a frame is: headless (offscreen video, a virtual clock of 1/60 s, as fast as the machine goes) or a real
+// window drawn at the display's refresh rate with the mouse as a finger.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "Runner.h"
+#include "render/SdlRenderer.h"
+
+namespace desktop {
+
+class SdlDriver : public FrameDriver {
+public:
+    ~SdlDriver() override;
+    // False with the reason on standard error.
+    bool open(bool headless, int w, int h);
+    int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
+    int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
+
+    bool frame() override;
+    bool play(long frames) override;
+    void setSurface(int w, int h) override;
+    bool screenshot(const std::string& path) override;
+
+    // The window without a script: until the player closes it.
+    void runInteractive();
+
+private:
+    bool pumpEvents();  // false on quit
+    void handle(const SDL_Event& e);
+    engine::Vec2 toSurface(float windowX, float windowY) const;
+    void setBackground(bool background);
+
+    bool headless_ = true;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    bool quit_ = false;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    Uint64 lastTick_ = 0;
+};
+
+}  // namespace desktop

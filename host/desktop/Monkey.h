@@ -1,0 +1,51 @@
+#pragma once
+// Random play: a long run of random input (taps, drags, holds, back keys, lifecycle, surface changes, host
+// callbacks) on the virtual clock, through the same entry points a host uses. It looks for crashes, hangs and
+// growth: the peaks of live nodes, textures and effects are kept and printed at the end.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace desktop {
+
+struct MonkeyOptions {
+    long events = 1000;
+    uint64_t seed = 1;
+    // The surface reported at launch (when the game has not launched yet) and returned to after odd sizes.
+    int surfaceWidth = 768, surfaceHeight = 1024;
+    // Draws one frame in `drawEvery` through this renderer; null: the director's renderer when it is an
+    // SDL one, else a small software renderer of the monkey's own.
+    engine::SdlRenderer* renderer = nullptr;
+    int drawEvery = 10;
+    // Aborts with the last events when no frame completes for this long (wall clock): a hang is a failure.
+    double hangSeconds = 120;
+    // Every event as one line, for replaying a failure by hand.
+    std::FILE* eventLog = nullptr;
+};
+
+struct MonkeyReport {
+    long events = 0;
+    uint64_t frames = 0, framesDrawn = 0;
+    std::map<std::string, long> eventCounts;   // by kind
+    std::map<std::string, long> scenesVisited;  // class name -> times it became the running scene
+    std::map<std::string, size_t> peakNodesByScene;
+    size_t peakNodes = 0, peakTextures = 0, peakEffects = 0, peakParticleSystems = 0, peakParticles = 0;
+    long missingAssets = 0;
+
+    // One line: scenes visited, event counts and the peaks.
+    std::string summary() const;
+};
+
+// Plays `events` random events; launches the game first when the host has not. The trace's in-memory record
+// stays as the caller set it: a long run wants it off, as the runner has it.
+MonkeyReport playMonkey(const MonkeyOptions& options);
+// The runner's --monkey: plays, prints the summary as the last line of standard output, returns the exit
+// status (0).
+int runMonkey(const MonkeyOptions& options);
+
+}  // namespace desktop

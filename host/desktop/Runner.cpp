@@ -1,0 +1,126 @@
+#include "Runner.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "NativeBridge.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "core/Trace.h"
+#include "input/TouchDispatcher.h"
+
+namespace desktop {
+
+namespace {
+engine::Vec2 surfacePixels(float x, float y) { return engine::Director::instance().convertToSurface({x, y}); }
+}  // namespace
+
+std::string ScriptRunner::pathOf(const std::string& file) const {
+    if (baseDir_.empty() || file.front() == '/') return file;
+    return baseDir_ + "/" + file;
+}
+
+bool ScriptRunner::resolve(const ScriptPoint& p, float& x, float& y, std::string& why) const {
+    if (p.name.empty()) {
+        x = p.x;
+        y = p.y;
+        return true;
+    }
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* n = scene ? scene->findByName(p.name) : nullptr;
+    if (!n) {
+        why = "no node named \"" + p.name + "\" in the running scene";
+        return false;
+    }
+    const engine::Vec2 c = n->worldBoundingBox().center();
+    x = c.x;
+    y = c.y;
+    return true;
+}
+
+bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
+    using K = ScriptCommand::Kind;
+    auto& touches = engine::TouchDispatcher::instance();
+    auto frames = [&](long n) {
+        if (!driver_.play(n)) closed_ = true;
+        return !closed_;
+    };
+    float x = 0, y = 0, x2 = 0, y2 = 0;
+    switch (c.kind) {
+        case K::Wait:
+        case K::Frames: frames(c.frames); return true;
+        case K::Down:
+        case K::Move:
+        case K::Up:
+        case K::Tap: {
+            if (!resolve(c.p1, x, y, why)) return false;
+            const engine::Vec2 px = surfacePixels(x, y);
+            if (c.kind == K::Down || c.kind == K::Tap) touches.queueTouchBegan(0, px);
+            if (c.kind == K::Move) touches.queueTouchMoved(0, px);
+            if (c.kind == K::Up) touches.queueTouchEnded(0, px);
+            if (c.kind == K::Tap && frames(1)) touches.queueTouchEnded(0, surfacePixels(x, y));
+            return true;
+        }
+        case K::Drag: {
+            if (!resolve(c.p1, x, y, why) || !resolve(c.p2, x2, y2, why)) return false;
+            touches.queueTouchBegan(0, surfacePixels(x, y));
+            const long n = c.frames > 0 ? c.frames : 1;
+            for (long i = 1; i <= n; ++i) {
+                if (!frames(1)) return true;
+                const float t = float(i) / float(n);
+                const float mx = i == n ? x2 : x + (x2 - x) * t, my = i == n ? y2 : y + (y2 - y) * t;
+                touches.queueTouchMoved(0, surfacePixels(mx, my));
+            }
+            if (frames(1)) touches.queueTouchEnded(0, surfacePixels(x2, y2));
+            return true;
+        }
+        case K::Back: touches.queueBackKey(); return true;
+        case K::Background: host::applicationDidEnterBackground(); return true;
+        case K::Foreground: host::applicationWillEnterForeground(); return true;
+        case K::Surface:
+            driver_.setSurface(c.w, c.h);
+            host::rendererInitialised(c.w, c.h);
+            return true;
+        case K::Callback:
+            if (c.text == "ScaleMyView") host::scaleMyView(c.arg);
+            else if (c.text == "isAdColonyAdAvailable") host::isAdColonyAdAvailable();
+            else host::adColonyVideoShown();
+            return true;
+        case K::Screenshot:
+            if (!driver_.screenshot(pathOf(c.text))) {
+                why = "cannot write the screenshot " + pathOf(c.text);
+                return false;
+            }
+            return true;
+        case K::Dump: {
+            engine::Scene* scene = engine::Director::instance().runningScene();
+            const std::string text = (scene ? scene->dump() : engine::Json()).dump() + "\n";
+            std::ofstream out(pathOf(c.text), std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            if (!out) {
+                why = "cannot write the dump " + pathOf(c.text);
+                return false;
+            }
+            return true;
+        }
+        case K::Mark: engine::trace("mark", engine::Json::object({{"text", c.text}})); return true;
+    }
+    return true;
+}
+
+int ScriptRunner::run(const Script& script) {
+    for (const ScriptCommand& c : script.commands) {
+        std::string why;
+        if (!runCommand(c, why)) {
+            std::fprintf(stderr, "%s:%d: %s\n", script.file.c_str(), c.line, why.c_str());
+            return kExitScriptFailed;
+        }
+        if (closed_) return kExitOk;
+    }
+    // A touch or key queued by the last command still reaches the game.
+    driver_.play(1);
+    return kExitOk;
+}
+
+}  // namespace desktop

@@ -1,0 +1,71 @@
+// Random play through the host's entry points: it reaches every scene, replays exactly from its seed, and
+// leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Monkey.h"
+#include "RobustnessSupport.h"
+#include "core/Node.h"
+#include "render/TextureCache.h"
+
+namespace {
+
+using robustness::RobustnessTest;
+
+class MonkeyTest : public RobustnessTest {};
+
+TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithBoundedPeaks) {
+    desktop::MonkeyOptions o;
+    o.events = 6000;
+    o.seed = 7;
+    const desktop::MonkeyReport r = desktop::playMonkey(o);
+
+    EXPECT_EQ(r.events, 6000);
+    std::set<std::string> visited;
+    for (const auto& [cls, n] : r.scenesVisited) visited.insert(cls);
+    for (const char* cls : robustness::kEveryScene) EXPECT_TRUE(visited.count(cls)) << cls << "\n" << r.summary();
+    // Every kind of event was sent, and some frames were drawn but far from all.
+    for (const char* kind : {"tap", "drag", "hold", "two_fingers", "stray", "cancel", "back", "background",
+                             "foreground", "surface", "scale", "ad_available", "video_shown"})
+        EXPECT_GT(r.eventCounts.count(kind) ? r.eventCounts.at(kind) : 0, 0) << kind;
+    EXPECT_GT(r.framesDrawn, r.frames / 12);
+    EXPECT_LT(r.framesDrawn, r.frames / 8);
+    // Textures are cached by file: never more than there are pictures (plus a few render targets).
+    EXPECT_LE(r.peakTextures, robustness::pictureCount() + 4);
+    EXPECT_EQ(r.missingAssets, 0) << "the shipped resources are complete";
+}
+
+TEST_F(MonkeyTest, SameSeedReplaysTheSameRun) {
+    desktop::MonkeyOptions o;
+    o.events = 800;
+    o.seed = 3;
+    const std::string first = desktop::playMonkey(o).summary();
+    resetProcess();
+    const std::string second = desktop::playMonkey(o).summary();
+    EXPECT_EQ(first, second);
+    o.seed = 4;
+    resetProcess();
+    EXPECT_NE(desktop::playMonkey(o).summary(), first);
+}
+
+// Whatever random play did, a scene that opens afresh holds as many nodes as on a first visit: nothing
+// of the earlier scenes is kept alive.
+TEST_F(MonkeyTest, NothingOutlivesItsScene) {
+    launch();
+    reachActivitySelect();
+    const size_t freshNodes = engine::Node::liveCount();
+
+    for (uint64_t seed : {11u, 12u, 13u}) {
+        desktop::MonkeyOptions o;
+        o.events = 1500;
+        o.seed = seed;
+        const desktop::MonkeyReport r = desktop::playMonkey(o);
+        reachActivitySelect();
+        EXPECT_EQ(engine::Node::liveCount(), freshNodes) << "seed " << seed << "\n" << r.summary();
+        EXPECT_LE(engine::TextureCache::liveCount(), robustness::pictureCount() + 4);
+    }
+}
+
+}  // namespace

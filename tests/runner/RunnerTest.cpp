@@ -1,0 +1,229 @@
+// The runner contract, tried on the built program: options, script parsing, @name points, trace, dump,
+// screenshots and exit statuses.
+#include <SDL_image.h>
+
+#include "RunnerFixture.h"
+
+using runner_test::RunResult;
+using Kind = mini_json::Value::Kind;
+
+namespace {
+
+class Runner : public runner_test::RunnerTest {};
+
+TEST_F(Runner, ScriptsThatDoNotParseStopBeforeTheGameStarts) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* reason;  // part of the message
+    } cases[] = {
+        {"wait 1\n\njump 3\n", 3, "unknown command"},
+        {"wait\n", 1, "seconds"},
+        {"wait soon\n", 1, "seconds"},
+        {"wait -1\n", 1, "seconds"},
+        {"# fine\nframes 2.5\n", 2, "frames"},
+        {"frames -3\n", 1, "frames"},
+        {"tap 10\n", 1, "point"},
+        {"tap @\n", 1, "name"},
+        {"down 1 2 3\n", 1, "unexpected"},
+        {"drag 1 2 3 4\n", 1, "seconds"},
+        {"drag @a @b\n", 1, "seconds"},
+        {"surface 0 100\n", 1, "surface"},
+        {"surface 100\n", 1, "surface"},
+        {"callback Nope\n", 1, "unknown callback"},
+        {"callback\n", 1, "callback"},
+        {"screenshot\n", 1, "file"},
+        {"dump   \n", 1, "file"},
+        {"back now\n", 1, "unexpected"},
+        {"frames 1\nmark ok\nwait 1\nTap 1 2\n", 4, "unknown command"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = runScript(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        const std::string want = "test.vps:" + std::to_string(c.line) + ": ";
+        EXPECT_NE(r.err.find(want), std::string::npos) << c.script << " gave: " << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.script << " gave: " << r.err;
+        EXPECT_TRUE(r.events("scene").empty()) << "the game ran for " << c.script;
+    }
+}
+
+TEST_F(Runner, BadOptionsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--seed", "x"},
+        {"--seed", "-1"},
+        {"--surface", "100"},
+        {"--surface", "0x100"},
+        {"--monkey", "many"},
+        {"--script"},
+        {"--script", "no-such-script.vps"},
+        {"--resources", "no-such-folder"},
+        {"--tour", "t", "--script", "x"},
+    };
+    for (const auto& args : cases) {
+        std::string all;
+        for (const auto& a : args) all += a + " ";
+        const RunResult r = run(args, false);
+        EXPECT_EQ(r.status, 2) << all;
+        EXPECT_FALSE(r.err.empty()) << all;
+    }
+    EXPECT_EQ(run({"--help"}, false).status, 0);
+    EXPECT_EQ(run({"--version"}, false).status, 0);
+    EXPECT_NE(runner_test::readText(dir / "stdout.txt").find("velvet-parlor"), std::string::npos);
+}
+
+TEST_F(Runner, ANameThatMatchesNothingFailsWithThree) {
+    const RunResult r = runScript("wait 0.5\nmark before\ntap @noSuchNode\nmark after\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("test.vps:3: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("noSuchNode"), std::string::npos) << r.err;
+    ASSERT_FALSE(r.trace.empty());
+    EXPECT_EQ(r.events("mark").size(), 1u);
+    const auto& last = r.trace.back();
+    EXPECT_EQ(last.str("ev"), "exit");
+    ASSERT_NE(last.get("code"), nullptr);
+    EXPECT_EQ(last.get("code")->num, 3);
+}
+
+TEST_F(Runner, AFileThatCannotBeWrittenFailsWithThree) {
+    EXPECT_EQ(runScript("frames 1\nscreenshot no/such/folder/shot.png\n").status, 3);
+    EXPECT_EQ(runScript("frames 1\ndump no/such/folder/dump.json\n").status, 3);
+}
+
+TEST_F(Runner, TraceLinesCarryTimeAndEventInOrder) {
+    const RunResult r = runScript("mark hello world\nwait 0.5\nbackground\nframes 3\nforeground\nmark  two spaces\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    double last = -1;
+    for (const auto& e : r.trace) {
+        ASSERT_NE(e.get("t"), nullptr);
+        EXPECT_EQ(e.get("t")->kind, Kind::Number);
+        EXPECT_GE(e.get("t")->num, last);
+        last = e.get("t")->num;
+        EXPECT_FALSE(e.str("ev").empty());
+    }
+    const auto marks = r.events("mark");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0]->str("text"), "hello world");
+    EXPECT_EQ(marks[1]->str("text"), " two spaces");
+    EXPECT_DOUBLE_EQ(marks[0]->get("t")->num, 0);
+    EXPECT_NEAR(marks[1]->get("t")->num, 30 / 60.0 + 3 / 60.0, 1e-4);  // wait 0.5 and 3 frames on the virtual clock
+    const auto life = r.events("lifecycle");
+    ASSERT_EQ(life.size(), 2u);
+    EXPECT_EQ(life[0]->str("state"), "background");
+    EXPECT_EQ(life[1]->str("state"), "foreground");
+    const auto scenes = r.events("scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes[0]->str("class"), "SplashActivity");
+    EXPECT_EQ(r.trace.back().str("ev"), "exit");
+    EXPECT_EQ(r.trace.back().get("code")->num, 0);
+}
+
+TEST_F(Runner, TapAtANamedNodeReachesTheGame) {
+    const RunResult r = runScript("wait 1\ntap @splashPlay\nwait 0.5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto scenes = r.events("scene");
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1]->str("class"), "Main_Theam");
+}
+
+void checkNode(const mini_json::Value& n, const std::string& path) {
+    ASSERT_EQ(n.kind, Kind::Object) << path;
+    struct Field {
+        const char* name;
+        Kind kind;
+        size_t items;  // arrays: how many
+    } fields[] = {
+        {"type", Kind::String, 0},     {"class", Kind::String, 0},   {"name", Kind::String, 0},
+        {"tag", Kind::Number, 0},      {"position", Kind::Array, 2}, {"anchor", Kind::Array, 2},
+        {"scale", Kind::Array, 2},     {"rotation", Kind::Number, 0}, {"z", Kind::Number, 0},
+        {"visible", Kind::Bool, 0},    {"opacity", Kind::Number, 0}, {"color", Kind::Array, 3},
+        {"size", Kind::Array, 2},      {"box", Kind::Array, 4},      {"world_box", Kind::Array, 4},
+        {"actions", Kind::Number, 0},  {"children", Kind::Array, 0},
+    };
+    for (const auto& f : fields) {
+        const mini_json::Value* v = n.get(f.name);
+        ASSERT_NE(v, nullptr) << path << " lacks " << f.name;
+        EXPECT_EQ(v->kind, f.kind) << path << "." << f.name;
+        if (f.items) {
+            EXPECT_EQ(v->items.size(), f.items) << path << "." << f.name;
+            for (const auto& i : v->items) EXPECT_EQ(i.kind, Kind::Number) << path << "." << f.name;
+        }
+    }
+    const mini_json::Value* tex = n.get("texture");
+    ASSERT_NE(tex, nullptr) << path << " lacks texture";
+    EXPECT_TRUE(tex->kind == Kind::String || tex->kind == Kind::Null) << path;
+    const double opacity = n.get("opacity")->num;
+    EXPECT_TRUE(opacity >= 0 && opacity <= 255) << path;
+    if (n.str("type") == "ParticleSystem") {
+        EXPECT_NE(n.get("particles"), nullptr) << path;
+    }
+    const auto& kids = n.get("children")->items;
+    for (size_t i = 0; i < kids.size(); ++i) checkNode(kids[i], path + "/" + std::to_string(i));
+}
+
+TEST_F(Runner, DumpHasEveryFieldOfTheContract) {
+    const RunResult r = runScript("frames 2\ndump scene.json\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    mini_json::Value root;
+    std::string why;
+    ASSERT_TRUE(mini_json::parse(runner_test::readText(dir / "scene.json"), root, why)) << why;
+    EXPECT_EQ(root.str("type"), "Scene");
+    checkNode(root, "scene");
+    // The splash's play button: a named sprite of our picture, placed where the game put it.
+    const mini_json::Value* play = nullptr;
+    std::vector<const mini_json::Value*> todo{&root};
+    while (!todo.empty() && !play) {
+        const mini_json::Value* n = todo.back();
+        todo.pop_back();
+        if (n->str("name") == "splashPlay") play = n;
+        for (const auto& k : n->get("children")->items) todo.push_back(&k);
+    }
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->str("type"), "Sprite");
+    EXPECT_EQ(play->str("texture"), "play_portrait.png");
+    EXPECT_EQ(play->get("size")->items[0].num, 120);
+    EXPECT_EQ(play->get("size")->items[1].num, 60);
+}
+
+TEST_F(Runner, ScreenshotsHaveTheSurfaceSizeAndShowTheScene) {
+    const RunResult r = runScript("frames 2\nscreenshot a.png\nsurface 300 200\nframes 1\nscreenshot b.png\n",
+                            {"--surface", "384x512"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    SDL_Surface* a = IMG_Load((dir / "a.png").string().c_str());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 384);
+    EXPECT_EQ(a->h, 512);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + 20 * rgba->pitch + 20 * 4;
+    EXPECT_NEAR(p[0], 40, 3);  // the splash picture fills the canvas
+    EXPECT_NEAR(p[1], 90, 3);
+    EXPECT_NEAR(p[2], 200, 3);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(a);
+    SDL_Surface* b = IMG_Load((dir / "b.png").string().c_str());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->w, 300);
+    EXPECT_EQ(b->h, 200);
+    SDL_FreeSurface(b);
+}
+
+TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
+    const RunResult r = runScript(
+        "drag 100 100 600 900 0.25\ndrag @splashPlay 10 10 0\ncallback ScaleMyView 3\ncallback ScaleMyView\n"
+        "callback isAdColonyAdAvailable\ncallback AdColonyVideoShown\nup 5 5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.events("message_box").size(), 2u);
+    // 15 moves and the down and the up of the first drag, 1 of the second: frames on the virtual clock.
+    EXPECT_NEAR(r.trace.back().get("t")->num, (16 + 2 + 1) / 60.0, 1e-4);
+}
+
+TEST_F(Runner, TourWritesItsScreenshots) {
+    const RunResult r = run({"--tour", "tour"}, false);
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t pictures = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "tour"))
+        if (e.path().extension() == ".png") ++pictures;
+    EXPECT_GE(pictures, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The activity menu bar in the hair salon: fan-out and fold timings, ignored taps, sound, photo saving.
+#include <filesystem>
+
+#include "SalonFixture.h"
+#include "input/Menu.h"
+#include "render/ImageIO.h"
+#include "render/RenderTexture.h"
+#include "render/Sprite.h"
+
+using namespace salon_test;
+using engine::Vec2;
+
+namespace {
+
+class MenuBar : public SalonTest {
+protected:
+    Vec2 settings() { return centre(node("settingsItem")); }
+    engine::Node* picture(int p) { return salon->menuBar().picture(static_cast<MenuBarLayout::Pair>(p)); }
+    engine::Menu* button(int p) { return salon->menuBar().button(static_cast<MenuBarLayout::Pair>(p)); }
+    // The fan-out, with the buttons taking touches.
+    void fanOut() {
+        tap(settings());
+        advance(0.9);
+        ASSERT_EQ(salon->barState(), 2);
+        ASSERT_TRUE(button(MenuBarLayout::kShare)->isEnabled());
+    }
+};
+
+TEST_F(MenuBar, BuiltFoldedUnderTheSettingsButton) {
+    EXPECT_EQ(salon->barState(), 1);
+    EXPECT_FALSE(salon->menuBar().isBusy());
+    EXPECT_EQ(salon->menuBar().settingsMenu()->position(), Vec2(90, 950));
+    EXPECT_EQ(salon->menuBar().settingsMenu()->zOrder(), 650);
+    const int buttonZ[] = {502, 499, 498};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(picture(p)->position(), Vec2(90, 950)) << p;
+        EXPECT_EQ(button(p)->position(), Vec2(90, 950)) << p;
+        EXPECT_EQ(picture(p)->zOrder(), 600) << p;
+        EXPECT_EQ(button(p)->zOrder(), buttonZ[p]) << p;
+        EXPECT_FALSE(button(p)->isEnabled()) << p;
+    }
+}
+
+TEST_F(MenuBar, FansOutPairByPairAndTakesTouchesAfterHalfASecond) {
+    tap(settings());
+    EXPECT_EQ(played("button tap.mp3"), 1);
+    EXPECT_EQ(salon->barState(), 2);
+    EXPECT_TRUE(salon->menuBar().isBusy());
+    // Each pair: its delay, then its move, button and picture together.
+    struct Step {
+        int pair;
+        Vec2 open;
+        float delay, duration;
+    };
+    const Step steps[] = {{0, {180, 930}, 0.12f, 0.4f}, {1, {90, 840}, 0.19f, 0.3f}, {2, {90, 755}, 0.1f, 0.1f}};
+    advance(0.08);
+    for (const Step& s : steps) EXPECT_EQ(picture(s.pair)->position(), Vec2(90, 950)) << s.pair;
+    advance(0.3);
+    EXPECT_FALSE(button(0)->isEnabled());
+    advance(0.2);  // 0.58 s
+    for (const Step& s : steps) {
+        EXPECT_NEAR(picture(s.pair)->positionX(), s.open.x, 0.01) << s.pair;
+        EXPECT_NEAR(picture(s.pair)->positionY(), s.open.y, 0.01) << s.pair;
+        EXPECT_EQ(button(s.pair)->position(), picture(s.pair)->position()) << s.pair;
+        EXPECT_TRUE(button(s.pair)->isEnabled()) << s.pair;
+    }
+    EXPECT_TRUE(salon->menuBar().isBusy());
+    advance(0.3);  // 0.88 s: re-armed
+    EXPECT_FALSE(salon->menuBar().isBusy());
+}
+
+TEST_F(MenuBar, TapsBeforeTheReArmAreIgnoredSilently) {
+    tap(settings());
+    advance(0.5);
+    tap(settings());
+    EXPECT_EQ(played("button tap.mp3"), 1);
+    EXPECT_EQ(salon->barState(), 2);
+    advance(0.4);
+    tap(settings());
+    EXPECT_EQ(played("button tap.mp3"), 2);
+    EXPECT_EQ(salon->barState(), 1);
+}
+
+TEST_F(MenuBar, FoldsBackWithTheMenuPairRestingLower) {
+    fanOut();
+    tap(settings());
+    EXPECT_EQ(salon->barState(), 1);
+    advance(0.05);
+    EXPECT_TRUE(button(0)->isEnabled());
+    advance(0.2);
+    const Vec2 rest[] = {{90, 940}, {90, 950}, {90, 950}};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(picture(p)->position(), rest[p]) << p;
+        EXPECT_EQ(button(p)->position(), rest[p]) << p;
+        EXPECT_FALSE(button(p)->isEnabled()) << p;
+    }
+    EXPECT_TRUE(salon->menuBar().isBusy());
+    advance(0.5);  // 0.75 s after the fold
+    EXPECT_FALSE(salon->menuBar().isBusy());
+}
+
+TEST_F(MenuBar, SoundButtonWorksOnlyOnceItTakesTouches) {
+    tap(settings());
+    advance(0.25);
+    tap({90, 840});
+    EXPECT_EQ(game::music, 1);
+    advance(0.5);
+    tap({90, 840});
+    EXPECT_EQ(game::music, 0);
+    EXPECT_EQ(picture(1)->textureName(), "Sound-off-button.png");
+    EXPECT_EQ(events("music_volume").back().field("value")->asNumber(), 0);
+    EXPECT_EQ(events("effects_volume").back().field("value")->asNumber(), 0);
+    EXPECT_GT(picture(1)->numberOfRunningActions(), 0u);  // it bounces
+
+    // A tap while it still bounces does the work but starts no second bounce.
+    tap({90, 840});
+    EXPECT_EQ(game::music, 1);
+    EXPECT_EQ(picture(1)->textureName(), "Sound-on-button.png");
+    EXPECT_NEAR(events("music_volume").back().field("value")->asNumber(), 0.2, 1e-6);
+    EXPECT_NEAR(events("effects_volume").back().field("value")->asNumber(), 1.0, 1e-6);
+    EXPECT_EQ(picture(1)->numberOfRunningActions(), 1u);
+    // Switched by volumes only.
+    EXPECT_TRUE(events("music_stop").empty());
+    EXPECT_TRUE(events("music_play").empty());
+}
+
+TEST_F(MenuBar, MenuButtonGoesToTheActivitySelect) {
+    fanOut();
+    engine::Trace::instance().clear();
+    tap(centre(node("menuItem")));
+    frames(1);
+    EXPECT_EQ(runningClass(), "Level_screen");
+    EXPECT_FALSE(events("effects_stop_all").empty());
+    EXPECT_GE(played("button tap.mp3"), 1);
+}
+
+TEST_F(MenuBar, ThePhotoHasTheWindowSizeAndNeverShowsTheBar) {
+    fanOut();
+    salon->ResetAllFlag();  // the hint hand out of the way
+    tap(centre(node("shareItem")));
+    const auto path = dataDir / "Image_Save.png";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    auto saved = events("photo_saved");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].str("file"), "Image_Save.png");
+    for (engine::Node* n : salon->menuBar().nodes()) EXPECT_TRUE(n->isVisible());
+
+    std::vector<uint8_t> photo;
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::loadPng(path.string(), photo, w, h));
+    EXPECT_EQ(w, 768);
+    EXPECT_EQ(h, 1024);
+
+    // The same scene drawn with and without the bar: the photo matches the second where the bar lies.
+    auto render = [&](bool withBar) {
+        for (engine::Node* n : salon->menuBar().nodes()) n->setVisible(withBar);
+        auto rt = engine::RenderTexture::create(768, 1024);
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(rt && rt->render(*engine::Director::instance().runningScene()) && rt->readPixels(px));
+        for (engine::Node* n : salon->menuBar().nodes()) n->setVisible(true);
+        return px;
+    };
+    // The pictures stand still for the comparison.
+    for (engine::Node* n : salon->menuBar().nodes()) n->stopAllActions();
+    const auto without = render(false), with = render(true);
+    ASSERT_EQ(without.size(), photo.size());
+    ASSERT_EQ(with.size(), photo.size());
+    // Rows top to bottom: the settings, menu and sound buttons lie in the top-left corner.
+    size_t differsFromBar = 0, differsFromBare = 0;
+    for (int y = 24; y < 220; ++y) {
+        for (int x = 0; x < 260; ++x) {
+            const size_t i = (static_cast<size_t>(y) * 768 + x) * 4;
+            for (int c = 0; c < 4; ++c) {
+                if (photo[i + c] != with[i + c]) ++differsFromBar;
+                if (std::abs(photo[i + c] - without[i + c]) > 2) ++differsFromBare;
+            }
+        }
+    }
+    EXPECT_GT(differsFromBar, 1000u);
+    EXPECT_EQ(differsFromBare, 0u);
+}
+
+TEST_F(MenuBar, SavingAgainReplacesThePhoto) {
+    fanOut();
+    tap(centre(node("shareItem")));
+    advance(2.5);  // past the bounce
+    tap(centre(node("shareItem")));
+    EXPECT_EQ(events("photo_saved").size(), 2u);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir))
+        if (e.path().filename().string().find("Image_Save") != std::string::npos) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+}  // namespace

@@ -1,0 +1,507 @@
+// Category icons, wardrobe category buttons and every category's ten thumbnails. Each shows the
+// item itself, drawn by the same code that dresses the girl.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "studio/Items.h"
+#include "studio/Writers.h"
+
+namespace studio {
+namespace st = assetgen::style;
+using assetgen::roundedRect;
+using assetgen::setColor;
+
+namespace {
+
+using DrawFn = std::function<void(cairo_t*)>;
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+// Draws `fn` (in its own coordinates) so that `src` fills a square of `size` centred on c.
+void fit(cairo_t* cr, Pt c, double size, Box src, const DrawFn& fn, double boost = 0.5) {
+    const double s = size / std::max(src.x1 - src.x0, src.y1 - src.y0);
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -(src.x0 + src.x1) / 2, -(src.y0 + src.y1) / 2);
+    const double old = gBoost;
+    gBoost = std::clamp(boost / s, 1.0, 6.0);
+    fn(cr);
+    gBoost = old;
+    cairo_restore(cr);
+}
+
+// Face-frame drawings need the frame's own line width.
+DrawFn face(std::function<void(cairo_t*)> f) {
+    return [f](cairo_t* cr) {
+        gLine = 1;
+        f(cr);
+    };
+}
+
+// A close-up of the left eye on a patch of skin, for eye items.
+void eyeCloseup(cairo_t* cr, int lens) {
+    circle(cr, kEyeL.x, kEyeL.y + 20, 120);
+    radial(cr, {kEyeL.x, kEyeL.y + 20}, 120, {{0, st::kSkin}, {0.8, st::kSkin}, {1, withAlpha(st::kSkin, 0)}});
+    cairo_fill(cr);
+    ellipse(cr, kEyeL.x, kEyeL.y, kEyeRx, kEyeRy);
+    setColor(cr, st::kEyeWhite);
+    cairo_fill(cr);
+    cairo_save(cr);
+    ellipse(cr, kEyeL.x, kEyeL.y, kEyeRx, kEyeRy);
+    cairo_clip(cr);
+    cairo_translate(cr, kEyeL.x, kEyeL.y);
+    drawIris(cr, lens);
+    cairo_restore(cr);
+    ellipse(cr, kEyeL.x, kEyeL.y, kEyeRx, kEyeRy);
+    setColor(cr, withAlpha(st::kOutline, 0.8));
+    cairo_set_line_width(cr, lw(2));
+    cairo_stroke(cr);
+}
+
+void miniHead(cairo_t* cr) {
+    drawHead(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kEyeL.x, kEyeL.y);
+    drawIris(cr, 1);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kEyeR.x, kEyeR.y);
+    drawIris(cr, 1);
+    cairo_restore(cr);
+    drawLashes(cr, 9);
+    drawBrows(cr, 0);
+    drawLips(cr, 1);
+}
+
+// The girl's head with one item, for thumbnails that show an item in place.
+const Box kHeadBox{-360, -500, 360, 470};
+const Box kEyeBox{-175, -80, -5, 110};
+const Box kBrowBox{-175, -60, 175, 130};
+const Box kLipBox{-62, -240, 62, -150};
+const Box kEarBox{-270, -240, -140, -50};
+const Box kFlowerBox{kFlowerAt.x - 85, kFlowerAt.y - 85, kFlowerAt.x + 85, kFlowerAt.y + 85};
+const Box kBlushBox{-230, -250, 230, 80};
+
+// Wardrobe drawings live in canvas coordinates of the wardrobe.
+const Box kShoeBox{318, 118, 428, 228};
+const Box kLowShoeBox{324, 112, 422, 196};
+const Box kBootBox{300, 118, 446, 372};
+const Box kGlassesBox{318, 826, 418, 910};
+const Box kNecklaceBox{340, 736, 398, 806};
+const Box kBraceletBox{462, 604, 498, 642};
+
+Box bagBox(int v) {
+    static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},
+                                  {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
+    const Pt p = places[v];
+    const bool low = v == 2 || v == 4 || v == 6 || v == 8 || v == 9;
+    return low ? Box{p.x - 40, p.y - 30, p.x + 40, 630} : Box{p.x - 48, p.y - 42, p.x + 48, p.y + 40};
+}
+
+// The item picture of makeup category c (1..10), variant v.
+DrawFn makeupItem(int c, int v) {
+    switch (c) {
+        case 1:
+            return face([v](cairo_t* cr) {
+                drawHead(cr);
+                for (Pt e : {kEyeL, kEyeR}) {
+                    cairo_save(cr);
+                    cairo_translate(cr, e.x, e.y);
+                    drawIris(cr, 1);
+                    cairo_restore(cr);
+                }
+                drawBrows(cr, 0);
+                drawLips(cr, 1);
+                drawHair(cr, v);
+            });
+        case 2: return face([v](cairo_t* cr) { drawIris(cr, v); });
+        case 3:
+            return face([v](cairo_t* cr) {
+                eyeCloseup(cr, 1);
+                cairo_save(cr);
+                cairo_scale(cr, -1, 1);
+                eyeCloseup(cr, 1);
+                cairo_restore(cr);
+                drawBrows(cr, v);
+            });
+        case 4: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); drawLiner(cr, v); });
+        case 5: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); drawShadow(cr, v); drawLiner(cr, 1); });
+        case 6: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); drawLashes(cr, v); });
+        case 7:
+            return face([v](cairo_t* cr) {
+                drawEyeWhites(cr);
+                for (Pt e : {kEyeL, kEyeR}) {
+                    cairo_save(cr);
+                    cairo_translate(cr, e.x, e.y);
+                    drawIris(cr, 1);
+                    cairo_restore(cr);
+                }
+                drawHead(cr);
+                drawLashes(cr, 9);
+                drawBrows(cr, 0);
+                drawLips(cr, 1);
+                drawBlush(cr, v);
+                drawHair(cr, 2);
+            });
+        case 8: return face([v](cairo_t* cr) { drawLips(cr, v); });
+        case 9: return face([v](cairo_t* cr) { drawEarrings(cr, v, false); });
+        default: return face([v](cairo_t* cr) { drawFlower(cr, v); });
+    }
+}
+
+Box earBox(int v) {
+    if (v == 1 || v == 7) return {kLobeL.x - 40, kLobeL.y - 50, kLobeL.x + 40, kLobeL.y + 30};
+    if (v == 6) return kEarBox;
+    return {kLobeL.x - 55, kLobeL.y - 95, kLobeL.x + 55, kLobeL.y + 15};
+}
+
+Box makeupBox(int c, int v = 1) {
+    switch (c) {
+        case 1: return kHeadBox;
+        case 2: return {-40, -40, 40, 40};
+        case 3: return {-170, -60, 170, 140};
+        case 4:
+        case 5:
+        case 6: return kEyeBox;
+        case 7: return {-250, -290, 250, 190};
+        case 8: return kLipBox;
+        case 9: return earBox(v);
+        default: return kFlowerBox;
+    }
+}
+
+DrawFn wardrobeItem(int c, int v) {
+    switch (c) {
+        case 1: return face([v](cairo_t* cr) { drawFlower(cr, v); });
+        case 2:
+            return [v](cairo_t* cr) {
+                capsule(cr, {462, 650}, {492, 598}, 7);
+                setColor(cr, st::kSkin);
+                cairo_fill(cr);
+                drawBracelet(cr, v);
+            };
+        case 3: return [v](cairo_t* cr) { drawDress(cr, v); };
+        case 4: return face([v](cairo_t* cr) { drawEarrings(cr, v, false); });
+        case 5: return [v](cairo_t* cr) { drawGlasses(cr, v); };
+        case 6: return [v](cairo_t* cr) { drawNecklace(cr, v); };
+        case 7: return [v](cairo_t* cr) {
+            static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},
+                                          {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
+            drawBag(cr, v, places[v]);
+        };
+        default: return [v](cairo_t* cr) { drawShoes(cr, v); };
+    }
+}
+
+Box wardrobeBox(int c, int v) {
+    switch (c) {
+        case 1: return kFlowerBox;
+        case 2: return kBraceletBox;
+        case 3: {
+            double hem, flare;
+            dressExtent(v, hem, flare);
+            return {369 - flare - 12, hem - 12, 369 + flare + 12, 800};
+        }
+        case 4: return earBox(v);
+        case 5: return kGlassesBox;
+        case 6: return kNecklaceBox;
+        case 7: return bagBox(v);
+        default: return v == 9 ? kBootBox : v == 5 ? kShoeBox : kLowShoeBox;
+    }
+}
+
+// Card behind each thumbnail.
+void card(cairo_t* cr, double size, const Rgba& c) {
+    const double h = size / 2;
+    roundedRect(cr, -h + 3, -h + 1, size - 6, size - 6, 22);
+    setColor(cr, withAlpha(darker(c, 0.4), 0.5));
+    cairo_fill(cr);
+    roundedRect(cr, -h + 3, -h + 5, size - 6, size - 8, 22);
+    linear(cr, {0, h}, {0, -h}, {{0, rgb(255, 255, 255)}, {1, lighter(c, 0.75)}});
+    fillOutline(cr, 4, darker(c, 0.2));
+    roundedRect(cr, -h + 11, -h + 13, size - 22, size - 24, 16);
+    setColor(cr, withAlpha(lighter(c, 0.3), 0.6));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// "None": the first item faded under a red no-sign.
+void noneMark(cairo_t* cr, double r) {
+    circle(cr, 0, 0, r);
+    setColor(cr, rgb(235, 60, 80));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -r * 0.7, -r * 0.7);
+    cairo_line_to(cr, r * 0.7, r * 0.7);
+    cairo_stroke(cr);
+}
+
+void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn& item, Box box, bool none,
+               double fill = 0.8) {
+    const int size = 130;
+    Piece p(size, size, {{0, 0}});
+    cairo_t* cr = p.cr();
+    card(cr, size, c);
+    roundedRect(cr, -size / 2 + 8, -size / 2 + 10, size - 16, size - 18, 18);
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (none) cairo_push_group(cr);
+    fit(cr, {0, 2}, size * fill, box, item);
+    if (none) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.35);
+    }
+    cairo_restore(cr);
+    if (none) noneMark(cr, 38);
+    out.save(p, name);
+}
+
+const Rgba kMakeupCol[11] = {st::kPink,          rgb(250, 180, 120), rgb(140, 190, 250), rgb(200, 160, 120),
+                             rgb(120, 120, 150), rgb(200, 150, 240), rgb(140, 120, 200), rgb(255, 150, 150),
+                             rgb(240, 110, 150), rgb(240, 190, 90),  rgb(130, 210, 140)};
+const Rgba kWardrobeCol[9] = {st::kPink,          rgb(130, 210, 140), rgb(240, 190, 90),  rgb(255, 140, 190),
+                              rgb(240, 190, 90),  rgb(140, 190, 250), rgb(200, 150, 240), rgb(250, 160, 110),
+                              rgb(150, 140, 230)};
+
+// ---- category tiles -------------------------------------------------------------------------
+
+void tile(cairo_t* cr, Pt c, double w, double h, const Rgba& col) {
+    roundedRect(cr, c.x - w / 2, c.y - h / 2 - 5, w, h, 36);
+    setColor(cr, withAlpha(darker(col, 0.45), 0.6));
+    cairo_fill(cr);
+    roundedRect(cr, c.x - w / 2, c.y - h / 2, w, h, 36);
+    linear(cr, {c.x, c.y + h / 2}, {c.x, c.y - h / 2}, {{0, lighter(col, 0.55)}, {0.55, lighter(col, 0.15)}, {1, col}});
+    fillOutline(cr, 4, darker(col, 0.45));
+    roundedRect(cr, c.x - w / 2 + 10, c.y - h / 2 + 10, w - 20, h - 20, 28);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.65));
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, (const double[]){9, 7}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    ellipse(cr, c.x - w * 0.12, c.y + h * 0.36, w * 0.3, h * 0.07);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.45));
+    cairo_fill(cr);
+}
+
+void badge(cairo_t* cr, Pt c, double r, const Rgba& col) {
+    starPath(cr, c.x, c.y, r, 5, 0.5);
+    radial(cr, {c.x - r * 0.2, c.y + r * 0.2}, r, {{0, lighter(col, 0.6)}, {1, col}});
+    fillOutline(cr, 3, darker(col, 0.5));
+    sparkle(cr, c.x + r * 1.2, c.y - r * 0.6, r * 0.45, {1, 1, 1, 0.95});
+}
+
+// A tested icon: its box (sprite size) covers the tile it draws, so a tap anywhere on the tile
+// lands in it.
+struct IconSpec {
+    int k;
+    Pt at;
+    int w, h;
+};
+
+void lipstickTube(cairo_t* cr, Pt c, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, s, s);
+    cairo_rotate(cr, -0.35);
+    roundedRect(cr, -16, -50, 32, 46, 5);
+    linear(cr, {-16, 0}, {16, 0}, {{0, darker(st::kGold, 0.15)}, {0.4, lighter(st::kGold, 0.4)}, {1, darker(st::kGold, 0.2)}});
+    fillOutline(cr, 3);
+    roundedRect(cr, -12, -4, 24, 16, 3);
+    setColor(cr, lighter(st::kGold, 0.3));
+    fillOutline(cr, 2.4);
+    cairo_move_to(cr, -10, 12);
+    cairo_line_to(cr, -10, 40);
+    cairo_line_to(cr, 10, 54);
+    cairo_line_to(cr, 10, 12);
+    cairo_close_path(cr);
+    linear(cr, {-10, 0}, {10, 0}, {{0, rgb(240, 60, 110)}, {1, rgb(190, 20, 70)}});
+    fillOutline(cr, 2.6);
+    shine(cr, -4, 30, 3, 10, 0.7);
+    cairo_restore(cr);
+}
+
+void mascaraWand(cairo_t* cr, Pt c, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, s, s);
+    cairo_rotate(cr, 0.6);
+    roundedRect(cr, -9, -60, 18, 60, 8);
+    linear(cr, {-9, 0}, {9, 0}, {{0, rgb(150, 80, 200)}, {0.5, rgb(210, 160, 250)}, {1, rgb(120, 60, 180)}});
+    fillOutline(cr, 2.6);
+    cairo_rectangle(cr, -2, 0, 4, 28);
+    setColor(cr, rgb(120, 120, 130));
+    cairo_fill(cr);
+    roundedRect(cr, -7, 24, 14, 30, 6);
+    setColor(cr, rgb(40, 30, 40));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.6);
+    setColor(cr, rgb(20, 15, 20));
+    for (double y = 26; y < 54; y += 4) {
+        cairo_move_to(cr, -10, y);
+        cairo_line_to(cr, 10, y + 1);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void compact(cairo_t* cr, Pt c, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, s, s);
+    circle(cr, 0, 0, 44);
+    linear(cr, {0, 44}, {0, -44}, {{0, lighter(st::kGold, 0.4)}, {1, darker(st::kGold, 0.15)}});
+    fillOutline(cr, 3);
+    circle(cr, 0, 0, 34);
+    radial(cr, {-8, 8}, 40, {{0, rgb(255, 190, 200)}, {1, rgb(240, 110, 140)}});
+    fillOutline(cr, 2.4);
+    heartPath(cr, 0, 0, 12);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.6));
+    cairo_fill(cr);
+    // brush
+    cairo_rotate(cr, -0.7);
+    roundedRect(cr, 30, -6, 60, 12, 6);
+    setColor(cr, rgb(190, 130, 90));
+    fillOutline(cr, 2.4);
+    ellipse(cr, 22, 0, 18, 14);
+    setColor(cr, rgb(255, 200, 200));
+    fillOutline(cr, 2.4);
+    cairo_restore(cr);
+}
+
+void makeupPictogram(cairo_t* cr, int cat, Pt c, double size) {
+    switch (cat) {
+        case 4: {  // eyeliner: eye and a pencil
+            fit(cr, c, size, makeupBox(4), makeupItem(4, 3), 1.2);
+            break;
+        }
+        case 6:
+            fit(cr, {c.x - 10, c.y}, size, makeupBox(6), makeupItem(6, 2), 1.2);
+            mascaraWand(cr, {c.x + size * 0.32, c.y + size * 0.05}, size / 150);
+            break;
+        case 7:
+            compact(cr, c, size / 120);
+            break;
+        case 8:
+            fit(cr, {c.x - size * 0.12, c.y - size * 0.1}, size * 0.7, makeupBox(8), makeupItem(8, 2), 1.2);
+            lipstickTube(cr, {c.x + size * 0.25, c.y + size * 0.1}, size / 150);
+            break;
+        case 9: {
+            Box b = makeupBox(9);
+            fit(cr, {c.x - size * 0.2, c.y}, size * 0.8, b, makeupItem(9, 3), 1.2);
+            fit(cr, {c.x + size * 0.2, c.y}, size * 0.8, b, makeupItem(9, 3), 1.2);
+            break;
+        }
+        default:
+            fit(cr, c, size, makeupBox(cat), makeupItem(cat, cat == 1 ? 2 : cat == 2 ? 3 : cat == 3 ? 1 : cat == 5 ? 2 : 1),
+                1.2);
+    }
+}
+
+}  // namespace
+
+void writeIcons(Output& out) {
+    // Where each page's two pictures sit (canvas = page coordinates while the page is shown).
+    const Pt left{245, 160}, right{550, 160}, leftHigh{245, 185}, rightHigh{550, 185};
+    const double tw = 180, th = 170;
+    // Box sizes: each tested icon is sized so its box, centred on its position, covers its tile:
+    // width = 2 * max distance from its x to the tile's sides, height likewise.
+    auto tested = [&](int k, Pt at, Pt tileAt, int cat, const Rgba& col, int w, int h) {
+        Piece p(w, h, {at});
+        tile(p.cr(), tileAt, tw, th, col);
+        cairo_save(p.cr());
+        roundedRect(p.cr(), tileAt.x - tw / 2 + 6, tileAt.y - th / 2 + 6, tw - 12, th - 12, 30);
+        cairo_clip(p.cr());
+        makeupPictogram(p.cr(), cat, tileAt, 118);
+        cairo_restore(p.cr());
+        out.save(p, numbered("Makeup-panelitem22_%d.png", k));
+    };
+    // A decoration lying over (or beside) its tile.
+    auto deco = [&](int k, Pt at, Pt where, double r, const Rgba& col) {
+        const int w = int(2 * (std::fabs(where.x - at.x) + r * 1.8)) + 4;
+        const int h = int(2 * (std::fabs(where.y - at.y) + r * 1.8)) + 4;
+        Piece p(w, h, {at});
+        badge(p.cr(), where, r, col);
+        out.save(p, numbered("Makeup-panelitem22_%d.png", k));
+    };
+    // Page 1: hairstyle (icon 1, 184 x 190 covers 155..335 x 75..245 from (243, 170)), eye lens (icon 3).
+    tested(1, {243, 170}, left, 1, kMakeupCol[1], 184, 190);
+    deco(2, {235, 150}, {left.x + 74, left.y + 68}, 16, st::kGold);
+    tested(3, {550, 150}, right, 2, kMakeupCol[2], 180, 190);
+    deco(4, {550, 150}, {right.x + 74, right.y + 68}, 16, st::kGold);
+    // Page 2: eyebrows (icon 5: 202 wide from x 256), eyeliner (icon 7: 216 x 250 from (532, 200)).
+    tested(5, {256, 150}, left, 3, kMakeupCol[3], 202, 190);
+    deco(6, {250, 150}, {left.x + 74, left.y + 68}, 16, st::kPink);
+    tested(7, {532, 200}, right, 4, kMakeupCol[4], 216, 250);
+    deco(8, {520, 162}, {right.x + 74, right.y + 68}, 16, st::kPink);
+    // Page 3, both tiles 25 higher: eye shadow (icon 9: 216 x 218 from (263, 184) covers 100..270); mascara is drawn by icon 12 (200 x 230,
+    // covering its tile 100..270 and, on page 4, the lipstick tile 75..245) and tested with icon 11
+    // (216 x 300 from (568, 261): y 111..411, the tile all but its lowest 11 points).
+    tested(9, {263, 184}, leftHigh, 5, kMakeupCol[5], 216, 218);
+    deco(10, {250, 149}, {leftHigh.x + 74, leftHigh.y + 68}, 16, st::kMint);
+    {
+        Piece p(216, 300, {{568, 261}});
+        sparkle(p.cr(), rightHigh.x + 60, rightHigh.y + 100, 10, {1, 1, 1, 0.9});
+        sparkle(p.cr(), rightHigh.x - 70, rightHigh.y + 96, 7, {1, 1, 1, 0.8});
+        out.save(p, "Makeup-panelitem22_11.png");
+    }
+    tested(12, {550, 160}, rightHigh, 6, kMakeupCol[6], 200, 230);
+    // Page 4: blush, drawn by icon 13 (288 x 242 from (191, 196)) with icon 14 over it (208 x 180
+    // from (259, 155)); lipstick drawn by icon 16, tapped through icon 12's box.
+    tested(13, {191, 196}, left, 7, kMakeupCol[7], 288, 242);
+    {
+        Piece p(208, 180, {{259, 155}});
+        badge(p.cr(), {left.x + 74, left.y + 68}, 16, st::kLilac);
+        out.save(p, "Makeup-panelitem22_14.png");
+    }
+    deco(15, {572, 239}, {right.x + 74, right.y + 68}, 16, st::kLilac);
+    tested(16, {550, 170}, right, 8, kMakeupCol[8], 180, 190);
+    // Page 5: earrings (icon 17: 190 x 284 from (250, 217)), hair flowers (icon 18: 186 x 206).
+    tested(17, {250, 217}, left, 9, kMakeupCol[9], 190, 284);
+    tested(18, {547, 142}, right, 10, kMakeupCol[10], 186, 206);
+
+    // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart.
+    for (int k = 1; k <= 8; ++k) {
+        Piece p(120, 130, {{0, 0}});
+        tile(p.cr(), {0, 0}, 112, 118, kWardrobeCol[k]);
+        static const int show[9] = {0, 1, 3, 2, 3, 1, 2, 1, 6};
+        cairo_save(p.cr());
+        roundedRect(p.cr(), -50, -53, 100, 106, 28);
+        cairo_clip(p.cr());
+        fit(p.cr(), {0, 0}, 82, wardrobeBox(k, show[k]), wardrobeItem(k, show[k]), 1.0);
+        cairo_restore(p.cr());
+        out.save(p, numbered("Button%d.png", k));
+    }
+}
+
+void writeThumbnails(Output& out) {
+    static const char* makeupNames[10] = {"Makeup2_panel1__imag%d.png", "Makeup2_panel2__imag%d.png",
+                                          "Makeup2_panel3__imag%d.png", "Thumb_Eye_Line_ (%d).png",
+                                          "Makeup2_panel5__imag%d.png", "Makeup2_panel10__imag%d.png",
+                                          "Makeup2_panel6__imag%d.png", "Makeup2_panel7__imag%d.png",
+                                          "Makeup2_panel8__imag%d.png", "Makeup2_panel9__imag%d.png"};
+    for (int c = 1; c <= 10; ++c)
+        for (int j = 1; j <= 10; ++j) {
+            // Ten is "none" everywhere but the hairstyles.
+            const bool none = c != 1 && j == 10;
+            const int v = none ? 1 : j;
+            const double fill = c == 2 ? 0.62 : c == 8 ? 0.78 : 0.84;
+            thumbnail(out, numbered(makeupNames[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill);
+        }
+    static const char* wardrobeNames[8] = {"makeup1_img%d.png", "makeup2_img%d.png", "makeup3_img%d.png",
+                                           "makeu4_img%d.png",  "makeup5_img%d.png", "makeup6_img%d.png",
+                                           "makeup7_img%d.png", "makeup8_img%d.png"};
+    for (int c = 1; c <= 8; ++c)
+        for (int j = 1; j <= 10; ++j) {
+            // Ten is "none" except for the hand bags, whose tenth is a real bag.
+            const bool none = c != 7 && j == 10;
+            const int v = none ? 1 : j;
+            thumbnail(out, numbered(wardrobeNames[c - 1], j), kWardrobeCol[c], wardrobeItem(c, v), wardrobeBox(c, v), none,
+                      0.84);
+        }
+}
+
+}  // namespace studio

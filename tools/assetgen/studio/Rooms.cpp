@@ -1,0 +1,299 @@
+// The two rooms, the thumbnail panels and the Next and Back buttons.
+#include <cmath>
+
+#include "studio/Items.h"
+#include "studio/Writers.h"
+
+namespace studio {
+namespace st = assetgen::style;
+using assetgen::roundedRect;
+using assetgen::setColor;
+
+namespace {
+
+void bulb(cairo_t* cr, double x, double y, double r) {
+    circle(cr, x, y, r * 2.2);
+    radial(cr, {x, y}, r * 2.2, {{0, {1, 0.97, 0.8, 0.6}}, {1, {1, 0.97, 0.8, 0}}});
+    cairo_fill(cr);
+    circle(cr, x, y, r);
+    radial(cr, {x - r * 0.3, y + r * 0.3}, r, {{0, {1, 1, 0.95}}, {1, {1, 0.9, 0.6}}});
+    fillOutline(cr, 2, rgb(200, 150, 90));
+}
+
+void bottle(cairo_t* cr, double x, double y, double w, double h, const Rgba& c, int kind) {
+    if (kind == 0) {  // perfume
+        roundedRect(cr, x - w / 2, y, w, h * 0.7, w * 0.3);
+        linear(cr, {x - w / 2, 0}, {x + w / 2, 0}, {{0, withAlpha(lighter(c, 0.3), 0.9)}, {1, withAlpha(c, 0.9)}});
+        fillOutline(cr, 2.4);
+        roundedRect(cr, x - w * 0.18, y + h * 0.7, w * 0.36, h * 0.12, 2);
+        setColor(cr, st::kGold);
+        fillOutline(cr, 2);
+        circle(cr, x, y + h * 0.92, w * 0.2);
+        setColor(cr, lighter(c, 0.4));
+        fillOutline(cr, 2);
+    } else if (kind == 1) {  // lipstick
+        roundedRect(cr, x - w / 2, y, w, h * 0.5, 3);
+        setColor(cr, st::kGold);
+        fillOutline(cr, 2.2);
+        cairo_move_to(cr, x - w * 0.35, y + h * 0.5);
+        cairo_line_to(cr, x - w * 0.35, y + h * 0.85);
+        cairo_line_to(cr, x + w * 0.35, y + h);
+        cairo_line_to(cr, x + w * 0.35, y + h * 0.5);
+        cairo_close_path(cr);
+        setColor(cr, c);
+        fillOutline(cr, 2.2);
+    } else {  // jar
+        roundedRect(cr, x - w / 2, y, w, h * 0.75, 6);
+        linear(cr, {x - w / 2, 0}, {x + w / 2, 0}, {{0, lighter(c, 0.4)}, {1, c}});
+        fillOutline(cr, 2.4);
+        roundedRect(cr, x - w / 2 - 3, y + h * 0.75, w + 6, h * 0.25, 5);
+        setColor(cr, lighter(c, 0.6));
+        fillOutline(cr, 2.2);
+    }
+    shine(cr, x - w * 0.2, y + h * 0.4, w * 0.12, h * 0.18, 0.6);
+}
+
+void makeupRoom(cairo_t* cr) {
+    // Wall: soft pink with lilac stripes.
+    cairo_rectangle(cr, 0, 0, 768, 1024);
+    linear(cr, {0, 1024}, {0, 0}, {{0, rgb(255, 214, 232)}, {1, rgb(250, 190, 215)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 13; ++i) {
+        cairo_rectangle(cr, i * 64 + 16, 0, 26, 1024);
+        setColor(cr, withAlpha(rgb(255, 240, 248), 0.55));
+        cairo_fill(cr);
+    }
+    // The vanity mirror behind the girl, with bulbs round its frame.
+    roundedRect(cr, 70, 250, 628, 740, 300);
+    linear(cr, {70, 900}, {698, 300}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
+    fillOutline(cr, 4);
+    roundedRect(cr, 96, 276, 576, 690, 280);
+    linear(cr, {96, 960}, {672, 300}, {{0, rgb(220, 240, 255)}, {0.5, rgb(190, 215, 245)}, {1, rgb(215, 205, 250)}});
+    fillOutline(cr, 3);
+    for (int i = 0; i < 3; ++i) {  // mirror glints
+        cairo_move_to(cr, 150 + i * 40, 880);
+        cairo_line_to(cr, 250 + i * 40, 980 - 20);
+        setColor(cr, {1, 1, 1, 0.35});
+        cairo_set_line_width(cr, 14 - i * 4);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double a = M_PI * (0.05 + 0.9 * i / 13.0);
+        bulb(cr, 384 - std::cos(a) * 300, 640 + std::sin(a) * 345, 14);
+    }
+    for (double y : {320.0, 420.0, 520.0}) {
+        bulb(cr, 84, y, 12);
+        bulb(cr, 684, y, 12);
+    }
+    // Shelves with cosmetics at both sides.
+    for (int side = 0; side < 2; ++side) {
+        const double x0 = side ? 690 : 0, w = 78;
+        for (double y : {420.0, 640.0, 860.0}) {
+            roundedRect(cr, x0 - 4, y - 12, w + 8, 14, 4);
+            linear(cr, {0, y}, {0, y - 12}, {{0, rgb(255, 255, 255)}, {1, rgb(230, 200, 215)}});
+            fillOutline(cr, 2.4);
+        }
+        const double cx = x0 + w / 2;
+        bottle(cr, cx - 16, 422, 22, 60, rgb(190, 150, 240), 0);
+        bottle(cr, cx + 18, 422, 16, 46, rgb(230, 60, 110), 1);
+        bottle(cr, cx - 10, 642, 34, 40, rgb(140, 220, 200), 2);
+        bottle(cr, cx + 22, 642, 14, 40, rgb(255, 120, 160), 1);
+        bottle(cr, cx, 862, 30, 70, rgb(255, 170, 200), 0);
+    }
+    // A garland at the top.
+    for (int i = 0; i < 12; ++i) {
+        const double x = 20 + i * 66, y = 1000 - 18 * std::sin(M_PI * (i % 3) / 2.0);
+        cairo_move_to(cr, x - 18, y + 10);
+        cairo_line_to(cr, x + 18, y + 10);
+        cairo_line_to(cr, x, y - 22);
+        cairo_close_path(cr);
+        static const Rgba flag[4] = {st::kPink, st::kLilac, st::kMint, st::kGold};
+        setColor(cr, flag[i % 4]);
+        fillOutline(cr, 2);
+    }
+    cairo_move_to(cr, 0, 1012);
+    cairo_curve_to(cr, 250, 996, 520, 996, 768, 1012);
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The table top the panel rests on.
+    cairo_rectangle(cr, 0, 0, 768, 300);
+    linear(cr, {0, 300}, {0, 0}, {{0, rgb(255, 250, 252)}, {1, rgb(235, 200, 220)}});
+    cairo_fill(cr);
+}
+
+void rack(cairo_t* cr, double x0, double x1, double y, int seed) {
+    capsule(cr, {x0, y}, {x1, y}, 5);
+    setColor(cr, rgb(230, 200, 120));
+    fillOutline(cr, 2.4);
+    Rng rng(seed);
+    static const Rgba c[6] = {st::kPink, st::kLilac, st::kMint, st::kGold, rgb(250, 150, 120), rgb(140, 190, 250)};
+    for (double x = x0 + 24; x < x1 - 10; x += 34) {
+        const Rgba col = c[int(rng.range(0, 6))];
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y - 14);
+        setColor(cr, st::kOutline);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        const double len = rng.range(120, 190);
+        cairo_move_to(cr, x - 12, y - 14);
+        cairo_line_to(cr, x + 12, y - 14);
+        cairo_line_to(cr, x + 18, y - len);
+        cairo_line_to(cr, x - 18, y - len);
+        cairo_close_path(cr);
+        linear(cr, {x - 18, 0}, {x + 18, 0}, {{0, darker(col, 0.1)}, {0.5, lighter(col, 0.2)}, {1, darker(col, 0.15)}});
+        fillOutline(cr, 2);
+    }
+}
+
+void dressRoom(cairo_t* cr) {
+    // Wallpaper with little hearts.
+    cairo_rectangle(cr, 0, 0, 768, 1024);
+    linear(cr, {0, 1024}, {0, 200}, {{0, rgb(236, 222, 255)}, {1, rgb(255, 225, 240)}});
+    cairo_fill(cr);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 14; ++c) {
+            heartPath(cr, c * 60 + (r % 2) * 30, 230 + r * 44, 7);
+            setColor(cr, withAlpha(rgb(255, 255, 255), 0.55));
+            cairo_fill(cr);
+        }
+    // Clothes racks at the back, left and right of the girl.
+    rack(cr, 150, 300, 760, 3);
+    rack(cr, 450, 620, 760, 9);
+    // A tall mirror behind the girl.
+    roundedRect(cr, 250, 200, 240, 760, 120);
+    linear(cr, {250, 960}, {490, 200}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
+    fillOutline(cr, 4);
+    // An arched alcove, softly lit, so the girl stands out against it.
+    roundedRect(cr, 266, 214, 208, 730, 104);
+    linear(cr, {370, 940}, {370, 214}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
+    fillOutline(cr, 3);
+    for (int i = 0; i < 7; ++i) sparkle(cr, 290 + (i * 53) % 170, 300 + (i * 97) % 600, 6 + i % 3 * 2, {1, 1, 1, 0.9});
+    // Curtains at the top.
+    for (int side = 0; side < 2; ++side) {
+        const double sg = side ? -1 : 1, x = side ? 768 : 0;
+        cairo_move_to(cr, x, 1024);
+        cairo_line_to(cr, x + sg * 200, 1024);
+        cairo_curve_to(cr, x + sg * 150, 900, x + sg * 80, 820, x + sg * 40, 560);
+        cairo_line_to(cr, x, 560);
+        cairo_close_path(cr);
+        linear(cr, {x, 0}, {x + sg * 200, 0}, {{0, rgb(200, 70, 130)}, {1, rgb(240, 120, 170)}});
+        fillOutline(cr, 3);
+        for (int i = 1; i < 4; ++i) {
+            cairo_move_to(cr, x + sg * i * 45, 1024);
+            cairo_curve_to(cr, x + sg * i * 38, 900, x + sg * i * 20, 760, x + sg * (10 + i * 8), 570);
+            setColor(cr, withAlpha(rgb(150, 40, 90), 0.4));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+        capsule(cr, {x + sg * 20, 700}, {x + sg * 70, 690}, 8);
+        setColor(cr, st::kGold);
+        fillOutline(cr, 2.4);
+    }
+    for (int i = 0; i < 11; ++i) {  // valance scallops
+        circle(cr, 35 + i * 70, 1024, 40);
+        setColor(cr, rgb(230, 100, 160));
+        fillOutline(cr, 3);
+    }
+    // Floor and a round rug under the girl.
+    cairo_rectangle(cr, 0, 0, 768, 200);
+    linear(cr, {0, 200}, {0, 0}, {{0, rgb(240, 200, 160)}, {1, rgb(210, 160, 120)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        cairo_move_to(cr, i * 96, 200);
+        cairo_line_to(cr, i * 96 - 40, 0);
+        setColor(cr, withAlpha(rgb(170, 120, 90), 0.5));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 0, 196, 768, 10);
+    setColor(cr, rgb(255, 248, 240));
+    fillOutline(cr, 2);
+    ellipse(cr, 372, 130, 200, 46);
+    setColor(cr, rgb(255, 170, 205));
+    fillOutline(cr, 3);
+    ellipse(cr, 372, 130, 176, 36);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // Spotlight on the girl.
+    ellipse(cr, 372, 520, 260, 460);
+    radial(cr, {372, 560}, 460, {{0, {1, 1, 1, 0.35}}, {1, {1, 1, 1, 0}}});
+    cairo_fill(cr);
+}
+
+void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
+    roundedRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 34);
+    linear(cr, {-w / 2, 0}, {w / 2, 0}, {{0, withAlpha(lighter(c, 0.55), 0.95)}, {1, withAlpha(lighter(c, 0.3), 0.95)}});
+    fillOutline(cr, 5, darker(c, 0.45));
+    roundedRect(cr, -w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 26);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (double y : {-h / 2 + 24, h / 2 - 24}) sparkle(cr, 0, y, 9, {1, 1, 1, 0.9});
+}
+
+void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
+    circle(cr, 0, -3, r);
+    setColor(cr, darker(c, 0.4));
+    cairo_fill(cr);
+    circle(cr, 0, 0, r);
+    radial(cr, {-r * 0.3, r * 0.35}, r * 1.3, {{0, lighter(c, 0.5)}, {0.6, c}, {1, darker(c, 0.2)}});
+    fillOutline(cr, 3);
+    circle(cr, 0, 0, r * 0.8);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    const double s = right ? 1 : -1;
+    cairo_move_to(cr, -s * r * 0.42, r * 0.16);
+    cairo_line_to(cr, s * r * 0.02, r * 0.16);
+    cairo_line_to(cr, s * r * 0.02, r * 0.42);
+    cairo_line_to(cr, s * r * 0.5, 0);
+    cairo_line_to(cr, s * r * 0.02, -r * 0.42);
+    cairo_line_to(cr, s * r * 0.02, -r * 0.16);
+    cairo_line_to(cr, -s * r * 0.42, -r * 0.16);
+    cairo_close_path(cr);
+    setColor(cr, rgb(255, 255, 255));
+    fillOutline(cr, 2.6, darker(c, 0.5));
+    shine(cr, -r * 0.3, r * 0.5, r * 0.3, r * 0.14, 0.7);
+}
+
+}  // namespace
+
+void writeRooms(Output& out) {
+    {
+        Piece p(768, 1024, {{384, 512}});
+        makeupRoom(p.cr());
+        out.save(p, "Makeup_backgroundI-pad.png");
+    }
+    {
+        Piece p(768, 1024, {{384, 512}});
+        dressRoom(p.cr());
+        out.save(p, "Dress-up_I-pad.png");
+    }
+    {
+        // 160 wide: at scale 0.9 it is 144 across, so at x 899 it starts at 827, fully off screen.
+        Piece p(160, 760, {{0, 0}});
+        thumbPanel(p.cr(), 160, 760, st::kPink);
+        out.save(p, "Thumb-Panel_makeup.png");
+    }
+    {
+        Piece p(170, 760, {{0, 0}});
+        thumbPanel(p.cr(), 170, 760, st::kLilac);
+        out.save(p, "Thumb-Panel.png");
+    }
+    {
+        Piece p(84, 84, {{0, 0}});
+        arrowButton(p.cr(), 38, rgb(120, 210, 120), true);
+        out.save(p, "Next-button.png");
+    }
+    {
+        Piece p(84, 84, {{0, 0}});
+        arrowButton(p.cr(), 38, rgb(255, 170, 70), false);
+        out.save(p, "Back-button.png");
+    }
+}
+
+}  // namespace studio
