@@ -13,6 +13,20 @@
 
 using namespace engine;
 
+namespace files {
+// Every picture, sound and particle file of this scene (assetNames() lists them for the resource checks).
+constexpr const char* kBackground = "level_I-pad.png";
+constexpr const char* kMakeupTile = "Level_3.png";
+constexpr const char* kDressupTile = "Level_1.png";
+constexpr const char* kSpaTile = "Level_2.png";
+constexpr const char* kHairSalonTile = "level_hairsalon.png";
+constexpr const char* kSparkle = "levelselection.plist";
+constexpr const char* kBackButton = "level_Previous-Button.png";
+constexpr const char* kMusic = "LEVEL SCREEN.mp3";
+constexpr const char* kTap = "button tap.mp3";
+constexpr const char* kBurst = "Partical.mp3";
+}  // namespace files
+
 namespace {
 
 bool idle(const Node* n) { return n->numberOfRunningActions() == 0; }
@@ -44,6 +58,8 @@ struct TileLayout {
 
 std::unique_ptr<Scene> Level_screen::scene() { return makeScene<Level_screen>(); }
 
+std::vector<std::string> Level_screen::assetNames() { return {files::kBackground, files::kMakeupTile, files::kDressupTile, files::kSpaTile, files::kHairSalonTile, files::kSparkle, files::kBackButton, files::kMusic, files::kTap, files::kBurst}; }
+
 void Level_screen::init() {
     setKeypadEnabled(false);
     demoClass::PellPromotion_ShowMoreButton();
@@ -51,14 +67,14 @@ void Level_screen::init() {
     demoClass::ShowFullScreenAd();
     setTouchEnabled(true);
 
-    background = addChild(named(Sprite::create("level_I-pad.png"), "background"), 0);
+    background = addChild(named(Sprite::create(files::kBackground), "background"), 0);
     background->setPosition(384, 512);
 
     const TileLayout tiles[] = {
-        {"makeupTile", "Level_3.png", {1565, 659}, {565, 659}, 1.0f, 20},
-        {"dressupTile", "Level_1.png", {1200, 290}, {200, 290}, 1.2f, 0},
-        {"spaTile", "Level_2.png", {1200, 659}, {200, 659}, 0.7f, 20},
-        {"hairSalonTile", "level_hairsalon.png", {1565, 290}, {565, 290}, 1.0f, 20},
+        {"makeupTile", files::kMakeupTile, {1565, 659}, {565, 659}, 1.0f, 20},
+        {"dressupTile", files::kDressupTile, {1200, 290}, {200, 290}, 1.2f, 0},
+        {"spaTile", files::kSpaTile, {1200, 659}, {200, 659}, 0.7f, 20},
+        {"hairSalonTile", files::kHairSalonTile, {1565, 290}, {565, 290}, 1.0f, 20},
     };
     Sprite** members[] = {&makeupTile, &dressupTile, &spaTile, &hairSalonTile};
     for (size_t i = 0; i < std::size(tiles); ++i) {
@@ -70,16 +86,16 @@ void Level_screen::init() {
         *members[i] = tile;
     }
 
-    tapSparkle = addChild(named(ParticleSystem::create("levelselection.plist"), "tapSparkle"), 50);
+    tapSparkle = addChild(named(ParticleSystem::create(files::kSparkle), "tapSparkle"), 50);
     tapSparkle->setPosition(217, 683);
     tapSparkle->stopSystem();  // emits nothing until a tile tap restarts it
     tapSparkle->setScale(0.5f);
 
-    backButton = addChild(named(Sprite::create("level_Previous-Button.png"), "backButton"), 2);
+    backButton = addChild(named(Sprite::create(files::kBackButton), "backButton"), 2);
     backButton->setPosition(107, 903);
 
     if (game::music) {
-        PellSound::playMusic("LEVEL SCREEN.mp3", true);
+        PellSound::playMusic(files::kMusic, true);
         PellSound::applyMusicVolume(0.2f);
     } else {
         PellSound::applyMusicVolume(0);
@@ -107,7 +123,7 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
     // Independent tests on the same point; the tiles do not overlap, so at most one normally matches.
     if (hit(backButton) && idle(backButton)) {
         hidemore();
-        PellSound::playEffect("button tap.mp3");
+        PellSound::playEffect(files::kTap);
         backButton->runAction(Sequence::create(
             DelayTime::create(0.3f),
             Spawn::create(ScaleTo::create(0.8f, 1, 1), JumpTo::create(0.5f, {107, 903}, 10, 1)),
@@ -119,35 +135,35 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         hidemore();
         burst();
         dressupTile->runAction(DelayTime::create(5.0f));
-        PellSound::playEffect("Partical.mp3");
+        PellSound::playEffect(files::kBurst);
         dressupTile->runAction(wiggle(false));
         scheduleOnce("dressup_mv", [this](float dt) { dressup_mv(dt); }, 1.5f);
-        PellSound::playEffect("button tap.mp3");
+        PellSound::playEffect(files::kTap);
     }
     if (hit(hairSalonTile) && idle(dressupTile)) {
         hidemore();
         burst();
         dressupTile->runAction(DelayTime::create(5.0f));
-        PellSound::playEffect("Partical.mp3");
+        PellSound::playEffect(files::kBurst);
         hairSalonTile->runAction(wiggle(false));
         scheduleOnce("hairsalon_mv", [this](float dt) { hairsalon_mv(dt); }, 1.5f);
-        PellSound::playEffect("button tap.mp3");
+        PellSound::playEffect(files::kTap);
     }
     if (hit(makeupTile) && idle(makeupTile)) {
         hidemore();
         makeupTile->runAction(wiggle(true));
         scheduleOnce("makeup_mv", [this](float dt) { makeup_mv(dt); }, 1.5f);
         burst();
-        PellSound::playEffect("button tap.mp3");
-        PellSound::playEffect("Partical.mp3");
+        PellSound::playEffect(files::kTap);
+        PellSound::playEffect(files::kBurst);
     }
     if (hit(spaTile) && idle(spaTile)) {
         hidemore();
-        PellSound::playEffect("button tap.mp3");
+        PellSound::playEffect(files::kTap);
         burst();
         spaTile->runAction(wiggle(true));
         scheduleOnce("mspaview_mv", [this](float dt) { mspaview_mv(dt); }, 1.5f);
-        PellSound::playEffect("Partical.mp3");
+        PellSound::playEffect(files::kBurst);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The activity select: four tiles fly in; a tap wiggles and hops one and opens its activity 1.5 s later.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Layer.h"
 #include "core/Scene.h"
@@ -13,6 +15,7 @@ class ParticleSystem;
 class Level_screen : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
+    static std::vector<std::string> assetNames();
     std::string className() const override { return "Level_screen"; }
     void init();
 

@@ -13,6 +13,24 @@
 
 using namespace engine;
 
+namespace files {
+// Every picture, sound and particle file of this scene (assetNames() lists them for the resource checks).
+constexpr const char* kBackground = "BG-I-Pad.png";
+constexpr const char* kEyesOpen = "char_eye_ani_1.png";
+constexpr const char* kEyesClosed = "char_eye_ani_2.png";
+constexpr const char* kSparkles = "main_partical.plist";
+constexpr const char* kPlayArea = "fire.png";
+constexpr const char* kLogo = "velvet-parlor.png";
+constexpr const char* kPlayButton = "play.png";
+constexpr const char* kLogoArea = "PopUp_Bg.png";
+constexpr const char* kSoundArea = "dumy1.png";
+constexpr const char* kSoundOn = "sound-on.png";
+constexpr const char* kSoundOff = "sound-off.png";
+constexpr const char* kMusic = "MAIN SCREEN.mp3";
+constexpr const char* kPlayTap = "other button.mp3";
+constexpr const char* kTap = "button tap.mp3";
+}  // namespace files
+
 namespace {
 // Every 3 s, two quick vertical pulses.
 std::unique_ptr<RepeatForever> endlessPulse() {
@@ -24,6 +42,8 @@ std::unique_ptr<RepeatForever> endlessPulse() {
 
 std::unique_ptr<Scene> Main_Theam::scene() { return makeScene<Main_Theam>(); }
 
+std::vector<std::string> Main_Theam::assetNames() { return {files::kBackground, files::kEyesOpen, files::kEyesClosed, files::kSparkles, files::kPlayArea, files::kLogo, files::kPlayButton, files::kLogoArea, files::kSoundArea, files::kSoundOn, files::kSoundOff, files::kMusic, files::kPlayTap, files::kTap}; }
+
 void Main_Theam::init() {
     setKeypadEnabled(false);
     game::resetMakeover();
@@ -32,38 +52,38 @@ void Main_Theam::init() {
     demoClass::PellPromotion_ShowHomeScreenPopup(true);
     setTouchEnabled(true);
 
-    background = addChild(named(Sprite::create("BG-I-Pad.png"), "background"), 0);
+    background = addChild(named(Sprite::create(files::kBackground), "background"), 0);
     background->setPosition(384, 512);
-    eyes = addChild(named(Sprite::create("char_eye_ani_1.png"), "eyes"), 2);
+    eyes = addChild(named(Sprite::create(files::kEyesOpen), "eyes"), 2);
     eyes->setPosition(588, 313);
     schedule("setBlink", [this](float dt) { setBlink(dt); }, 2.0f);
 
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { titleSound2(); })));
 
-    sparkles = addChild(named(ParticleSystem::create("main_partical.plist"), "sparkles"), 20);
+    sparkles = addChild(named(ParticleSystem::create(files::kSparkles), "sparkles"), 20);
     sparkles->setPosition(384, 1024);
     // The hit areas lie behind the opaque background: only their boxes matter.
-    playArea = addChild(named(Sprite::create("fire.png"), "playArea"), -12);
+    playArea = addChild(named(Sprite::create(files::kPlayArea), "playArea"), -12);
     playArea->setPosition(231, 486);
     playArea->setScale(10);
 
-    logo = addChild(named(Sprite::create("velvet-parlor.png"), "logo"), 1);
+    logo = addChild(named(Sprite::create(files::kLogo), "logo"), 1);
     logo->setPosition(381, 809);
     logo->runAction(EaseBackOut::create(MoveTo::create(1.0f, {381, 739})));
     logo->runAction(Sequence::create(RotateTo::create(0.5f, 15), RotateTo::create(0.5f, 0), DelayTime::create(3.0f)));
 
-    playButton = addChild(named(Sprite::create("play.png"), "playButton"), 1);
+    playButton = addChild(named(Sprite::create(files::kPlayButton), "playButton"), 1);
     playButton->setPosition(230, 450);
-    logoArea = addChild(named(Sprite::create("PopUp_Bg.png"), "logoArea"), -50);
+    logoArea = addChild(named(Sprite::create(files::kLogoArea), "logoArea"), -50);
     logoArea->setPosition(382, 758);
     logoArea->setScale(0.3f, 0.12f);
-    soundArea = addChild(named(Sprite::create("dumy1.png"), "soundArea"), -100);
+    soundArea = addChild(named(Sprite::create(files::kSoundArea), "soundArea"), -100);
     soundArea->setPosition(342, 300);
     soundArea->setScale(1.2f);
     soundArea->setAnchorPoint({0.6f, 0.85f});
     playButton->runAction(endlessPulse());
 
-    soundButton = addChild(named(Sprite::create(game::music ? "sound-on.png" : "sound-off.png"), "soundButton"), 2);
+    soundButton = addChild(named(Sprite::create(game::music ? files::kSoundOn : files::kSoundOff), "soundButton"), 2);
     soundButton->setAnchorPoint({0.5f, 0.1f});
     soundButton->setPosition(334, 229);
     soundButton->setScale(1, 0);
@@ -74,25 +94,25 @@ void Main_Theam::init() {
     soundButton->runAction(endlessPulse());
 
     if (game::music) {
-        PellSound::playMusic("MAIN SCREEN.mp3", true);
+        PellSound::playMusic(files::kMusic, true);
         PellSound::applyMusicVolume(0.2f);
         PellSound::applyEffectsVolume(1.0f);
-        soundButton->setTexture("sound-on.png");
+        soundButton->setTexture(files::kSoundOn);
     } else {
         PellSound::applyMusicVolume(0);
         PellSound::applyEffectsVolume(0);
-        soundButton->setTexture("sound-off.png");
+        soundButton->setTexture(files::kSoundOff);
     }
 
     scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
 }
 
 void Main_Theam::setBlink(float) {
-    eyes->setTexture("char_eye_ani_2.png");
+    eyes->setTexture(files::kEyesClosed);
     scheduleOnce("setBlink2", [this](float dt) { setBlink2(dt); }, 0.1f);
 }
 
-void Main_Theam::setBlink2(float) { eyes->setTexture("char_eye_ani_1.png"); }
+void Main_Theam::setBlink2(float) { eyes->setTexture(files::kEyesOpen); }
 
 void Main_Theam::titleSound2() { PellSound::applyMusicVolume(game::music == 1 ? 0.5f : 0.0f); }
 
@@ -115,18 +135,18 @@ void Main_Theam::onTouchesBegan(const std::vector<Touch*>& touches) {
         PellSound::stopAllEffects();
         titleSound2();
     } else if (playArea->boundingBox().containsPoint(touchPoint)) {
-        PellSound::playEffect("other button.mp3");
+        PellSound::playEffect(files::kPlayTap);
         playButton->runAction(DelayTime::create(3.0f));
         Director::instance().replaceSceneMoveInR(Level_screen::scene(), 0.5f);
     } else if (soundArea->boundingBox().containsPoint(touchPoint)) {
-        PellSound::playEffect("button tap.mp3");
+        PellSound::playEffect(files::kTap);
         if (game::music == 1) {
-            soundButton->setTexture("sound-off.png");
+            soundButton->setTexture(files::kSoundOff);
             PellSound::applyMusicVolume(0);
             PellSound::applyEffectsVolume(0);
             game::music = 0;
         } else {
-            soundButton->setTexture("sound-on.png");
+            soundButton->setTexture(files::kSoundOn);
             PellSound::applyMusicVolume(0.2f);
             PellSound::applyEffectsVolume(1.0f);
             game::music = 1;

@@ -2,6 +2,8 @@
 // The title screen: logo, pulsing play button, sparkle fountain and the sound switch. Setting it up starts
 // a new makeover.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Layer.h"
 #include "core/Scene.h"
@@ -14,6 +16,7 @@ class ParticleSystem;
 class Main_Theam : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
+    static std::vector<std::string> assetNames();
     std::string className() const override { return "Main_Theam"; }
     void init();
 

@@ -1,6 +1,8 @@
 #pragma once
 // The first scene of every launch: a full-screen picture and a play button that opens the title screen.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Layer.h"
 #include "core/Scene.h"
@@ -12,6 +14,7 @@ class Sprite;
 class SplashActivity : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
+    static std::vector<std::string> assetNames();
     std::string className() const override { return "SplashActivity"; }
     void init();
 

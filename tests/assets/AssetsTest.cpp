@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAssets.h"
 #include "core/Log.h"
 #include "media/ParticleSystem.h"
 #include "platform/Platform.h"
@@ -132,6 +133,16 @@ TEST_F(Resources, FolderStaysUnderFortyMegabytes) {
     for (const auto& f : fs::recursive_directory_iterator(kResources))
         if (f.is_regular_file()) total += f.file_size();
     EXPECT_LT(total, 40u * 1024 * 1024);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameAssets, EveryNameTheGameCanAskForIsInTheResources) {
+    const auto names = gameAssetNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) EXPECT_TRUE(fs::is_regular_file(kResources / name)) << name;
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "GameAssets.h"
+
+#include <algorithm>
+
+#include "Level_screen.h"
+#include "Main_Theam.h"
+#include "SplashActivity.h"
+
+std::vector<std::string> gameAssetNames() {
+    std::vector<std::string> all;
+    for (auto list : {SplashActivity::assetNames(), Main_Theam::assetNames(), Level_screen::assetNames()})
+        all.insert(all.end(), list.begin(), list.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
