@@ -1,5 +1,6 @@
 #include "ActivityMenuBar.h"
 
+#include <iterator>
 #include <utility>
 
 #include "GameState.h"
@@ -18,7 +19,11 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTapSound = "button tap.mp3";
-constexpr const char* kPictureFiles[] = {"Menu-button.png", "Sound-on-button.png", "Share-button.png"};
+constexpr const char* kSettingsPicture = "Setting-button.png";
+constexpr const char* kInvisibleButton = "Icon-Small-50.png";
+constexpr const char* kSoundOn = "Sound-on-button.png";
+constexpr const char* kSoundOff = "Sound-off-button.png";
+constexpr const char* kPictureFiles[] = {"Menu-button.png", kSoundOn, "Share-button.png"};
 constexpr const char* kPictureNames[] = {"menuPicture", "soundPicture", "sharePicture"};
 constexpr const char* kButtonNames[] = {"menuButton", "soundButton", "shareButton"};
 constexpr const char* kItemNames[] = {"menuItem", "soundItem", "shareItem"};
@@ -49,6 +54,12 @@ const MenuBarLayout kLayouts[] = {
 
 }  // namespace
 
+std::vector<std::string> ActivityMenuBar::assetNames() {
+    std::vector<std::string> out{kTapSound, kSettingsPicture, kInvisibleButton, kSoundOff};
+    out.insert(out.end(), std::begin(kPictureFiles), std::end(kPictureFiles));
+    return out;
+}
+
 const MenuBarLayout& menuBarLayout(Activity activity) { return kLayouts[static_cast<int>(activity)]; }
 
 ActivityMenuBar::ActivityMenuBar(Layer& owner, const MenuBarLayout& layout, int& barState, bool& flag,
@@ -62,7 +73,7 @@ bool ActivityMenuBar::isBusy() const { return layout_.flagIsReady ? !flag_ : fla
 void ActivityMenuBar::setBusy(bool busy) { flag_ = layout_.flagIsReady ? !busy : busy; }
 
 void ActivityMenuBar::build() {
-    auto settingsItem = named(MenuItemImage::create("Setting-button.png", "Setting-button.png", handlers_.settings),
+    auto settingsItem = named(MenuItemImage::create(kSettingsPicture, kSettingsPicture, handlers_.settings),
                               "settingsItem");
     settingsItem->setScale(layout_.settingsItemScale);
     settingsMenu_ = owner_.addChild(named(Menu::create(std::move(settingsItem)), "settingsMenu"), layout_.settingsZ);
@@ -79,7 +90,7 @@ void ActivityMenuBar::build() {
     const MenuItem::Callback callbacks[] = {handlers_.menu, handlers_.sound, handlers_.share};
     for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
         // An invisible item over the picture: the picture is what the player sees and what bounces.
-        auto item = named(MenuItemImage::create("Icon-Small-50.png", "Icon-Small-50.png", callbacks[p]), kItemNames[p]);
+        auto item = named(MenuItemImage::create(kInvisibleButton, kInvisibleButton, callbacks[p]), kItemNames[p]);
         item->setOpacity(0);
         Menu* m = owner_.addChild(named(Menu::create(std::move(item)), kButtonNames[p]), layout_.buttonZ[p]);
         m->setPosition(layout_.setupPlace);
@@ -145,7 +156,7 @@ void ActivityMenuBar::bounce(MenuBarLayout::Pair pair) {
 }
 
 void ActivityMenuBar::showSoundState() {
-    pictures_[MenuBarLayout::kSound]->setTexture(game::music ? "Sound-on-button.png" : "Sound-off-button.png");
+    pictures_[MenuBarLayout::kSound]->setTexture(game::music ? kSoundOn : kSoundOff);
 }
 
 void ActivityMenuBar::toggleSound() {

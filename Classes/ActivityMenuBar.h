@@ -91,6 +91,8 @@ public:
     std::vector<engine::Node*> nodes() const;
 
     static constexpr const char* kPhotoFile = "Image_Save.png";
+    // The pictures and sounds of the bar, for the resource checks.
+    static std::vector<std::string> assetNames();
 
 private:
     void fanOut();

@@ -20,6 +20,48 @@
 
 using namespace engine;
 
+namespace files {
+// Every picture, sound and particle file of the salon besides its tables (assetNames() lists them all).
+constexpr const char* kBackground = "Background_Hairsalon.png";
+constexpr const char* kToolPanel = "Tool_Panel.png";
+constexpr const char* kEyeWhites = "Character_EyeWhitePart.png";
+constexpr const char* kEyeLens = "Character_EyeLance.png";
+constexpr const char* kBody = "Character_Body.png";
+constexpr const char* kFace = "Character_face.png";
+constexpr const char* kEyebrowNormal = "Eyebrow_Normal.png";
+constexpr const char* kEyebrowHappy = "Eyebrow_Happy.png";
+constexpr const char* kEyebrowAngry = "Eyebrow_Angry.png";
+constexpr const char* kEyebrowSad = "Eyebrow_Sad.png";
+constexpr const char* kLipsNormal = "Lips_Normal.png";
+constexpr const char* kLipsHappy = "Lips_Happy.png";
+constexpr const char* kLipsAngry = "Lips_Angry.png";
+constexpr const char* kEyeLids1 = "Character_EyeAnimation1.png";
+constexpr const char* kEyeLids2 = "Character_EyeAnimation2.png";
+constexpr const char* kEyeLids3 = "Character_EyeAnimation3.png";
+constexpr const char* kEyeLids4 = "Character_EyeAnimation4.png";
+constexpr const char* kEyeLids5 = "Character_EyeAnimation5.png";
+constexpr const char* kDrops = "sprywater.png";
+constexpr const char* kBubbles = "ShampooBubble.png";
+constexpr const char* kNextButton = "Next_Button.png";
+constexpr const char* kPrevButton = "Prev_Button.png";
+constexpr const char* kToolShadow = "Panel_Tool_Shadow.png";
+constexpr const char* kHintHand = "HairSalonHand.png";
+constexpr const char* kBottleBody = "Color_Bottle_Part2.png";
+constexpr const char* kBottleOverlay = "Color_Bottle_Part1.png";
+constexpr const char* kProbe = "Black_Dot.png";
+constexpr const char* kShampooHand = "ShampooHand.png";
+constexpr const char* kTowel = "Towel_On_Face.png";
+constexpr const char* kShowerHead = "Panel_Shower.png";
+constexpr const char* kShowerSpray = "shower2.plist";
+constexpr const char* kDryerAir = "drier.plist";
+constexpr const char* kMagic = "magic.plist";
+constexpr const char* kHintSparkle = "TapPartical.plist";
+constexpr const char* kMusic = "LEVEL SCREEN.mp3";
+constexpr const char* kButtonTap = "button tap.mp3";
+constexpr const char* kArrow = "Back-button.png";
+constexpr const char* kHairSpray = "HairParticleImage.png";
+}  // namespace files
+
 namespace {
 
 constexpr const char* kTapSound = "tap button.mp3";
@@ -79,6 +121,19 @@ std::string indexed(const char* member, int i) { return std::string(member) + "[
 
 }  // namespace
 
+std::vector<std::string> HairSalon::assetNames() {
+    std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray};
+    out.push_back(kTapSound);
+    for (const ToolSpec& t : kToolTable) out.push_back(t.picture);
+    for (const ToolSound& s : kToolSounds) out.push_back(s.file);
+    for (int style : {hair::kStraight, hair::kCurl, hair::kSoftCurl}) {
+        out.push_back(hair::stylePicture(style));
+        out.push_back(hair::waveFramePicture(style));
+    }
+    for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
+    return out;
+}
+
 std::unique_ptr<Scene> HairSalon::scene() { return makeScene<HairSalon>(); }
 
 bool HairSalon::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
@@ -120,7 +175,7 @@ void HairSalon::init() {
 
     buildMenuBar();
     if (game::music) {
-        PellSound::playMusic("LEVEL SCREEN.mp3", true);
+        PellSound::playMusic(files::kMusic, true);
         PellSound::applyMusicVolume(0.2f);
         PellSound::applyEffectsVolume(1.0f);
     } else {
@@ -133,28 +188,28 @@ void HairSalon::init() {
 // ---- creation ---------------------------------------------------------------------------------
 
 void HairSalon::createCharacter() {
-    background = sprite("Background_Hairsalon.png", "background", {384, 512}, 0);
+    background = sprite(files::kBackground, "background", {384, 512}, 0);
     background->setScale(POSX + 1.15f, POSY + 1.15f);
-    toolPanel = sprite("Tool_Panel.png", "toolPanel", {384, 90}, 6009);
+    toolPanel = sprite(files::kToolPanel, "toolPanel", {384, 90}, 6009);
     toolPanel->setScale(1, 1.1f);
-    eyeWhites = sprite("Character_EyeWhitePart.png", "eyeWhites", {386, 499.03f}, 1);
-    leftEyeLens = sprite("Character_EyeLance.png", "leftEyeLens", {289.18f, 497.95f}, 1);
-    rightEyeLens = sprite("Character_EyeLance.png", "rightEyeLens", {483.9f, 499}, 1);
-    body = sprite("Character_Body.png", "body", {380, 70}, 1);
-    face = sprite("Character_face.png", "face", {389.02f, 256.54f}, 1);
-    eyebrows = sprite("Eyebrow_Normal.png", "eyebrows", {382.11f, 548.96f}, 1);
-    lips = sprite("Lips_Happy.png", "lips", {384.05f, 310.36f}, 1);  // she starts smiling
-    eyeLids = sprite("Character_EyeAnimation1.png", "eyeLids", {389.02f, 504}, 1);
+    eyeWhites = sprite(files::kEyeWhites, "eyeWhites", {386, 499.03f}, 1);
+    leftEyeLens = sprite(files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, 1);
+    rightEyeLens = sprite(files::kEyeLens, "rightEyeLens", {483.9f, 499}, 1);
+    body = sprite(files::kBody, "body", {380, 70}, 1);
+    face = sprite(files::kFace, "face", {389.02f, 256.54f}, 1);
+    eyebrows = sprite(files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
+    lips = sprite(files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
+    eyeLids = sprite(files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
 }
 
 void HairSalon::createPanel() {
-    dropBatch = addChild(named(SpriteBatchNode::create("sprywater.png", 500), "dropBatch"), 6008);
-    bubbleBatch = addChild(named(SpriteBatchNode::create("ShampooBubble.png", 500), "bubbleBatch"), 6008);
-    nextButton = sprite("Next_Button.png", "nextButton", {736, 199}, 6012);
-    prevButton = sprite("Prev_Button.png", "prevButton", {30, 199}, 6012);
+    dropBatch = addChild(named(SpriteBatchNode::create(files::kDrops, 500), "dropBatch"), 6008);
+    bubbleBatch = addChild(named(SpriteBatchNode::create(files::kBubbles, 500), "bubbleBatch"), 6008);
+    nextButton = sprite(files::kNextButton, "nextButton", {736, 199}, 6012);
+    prevButton = sprite(files::kPrevButton, "prevButton", {30, 199}, 6012);
 
     for (int k = 0; k < kTools; ++k) {
-        toolShadows[k] = sprite("Panel_Tool_Shadow.png", indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
+        toolShadows[k] = sprite(files::kToolShadow, indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
         toolShadows[k]->setVisible(false);
     }
     for (int k = 0; k < kTools; ++k) {
@@ -164,16 +219,16 @@ void HairSalon::createPanel() {
         toolSprites[k]->setVisible(k <= 2);
     }
 
-    hintHand = sprite("HairSalonHand.png", "hintHand", {380, 387}, 6011);
+    hintHand = sprite(files::kHintHand, "hintHand", {380, 387}, 6011);
     hintHand->setRotation(20);
     hintHand->setScale(0.7f * uniformScale);
     hintHand->setVisible(false);
 
     for (int k = 0; k < kBottles; ++k) {
-        colorShadows[k] = sprite("Panel_Tool_Shadow.png", indexed("colorShadows", k), kOffScreen, 6009);
-        colorBottleBodies[k] = sprite("Color_Bottle_Part2.png", indexed("colorBottleBodies", k), {627, -387}, 6010);
+        colorShadows[k] = sprite(files::kToolShadow, indexed("colorShadows", k), kOffScreen, 6009);
+        colorBottleBodies[k] = sprite(files::kBottleBody, indexed("colorBottleBodies", k), {627, -387}, 6010);
         colorBottleOverlays[k] =
-            sprite("Color_Bottle_Part1.png", indexed("colorBottleOverlays", k), {627, -387}, 6010);
+            sprite(files::kBottleOverlay, indexed("colorBottleOverlays", k), {627, -387}, 6010);
         for (Sprite* s : {colorShadows[k], colorBottleBodies[k], colorBottleOverlays[k]}) {
             s->setScale(0.7f * uniformScale);
             s->setVisible(false);
@@ -182,16 +237,16 @@ void HairSalon::createPanel() {
     for (int k = 0; k < kBottles; ++k) colorBottleBodies[k]->setColor(kBottleTints[k]);
 
     // Behind the opaque background: only its box matters.
-    hitProbe = sprite("Black_Dot.png", "hitProbe", {650, 100}, -1000);
+    hitProbe = sprite(files::kProbe, "hitProbe", {650, 100}, -1000);
 }
 
 void HairSalon::createEffects() {
-    shampooHand = sprite("ShampooHand.png", "shampooHand", kOffScreen, 6010);
-    towelSprite = sprite("Towel_On_Face.png", "towelSprite", kOffScreen, 6010);
-    showerHead = sprite("Panel_Shower.png", "showerHead", kOffScreen, 6009);
+    shampooHand = sprite(files::kShampooHand, "shampooHand", kOffScreen, 6010);
+    towelSprite = sprite(files::kTowel, "towelSprite", kOffScreen, 6010);
+    showerHead = sprite(files::kShowerHead, "showerHead", kOffScreen, 6009);
     showerHead->setAnchorPoint({0.7f, 0.85f});
 
-    showerParticles = addChild(named(ParticleSystem::create("shower2.plist"), "showerParticles"), 6008);
+    showerParticles = addChild(named(ParticleSystem::create(files::kShowerSpray), "showerParticles"), 6008);
     showerParticles->setPosition(kOffScreen);
     showerParticles->setRotation(-20);
     showerParticles->setScale(uniformScale);
@@ -200,9 +255,9 @@ void HairSalon::createEffects() {
     showerParticles->setEndSize(showerParticles->endSize() * POSY);
     showerParticles->setEndSizeVar(showerParticles->endSizeVar() * POSY);
 
-    dryerParticles = addChild(named(ParticleSystem::create("drier.plist"), "dryerParticles"), 6010);
+    dryerParticles = addChild(named(ParticleSystem::create(files::kDryerAir), "dryerParticles"), 6010);
     dryerParticles->setPosition(kOffScreen);
-    magicParticles = addChild(named(ParticleSystem::create("magic.plist"), "magicParticles"), 10000);
+    magicParticles = addChild(named(ParticleSystem::create(files::kMagic), "magicParticles"), 10000);
     magicParticles->setPosition(kOffScreen);
     magicParticles->setScale(1.5f);
 }
@@ -258,7 +313,7 @@ void HairSalon::buildMenuBar() {
     bar->build();
 
     // The way on to the dress-up, in the corner opposite the bar.
-    auto arrow = named(MenuItemImage::create("Back-button.png", "Back-button.png",
+    auto arrow = named(MenuItemImage::create(files::kArrow, files::kArrow,
                                              [this](MenuItem* i) { Privioust2(i); }),
                        "arrowItem");
     arrowMenu = addChild(named(engine::Menu::create(std::move(arrow)), "arrowMenu"), 650);
@@ -283,19 +338,19 @@ void HairSalon::runExpression(const char* eyebrowPicture, const char* lipPicture
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Normal_Animation(); })));
 }
 
-void HairSalon::Happy_Animation() { runExpression("Eyebrow_Happy.png", "Lips_Happy.png"); }
-void HairSalon::Angry_Animation() { runExpression("Eyebrow_Angry.png", "Lips_Angry.png"); }
-void HairSalon::Sad_Animation() { runExpression("Eyebrow_Sad.png", "Lips_Angry.png"); }
+void HairSalon::Happy_Animation() { runExpression(files::kEyebrowHappy, files::kLipsHappy); }
+void HairSalon::Angry_Animation() { runExpression(files::kEyebrowAngry, files::kLipsAngry); }
+void HairSalon::Sad_Animation() { runExpression(files::kEyebrowSad, files::kLipsAngry); }
 
 void HairSalon::Normal_Animation() {
-    eyebrows->setTexture("Eyebrow_Normal.png");
-    lips->setTexture("Lips_Normal.png");
+    eyebrows->setTexture(files::kEyebrowNormal);
+    lips->setTexture(files::kLipsNormal);
 }
 
 void HairSalon::EyeAnimation() {
     // No return to the first frame: the lids keep the last picture until the next blink.
-    eyeLids->runAction(Animate::create({"Character_EyeAnimation2.png", "Character_EyeAnimation3.png",
-                                        "Character_EyeAnimation4.png", "Character_EyeAnimation5.png"},
+    eyeLids->runAction(Animate::create({files::kEyeLids2, files::kEyeLids3,
+                                        files::kEyeLids4, files::kEyeLids5},
                                        0.2f, false));
 }
 
@@ -664,7 +719,7 @@ void HairSalon::ShowHint(float) {
 }
 
 void HairSalon::ParticleOnHint() {
-    ParticleSystem* sparkle = addChild(ParticleSystem::create("TapPartical.plist"), 6011);
+    ParticleSystem* sparkle = addChild(ParticleSystem::create(files::kHintSparkle), 6011);
     sparkle->setPosition(hintHand->position() + Vec2{0, 50});
     sparkle->setScale(1);
     sparkle->setAutoRemoveOnFinish(true);
@@ -696,19 +751,19 @@ void HairSalon::Setting(MenuItem*) { bar->settingsTap(); }
 void HairSalon::Menu(MenuItem*) {
     Director::instance().replaceScene(Level_screen::scene());
     PellSound::stopAllEffects();
-    PellSound::playEffect("button tap.mp3");
+    PellSound::playEffect(files::kButtonTap);
 }
 
 void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
 
 void HairSalon::Share(MenuItem*) {
-    PellSound::playEffect("button tap.mp3");
+    PellSound::playEffect(files::kButtonTap);
     bar->bounce(MenuBarLayout::kShare);
     bar->savePhoto();
 }
 
 void HairSalon::Privioust2(MenuItem*) {
-    PellSound::playEffect("button tap.mp3");
+    PellSound::playEffect(files::kButtonTap);
     scheduleOnce("tapeffect_formdress", [this](float dt) { tapeffect_formdress(dt); }, 1.0f);
 }
 

@@ -33,6 +33,7 @@ public:
     static constexpr engine::Vec2 kOffScreen{500000, 500000};
 
     static std::unique_ptr<engine::Scene> scene();
+    static std::vector<std::string> assetNames();
     std::string className() const override { return "HairSalon"; }
     void init();
 

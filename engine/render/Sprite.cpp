@@ -40,6 +40,7 @@ std::unique_ptr<Sprite> Sprite::createWithTexture(Texture* texture) {
 }
 
 bool Sprite::setTexture(const std::string& file) {
+    if (texture_ && file == file_) return true;
     Texture* t = file.empty() ? nullptr : TextureCache::instance().addImage(file);
     setTexture(t);
     return t != nullptr;

@@ -10,10 +10,11 @@
 namespace engine {
 
 namespace {
-// Every texture alive, so a dying renderer can take its GPU copies back.
+// Every texture alive, so a dying renderer can take its GPU copies back. Never destroyed: textures held by
+// other statics may go after it at exit.
 std::unordered_set<Texture*>& live() {
-    static std::unordered_set<Texture*> s;
-    return s;
+    static auto* s = new std::unordered_set<Texture*>;
+    return *s;
 }
 
 constexpr size_t kMaxFileBytes = 64u << 20;

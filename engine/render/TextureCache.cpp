@@ -6,9 +6,10 @@
 
 namespace engine {
 
+// Never destroyed: sprites still alive at exit (in other statics) keep pointers into it.
 TextureCache& TextureCache::instance() {
-    static TextureCache c;
-    return c;
+    static auto* c = new TextureCache;
+    return *c;
 }
 
 Texture* TextureCache::find(const std::string& key) const {

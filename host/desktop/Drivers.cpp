@@ -14,6 +14,7 @@ namespace desktop {
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr unsigned kHeadlessDrawEvery = 6;
 
 std::map<SDL_FingerID, int>& fingerIds() {
     static std::map<SDL_FingerID, int> ids;
@@ -186,9 +187,16 @@ bool SdlDriver::frame() {
         if (dt > 0.1f) dt = 0.1f;  // a stalled window does not fast-forward the game
         if (background_) SDL_Delay(16);
     }
-    renderer_->beginFrame();
-    engine::Director::instance().mainLoop(dt);
-    renderer_->present();
+    // Headless, only screenshots show the picture: drawing one frame in six keeps the drawing code exercised
+    // at a sixth of the cost of a software-rendered frame.
+    const bool draw = !headless_ || ++frameNo_ % kHeadlessDrawEvery == 0;
+    auto& director = engine::Director::instance();
+    director.setRenderer(draw ? renderer_.get() : nullptr);
+    if (draw) renderer_->beginFrame();
+    director.mainLoop(dt);
+    // In the background nothing advances, but the window still shows the paused scene.
+    if (draw && !director.isAnimating()) director.drawScene(*renderer_);
+    if (draw) renderer_->present();
     return true;
 }
 

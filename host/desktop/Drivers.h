@@ -18,6 +18,7 @@ public:
     bool open(bool headless, int w, int h);
     int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
     int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
+    engine::SdlRenderer* renderer() const { return renderer_.get(); }
 
     bool frame() override;
     bool play(long frames) override;
@@ -40,6 +41,7 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     Uint64 lastTick_ = 0;
+    unsigned frameNo_ = 0;
 };
 
 }  // namespace desktop

@@ -498,7 +498,7 @@ MonkeyReport Monkey::run() {
     surfaceW_ = opt_.surfaceWidth;
     surfaceH_ = opt_.surfaceHeight;
     if (!host::launched()) {
-        note("launch", std::to_string(surfaceW_) + "x" + std::to_string(surfaceH_));
+        watchdog_.note("launch " + std::to_string(surfaceW_) + "x" + std::to_string(surfaceH_));
         host::rendererInitialised(surfaceW_, surfaceH_);
     }
     frame();

@@ -1,0 +1,136 @@
+// velvet-parlor: the game in a desktop window, or headless for tests and QA scripts.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Drivers.h"
+#include "Monkey.h"
+#include "NativeBridge.h"
+#include "Options.h"
+#include "Runner.h"
+#include "Script.h"
+#include "Tour.h"
+#include "core/Director.h"
+#include "core/Random.h"
+#include "core/Trace.h"
+#include "input/TouchDispatcher.h"
+#include "platform/Platform.h"
+
+// Mesa keeps a few allocations for the life of the process; sanitizer builds are told they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n"
+           "leak:libdbus-1.so\nleak:libX11.so\n";
+}
+
+namespace {
+
+int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "velvet-parlor: %s\n", message.c_str());
+    return code;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return !in.bad();
+}
+
+// The exit event, then the game torn down while the engine's caches still stand.
+int finish(int code) {
+    engine::trace("exit", engine::Json::object({{"code", code}}));
+    engine::Trace::instance().closeFile();
+    engine::Director::instance().reset();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace desktop;
+    Options o;
+    std::string error;
+    if (!parseOptions(argc, argv, o, error)) return fail(kExitBadInput, error + " (see --help)");
+    if (o.help) {
+        std::fputs(usage(), stdout);
+        return kExitOk;
+    }
+    if (o.version) {
+        std::printf("%s\n", versionText());
+        return kExitOk;
+    }
+    const bool headless = o.headless || !o.tour.empty();
+    engine::Trace::instance().setRecording(false);  // the file is the record; memory stays flat on long runs
+    if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
+        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write");
+
+    // The whole script is checked before anything starts.
+    Script script;
+    bool haveScript = false;
+    std::string baseDir;
+    if (!o.script.empty()) {
+        std::string text;
+        if (!readFile(o.script, text)) return finish(fail(kExitBadInput, o.script + ": cannot read the script"));
+        if (!parseScript(text, o.script, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return finish(kExitBadInput);
+        }
+        haveScript = true;
+    } else if (!o.tour.empty()) {
+        if (!parseScript(tourScript(), "<tour>", script, error)) return fail(kExitFailure, error);
+        std::error_code ec;
+        std::filesystem::create_directories(o.tour, ec);
+        if (!std::filesystem::is_directory(o.tour, ec))
+            return finish(fail(kExitBadInput, o.tour + ": cannot make the folder"));
+        baseDir = o.tour;
+        haveScript = true;
+    }
+
+    if (!o.resources.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.resources, ec))
+            return finish(fail(kExitBadInput, "--resources " + o.resources + ": no such folder"));
+        engine::platform::setResourceDir(o.resources);
+    }
+    if (!o.dataDir.empty()) engine::platform::setWritableDir(o.dataDir);
+    if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
+
+    if (headless) {
+        // Before SDL starts anything: no display and no sound device.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    const uint32_t seed = o.seed ? *o.seed : headless ? 1u : uint32_t(std::time(nullptr));
+    engine::seedRandom(seed);
+
+    auto& director = engine::Director::instance();
+    if (!director.inputSource()) director.setInputSource(&engine::TouchDispatcher::instance());
+
+    SdlDriver driver;
+    if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
+    host::rendererInitialised(driver.surfaceWidth(), driver.surfaceHeight());
+
+    int code = kExitOk;
+    if (haveScript) {
+        ScriptRunner runner(driver, baseDir);
+        code = runner.run(script);
+    } else if (o.monkey) {
+        MonkeyOptions m;
+        m.events = *o.monkey;
+        m.seed = seed;
+        m.surfaceWidth = driver.surfaceWidth();
+        m.surfaceHeight = driver.surfaceHeight();
+        m.renderer = driver.renderer();
+        code = runMonkey(m);
+    } else if (headless) {
+        driver.play(60);  // nothing to play: the launch, one second of it
+    } else {
+        driver.runInteractive();
+    }
+    return finish(code);
+}

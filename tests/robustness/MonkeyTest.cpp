@@ -2,6 +2,8 @@
 // leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -18,10 +20,13 @@ class MonkeyTest : public RobustnessTest {};
 
 TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithBoundedPeaks) {
     desktop::MonkeyOptions o;
+    o.renderer = robustness::headlessRenderer();
     o.events = 6000;
     o.seed = 7;
+    if (std::getenv("VP_MONKEY_LOG")) o.eventLog = stderr;
     const desktop::MonkeyReport r = desktop::playMonkey(o);
 
+    std::printf("%s\n", r.summary().c_str());
     EXPECT_EQ(r.events, 6000);
     std::set<std::string> visited;
     for (const auto& [cls, n] : r.scenesVisited) visited.insert(cls);
@@ -39,6 +44,7 @@ TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithBoundedPeaks) {
 
 TEST_F(MonkeyTest, SameSeedReplaysTheSameRun) {
     desktop::MonkeyOptions o;
+    o.renderer = robustness::headlessRenderer();
     o.events = 800;
     o.seed = 3;
     const std::string first = desktop::playMonkey(o).summary();
@@ -59,6 +65,7 @@ TEST_F(MonkeyTest, NothingOutlivesItsScene) {
 
     for (uint64_t seed : {11u, 12u, 13u}) {
         desktop::MonkeyOptions o;
+        o.renderer = robustness::headlessRenderer();
         o.events = 1500;
         o.seed = seed;
         const desktop::MonkeyReport r = desktop::playMonkey(o);

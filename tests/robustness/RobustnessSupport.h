@@ -1,13 +1,19 @@
 #pragma once
-// A fresh game process for long random runs: the in-memory trace is off (a run sends thousands of events),
-// and the game can be driven back to a known scene through input alone.
+// A fresh game process for long random runs, set up as the headless runner has it: the in-memory trace off
+// (a run sends thousands of events), the SDL mixer on the dummy driver, drawing through OpenGL offscreen.
+// The game can be driven back to a known scene through input alone.
+#include <SDL.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include "GameFixture.h"
+#include "common/GameFixture.h"
 #include "core/Director.h"
 #include "core/Trace.h"
+#include "media/AudioEngine.h"
 #include "platform/Platform.h"
+#include "render/SdlRenderer.h"
 #include "render/Sprite.h"
 
 namespace robustness {
@@ -25,12 +31,34 @@ inline size_t pictureCount() {
     return n;
 }
 
+// The renderer the headless runner draws with: a hidden window on SDL's offscreen driver, OpenGL where it
+// exists. Small, since the pixels are not looked at. Made once for the whole program.
+inline engine::SdlRenderer* headlessRenderer() {
+    static std::unique_ptr<engine::SdlRenderer> renderer = [] {
+        std::unique_ptr<engine::SdlRenderer> r;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return r;
+        SDL_Window* w = SDL_CreateWindow("monkey", 0, 0, 192, 256, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (!w) w = SDL_CreateWindow("monkey", 0, 0, 192, 256, SDL_WINDOW_HIDDEN);
+        if (w) r = engine::SdlRenderer::createForWindow(w, false);
+        if (r) r->makeCurrent();
+        return r;
+    }();
+    return renderer.get();
+}
+
 class RobustnessTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        restart();
+    }
+    // A fresh process again, as the runner sets it up.
+    static void restart() {
+        resetProcess();
         engine::platform::setResourceDir(VP_RESOURCES);
         engine::Trace::instance().setRecording(false);
+        // The mixer of the runner (on SDL's dummy driver): effects end as they would for a player.
+        engine::AudioEngine::instance().setBackend(engine::createSdlAudioBackend());
     }
     void TearDown() override {
         engine::Trace::instance().setRecording(true);

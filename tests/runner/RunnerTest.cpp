@@ -43,7 +43,10 @@ TEST_F(Runner, ScriptsThatDoNotParseStopBeforeTheGameStarts) {
         const std::string want = "test.vps:" + std::to_string(c.line) + ": ";
         EXPECT_NE(r.err.find(want), std::string::npos) << c.script << " gave: " << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.script << " gave: " << r.err;
-        EXPECT_TRUE(r.events("scene").empty()) << "the game ran for " << c.script;
+        // Nothing of the game ran: the trace holds the exit alone.
+        ASSERT_EQ(r.trace.size(), 1u) << "the game ran for " << c.script;
+        EXPECT_EQ(r.trace[0].str("ev"), "exit");
+        EXPECT_EQ(r.trace[0].get("code")->num, 2);
     }
 }
 

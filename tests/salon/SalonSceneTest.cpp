@@ -199,3 +199,19 @@ TEST_F(SalonTest, FinishedHintSparklesAreRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SalonTest, OpensWithoutAMissingFile) {
+    engine::Director::instance().replaceScene(HairSalon::scene());
+    frames(1);
+    for (const auto& e : events("missing_asset")) ADD_FAILURE() << e.str("file");
+}
+
+TEST(SalonAssets, EveryListedFileIsInTheResources) {
+    const auto names = HairSalon::assetNames();
+    EXPECT_GT(names.size(), 60u);
+    for (const auto& name : names) EXPECT_TRUE(engine::platform::resourceExists(name)) << name;
+}
+
+}  // namespace

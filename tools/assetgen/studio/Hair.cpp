@@ -49,7 +49,7 @@ const Style kStyles[11] = {
     {rgb(96, 60, 42), 1, -150, 6, 0, 2},            // 4 dark brown bun
     {rgb(214, 92, 48), 0, -210, 6, 0, 3},           // 5 red ponytail
     {rgb(50, 40, 52), 0, -245, 34, 0, 0},           // 6 black bob
-    {rgb(255, 150, 200), 2, -580, 50, 8, 5},        // 7 pink curls
+    {rgb(255, 150, 200), 2, -580, 50, 22, 5},       // 7 pink curls
     {rgb(190, 160, 240), 3, -300, 26, 0, 4},        // 8 lilac side braid
     {rgb(70, 170, 200), 3, -110, 4, 0, 0},          // 9 teal pixie
     {rgb(170, 110, 230), 2, -580, 44, 14, 0, true}, // 10 rainbow waves
@@ -115,14 +115,19 @@ void lockPath(cairo_t* cr, const Style& s) {
     smooth(cr, path, true);
 }
 
-void fillHair(cairo_t* cr, const Style& s, double yTop, double yBottom) {
+Rgba edgeOf(const Style& s) { return darker(s.rainbow ? rgb(170, 110, 230) : s.c, 0.6); }
+
+void fillHair(cairo_t* cr, const Style& s, double yTop, double yBottom, bool outline = true) {
     if (s.rainbow) {
         linear(cr, {0, yTop}, {0, yBottom},
                {{0, rgb(170, 110, 230)}, {0.3, rgb(250, 120, 180)}, {0.6, rgb(255, 190, 110)}, {1, rgb(120, 210, 190)}});
     } else {
         linear(cr, {0, yTop}, {0, yBottom}, {{0, lighter(s.c, 0.18)}, {0.5, s.c}, {1, darker(s.c, 0.18)}});
     }
-    fillOutline(cr, 3, darker(s.rainbow ? rgb(170, 110, 230) : s.c, 0.6));
+    if (outline)
+        fillOutline(cr, 3, edgeOf(s));
+    else
+        cairo_fill(cr);
 }
 
 // Strand lines inside the current path (consumed).
@@ -223,24 +228,38 @@ void drawHair(cairo_t* cr, int v) {
         if (right) cairo_scale(cr, -1, 1);
         lockPath(cr, s);
         cairo_path_t* saved = cairo_copy_path(cr);
-        fillHair(cr, s, lockTop, lockBottom);
+        fillHair(cr, s, lockTop, lockBottom, false);
         cairo_append_path(cr, saved);
         cairo_path_destroy(saved);
         strands(cr, s, {-232, 160}, 60, s.len, 4);
-        if (s.extra == 5) {  // ringlets along the lock
-            for (double y = 40; y > s.len + 10; y -= 44) {
-                const double x = -250 - s.width * 0.8;
-                circle(cr, x, y, 24);
-                fillHair(cr, s, y + 24, y - 24);
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x, y, 12, 0.2, 4.4);
-                setColor(cr, withAlpha(darker(s.c, 0.4), 0.6));
-                cairo_set_line_width(cr, lw(2.4));
+        if (s.extra == 5) {  // curl spirals inside the lock
+            for (double y = 0; y > s.len + 40; y -= 70) {
+                const double x = -236 - s.width * 0.4 + std::sin(y / 42) * s.wave;
+                for (int k = 0; k < 2; ++k) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x + k * 26 - 12, y - k * 34, 16, 0.3 + k, 0.3 + k + 4.6);
+                }
+                setColor(cr, withAlpha(darker(s.c, 0.4), 0.55));
+                cairo_set_line_width(cr, lw(3));
                 cairo_stroke(cr);
             }
         }
         cairo_restore(cr);
     };
+    // The locks and the cap are one mass of hair: outline their union (a wide stroke under the
+    // fills), so no seams show where they meet.
+    cairo_new_path(cr);
+    for (bool right : {false, true}) {
+        if (right && s.extra == 4) continue;
+        cairo_save(cr);
+        if (right) cairo_scale(cr, -1, 1);
+        lockPath(cr, s);
+        cairo_restore(cr);
+    }
+    capPath(cr, s);
+    setColor(cr, edgeOf(s));
+    cairo_set_line_width(cr, lw(6));
+    cairo_stroke(cr);
     locks(false);
     if (s.extra == 4) {
         // the right lock is a braid over the shoulder
@@ -268,7 +287,7 @@ void drawHair(cairo_t* cr, int v) {
 
     capPath(cr, s);
     cairo_path_t* saved = cairo_copy_path(cr);
-    fillHair(cr, s, 340, 40);
+    fillHair(cr, s, 340, 40, false);
     cairo_append_path(cr, saved);
     strands(cr, s, {s.fringe == 3 ? 60.0 : 0.0, 330}, 420, 110, 9);
     cairo_append_path(cr, saved);

@@ -62,21 +62,6 @@ void eyeCloseup(cairo_t* cr, int lens) {
     cairo_stroke(cr);
 }
 
-void miniHead(cairo_t* cr) {
-    drawHead(cr);
-    cairo_save(cr);
-    cairo_translate(cr, kEyeL.x, kEyeL.y);
-    drawIris(cr, 1);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, kEyeR.x, kEyeR.y);
-    drawIris(cr, 1);
-    cairo_restore(cr);
-    drawLashes(cr, 9);
-    drawBrows(cr, 0);
-    drawLips(cr, 1);
-}
-
 // The girl's head with one item, for thumbnails that show an item in place.
 const Box kHeadBox{-360, -500, 360, 470};
 const Box kEyeBox{-175, -80, -5, 110};
@@ -409,8 +394,9 @@ void writeIcons(Output& out) {
     const double tw = 180, th = 170;
     // Box sizes: each tested icon is sized so its box, centred on its position, covers its tile:
     // width = 2 * max distance from its x to the tile's sides, height likewise.
+    // 12 more each way leaves room for the tile's drop shadow.
     auto tested = [&](int k, Pt at, Pt tileAt, int cat, const Rgba& col, int w, int h) {
-        Piece p(w, h, {at});
+        Piece p(w + 12, h + 12, {at});
         tile(p.cr(), tileAt, tw, th, col);
         cairo_save(p.cr());
         roundedRect(p.cr(), tileAt.x - tw / 2 + 6, tileAt.y - th / 2 + 6, tw - 12, th - 12, 30);

@@ -88,10 +88,10 @@ void writeMakeupLayers(Output& out) {
         facePiece(out, numbered("charectr2_makeup4_eyebrow%d.png", v), 400, 140, {398, 640},
                   [&](cairo_t* cr) { drawLiner(cr, v); });
     for (int v = 1; v <= 9; ++v)
-        facePiece(out, numbered("charectr2_makeup5_eyebrow%d.png", v), 340, 120, {398, 660},
+        facePiece(out, numbered("charectr2_makeup5_eyebrow%d.png", v), 380, 120, {398, 660},
                   [&](cairo_t* cr) { drawShadow(cr, v); });
     for (int v = 1; v <= 9; ++v)
-        facePiece(out, numbered("charectr2_makeup6_eyelenc%d.png", v), 384, 156, {399, 673},
+        facePiece(out, numbered("charectr2_makeup6_eyelenc%d.png", v), 384, 200, {399, 673},
                   [&](cairo_t* cr) { drawLashes(cr, v); });
     for (int v = 1; v <= 9; ++v)
         facePiece(out, numbered("charectr2_makeup5_chaepmakeup%d.png", v), 400, 190, {402, 497},

@@ -41,10 +41,10 @@ void writeWardrobeLayers(Output& out) {
     facePiece(out, "Eye-Brow_makeup-2.png", 370, 120, brows, [](cairo_t* cr) { drawBrows(cr, 0); });
     for (int v = 1; v <= 9; ++v) {
         facePiece(out, numbered("charecter_makeup6_img%d.png", v), 370, 120, brows, [&](cairo_t* cr) { drawBrows(cr, v); });
-        facePiece(out, numbered("Eye_Lash_ (%d).png", v), 92, 40, {{366, 880}}, [&](cairo_t* cr) { drawLashes(cr, v); });
+        facePiece(out, numbered("Eye_Lash_ (%d).png", v), 96, 48, {{366, 880}}, [&](cairo_t* cr) { drawLashes(cr, v); });
         facePiece(out, numbered("dressupcharecter_makeup7_img%d.png", v), 92, 44, {{369, 873}},
                   [&](cairo_t* cr) { drawLiner(cr, v); });
-        facePiece(out, numbered("dressup1charecter_makeup8_img%d.png", v), 92, 44, {{367, 880}},
+        facePiece(out, numbered("dressup1charecter_makeup8_img%d.png", v), 100, 44, {{367, 880}},
                   [&](cairo_t* cr) { drawShadow(cr, v); });
         facePiece(out, numbered("Blush%d.png", v), 84, 50, {{369, 841}}, [&](cairo_t* cr) { drawBlush(cr, v); });
         facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 24, {{367, 830}},
@@ -55,7 +55,7 @@ void writeWardrobeLayers(Output& out) {
                   [&](cairo_t* cr) { drawFlower(cr, v); });
         piece(out, numbered("charecter_makeup2_img%d.png", v), 40, 40, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
         piece(out, numbered("charecter_makeup3_img%d.png", v), 390, 660, {402, 479}, [&](cairo_t* cr) { drawDress(cr, v); });
-        piece(out, numbered("charecter_makeup5_img%d.png", v), 92, 46, {366, 867}, [&](cairo_t* cr) { drawGlasses(cr, v); });
+        piece(out, numbered("charecter_makeup5_img%d.png", v), 116, 64, {366, 867}, [&](cairo_t* cr) { drawGlasses(cr, v); });
         piece(out, numbered("charecter_makeupdressup6_img%d.png", v), 72, 128, {369, 788},
               [&](cairo_t* cr) { drawNecklace(cr, v); });
         piece(out, numbered("Shoes_ (%d).png", v), 112, 500, {373, 154}, [&](cairo_t* cr) { drawShoes(cr, v); });
