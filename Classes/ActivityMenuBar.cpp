@@ -175,6 +175,12 @@ void ActivityMenuBar::toggleSound() {
     }
 }
 
+bool ActivityMenuBar::shareTap(const std::vector<Node*>& alsoHide) {
+    PellSound::playEffect(kTapSound);
+    bounce(MenuBarLayout::kShare);
+    return savePhoto(alsoHide);
+}
+
 std::vector<Node*> ActivityMenuBar::nodes() const {
     std::vector<Node*> out;
     for (Sprite* s : pictures_) out.push_back(s);

@@ -80,6 +80,8 @@ public:
     void toggleSound();
     // Shows the sound picture of the current `music` switch.
     void showSoundState();
+    // The share item: the tap sound, the share picture's bounce and the photo.
+    bool shareTap(const std::vector<engine::Node*>& alsoHide = {});
     // Draws the running scene without the bar (and without `alsoHide`) into a picture of the window size
     // and saves it as "Image_Save.png" in the writable directory. False when it could not be written.
     bool savePhoto(const std::vector<engine::Node*>& alsoHide = {});

@@ -756,11 +756,7 @@ void HairSalon::Menu(MenuItem*) {
 
 void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
 
-void HairSalon::Share(MenuItem*) {
-    PellSound::playEffect(files::kButtonTap);
-    bar->bounce(MenuBarLayout::kShare);
-    bar->savePhoto();
-}
+void HairSalon::Share(MenuItem*) { bar->shareTap(); }  // the salon hides the bar only
 
 void HairSalon::Privioust2(MenuItem*) {
     PellSound::playEffect(files::kButtonTap);

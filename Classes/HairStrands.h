@@ -19,6 +19,7 @@ constexpr int kBackCount = 83;
 // may grow beyond kRotationCapacity.
 constexpr int kStrandCapacity = 500;
 constexpr int kRotationCapacity = 300;
+static_assert(kFrontCount <= kRotationCapacity && kBackCount <= kRotationCapacity);
 
 constexpr engine::Color3B kStrandTint{236, 188, 147};
 constexpr engine::Vec2 kFrontAnchor{0.5f, 0.05f};

@@ -243,7 +243,9 @@ TEST_P(DamagedResources, EverySceneStillPlays) {
         sawKind = sawKind || (fs::path(f).extension() == c.reportedExtension);
     }
     EXPECT_TRUE(wronglyReported.empty()) << "intact files reported missing: " << ::testing::PrintToString(wronglyReported);
-    if (*c.reportedExtension) EXPECT_TRUE(sawKind) << "no broken " << c.reportedExtension << " was reported";
+    if (*c.reportedExtension) {
+        EXPECT_TRUE(sawKind) << "no broken " << c.reportedExtension << " was reported";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedResources,

@@ -76,7 +76,7 @@ protected:
 
     // The program in `dir` (relative names of the script land there), headless, with our pictures.
     RunResult run(const std::vector<std::string>& args, bool standardOptions = true) {
-        std::string cmd = "cd " + quote(dir.string()) + " && " + quote(VP_PROGRAM);
+        std::string cmd = "cd " + quote(dir.string()) + " && " + envPrefix + quote(VP_PROGRAM);
         if (standardOptions) {
             cmd += " --headless --resources res --data-dir data --trace trace.jsonl";
         }
@@ -104,6 +104,7 @@ protected:
     }
 
     std::filesystem::path dir;
+    std::string envPrefix;  // "NAME=value " settings for the program
 };
 
 }  // namespace runner_test

@@ -1,5 +1,7 @@
 // The six tool pages, tool and colour selection, the three touch handlers, the tool sounds and the hint.
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "SalonFixture.h"
 #include "render/Sprite.h"
@@ -218,6 +220,7 @@ struct ToolSoundCase {
     const char* sound;
     bool loop;
 };
+void PrintTo(const ToolSoundCase& c, std::ostream* os) { *os << c.sound; }
 
 class ToolSounds : public SalonTest, public ::testing::WithParamInterface<ToolSoundCase> {};
 
@@ -255,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolSoundCase{4, -1, "hair straightener.mp3", true},
                       ToolSoundCase{4, 9, "hair design machine sound.mp3", true},
                       ToolSoundCase{4, 10, "hair design machine sound.mp3", true},
-                      ToolSoundCase{5, -1, "spray.mp3", true}));
+                      ToolSoundCase{5, -1, "spray.mp3", true}),
+    [](const ::testing::TestParamInfo<ToolSoundCase>& info) {
+        return "Page" + std::to_string(info.param.page) + "Tool" +
+               (info.param.tool < 0 ? std::string("First") : std::to_string(info.param.tool));
+    });
 
 TEST_F(SalonTest, DryerWavesEveryFullStrandUntilTheTouchEnds) {
     toPage(2);
