@@ -1,8 +1,9 @@
 #include "Drivers.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "NativeBridge.h"
@@ -60,6 +61,8 @@ SdlDriver::~SdlDriver() {
 
 bool SdlDriver::open(bool headless, int w, int h) {
     headless_ = headless;
+    // Headless runs read no events: Ctrl-C must stop them as it stops any program.
+    if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -185,7 +188,6 @@ bool SdlDriver::frame() {
         dt = float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
         lastTick_ = now;
         if (dt > 0.1f) dt = 0.1f;  // a stalled window does not fast-forward the game
-        if (background_) SDL_Delay(16);
     }
     // Headless, only screenshots show the picture: drawing one frame in six keeps the drawing code exercised
     // at a sixth of the cost of a software-rendered frame.
@@ -197,7 +199,19 @@ bool SdlDriver::frame() {
     // In the background nothing advances, but the window still shows the paused scene.
     if (draw && !director.isAnimating()) director.drawScene(*renderer_);
     if (draw) renderer_->present();
+    if (!headless_) pace();
     return true;
+}
+
+// Vsync paces the loop where the driver honours it; elsewhere (virtual X servers, some drivers) this keeps
+// the loop at the display's refresh rate instead of spinning.
+void SdlDriver::pace() {
+    SDL_DisplayMode mode;
+    int hz = 60;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+    const double period = 1.0 / hz;
+    const double spent = double(SDL_GetPerformanceCounter() - lastTick_) / double(SDL_GetPerformanceFrequency());
+    if (spent < period - 0.001) SDL_Delay(Uint32((period - spent) * 1000));
 }
 
 bool SdlDriver::play(long frames) {
@@ -221,10 +235,9 @@ void SdlDriver::setSurface(int w, int h) {
     SDL_DestroyWindow(window_);
     window_ = SDL_CreateWindow("Velvet Parlor", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (window_) renderer_ = engine::SdlRenderer::createForWindow(window_, false);
-    if (!renderer_) {
-        std::fprintf(stderr, "velvet-parlor: no renderer for a %dx%d surface: %s\n", w, h, SDL_GetError());
-        std::exit(kExitFailure);
-    }
+    if (!renderer_)
+        throw std::runtime_error("no renderer for a " + std::to_string(w) + "x" + std::to_string(h) +
+                                 " surface: " + SDL_GetError());
     renderer_->makeCurrent();
     engine::Director::instance().setRenderer(renderer_.get());
 }

@@ -33,6 +33,7 @@ private:
     void handle(const SDL_Event& e);
     engine::Vec2 toSurface(float windowX, float windowY) const;
     void setBackground(bool background);
+    void pace();
 
     bool headless_ = true;
     SDL_Window* window_ = nullptr;

@@ -19,6 +19,7 @@ bool parseLong(const char* s, long& v) {
 const char* usage() {
     return "usage: velvet-parlor [options]\n"
            "  --headless          no window and no audio device; a virtual clock of 1/60 s a frame\n"
+           "                      (with no script: the launch and one second of play, then quit)\n"
            "  --script FILE       run the commands of FILE, then quit\n"
            "  --trace FILE        write the observable events to FILE as JSON Lines (- = standard output)\n"
            "  --data-dir DIR      the writable directory (settings store, saved picture)\n"

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "core/Random.h"
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
+#include "media/AudioEngine.h"
 #include "platform/Platform.h"
 
 // Mesa keeps a few allocations for the life of the process; sanitizer builds are told they are not ours.
@@ -46,12 +48,11 @@ int finish(int code) {
     engine::trace("exit", engine::Json::object({{"code", code}}));
     engine::Trace::instance().closeFile();
     engine::Director::instance().reset();
+    engine::AudioEngine::instance().shutdown();  // no mixer thread left running into static destructors
     return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runGame(int argc, char** argv) {
     using namespace desktop;
     Options o;
     std::string error;
@@ -133,4 +134,14 @@ int main(int argc, char** argv) {
         driver.runInteractive();
     }
     return finish(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return runGame(argc, argv);
+    } catch (const std::exception& e) {
+        return finish(fail(desktop::kExitFailure, std::string("stopped: ") + e.what()));
+    }
 }

@@ -243,6 +243,19 @@ TEST_F(SpriteDraw, FrameAnimationSwapsTheSpritePictureAndRestoresIt) {
     EXPECT_TRUE(near(shoot().at(px(100), py(100)), kRed));
 }
 
+TEST_F(SpriteDraw, PicturesComeBackAfterTheHostLosesItsGraphicsState) {
+    add("red.png", {200, 200});
+    EXPECT_TRUE(near(shoot().at(px(200), py(200)), kRed));
+    TextureCache::instance().reloadAll();
+    EXPECT_TRUE(near(shoot().at(px(200), py(200)), kRed));
+    // A new renderer (a recreated surface) uploads them again too.
+    Director::instance().setRenderer(nullptr);
+    renderer.reset();
+    renderer = SdlRenderer::createForWindow(window, false);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(near(shoot().at(px(200), py(200)), kRed));
+}
+
 TEST_F(SpriteDraw, SwappingThePictureKeepsPlacementAndTakesTheNewSize) {
     Sprite* s = add("red.png", {300, 300});
     s->setScale(2);

@@ -26,10 +26,10 @@ protected:
         render_test::writeSolidPng(res / "blue.png", 12, 7, {0, 0, 255, 200});
     }
     void TearDown() override {
+        testing_support::EngineTest::TearDown();  // the scene goes first: its sprites hold the pictures
         TextureCache::instance().removeUnused();
         std::error_code ec;
         std::filesystem::remove_all(res, ec);
-        testing_support::EngineTest::TearDown();
     }
     void writeBytes(const char* name, const std::string& bytes) {
         std::ofstream(res / name, std::ios::binary) << bytes;

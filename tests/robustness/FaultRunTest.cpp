@@ -25,6 +25,8 @@
 #include "RobustnessSupport.h"
 #include "SplashActivity.h"
 #include "core/Log.h"
+#include "render/SdlRenderer.h"
+#include "render/Texture.h"
 #include "media/UserDefault.h"
 
 namespace {
@@ -182,6 +184,79 @@ struct RemoveInstalls {
     }
 } removeInstalls;
 
+
+// --- faults that would take the whole test program down ------------------------------------------------
+
+// Runs `fn` in a child process; how it ended, so that a crash or a hang fails one test instead of stopping
+// the program (or the CI run) there.
+enum class ChildEnd { Returned, Crashed, Hung };
+
+ChildEnd inChild(const std::function<void()>& fn, int seconds) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        fn();
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; waited < seconds * 10; ++waited) {
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::Returned : ChildEnd::Crashed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return ChildEnd::Hung;
+}
+
+const char* describe(ChildEnd e) {
+    return e == ChildEnd::Returned ? "returned" : e == ChildEnd::Crashed ? "crashed" : "hung";
+}
+
+// Every cut of a real picture inside its first chunks (where a damaged download ends) decodes or fails
+// at once. The decoder reads past the end of a short buffer as if more were coming, so a cut in the middle
+// of a chunk header must be caught before it.
+bool truncatedPicturesFailQuickly(std::string& why) {
+    const Bytes png = readAll(fs::path(VP_RESOURCES) / "Tool_Panel.png");
+    const ChildEnd end = inChild(
+        [&] {
+            engine::setLogEnabled(false);
+            for (size_t n = 1; n < std::min<size_t>(png.size(), 256); ++n)
+                (void)engine::Texture::fromMemory(png.data(), n, "cut.png");
+        },
+        60);
+    if (end == ChildEnd::Returned) return true;
+    why = std::string("decoding cuts of Tool_Panel.png ") + describe(end);
+    return false;
+}
+
+TEST(PictureDecoding, TruncatedPicturesFailQuickly) {
+    std::string why;
+    EXPECT_TRUE(truncatedPicturesFailQuickly(why)) << why;
+}
+
+// The host may send any number as the fit, and the scene is scaled by it as sent: a frame of quads
+// billions of pixels wide still draws, on the software renderer too (the last fallback of a window).
+TEST_F(RobustnessTest, SoftwareRendererDrawsAnAbsurdFit) {
+    const ChildEnd end = inChild(
+        [] {
+            auto r = engine::SdlRenderer::createSoftware(192, 256);
+            launch();
+            for (const char* fit : {"-9999999999999999999", "99999999999", "-99"}) {
+                host::scaleMyView(fit);
+                for (int i = 0; i < 40; ++i) {
+                    r->beginFrame();
+                    engine::Director::instance().setRenderer(r.get());
+                    frames(1);
+                    r->present();
+                }
+            }
+            engine::Director::instance().setRenderer(nullptr);
+        },
+        120);
+    EXPECT_EQ(end, ChildEnd::Returned) << "drawing " << describe(end);
+}
+
 // --- the scenes ----------------------------------------------------------------------------------------
 
 struct SceneEntry {
@@ -214,6 +289,9 @@ class DamagedResources : public RobustnessTest, public ::testing::WithParamInter
 // reported as missing, intact ones never.
 TEST_P(DamagedResources, EverySceneStillPlays) {
     const DamageCase& c = GetParam();
+    std::string why;
+    if (c.kind == Damage::TruncatedPng && !truncatedPicturesFailQuickly(why))
+        GTEST_SKIP() << why << ": the scenes would never open (PictureDecoding.TruncatedPicturesFailQuickly)";
     const DamagedInstall& d = install(c.kind);
     std::set<std::string> reported;
     uint64_t seed = 1;

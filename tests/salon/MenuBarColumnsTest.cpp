@@ -16,6 +16,11 @@ using engine::Vec2;
 
 namespace {
 
+std::string activityName(const ::testing::TestParamInfo<Activity>& info) {
+    const char* names[] = {"HairSalon", "Spa", "Makeup", "DressUp"};
+    return names[static_cast<int>(info.param)];
+}
+
 class Columns : public GameTest, public ::testing::WithParamInterface<Activity> {
 protected:
     void SetUp() override {
@@ -140,9 +145,6 @@ TEST_P(Columns, BounceJumpsToTheOpenPlaceAndStartsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryActivity, Columns,
                          ::testing::Values(Activity::HairSalon, Activity::Spa, Activity::Makeup, Activity::DressUp),
-                         [](const ::testing::TestParamInfo<Activity>& info) {
-                             const char* names[] = {"HairSalon", "Spa", "Makeup", "DressUp"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         activityName);
 
 }  // namespace

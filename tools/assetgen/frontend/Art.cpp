@@ -30,12 +30,12 @@ void fancyWord(cairo_t* cr, const char* family, bool italic, double size, double
     // drop shadow
     cairo_new_path(cr);
     textPath(cr, family, true, italic, size, text, cx + 3, baseline + 5);
-    stroke(cr, rim + 6, withAlpha(kPlum, 0.35));
+    strokeRound(cr, rim + 6, withAlpha(kPlum, 0.35));
     cairo_fill(cr);
     cairo_new_path(cr);
     textPath(cr, family, true, italic, size, text, cx, baseline);
-    stroke(cr, rim + 5, st::kOutline);
-    stroke(cr, rim, kWhite);
+    strokeRound(cr, rim + 5, st::kOutline);
+    strokeRound(cr, rim, kWhite);
     fillLinear(cr, {cx, baseline - size * 0.8}, top, {cx, baseline + size * 0.1}, bottom);
     cairo_new_path(cr);
     // shine across the upper half of the letters
@@ -43,7 +43,7 @@ void fancyWord(cairo_t* cr, const char* family, bool italic, double size, double
     textPath(cr, family, true, italic, size, text, cx, baseline);
     cairo_clip(cr);
     cairo_rectangle(cr, cx - maxWidth, baseline - size * 0.8, maxWidth * 2, size * 0.34);
-    set(cr, {1, 1, 1, 0.28});
+    setColor(cr, {1, 1, 1, 0.28});
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -85,16 +85,16 @@ void sparkleField(cairo_t* cr, double x0, double y0, double x1, double y1, int n
         const double x = x0 + rnd() * (x1 - x0), y = y0 + rnd() * (y1 - y0), r = rMax * (0.35 + 0.65 * rnd());
         const int kind = int(rnd() * 3);
         if (kind == 0) {
-            twinkle(cr, x, y, r, {1, 1, 1, alpha});
+            sparkle(cr, x, y, r, {1, 1, 1, alpha});
         } else if (kind == 1) {
             cairo_new_path(cr);
             heart(cr, x, y, r * 0.9);
-            set(cr, {1, 1, 1, alpha * 0.7});
+            setColor(cr, {1, 1, 1, alpha * 0.7});
             cairo_fill(cr);
         } else {
             cairo_new_path(cr);
             cairo_arc(cr, x, y, r * 0.3, 0, 2 * M_PI);
-            set(cr, {1, 1, 1, alpha * 0.8});
+            setColor(cr, {1, 1, 1, alpha * 0.8});
             cairo_fill(cr);
         }
     }
@@ -104,7 +104,7 @@ void stripes(cairo_t* cr, double x0, double x1, double y0, double y1, double wid
     for (double x = x0; x < x1; x += width * 2) {
         cairo_rectangle(cr, x, y0, width, y1 - y0);
     }
-    set(cr, c);
+    setColor(cr, c);
     cairo_fill(cr);
 }
 
@@ -151,12 +151,12 @@ void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
     cairo_new_path(cr);
     for (int i = 1; i <= 2; ++i) {
         smoothOpen(cr, {{x + side * 30.0 * i, 20}, {x + side * 26.0 * i, bottom * 0.4}, {x + side * 20.0 * i, bottom * 0.58}});
-        stroke(cr, 2.5, withAlpha(darker(c, 0.3), 0.6));
+        strokeRound(cr, 2.5, withAlpha(darker(c, 0.3), 0.6));
         cairo_new_path(cr);
     }
     // tie-back
     cairo_new_path(cr);
-    ellipse(cr, x + side * 50, bottom * 0.6, 36, 11);
+    openEllipse(cr, x + side * 50, bottom * 0.6, 36, 11);
     fillLinear(cr, {x, bottom * 0.6 - 11}, lighter(st::kGold, 0.4), {x, bottom * 0.6 + 11}, st::kGold);
     outline(cr, 2.5);
     cairo_new_path(cr);
@@ -172,7 +172,7 @@ void perfume(cairo_t* cr, double cx, double base, double s, const Rgba& c) {
     fillSolid(cr, st::kGold);
     outline(cr, 2.5);
     cairo_new_path(cr);
-    ellipse(cr, cx, base - 98 * s, 15 * s, 13 * s);
+    openEllipse(cr, cx, base - 98 * s, 15 * s, 13 * s);
     fillRadial(cr, {cx - 4 * s, base - 102 * s}, 16 * s, lighter(kRose, 0.5), kRose);
     outline(cr, 2.5);
     cairo_new_path(cr);
@@ -196,7 +196,7 @@ void drawLogo(cairo_t* cr, double cx, double cy, double s) {
     fancyWord(cr, kTitleFont, true, 100, 420, "Velvet", -4, 6, rgb(255, 150, 200), kMagenta, 9);
     cairo_new_path(cr);
     textPath(cr, kLabelFont, true, false, 54, "PARLOR", 0, 74);
-    stroke(cr, 8, st::kOutline);
+    strokeRound(cr, 8, st::kOutline);
     fillLinear(cr, {0, 34}, kWhite, {0, 74}, rgb(255, 232, 246));
     cairo_new_path(cr);
     // crown over the first letter
@@ -222,9 +222,9 @@ void drawLogo(cairo_t* cr, double cx, double cy, double s) {
         cairo_new_path(cr);
     }
     cairo_restore(cr);
-    twinkle(cr, 196, -66, 16, kWhite);
-    twinkle(cr, 214, -30, 8, kWhite);
-    twinkle(cr, -206, 30, 10, kWhite);
+    sparkle(cr, 196, -66, 16, kWhite);
+    sparkle(cr, 214, -30, 8, kWhite);
+    sparkle(cr, -206, 30, 10, kWhite);
     cairo_new_path(cr);
     heart(cr, 200, 48, 22);
     fillLinear(cr, {200, 30}, lighter(kRose, 0.4), {200, 60}, kRose);
@@ -246,7 +246,7 @@ void paintTitleBackground(cairo_t* cr) {
             const double x = 54 + col * 72, y = 120 + row * 64 + (col % 2) * 32;
             cairo_new_path(cr);
             heart(cr, x, y, 10);
-            set(cr, withAlpha(kRose, 0.16));
+            setColor(cr, withAlpha(kRose, 0.16));
             cairo_fill(cr);
         }
     // wainscot below the dado rail
@@ -255,7 +255,7 @@ void paintTitleBackground(cairo_t* cr) {
     cairo_new_path(cr);
     for (double x = 20; x < kCanvasW; x += 124) {
         assetgen_rounded(cr, x, 846, 100, 150, 14);
-        stroke(cr, 3, withAlpha(kWhite, 0.45));
+        strokeRound(cr, 3, withAlpha(kWhite, 0.45));
         cairo_new_path(cr);
     }
     cairo_rectangle(cr, -5, 808, kCanvasW + 10, 18);
@@ -276,7 +276,7 @@ void paintTitleBackground(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) {  // glass glints
         cairo_move_to(cr, mx - 150 + i * 40, my - 60 - i * 30);
         cairo_line_to(cr, mx - 80 + i * 40, my - 140 - i * 30);
-        stroke(cr, 10 - i * 3, {1, 1, 1, 0.7});
+        strokeRound(cr, 10 - i * 3, {1, 1, 1, 0.7});
         cairo_new_path(cr);
     }
     for (int i = 0; i < 14; ++i) {
@@ -323,11 +323,11 @@ void paintTitleBackground(cairo_t* cr) {
     fillSolid(cr, kRose);
     outline(cr, 2.5);
     cairo_new_path(cr);
-    ellipse(cr, 270, 916, 26, 14);
+    openEllipse(cr, 270, 916, 26, 14);
     fillLinear(cr, {270, 902}, rgb(255, 250, 220), {270, 930}, st::kGold);
     outline(cr, 2.5);
     cairo_new_path(cr);
-    ellipse(cr, 270, 910, 18, 7);
+    openEllipse(cr, 270, 910, 18, 7);
     fillSolid(cr, rgb(255, 160, 190));
     cairo_new_path(cr);
 
@@ -348,7 +348,7 @@ void paintSplash(cairo_t* cr) {
         cairo_line_to(cr, 384 + 1200 * std::cos(a1), 470 + 1200 * std::sin(a1));
         cairo_close_path(cr);
     }
-    set(cr, {1, 1, 1, 0.16});
+    setColor(cr, {1, 1, 1, 0.16});
     cairo_fill(cr);
     sparkleField(cr, 0, 0, kCanvasW, 900, 60, 21, 18, 0.85);
 
@@ -383,18 +383,18 @@ void paintLevelBackground(cairo_t* cr) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d - kCanvasH, kCanvasH);
     }
-    stroke(cr, 2, {1, 1, 1, 0.35});
+    strokeRound(cr, 2, {1, 1, 1, 0.35});
     cairo_new_path(cr);
     for (double y = 32; y < kCanvasH; y += 64)
         for (double x = 0; x < kCanvasW + 32; x += 64) {
             const double ox = (int(y / 64) % 2) ? 32 : 0;
-            twinkle(cr, x + ox, y, 6, {1, 1, 1, 0.55});
+            sparkle(cr, x + ox, y, 6, {1, 1, 1, 0.55});
         }
     // soft glows where the four tiles come to rest
     const double spots[][2] = {{200, 1024 - 659}, {565, 1024 - 659}, {200, 1024 - 290}, {565, 1024 - 290}};
     for (const auto& s : spots) {
         cairo_new_path(cr);
-        ellipse(cr, s[0], s[1] + 10, 200, 200);
+        openEllipse(cr, s[0], s[1] + 10, 200, 200);
         fillRadial(cr, {s[0], s[1] + 10}, 200, {1, 1, 1, 0.55}, {1, 1, 1, 0});
         cairo_new_path(cr);
     }
@@ -403,7 +403,7 @@ void paintLevelBackground(cairo_t* cr) {
     ribbon(cr, 250, 700, 82, 70, kRose);
     cairo_new_path(cr);
     textPath(cr, kLabelFont, true, false, 40, "Choose an Activity", 475, 132);
-    stroke(cr, 7, st::kOutline);
+    strokeRound(cr, 7, st::kOutline);
     fillLinear(cr, {0, 100}, kWhite, {0, 132}, rgb(255, 232, 246));
     cairo_new_path(cr);
     // a floor strip
@@ -413,7 +413,7 @@ void paintLevelBackground(cairo_t* cr) {
     cairo_new_path(cr);
     for (double x = 0; x < kCanvasW; x += 48) {
         heart(cr, x + 24, 1008, 12);
-        set(cr, {1, 1, 1, 0.5});
+        setColor(cr, {1, 1, 1, 0.5});
         cairo_fill(cr);
     }
 }
@@ -429,8 +429,8 @@ void playTriangle(cairo_t* cr, double cx, double cy, double r) {
     cairo_line_to(cr, cx - r * 0.45, cy + r * 0.62);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    stroke(cr, r * 0.22, st::kOutline);
-    stroke(cr, r * 0.12, kWhite);
+    strokeRound(cr, r * 0.22, st::kOutline);
+    strokeRound(cr, r * 0.12, kWhite);
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
 }
@@ -456,16 +456,16 @@ void speaker(cairo_t* cr, double cx, double cy, double r, bool on) {
     cairo_line_to(cr, cx - r * 0.34, cy + r * 0.22);
     cairo_line_to(cr, cx - r * 0.62, cy + r * 0.22);
     cairo_close_path(cr);
-    stroke(cr, r * 0.2, st::kOutline);
+    strokeRound(cr, r * 0.2, st::kOutline);
     fillSolid(cr, kWhite);
-    stroke(cr, r * 0.06, kWhite);
+    strokeRound(cr, r * 0.06, kWhite);
     cairo_new_path(cr);
     if (on) {
         for (int i = 1; i <= 2; ++i) {
             cairo_new_path(cr);
             cairo_arc(cr, cx + r * 0.02, cy, r * (0.24 + 0.24 * i), -0.85, 0.85);
-            stroke(cr, r * 0.26, st::kOutline);
-            stroke(cr, r * 0.12, kWhite);
+            strokeRound(cr, r * 0.26, st::kOutline);
+            strokeRound(cr, r * 0.12, kWhite);
         }
     } else {
         const double x0 = cx + r * 0.22, x1 = cx + r * 0.66, y0 = cy - r * 0.24, y1 = cy + r * 0.24;
@@ -474,8 +474,8 @@ void speaker(cairo_t* cr, double cx, double cy, double r, bool on) {
         cairo_line_to(cr, x1, y1);
         cairo_move_to(cr, x1, y0);
         cairo_line_to(cr, x0, y1);
-        stroke(cr, r * 0.28, st::kOutline);
-        stroke(cr, r * 0.14, rgb(255, 90, 110));
+        strokeRound(cr, r * 0.28, st::kOutline);
+        strokeRound(cr, r * 0.14, rgb(255, 90, 110));
     }
     cairo_new_path(cr);
 }
@@ -492,7 +492,7 @@ void gear(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, cx, cy, r * 0.32, 2 * M_PI, 0);
-    stroke(cr, r * 0.16, st::kOutline);
+    strokeRound(cr, r * 0.16, st::kOutline);
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
 }
@@ -503,7 +503,7 @@ void grid(cairo_t* cr, double cx, double cy, double r) {
         const double x = cx + ((i % 2) ? g / 2 : -g / 2 - s), y = cy + ((i / 2) ? g / 2 : -g / 2 - s);
         cairo_new_path(cr);
         assetgen_rounded(cr, x, y, s, s, s * 0.28);
-        stroke(cr, r * 0.14, st::kOutline);
+        strokeRound(cr, r * 0.14, st::kOutline);
         fillSolid(cr, kWhite);
     }
     cairo_new_path(cr);
@@ -514,12 +514,12 @@ void camera(cairo_t* cr, double cx, double cy, double r) {
     assetgen_rounded(cr, cx - r * 0.3, cy - r * 0.56, r * 0.6, r * 0.3, r * 0.08);
     assetgen_rounded(cr, cx - r * 0.7, cy - r * 0.38, r * 1.4, r * 0.92, r * 0.2);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    stroke(cr, r * 0.16, st::kOutline);
+    strokeRound(cr, r * 0.16, st::kOutline);
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy + r * 0.08, r * 0.3, 0, 2 * M_PI);
     fillSolid(cr, rgb(120, 150, 210));
-    stroke(cr, r * 0.08, st::kOutline);
+    strokeRound(cr, r * 0.08, st::kOutline);
     cairo_new_path(cr);
     cairo_arc(cr, cx - r * 0.08, cy, r * 0.09, 0, 2 * M_PI);
     fillSolid(cr, kWhite);
@@ -539,7 +539,7 @@ void paintPlaySplash(cairo_t* cr, int w, int h) {
     playTriangle(cr, 10 + r, 6 + r, (r - 14) * 0.8);
     cairo_new_path(cr);
     textPath(cr, kLabelFont, true, false, 58, "PLAY", w / 2.0 + r * 0.55, 6 + r + 21);
-    stroke(cr, 9, st::kOutline);
+    strokeRound(cr, 9, st::kOutline);
     fillLinear(cr, {0, 6 + r - 22}, kWhite, {0, 6 + r + 21}, rgb(255, 230, 246));
     cairo_new_path(cr);
 }
@@ -552,10 +552,10 @@ void paintPlayTitle(cairo_t* cr, int w, int h) {
     ribbon(cr, 52, w - 52, h - 56, 40, st::kLilac);
     cairo_new_path(cr);
     textPath(cr, kLabelFont, true, false, 32, "PLAY", cx, h - 24);
-    stroke(cr, 6, st::kOutline);
+    strokeRound(cr, 6, st::kOutline);
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
-    twinkle(cr, cx + r * 0.6, cy - r * 0.66, 12, kWhite);
+    sparkle(cr, cx + r * 0.6, cy - r * 0.66, 12, kWhite);
 }
 
 void paintTitleSound(cairo_t* cr, int w, int h, bool on) {
@@ -577,8 +577,8 @@ void paintPreviousButton(cairo_t* cr, int w, int h) {
     cairo_move_to(cr, cx - r * 0.02, cy - r * 0.34);
     cairo_line_to(cr, cx - r * 0.4, cy);
     cairo_line_to(cr, cx - r * 0.02, cy + r * 0.34);
-    stroke(cr, r * 0.34, st::kOutline);
-    stroke(cr, r * 0.2, kWhite);
+    strokeRound(cr, r * 0.34, st::kOutline);
+    strokeRound(cr, r * 0.2, kWhite);
     cairo_new_path(cr);
 }
 
@@ -621,8 +621,8 @@ void dressIllustration(cairo_t* cr, double cx, double cy) {
     cairo_move_to(cr, cx - 84, cy - 66);
     cairo_line_to(cr, cx, cy - 96);
     cairo_line_to(cr, cx + 84, cy - 66);
-    stroke(cr, 9, st::kOutline);
-    stroke(cr, 5, rgb(200, 170, 120));
+    strokeRound(cr, 9, st::kOutline);
+    strokeRound(cr, 5, rgb(200, 170, 120));
     cairo_new_path(cr);
     // dress: bodice and flared skirt
     cairo_move_to(cr, cx - 30, cy - 84);
@@ -648,7 +648,7 @@ void dressIllustration(cairo_t* cr, double cx, double cy) {
     for (int r = 0; r < 4; ++r)
         for (int c = -4; c <= 4; ++c) {
             cairo_arc(cr, cx + c * 28 + (r % 2) * 14, cy + 18 + r * 28, 6, 0, 2 * M_PI);
-            set(cr, {1, 1, 1, 0.8});
+            setColor(cr, {1, 1, 1, 0.8});
             cairo_fill(cr);
         }
     cairo_restore(cr);
@@ -686,7 +686,7 @@ void spaIllustration(cairo_t* cr, double cx, double cy) {
         cairo_new_path(cr);
         cairo_arc(cr, cx + b[0], cy + b[1], b[2], 0, 2 * M_PI);
         fillRadial(cr, {cx + b[0] - b[2] * 0.3, cy + b[1] - b[2] * 0.3}, b[2], {1, 1, 1, 0.9}, {0.7, 0.9, 1, 0.5});
-        stroke(cr, 2, withAlpha(rgb(80, 150, 200), 0.8));
+        strokeRound(cr, 2, withAlpha(rgb(80, 150, 200), 0.8));
     }
     cairo_new_path(cr);
     // face
@@ -699,7 +699,7 @@ void spaIllustration(cairo_t* cr, double cx, double cy) {
     // green face mask
     smoothClosed(cr, {{cx, fy - 60}, {cx + 64, fy - 40}, {cx + 78, fy + 6}, {cx + 58, fy + 52}, {cx, fy + 70},
                       {cx - 58, fy + 52}, {cx - 78, fy + 6}, {cx - 64, fy - 40}});
-    set(cr, withAlpha(rgb(170, 226, 170), 0.75));
+    setColor(cr, withAlpha(rgb(170, 226, 170), 0.75));
     cairo_fill(cr);
     // cucumber slices
     for (int side : {-1, 1}) {
@@ -714,14 +714,14 @@ void spaIllustration(cairo_t* cr, double cx, double cy) {
         for (int k = 0; k < 6; ++k) {
             const double a = k * M_PI / 3;
             cairo_arc(cr, x + 10 * std::cos(a), y + 10 * std::sin(a), 2.5, 0, 2 * M_PI);
-            set(cr, rgb(240, 250, 220));
+            setColor(cr, rgb(240, 250, 220));
             cairo_fill(cr);
         }
     }
     // smile and cheeks
     cairo_new_path(cr);
     smoothOpen(cr, {{cx - 20, fy + 40}, {cx, fy + 50}, {cx + 20, fy + 40}});
-    stroke(cr, 4, darker(st::kLips, 0.1));
+    strokeRound(cr, 4, darker(st::kLips, 0.1));
     cairo_new_path(cr);
     // towel turban
     cairo_move_to(cr, cx - 96, fy - 20);
@@ -734,7 +734,7 @@ void spaIllustration(cairo_t* cr, double cx, double cy) {
     cairo_new_path(cr);
     for (int i = 0; i < 3; ++i) {
         smoothOpen(cr, {{cx - 80.0 + i * 10, fy - 50.0 - i * 22}, {cx, fy - 80.0 - i * 24}, {cx + 82.0 - i * 10, fy - 52.0 - i * 22}});
-        stroke(cr, 5, withAlpha(kAqua, 0.75));
+        strokeRound(cr, 5, withAlpha(kAqua, 0.75));
         cairo_new_path(cr);
     }
     // leaf
@@ -832,7 +832,7 @@ void hairIllustration(cairo_t* cr, double cx, double cy) {
     fillLinear(cr, {0, -40}, rgb(150, 220, 240), {0, 40}, rgb(70, 150, 200));
     outline(cr, 3);
     cairo_new_path(cr);
-    ellipse(cr, -70, 0, 8, 20);
+    openEllipse(cr, -70, 0, 8, 20);
     fillSolid(cr, rgb(70, 110, 150));
     outline(cr, 2.5);
     cairo_new_path(cr);
@@ -870,12 +870,12 @@ void hairIllustration(cairo_t* cr, double cx, double cy) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, 0, 30);
-        stroke(cr, 10, st::kOutline);
-        stroke(cr, 6, kRose);
+        strokeRound(cr, 10, st::kOutline);
+        strokeRound(cr, 6, kRose);
         cairo_new_path(cr);
-        ellipse(cr, 0, 56, 20, 26);
+        openEllipse(cr, 0, 56, 20, 26);
         cairo_new_sub_path(cr);
-        ellipse(cr, 0, 56, 11, 16);
+        openEllipse(cr, 0, 56, 11, 16);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         fillLinear(cr, {0, 30}, lighter(kRose, 0.4), {0, 82}, kRose);
         outline(cr, 3);
@@ -909,7 +909,7 @@ void paintTile(cairo_t* cr, int w, int h, Activity a) {
     const double px = m + 18, py = m + 18, pw = w - 2 * px, ph = h - 2 * py - 84;
     assetgen_rounded(cr, px, py, pw, ph, r - 16);
     fillRadial(cr, {w / 2.0, py + ph * 0.4}, pw * 0.75, kWhite, L.panel);
-    stroke(cr, 3, withAlpha(darker(L.frame, 0.3), 0.7));
+    strokeRound(cr, 3, withAlpha(darker(L.frame, 0.3), 0.7));
     cairo_new_path(cr);
     // dots pattern on the panel
     cairo_save(cr);
@@ -918,15 +918,15 @@ void paintTile(cairo_t* cr, int w, int h, Activity a) {
     for (double y = py + 14; y < py + ph; y += 34)
         for (double x = px + 14 + (int((y - py) / 34) % 2) * 17; x < px + pw; x += 34) {
             cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
-            set(cr, withAlpha(L.frame, 0.14));
+            setColor(cr, withAlpha(L.frame, 0.14));
             cairo_fill(cr);
         }
     const double cx = w / 2.0, cy = py + ph / 2.0 + 4;
     switch (a) {
     case Activity::DressUp:
         dressIllustration(cr, cx, cy);
-        twinkle(cr, cx + 120, cy - 70, 18, kWhite);
-        twinkle(cr, cx - 120, cy + 10, 12, kWhite);
+        sparkle(cr, cx + 120, cy - 70, 18, kWhite);
+        sparkle(cr, cx - 120, cy + 10, 12, kWhite);
         break;
     case Activity::Spa: spaIllustration(cr, cx, cy); break;
     case Activity::Makeup: makeupIllustration(cr, cx, cy); break;
@@ -944,11 +944,11 @@ void paintTile(cairo_t* cr, int w, int h, Activity a) {
     const double tw = textWidth(cr, kLabelFont, true, false, size, L.name);
     if (tw > pw - 60) size *= (pw - 60) / tw;
     textPath(cr, kLabelFont, true, false, size, L.name, cx, ly + 33 + size * 0.36);
-    stroke(cr, 7, st::kOutline);
+    strokeRound(cr, 7, st::kOutline);
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
     gloss(cr, cx, m + 30, pw * 0.4, 12, 0.5);
-    twinkle(cr, w - m - 30, m + 34, 16, kWhite);
+    sparkle(cr, w - m - 30, m + 34, 16, kWhite);
 }
 
 }  // namespace frontend

@@ -29,7 +29,7 @@ void backHair(cairo_t* cr, const GirlPose& p) {
             const double x0 = side * (200 + i * 12);
             smoothOpen(cr, {{x0, 120.0 + i * 30}, {side * (222.0 + i * 8), 260.0 + i * 20},
                             {side * (214.0 + i * 10), 420.0 + i * 10}});
-            stroke(cr, lw(p, 2), withAlpha(st::kHairShade, 0.8));
+            strokeRound(cr, lw(p, 2), withAlpha(st::kHairShade, 0.8));
             cairo_new_path(cr);
         }
     }
@@ -70,7 +70,7 @@ void body(cairo_t* cr, const GirlPose& p) {
         const double y = u * u * u * 222 + 3 * u * u * t * 272 + 3 * u * t * t * 272 + t * t * t * 222;
         cairo_arc(cr, x, y + 6, 8, 0, 2 * M_PI);
         fillSolid(cr, st::kCream);
-        stroke(cr, lw(p, 1.5), withAlpha(st::kOutline, 0.6));
+        strokeRound(cr, lw(p, 1.5), withAlpha(st::kOutline, 0.6));
         cairo_new_path(cr);
     }
     // a little bow on the chest
@@ -83,18 +83,18 @@ void body(cairo_t* cr, const GirlPose& p) {
     fillLinear(cr, {0, 280}, lighter(st::kLilac, 0.3), {0, 330}, st::kLilac);
     outline(cr, lw(p, 2));
     cairo_new_path(cr);
-    ellipse(cr, 0, 304, 9, 8);
+    openEllipse(cr, 0, 304, 9, 8);
     fillSolid(cr, lighter(st::kLilac, 0.2));
     outline(cr, lw(p, 2));
     cairo_new_path(cr);
     // puff sleeves
     for (int side : {-1, 1}) {
-        ellipse(cr, side * 196, 300, 62, 56);
+        openEllipse(cr, side * 196, 300, 62, 56);
         fillRadial(cr, {side * 186.0, 282}, 70, lighter(dress, 0.45), dress);
         outline(cr, lw(p));
         cairo_new_path(cr);
         smoothOpen(cr, {{side * 160.0, 290}, {side * 190.0, 320}, {side * 214.0, 348}});
-        stroke(cr, lw(p, 2), withAlpha(dressDark, 0.8));
+        strokeRound(cr, lw(p, 2), withAlpha(dressDark, 0.8));
         cairo_new_path(cr);
     }
 }
@@ -112,13 +112,13 @@ void face(cairo_t* cr, const GirlPose& p) {
     cairo_new_path(cr);
     // cheeks
     for (int side : {-1, 1}) {
-        ellipse(cr, side * 100, 64, 32, 19);
+        openEllipse(cr, side * 100, 64, 32, 19);
         fillRadial(cr, {side * 100.0, 64}, 32, st::kCheek, withAlpha(st::kCheek, 0));
         cairo_new_path(cr);
     }
     // nose
     smoothOpen(cr, {{-6, 58}, {0, 63}, {7, 58}});
-    stroke(cr, lw(p, 2.5), darker(st::kSkinShade, 0.15));
+    strokeRound(cr, lw(p, 2.5), darker(st::kSkinShade, 0.15));
     cairo_new_path(cr);
     // open, happy smile
     cairo_move_to(cr, -28, 95);
@@ -129,7 +129,7 @@ void face(cairo_t* cr, const GirlPose& p) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    ellipse(cr, 0, 121, 16, 9);
+    openEllipse(cr, 0, 121, 16, 9);
     fillSolid(cr, rgb(246, 130, 150));
     cairo_new_path(cr);
     cairo_move_to(cr, -26, 95);
@@ -148,13 +148,13 @@ void face(cairo_t* cr, const GirlPose& p) {
     cairo_new_path(cr);
     for (int side : {-1, 1}) {  // dimples at the corners
         smoothOpen(cr, {{side * 26.0, 90}, {side * 31.0, 94}, {side * 30.0, 100}});
-        stroke(cr, lw(p, 1.8), withAlpha(st::kOutline, 0.6));
+        strokeRound(cr, lw(p, 1.8), withAlpha(st::kOutline, 0.6));
         cairo_new_path(cr);
     }
     // brows
     for (int side : {-1, 1}) {
         smoothOpen(cr, {{side * 30.0, -76}, {side * 66.0, -87}, {side * 106.0, -78}});
-        stroke(cr, lw(p, 7), st::kBrow);
+        strokeRound(cr, lw(p, 7), st::kBrow);
         cairo_new_path(cr);
     }
 }
@@ -162,7 +162,7 @@ void face(cairo_t* cr, const GirlPose& p) {
 void eyeOpen(cairo_t* cr, const GirlPose& p, int side) {
     const double cx = side * kEyeX;
     cairo_new_path(cr);
-    ellipse(cr, cx, -2, 36, 43);
+    openEllipse(cr, cx, -2, 36, 43);
     fillLinear(cr, {cx, -45}, darker(st::kEyeWhite, 0.1), {cx, 20}, st::kEyeWhite);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -171,25 +171,25 @@ void eyeOpen(cairo_t* cr, const GirlPose& p, int side) {
     const double ix = cx - side * 2, iy = 6;
     cairo_arc(cr, ix, iy, 30, 0, 2 * M_PI);
     fillLinear(cr, {ix, iy - 30}, darker(st::kIris, 0.45), {ix, iy + 30}, lighter(st::kIris, 0.45));
-    stroke(cr, lw(p, 2.5), darker(st::kIris, 0.55));
+    strokeRound(cr, lw(p, 2.5), darker(st::kIris, 0.55));
     cairo_new_path(cr);
     cairo_arc(cr, ix, iy + 2, 14, 0, 2 * M_PI);
     fillSolid(cr, st::kPupil);
     cairo_new_path(cr);
     // sparkle highlights
-    ellipse(cr, ix - 10, iy - 11, 10, 9);
+    openEllipse(cr, ix - 10, iy - 11, 10, 9);
     fillSolid(cr, {1, 1, 1, 0.95});
     cairo_new_path(cr);
     cairo_arc(cr, ix + 10, iy + 12, 4.5, 0, 2 * M_PI);
     fillSolid(cr, {1, 1, 1, 0.85});
     cairo_new_path(cr);
     // upper lid shadow
-    ellipse(cr, cx, -42, 40, 14);
+    openEllipse(cr, cx, -42, 40, 14);
     fillSolid(cr, withAlpha(st::kOutline, 0.18));
     cairo_new_path(cr);
     cairo_restore(cr);
-    ellipse(cr, cx, -2, 36, 43);
-    stroke(cr, lw(p, 2), withAlpha(st::kOutline, 0.7));
+    openEllipse(cr, cx, -2, 36, 43);
+    strokeRound(cr, lw(p, 2), withAlpha(st::kOutline, 0.7));
     cairo_new_path(cr);
     // heavy upper lash line from the inner to the outer corner, then three flicks
     cairo_save(cr);
@@ -198,19 +198,19 @@ void eyeOpen(cairo_t* cr, const GirlPose& p, int side) {
     cairo_new_path(cr);
     smoothOpen(cr, {{-34, -8}, {-22, -36}, {0, -45}, {24, -38}, {38, -14}});
     cairo_restore(cr);
-    stroke(cr, lw(p, 7), st::kPupil);
+    strokeRound(cr, lw(p, 7), st::kPupil);
     cairo_new_path(cr);
     // three flicks at the outer corner, kept inside the blink layer's oval
     const Pt flicks[3][2] = {{{30, -32}, {42, -40}}, {{35, -24}, {48, -30}}, {{38, -16}, {52, -16}}};
     for (const auto& f : flicks) {
         cairo_move_to(cr, cx + side * f[0].x, f[0].y);
         cairo_line_to(cr, cx + side * f[1].x, f[1].y);
-        stroke(cr, lw(p, 3.5), st::kPupil);
+        strokeRound(cr, lw(p, 3.5), st::kPupil);
         cairo_new_path(cr);
     }
     // lid crease
     smoothOpen(cr, {{cx - side * 26, -52}, {cx, -58}, {cx + side * 30, -50}});
-    stroke(cr, lw(p, 2), withAlpha(darker(st::kSkinShade, 0.1), 0.9));
+    strokeRound(cr, lw(p, 2), withAlpha(darker(st::kSkinShade, 0.1), 0.9));
     cairo_new_path(cr);
     // lower lashes, soft
     cairo_save(cr);
@@ -218,7 +218,7 @@ void eyeOpen(cairo_t* cr, const GirlPose& p, int side) {
     cairo_scale(cr, side, 1);
     smoothOpen(cr, {{-20, 38}, {0, 42}, {22, 36}});
     cairo_restore(cr);
-    stroke(cr, lw(p, 2), withAlpha(st::kOutline, 0.6));
+    strokeRound(cr, lw(p, 2), withAlpha(st::kOutline, 0.6));
     cairo_new_path(cr);
 }
 
@@ -231,17 +231,17 @@ void eyeClosed(cairo_t* cr, const GirlPose& p, int side) {
     cairo_scale(cr, side, 1);
     smoothOpen(cr, {{-34, 2}, {-14, 14}, {8, 16}, {28, 8}, {40, -2}});
     cairo_restore(cr);
-    stroke(cr, lw(p, 6.5), st::kPupil);
+    strokeRound(cr, lw(p, 6.5), st::kPupil);
     cairo_new_path(cr);
     for (int k = 0; k < 3; ++k) {
         const double bx = cx + side * (14 + k * 11), by = 14 - k * 3;
         cairo_move_to(cr, bx, by);
         cairo_line_to(cr, bx + side * (5 + k * 3), by + 11 - k);
-        stroke(cr, lw(p, 3), st::kPupil);
+        strokeRound(cr, lw(p, 3), st::kPupil);
         cairo_new_path(cr);
     }
     smoothOpen(cr, {{cx - side * 24, -22}, {cx, -28}, {cx + side * 24, -22}});
-    stroke(cr, lw(p, 2), withAlpha(st::kSkinShade, 0.9));
+    strokeRound(cr, lw(p, 2), withAlpha(st::kSkinShade, 0.9));
     cairo_new_path(cr);
 }
 
@@ -269,7 +269,7 @@ void frontHair(cairo_t* cr, const GirlPose& p) {
                            {{180, -80}, {178, 40}, {166, 170}}, {{-184, -80}, {-178, 40}, {-172, 180}}};
     for (const auto& l : lines) {
         smoothOpen(cr, {l[0], l[1], l[2]});
-        stroke(cr, lw(p, 2), withAlpha(st::kHairShade, 0.85));
+        strokeRound(cr, lw(p, 2), withAlpha(st::kHairShade, 0.85));
         cairo_new_path(cr);
     }
     // shine band
@@ -277,7 +277,7 @@ void frontHair(cairo_t* cr, const GirlPose& p) {
     cairo_new_path(cr);
     smoothOpen(cr, {{-150, -168}, {-80, -206}, {0, -216}, {80, -206}, {150, -168}});
     cairo_restore(cr);
-    stroke(cr, lw(p, 12), {1, 1, 1, 0.35});
+    strokeRound(cr, lw(p, 12), {1, 1, 1, 0.35});
     cairo_new_path(cr);
     // bow over the left temple
     const double bx = -132, by = -204;
@@ -293,10 +293,10 @@ void frontHair(cairo_t* cr, const GirlPose& p) {
         outline(cr, lw(p));
         cairo_new_path(cr);
         smoothOpen(cr, {{side * 14.0, -4}, {side * 36.0, -16}, {side * 52.0, -6}});
-        stroke(cr, lw(p, 2), withAlpha(darker(st::kPink, 0.3), 0.7));
+        strokeRound(cr, lw(p, 2), withAlpha(darker(st::kPink, 0.3), 0.7));
         cairo_new_path(cr);
     }
-    ellipse(cr, 0, 0, 15, 14);
+    openEllipse(cr, 0, 0, 15, 14);
     fillLinear(cr, {0, -14}, lighter(st::kPink, 0.5), {0, 14}, st::kPink);
     outline(cr, lw(p));
     cairo_new_path(cr);
@@ -324,7 +324,7 @@ void eyeRegion(cairo_t* cr, const GirlPose& p) {
     cairo_save(cr);
     cairo_translate(cr, p.ex, p.ey);
     cairo_scale(cr, p.s, p.s);
-    for (int side : {-1, 1}) ellipse(cr, side * kEyeX, -4, 58, 60);
+    for (int side : {-1, 1}) openEllipse(cr, side * kEyeX, -4, 58, 60);
     cairo_restore(cr);
 }
 

@@ -24,7 +24,7 @@ Picture canvasPicture(std::string name, void (*paint)(cairo_t*)) {
 Picture eyeLayer(std::string name, Eyes eyes) {
     return {std::move(name), kEyeLayerW, kEyeLayerH, [eyes](cairo_t* cr) {
                 // the same drawing as the background, kept to the two eye ovals
-                placeOnCanvas(cr, kEyeLayerW, kEyeLayerH, 588, 313);
+                assetgen::enterCanvasYDown(cr, kEyeLayerW, kEyeLayerH, {588, 313});
                 // render whole, then cut once: clipping every layer would let the layers
                 // under the face bleed through the soft clip edge
                 cairo_push_group(cr);
@@ -117,23 +117,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen-frontend OUT_DIR [--preview DIR]\n");
         return 2;
     }
-    int failures = 0;
+    assetgen::Output written(out, out.empty(), "assetgen-frontend");
     std::map<std::string, std::unique_ptr<assetgen::Canvas>> made;
     for (const Picture& pic : pictures()) {
         auto canvas = std::make_unique<assetgen::Canvas>(pic.w, pic.h);
-        cairo_t* cr = canvas->cr();
-        cairo_save(cr);
-        pic.paint(cr);
-        cairo_restore(cr);
-        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-            std::fprintf(stderr, "assetgen-frontend: %s: %s\n", pic.name.c_str(),
-                         cairo_status_to_string(cairo_status(cr)));
-            ++failures;
+        assetgen::paintPicture(*canvas, pic);
+        if (cairo_status(canvas->cr()) != CAIRO_STATUS_SUCCESS) {
+            written.fail(pic.name + ": " + cairo_status_to_string(cairo_status(canvas->cr())));
             continue;
         }
-        if (!out.empty() && !canvas->save(out, pic.name)) ++failures;
+        written.save(*canvas, pic.name);
         made[pic.name] = std::move(canvas);
     }
+    int failures = written.failures();
     if (!preview.empty()) failures += writePreviews(preview, made);
     return failures == 0 ? 0 : 1;
 }

@@ -5,53 +5,6 @@
 
 namespace frontend {
 
-Rgba mix(const Rgba& a, const Rgba& b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-Rgba lighter(const Rgba& c, double t) { return mix(c, {1, 1, 1, c.a}, t); }
-Rgba darker(const Rgba& c, double t) { return mix(c, {0, 0, 0, c.a}, t); }
-Rgba withAlpha(const Rgba& c, double a) { return {c.r, c.g, c.b, a}; }
-Rgba rgb(int r, int g, int b, double a) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
-
-void set(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-
-void smoothClosed(cairo_t* cr, const std::vector<Pt>& p) {
-    const size_t n = p.size();
-    cairo_move_to(cr, p[0].x, p[0].y);
-    for (size_t i = 0; i < n; ++i) {
-        const Pt& p0 = p[(i + n - 1) % n];
-        const Pt& p1 = p[i];
-        const Pt& p2 = p[(i + 1) % n];
-        const Pt& p3 = p[(i + 2) % n];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-    cairo_close_path(cr);
-}
-
-void smoothOpen(cairo_t* cr, const std::vector<Pt>& p, bool connect) {
-    const size_t n = p.size();
-    if (connect) cairo_line_to(cr, p[0].x, p[0].y);
-    else cairo_move_to(cr, p[0].x, p[0].y);
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const Pt& p0 = p[i == 0 ? 0 : i - 1];
-        const Pt& p1 = p[i];
-        const Pt& p2 = p[i + 1];
-        const Pt& p3 = p[std::min(n - 1, i + 2)];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void star(cairo_t* cr, double cx, double cy, double rOut, double rIn, int points, double turn) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
@@ -71,75 +24,32 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
-void twinkle(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy - r);
-    cairo_curve_to(cr, cx + 0.12 * r, cy - 0.12 * r, cx + 0.12 * r, cy - 0.12 * r, cx + r, cy);
-    cairo_curve_to(cr, cx + 0.12 * r, cy + 0.12 * r, cx + 0.12 * r, cy + 0.12 * r, cx, cy + r);
-    cairo_curve_to(cr, cx - 0.12 * r, cy + 0.12 * r, cx - 0.12 * r, cy + 0.12 * r, cx - r, cy);
-    cairo_curve_to(cr, cx - 0.12 * r, cy - 0.12 * r, cx - 0.12 * r, cy - 0.12 * r, cx, cy - r);
-    cairo_close_path(cr);
-    set(cr, c);
-    cairo_fill(cr);
-}
-
 static void addStop(cairo_pattern_t* p, double o, const Rgba& c) {
     cairo_pattern_add_color_stop_rgba(p, o, c.r, c.g, c.b, c.a);
 }
 
-void fillLinear(cairo_t* cr, Pt a, const Rgba& ca, Pt b, const Rgba& cb) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
-    addStop(p, 0, ca);
-    addStop(p, 1, cb);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
 void fillLinear3(cairo_t* cr, Pt a, const Rgba& ca, const Rgba& cm, Pt b, const Rgba& cb) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
-    addStop(p, 0, ca);
-    addStop(p, 0.5, cm);
-    addStop(p, 1, cb);
-    cairo_set_source(cr, p);
+    assetgen::linear(cr, a, b, {{0, ca}, {0.5, cm}, {1, cb}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
-void fillRadial(cairo_t* cr, Pt c, double r, const Rgba& inner, const Rgba& outer) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
-    addStop(p, 0, inner);
-    addStop(p, 1, outer);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void fillSolid(cairo_t* cr, const Rgba& c) {
-    set(cr, c);
+    setColor(cr, c);
     cairo_fill_preserve(cr);
 }
 
-void stroke(cairo_t* cr, double width, const Rgba& c) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-}
-
-void outline(cairo_t* cr, double width) { stroke(cr, width, assetgen::style::kOutline); }
+void outline(cairo_t* cr, double width) { strokeRound(cr, width); }
 
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double a) {
     cairo_new_path(cr);
-    ellipse(cr, cx, cy, rx, ry);
+    openEllipse(cr, cx, cy, rx, ry);
     fillLinear(cr, {cx, cy - ry}, {1, 1, 1, a}, {cx, cy + ry}, {1, 1, 1, 0});
     cairo_new_path(cr);
 }
 
 void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double a) {
     cairo_new_path(cr);
-    ellipse(cr, cx, cy, rx, ry);
+    openEllipse(cr, cx, cy, rx, ry);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, 1.0 / rx, 1.0 / ry);
@@ -180,8 +90,8 @@ void label(cairo_t* cr, const char* family, double size, const std::string& text
            const Rgba& top, const Rgba& bottom, const Rgba& rim, double rimWidth) {
     cairo_new_path(cr);
     textPath(cr, family, true, false, size, text, cx, baseline);
-    stroke(cr, rimWidth + 4, assetgen::style::kOutline);
-    stroke(cr, rimWidth, rim);
+    strokeRound(cr, rimWidth + 4, assetgen::style::kOutline);
+    strokeRound(cr, rimWidth, rim);
     fillLinear(cr, {cx, baseline - size * 0.75}, top, {cx, baseline}, bottom);
     cairo_new_path(cr);
 }
@@ -195,7 +105,7 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, const Rgba& body, 
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * M_PI);
     fillLinear(cr, {cx, cy - r}, lighter(body, 0.45), {cx, cy + r}, darker(body, 0.1));
-    stroke(cr, std::max(1.0, r * 0.03), withAlpha(darker(rim, 0.35), 0.6));
+    strokeRound(cr, std::max(1.0, r * 0.03), withAlpha(darker(rim, 0.35), 0.6));
     cairo_new_path(cr);
     gloss(cr, cx, cy - r * 0.42, r * 0.55, r * 0.3, 0.55);
 }

@@ -2,40 +2,37 @@
 // Drawing helpers for the front-end pictures. Painters work in a y-down space
 // (cairo's own); canvas-placed layers map canvas y to 1024 - y (see Picture.h).
 #include "common/Canvas.h"
+#include "common/Paint.h"
 #include "common/Style.h"
 
 #include <string>
-#include <vector>
 
 namespace frontend {
 
+using assetgen::Pt;
 using assetgen::Rgba;
 
-struct Pt { double x, y; };
+using assetgen::darker;
+using assetgen::fillLinear;
+using assetgen::fillRadial;
+using assetgen::lighter;
+using assetgen::mix;
+using assetgen::openEllipse;
+using assetgen::rgb;
+using assetgen::setColor;
+using assetgen::smoothClosed;
+using assetgen::smoothOpen;
+using assetgen::sparkle;
+using assetgen::strokeRound;
+using assetgen::withAlpha;
 
-Rgba mix(const Rgba& a, const Rgba& b, double t);
-Rgba lighter(const Rgba& c, double t);  // t of the way to white
-Rgba darker(const Rgba& c, double t);   // t of the way to black
-Rgba withAlpha(const Rgba& c, double a);
-Rgba rgb(int r, int g, int b, double a = 1.0);
-
-void set(cairo_t* cr, const Rgba& c);
-void smoothClosed(cairo_t* cr, const std::vector<Pt>& p);
-// connect: continue the current path with a line to the first point instead of a move.
-void smoothOpen(cairo_t* cr, const std::vector<Pt>& p, bool connect = false);
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double rOut, double rIn, int points, double turn = 0);
 void heart(cairo_t* cr, double cx, double cy, double size);
-// Four-pointed twinkle, filled.
-void twinkle(cairo_t* cr, double cx, double cy, double r, const Rgba& c);
 
-// Fill the current path (kept) with a linear / radial gradient.
-void fillLinear(cairo_t* cr, Pt a, const Rgba& ca, Pt b, const Rgba& cb);
+// Fill the current path (kept) with a three-stop gradient / a plain colour.
 void fillLinear3(cairo_t* cr, Pt a, const Rgba& ca, const Rgba& cm, Pt b, const Rgba& cb);
-void fillRadial(cairo_t* cr, Pt c, double r, const Rgba& inner, const Rgba& outer);
 void fillSolid(cairo_t* cr, const Rgba& c);
-// Stroke the current path (kept) with round joins.
-void stroke(cairo_t* cr, double width, const Rgba& c);
+// Stroke the current path (kept) in the outline colour.
 void outline(cairo_t* cr, double width = assetgen::style::kOutlineWidth);
 
 // Soft white gloss ellipse.

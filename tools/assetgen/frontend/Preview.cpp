@@ -1,7 +1,7 @@
 #include "frontend/Preview.h"
 
+#include "common/Preview.h"
 #include "frontend/Paint.h"
-#include "frontend/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,60 +25,22 @@ struct Node {
     double opacity = 1;
 };
 
-struct Box { double x0, y0, x1, y1; };  // y-down
-
-Box boxOf(const Node& n, const assetgen::Canvas& c) {
-    const double w = c.width(), h = c.height();
-    const double a = n.rot * M_PI / 180;
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (double u : {0.0, 1.0})
-        for (double v : {0.0, 1.0}) {
-            const double lx = (u - n.ax) * w * n.sx, ly = (v - (1 - n.ay)) * h * n.sy;  // y-down local
-            const double X = n.x + lx * std::cos(a) - ly * std::sin(a);
-            const double Y = (kCanvasH - n.y) + lx * std::sin(a) + ly * std::cos(a);
-            x0 = std::min(x0, X), x1 = std::max(x1, X), y0 = std::min(y0, Y), y1 = std::max(y1, Y);
-        }
-    return {x0, y0, x1, y1};
-}
-
-int compose(const std::string& path, const Pics& pics, std::vector<Node> nodes, bool showZones) {
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.z < b.z; });
-    assetgen::Canvas out{int(kCanvasW), int(kCanvasH)};
-    cairo_t* cr = out.cr();
-    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
-    cairo_paint(cr);
+int compose(const std::string& path, const Pics& pics, const std::vector<Node>& nodes, bool showZones) {
+    assetgen::Composer c("");
+    for (const auto& [name, canvas] : pics) c.use(name, canvas->surface());
+    c.background = {0.3, 0.3, 0.3};
+    std::vector<assetgen::Sprite> sprites;
     for (const Node& n : nodes) {
-        auto it = pics.find(n.pic);
-        if (it == pics.end()) {
-            std::fprintf(stderr, "preview: no picture %s\n", n.pic.c_str());
-            continue;
-        }
-        if (n.zone) continue;
-        const assetgen::Canvas& c = *it->second;
-        cairo_save(cr);
-        cairo_translate(cr, n.x, kCanvasH - n.y);
-        cairo_rotate(cr, n.rot * M_PI / 180);
-        cairo_scale(cr, n.sx, n.sy);
-        cairo_set_source_surface(cr, c.surface(), -n.ax * c.width(), -(1 - n.ay) * c.height());
-        cairo_paint_with_alpha(cr, n.opacity);
-        cairo_restore(cr);
+        if (n.zone && !showZones) continue;
+        assetgen::Sprite s;
+        s.file = n.pic;
+        s.at = {n.x, n.y};
+        s.sx = n.sx, s.sy = n.sy, s.ax = n.ax, s.ay = n.ay, s.rot = n.rot, s.z = n.z;
+        s.zone = n.zone;
+        s.opacity = n.opacity;
+        sprites.push_back(s);
     }
-    if (showZones) {
-        const Rgba colours[] = {rgb(255, 0, 0), rgb(0, 160, 255), rgb(0, 200, 0), rgb(255, 140, 0)};
-        int i = 0;
-        for (const Node& n : nodes) {
-            if (!n.zone) continue;
-            const Box b = boxOf(n, *pics.at(n.pic));
-            cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-            set(cr, withAlpha(colours[i % 4], 0.18));
-            cairo_fill_preserve(cr);
-            set(cr, colours[i % 4]);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            ++i;
-        }
-    }
-    return out.save(path.substr(0, path.rfind('/')), path.substr(path.rfind('/') + 1)) ? 0 : 1;
+    return c.write(sprites, path) ? 0 : 1;
 }
 
 std::vector<Node> titleNodes(bool closed, double soundScaleY) {

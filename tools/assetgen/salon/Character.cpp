@@ -54,7 +54,7 @@ void iris(cairo_t* cr) {
     const Pt c{38, 38};
     const double r = kIrisR;
     cairo_new_path(cr);
-    ellipse(cr, c.x, c.y, r, r);
+    openEllipse(cr, c.x, c.y, r, r);
     fillRadial(cr, c, r, shade(st::kIris, 1.35), shade(st::kIris, 0.55), {c.x, c.y - 10});
     strokeOutline(cr, 2.5, shade(st::kIris, 0.4));
     // Ray pattern and a lighter ring give the doll's glassy eye.
@@ -64,28 +64,28 @@ void iris(cairo_t* cr) {
         cairo_move_to(cr, c.x + 15 * std::cos(a), c.y + 15 * std::sin(a));
         cairo_line_to(cr, c.x + 31 * std::cos(a + 0.08), c.y + 31 * std::sin(a + 0.08));
     }
-    set(cr, alpha(shade(st::kIris, 1.6), 0.45));
+    setColor(cr, withAlpha(shade(st::kIris, 1.6), 0.45));
     cairo_stroke(cr);
-    ellipse(cr, c.x, c.y, 15, 15);
+    openEllipse(cr, c.x, c.y, 15, 15);
     fillRadial(cr, c, 15, st::kPupil, shade(st::kPupil, 1.2), c);
     cairo_new_path(cr);
     shine(cr, c.x - 12, c.y + 13, 11, 11, 0.95);
     shine(cr, c.x + 13, c.y - 12, 6, 6, 0.8);
-    ellipse(cr, c.x - 12, c.y + 13, 6.5, 6.5);
-    set(cr, {1, 1, 1, 1});
+    openEllipse(cr, c.x - 12, c.y + 13, 6.5, 6.5);
+    setColor(cr, {1, 1, 1, 1});
     cairo_fill(cr);
-    ellipse(cr, c.x + 12, c.y - 12, 3.2, 3.2);
+    openEllipse(cr, c.x + 12, c.y - 12, 3.2, 3.2);
     cairo_fill(cr);
 }
 
 void ear(cairo_t* cr, double x, bool right) {
     const double m = right ? 1 : -1;
     cairo_new_path(cr);
-    ellipse(cr, x, 470, 26, 42);
+    openEllipse(cr, x, 470, 26, 42);
     fillLinear(cr, {x - m * 20, 470}, st::kSkinShade, {x + m * 20, 470}, st::kSkin);
     strokeOutline(cr);
-    ellipse(cr, x + m * 4, 468, 12, 24);
-    set(cr, alpha(st::kSkinShade, 0.9));
+    openEllipse(cr, x + m * 4, 468, 12, 24);
+    setColor(cr, withAlpha(st::kSkinShade, 0.9));
     cairo_fill(cr);
 }
 
@@ -113,16 +113,16 @@ void face(cairo_t* cr) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
         cairo_new_path(cr);
-        ellipse(cr, c.x, c.y + 10, 75, 62);
-        fillRadial(cr, {c.x, c.y + 6}, 72, alpha(st::kSkinShade, 0.55), alpha(st::kSkinShade, 0), {c.x, c.y});
+        openEllipse(cr, c.x, c.y + 10, 75, 62);
+        fillRadial(cr, {c.x, c.y + 6}, 72, withAlpha(st::kSkinShade, 0.55), withAlpha(st::kSkinShade, 0), {c.x, c.y});
         cairo_new_path(cr);
         cairo_restore(cr);
     }
     // Cheeks.
     for (double x : {262.0, 512.0}) {
         cairo_new_path(cr);
-        ellipse(cr, x, 392, 48, 30);
-        fillRadial(cr, {x, 392}, 48, st::kCheek, alpha(st::kCheek, 0), {x, 392});
+        openEllipse(cr, x, 392, 48, 30);
+        fillRadial(cr, {x, 392}, 48, st::kCheek, withAlpha(st::kCheek, 0), {x, 392});
         cairo_new_path(cr);
         shine(cr, x + 14, 402, 8, 5, 0.6);
     }
@@ -166,7 +166,7 @@ void body(cairo_t* cr) {
             else cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
         }
         cairo_close_path(cr);
-        set(cr, alpha({1, 1, 1}, 0.7));
+        setColor(cr, withAlpha({1, 1, 1}, 0.7));
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -245,7 +245,7 @@ void lids(cairo_t* cr, double closed) {
             cairo_curve_to(cr, 52, 38, 30, 53, 14, 52);
             cairo_curve_to(cr, -14, 52, -44, 32, -56, -3);
             cairo_close_path(cr);
-            set(cr, kLash);
+            setColor(cr, kLash);
             cairo_fill(cr);
             const double fl[][4] = {{40, 40, 56, 54}, {50, 32, 70, 42}, {57, 22, 76, 26}};
             for (auto& f : fl) {
@@ -255,11 +255,11 @@ void lids(cairo_t* cr, double closed) {
             strokeOutline(cr, 3.5, kLash);
             cairo_move_to(cr, 2, -43);
             cairo_curve_to(cr, 22, -40, 40, -24, 48, -12);
-            strokeOutline(cr, 2, alpha(kLash, 0.6));
+            strokeOutline(cr, 2, withAlpha(kLash, 0.6));
             // Double-lid crease.
             cairo_move_to(cr, -42, 40);
             cairo_curve_to(cr, -20, 60, 20, 64, 48, 52);
-            strokeOutline(cr, 2, alpha(st::kSkinShade, 0.9));
+            strokeOutline(cr, 2, withAlpha(st::kSkinShade, 0.9));
             cairo_restore(cr);
         }
     }
@@ -287,7 +287,7 @@ void brows(cairo_t* cr, Brow b) {
         cairo_curve_to(cr, c.x + m * 16, y + arch + 10, c.x - m * 20, y + arch + 12, a.x, a.y + 6);
         cairo_close_path(cr);
         fillLinear(cr, a, shade(st::kBrow, 0.85), e, shade(st::kBrow, 1.15));
-        strokeOutline(cr, 1.5, alpha(shade(st::kBrow, 0.7), 0.8));
+        strokeOutline(cr, 1.5, withAlpha(shade(st::kBrow, 0.7), 0.8));
     }
 }
 
@@ -303,15 +303,15 @@ void lips(cairo_t* cr, Mouth mo) {
         cairo_curve_to(cr, c.x - 14, c.y + 2, c.x + 14, c.y + 2, c.x + 40, c.y + 10);
         cairo_curve_to(cr, c.x + 32, c.y - 30, c.x - 32, c.y - 30, c.x - 40, c.y + 10);
         cairo_close_path(cr);
-        set(cr, {0.55, 0.16, 0.24});
+        setColor(cr, {0.55, 0.16, 0.24});
         cairo_fill_preserve(cr);
         cairo_save(cr);
         cairo_clip(cr);
         cairo_rectangle(cr, c.x - 40, c.y - 2, 80, 14);
-        set(cr, {1, 1, 1});
+        setColor(cr, {1, 1, 1});
         cairo_fill(cr);
-        ellipse(cr, c.x, c.y - 24, 22, 12);
-        set(cr, {0.95, 0.5, 0.56});
+        openEllipse(cr, c.x, c.y - 24, 22, 12);
+        setColor(cr, {0.95, 0.5, 0.56});
         cairo_fill(cr);
         cairo_restore(cr);
         cairo_move_to(cr, c.x - 40, c.y + 10);
@@ -345,7 +345,7 @@ void lips(cairo_t* cr, Mouth mo) {
 
 Picture at(std::string name, int w, int h, Pt c, std::function<void(cairo_t*)> f) {
     return {std::move(name), w, h, [=](cairo_t* cr) {
-                canvasSpace(cr, w, h, c.x, c.y);
+                assetgen::enterCanvas(cr, w, h, {{c.x, c.y}});
                 f(cr);
             }};
 }

@@ -56,7 +56,7 @@ void paintLock(cairo_t* cr, const Lock& lock) {
     for (int k = 0; k < bands; ++k) {
         const double u0 = -1 + 2.0 * k / bands, u1 = -1 + 2.0 * (k + 1) / bands;
         band(std::max(-1.0, u0 - 0.04), std::min(1.0, u1 + 0.04));
-        set(cr, grey(profile((u0 + u1) / 2)));
+        setColor(cr, grey(profile((u0 + u1) / 2)));
         cairo_fill(cr);
     }
     // Darker near the root, where the hair lies under the locks above it.
@@ -78,7 +78,7 @@ void paintLock(cairo_t* cr, const Lock& lock) {
             if (i == 0) cairo_move_to(cr, p.x, p.y);
             else cairo_line_to(cr, p.x, p.y);
         }
-        set(cr, c);
+        setColor(cr, c);
         cairo_set_line_width(cr, w);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
@@ -92,7 +92,7 @@ void paintLock(cairo_t* cr, const Lock& lock) {
     line(0.02, 0.30, 0.95, grey(1.0, 0.55), 1.3);
     // Soft outline.
     band(-1, 1);
-    set(cr, grey(0.50, 0.6));
+    setColor(cr, grey(0.50, 0.6));
     cairo_set_line_width(cr, 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -145,14 +145,14 @@ void curl(cairo_t* cr, int frame) {
             cairo_move_to(cr, g.a.x, g.a.y);
             cairo_line_to(cr, g.b.x, g.b.y);
             cairo_set_line_width(cr, g.w + 2.4);
-            set(cr, grey(0.45));
+            setColor(cr, grey(0.45));
             cairo_stroke(cr);
         }
         for (const Seg& g : segs) {
             cairo_move_to(cr, g.a.x, g.a.y);
             cairo_line_to(cr, g.b.x, g.b.y);
             cairo_set_line_width(cr, g.w);
-            set(cr, grey(far ? 0.68 + 0.1 * (1 + g.depth) : 0.86 + 0.14 * g.depth));
+            setColor(cr, grey(far ? 0.68 + 0.1 * (1 + g.depth) : 0.86 + 0.14 * g.depth));
             cairo_stroke(cr);
         }
         if (!far) {
@@ -161,7 +161,7 @@ void curl(cairo_t* cr, int frame) {
                 cairo_move_to(cr, g.a.x - g.w * 0.15, g.a.y);
                 cairo_line_to(cr, g.b.x - g.w * 0.15, g.b.y);
                 cairo_set_line_width(cr, g.w * 0.3);
-                set(cr, grey(1, 0.8));
+                setColor(cr, grey(1, 0.8));
                 cairo_stroke(cr);
             }
         }
@@ -173,7 +173,7 @@ void curl(cairo_t* cr, int frame) {
     cairo_line_to(cr, kStrandW / 2.0 + 9, kTop - 24);
     cairo_line_to(cr, kStrandW / 2.0 + 13, kBottom + 14);
     cairo_close_path(cr);
-    set(cr, grey(0.64));
+    setColor(cr, grey(0.64));
     cairo_fill(cr);
     draw(back, true);
     draw(front, false);
@@ -181,7 +181,7 @@ void curl(cairo_t* cr, int frame) {
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {
     return {name, kStrandW, kStrandH, [=](cairo_t* cr) {
-                yUpSpace(cr, kStrandH);
+                assetgen::enterYUp(cr, kStrandH);
                 f(cr, frame);
             }};
 }

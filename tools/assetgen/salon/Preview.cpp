@@ -2,6 +2,8 @@
 // placements (position, anchor, scale, rotation, z, tint), so misaligned layers show.
 #include "salon/Preview.h"
 
+#include "common/Preview.h"
+
 #include "salon/Hairdo.h"
 #include "salon/Layout.h"
 
@@ -13,82 +15,7 @@
 namespace salon {
 namespace {
 
-struct Sprite {
-    std::string file;
-    double x = 0, y = 0, ax = 0.5, ay = 0.5, sx = 1, sy = 1, rot = 0;
-    int z = 0, order = 0;
-    int tint[3] = {255, 255, 255};
-    double opacity = 1;
-};
-
-class Compositor {
-public:
-    explicit Compositor(std::string dir) : dir_(std::move(dir)) {}
-    ~Compositor() {
-        for (auto& [k, s] : cache_) cairo_surface_destroy(s);
-    }
-    cairo_surface_t* get(const std::string& file, const int tint[3]) {
-        const std::string key = file + "|" + std::to_string(tint[0]) + "," + std::to_string(tint[1]) + "," +
-                                std::to_string(tint[2]);
-        auto it = cache_.find(key);
-        if (it != cache_.end()) return it->second;
-        cairo_surface_t* s = cairo_image_surface_create_from_png((dir_ + "/" + file).c_str());
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(s);
-            s = nullptr;  // a missing picture draws nothing, as in the game
-        } else if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255) {
-            tintSurface(s, tint[0], tint[1], tint[2]);
-        }
-        cache_[key] = s;
-        return s;
-    }
-    double height(const std::string& file) {
-        const int white[3] = {255, 255, 255};
-        cairo_surface_t* s = get(file, white);
-        return s ? cairo_image_surface_get_height(s) : 0;
-    }
-
-    Sprite& add(const std::string& file, double x, double y, int z) {
-        Sprite s;
-        s.file = file;
-        s.x = x;
-        s.y = y;
-        s.z = z;
-        s.order = order_++;
-        sprites_.push_back(s);
-        return sprites_.back();
-    }
-
-    std::vector<Sprite>& sprites() { return sprites_; }
-
-    // Draws the scene onto cr (device space: 768 x 1024, y down).
-    void render(cairo_t* cr) {
-        std::vector<Sprite> v = sprites_;
-        std::stable_sort(v.begin(), v.end(), [](const Sprite& a, const Sprite& b) {
-            return a.z != b.z ? a.z < b.z : a.order < b.order;
-        });
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_paint(cr);
-        for (const Sprite& s : v) {
-            cairo_surface_t* img = get(s.file, s.tint);
-            if (!img) continue;
-            const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-            cairo_save(cr);
-            cairo_translate(cr, s.x, 1024 - s.y);
-            cairo_rotate(cr, s.rot * M_PI / 180);
-            cairo_scale(cr, s.sx, s.sy);
-            cairo_set_source_surface(cr, img, -s.ax * w, -(1 - s.ay) * h);
-            cairo_paint_with_alpha(cr, s.opacity);
-            cairo_restore(cr);
-        }
-    }
-
-private:
-    std::string dir_;
-    std::map<std::string, cairo_surface_t*> cache_;
-    std::vector<Sprite> sprites_;
-    int order_ = 0;
-};
+using assetgen::Scene;
 
 struct Tool { const char* file; double x, y, ax, ay; int page; };
 const Tool kTools[12] = {
@@ -118,10 +45,10 @@ struct Options {
     bool hint = true;
     Hairdo hair = defaultHairdo();
     std::vector<int> frontTint;  // optional per-strand colour index (-1 default)
-    std::function<void(Compositor&)> extra;
+    std::function<void(Scene&)> extra;
 };
 
-void buildSalon(Compositor& c, const Options& o) {
+void buildSalon(Scene& c, const Options& o) {
     using namespace layout;
     auto& bg = c.add("Background_Hairsalon.png", 384, 512, 0);
     bg.sx = bg.sy = 2.15;
@@ -147,8 +74,8 @@ void buildSalon(Compositor& c, const Options& o) {
         auto& s = c.add(t.file, t.x, t.y, 6010);
         s.ax = t.ax;
         s.ay = t.ay;
-        if (first && k != 2) s.ay = 0.3, s.y += 1, s.rot = -6;
-        if (first && k == 2) s.y += 1, s.rot = -6;
+        if (first && k != 2) s.ay = 0.3, s.at.y += 1, s.rot = -6;
+        if (first && k == 2) s.at.y += 1, s.rot = -6;
         first = false;
     }
     if (o.page >= 5) {
@@ -205,11 +132,12 @@ bool write(cairo_surface_t* s, const std::string& path) {
 
 // Renders one scene at full size and returns the surface.
 cairo_surface_t* renderScene(const std::string& res, const Options& o) {
-    Compositor c(res);
-    buildSalon(c, o);
+    assetgen::Composer c(res);
+    Scene scene(c);
+    buildSalon(scene, o);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
     cairo_t* cr = cairo_create(s);
-    c.render(cr);
+    c.draw(cr, scene.sprites());
     cairo_destroy(cr);
     return s;
 }
@@ -310,7 +238,7 @@ bool writePreviews(const std::string& res, const std::string& out) {
         for (int i = 0; i < 12; ++i) o.frontTint[i] = 8;
         for (int i = 100; i < 120; ++i) o.frontTint[i] = 0;
         o.hair.front[140].length = 0.04;  // a stub
-        o.extra = [](Compositor& c) {
+        o.extra = [](Scene& c) {
             for (auto p : {Pt{300, 720}, Pt{340, 690}, Pt{380, 740}, Pt{420, 700}, Pt{460, 730}}) {
                 auto& b = c.add("ShampooBubble.png", p.x, p.y, 6008);
                 b.sx = b.sy = 0.8;
@@ -351,9 +279,9 @@ bool writePreviews(const std::string& res, const std::string& out) {
         cairo_t* cr = cairo_create(sheet);
         cairo_set_source_rgb(cr, 0.95, 0.9, 0.95);
         cairo_paint(cr);
-        Compositor c(res);
+        assetgen::Composer c(res);
         for (int i = 0; i < 6; ++i) {
-            cairo_surface_t* img = c.get(files[i], kDefaultTint);
+            cairo_surface_t* img = c.image(files[i], kDefaultTint);
             if (!img) continue;
             cairo_save(cr);
             cairo_translate(cr, i * 110 + 7, 10);

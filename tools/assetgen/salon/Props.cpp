@@ -11,7 +11,7 @@ namespace {
 
 Picture pic(std::string name, int w, int h, std::function<void(cairo_t*, double, double)> f) {
     return {std::move(name), w, h, [=](cairo_t* cr) {
-                yUpSpace(cr, h);
+                assetgen::enterYUp(cr, h);
                 f(cr, w, h);
             }};
 }
@@ -61,7 +61,7 @@ void background(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
     for (int i = -1; i < 18; ++i) {
         cairo_rectangle(cr, i * 48.0, 300, 24, 760);
-        set(cr, {1, 1, 1, 0.22});
+        setColor(cr, {1, 1, 1, 0.22});
         cairo_fill(cr);
     }
     // Bunting across the top.
@@ -77,13 +77,13 @@ void background(cairo_t* cr, double w, double h) {
         cairo_line_to(cr, x + 22, y);
         cairo_line_to(cr, x, y - 50);
         cairo_close_path(cr);
-        set(cr, flags[i % 5]);
+        setColor(cr, flags[i % 5]);
         cairo_fill_preserve(cr);
-        strokeOutline(cr, 2, alpha(st::kOutline, 0.5));
+        strokeOutline(cr, 2, withAlpha(st::kOutline, 0.5));
     }
     // Big round mirror behind the girl, gold frame with bulbs.
     cairo_new_path(cr);
-    ellipse(cr, 387, 560, 330, 360);
+    openEllipse(cr, 387, 560, 330, 360);
     fillLinear(cr, {387, 920}, {0.86, 0.95, 1.0}, {387, 200}, {0.70, 0.84, 0.96});
     cairo_new_path(cr);
     for (int i = 0; i < 3; ++i) {
@@ -91,15 +91,15 @@ void background(cairo_t* cr, double w, double h) {
         cairo_line_to(cr, 200 + i * 40, 900 - i * 10);
     }
     strokeOutline(cr, 14, {1, 1, 1, 0.35});
-    ellipse(cr, 387, 560, 330, 360);
+    openEllipse(cr, 387, 560, 330, 360);
     strokeOutline(cr, 26, st::kGold);
-    ellipse(cr, 387, 560, 343, 373);
+    openEllipse(cr, 387, 560, 343, 373);
     strokeOutline(cr, 4, shade(st::kGold, 0.75));
     for (int i = 0; i < 18; ++i) {
         const double a = i * 2 * M_PI / 18 + 0.17;
         const double x = 387 + 330 * std::cos(a), y = 560 + 360 * std::sin(a);
         cairo_new_path(cr);
-        ellipse(cr, x, y, 11, 11);
+        openEllipse(cr, x, y, 11, 11);
         fillRadial(cr, {x, y}, 11, {1, 1, 0.9}, {1, 0.88, 0.6}, {x - 3, y + 3});
         cairo_new_path(cr);
         shine(cr, x, y, 24, 24, 0.35);
@@ -107,7 +107,7 @@ void background(cairo_t* cr, double w, double h) {
     // Shelf with bottles on the right.
     cairo_new_path(cr);
     rrect(cr, 590, 830, 190, 16, 6);
-    set(cr, {0.85, 0.64, 0.52});
+    setColor(cr, {0.85, 0.64, 0.52});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.5);
     const Rgba bot[] = {st::kMint, kRose, st::kLilac};
@@ -117,7 +117,7 @@ void background(cairo_t* cr, double w, double h) {
         cylinder(cr, x, x + 34, bot[i]);
         strokeOutline(cr, 2.5);
         rrect(cr, x + 10, 846 + hh, 14, 12, 3);
-        set(cr, st::kCream);
+        setColor(cr, st::kCream);
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2);
     }
@@ -126,8 +126,8 @@ void background(cairo_t* cr, double w, double h) {
     for (int i = 0; i < 7; ++i) {
         const double a = M_PI / 2 + (i - 3) * 0.33;
         cairo_new_path(cr);
-        ellipse(cr, 60 + 50 * std::cos(a), 660 + 60 * std::sin(a), 14, 30);
-        set(cr, shade(st::kMint, 0.8 + 0.05 * i));
+        openEllipse(cr, 60 + 50 * std::cos(a), 660 + 60 * std::sin(a), 14, 30);
+        setColor(cr, shade(st::kMint, 0.8 + 0.05 * i));
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2);
     }
@@ -137,7 +137,7 @@ void background(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, 85, 590);
     cairo_line_to(cr, 35, 590);
     cairo_close_path(cr);
-    set(cr, {0.98, 0.70, 0.55});
+    setColor(cr, {0.98, 0.70, 0.55});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.5);
     // Lower wall panel.
@@ -156,8 +156,8 @@ void background(cairo_t* cr, double w, double h) {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 2; ++j) {
             cairo_new_path(cr);
-            ellipse(cr, 190 + i * 130 + j * 65, 360 - j * 70, 7, 7);
-            set(cr, {0.7, 0.25, 0.4});
+            openEllipse(cr, 190 + i * 130 + j * 65, 360 - j * 70, 7, 7);
+            setColor(cr, {0.7, 0.25, 0.4});
             cairo_fill(cr);
         }
 }
@@ -179,8 +179,8 @@ void toolPanel(cairo_t* cr, double w, double h) {
     for (int i = 0; i < 40; ++i) {
         const double x = 20 + (i % 10) * 80 + (i / 10 % 2) * 40, y = 20 + (i / 10) * 38;
         cairo_new_path(cr);
-        ellipse(cr, x, y, 5, 5);
-        set(cr, {1, 1, 1, 0.25});
+        openEllipse(cr, x, y, 5, 5);
+        setColor(cr, {1, 1, 1, 0.25});
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -194,7 +194,7 @@ void toolPanel(cairo_t* cr, double w, double h) {
 
 void toolShadow(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
-    ellipse(cr, w / 2, h / 2, w / 2, h / 2);
+    openEllipse(cr, w / 2, h / 2, w / 2, h / 2);
     cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.15, 0.35, 0.45);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.35, 0.15, 0.35, 0);
@@ -214,23 +214,23 @@ void shampoo(cairo_t* cr, double, double) {
     cylinder(cr, 28, 62, st::kCream);
     strokeOutline(cr);
     rrect(cr, 54, 112, 26, 7, 3);
-    set(cr, st::kCream);
+    setColor(cr, st::kCream);
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     rrect(cr, 40, 119, 10, 8, 2);
-    set(cr, st::kCream);
+    setColor(cr, st::kCream);
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     // Bottle.
     rrect(cr, 12, 4, 66, 96, 22);
     cylinder(cr, 12, 78, kTeal);
     strokeOutline(cr);
-    ellipse(cr, 45, 48, 22, 26);
-    set(cr, {1, 1, 1, 0.95});
+    openEllipse(cr, 45, 48, 22, 26);
+    setColor(cr, {1, 1, 1, 0.95});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     for (auto b : {Pt{38, 44}, Pt{52, 54}, Pt{46, 36}}) {
-        ellipse(cr, b.x, b.y, 7, 7);
+        openEllipse(cr, b.x, b.y, 7, 7);
         strokeOutline(cr, 2, {0.4, 0.7, 0.95});
     }
     shine(cr, 24, 74, 5, 16, 0.8);
@@ -245,13 +245,13 @@ void towel(cairo_t* cr, double w, double) {
         for (double x : {34.0, 44.0}) {
             cairo_new_path(cr);
             cairo_rectangle(cr, x, y + 2, 5, 36);
-            set(cr, {1, 1, 1, 0.85});
+            setColor(cr, {1, 1, 1, 0.85});
             cairo_fill(cr);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, w - 30, y + 6);
         cairo_curve_to(cr, w - 20, y + 20, w - 20, y + 26, w - 30, y + 36);
-        strokeOutline(cr, 2, alpha(shade(c, 0.6), 0.6));
+        strokeOutline(cr, 2, withAlpha(shade(c, 0.6), 0.6));
     };
     folded(6, st::kMint);
     folded(46, kRose);
@@ -288,13 +288,13 @@ void shower(cairo_t* cr, double, double) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     strokeOutline(cr);
-    ellipse(cr, 34, 131, 16, 42);
+    openEllipse(cr, 34, 131, 16, 42);
     fillLinear(cr, {18, 131}, {0.55, 0.85, 0.98}, {50, 131}, {0.85, 0.95, 1.0});
     strokeOutline(cr);
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 2; ++j) {
-            ellipse(cr, 30 + j * 8, 108 + i * 11 + j * 5, 2.2, 2.2);
-            set(cr, {0.3, 0.45, 0.6});
+            openEllipse(cr, 30 + j * 8, 108 + i * 11 + j * 5, 2.2, 2.2);
+            setColor(cr, {0.3, 0.45, 0.6});
             cairo_fill(cr);
         }
     shine(cr, 90, 155, 30, 6, 0.7);
@@ -302,8 +302,8 @@ void shower(cairo_t* cr, double, double) {
 
 void hairOil(cairo_t* cr, double, double) {
     // Dropper bulb and collar.
-    ellipse(cr, 40, 112, 12, 15);
-    set(cr, kPurple);
+    openEllipse(cr, 40, 112, 12, 15);
+    setColor(cr, kPurple);
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     rrect(cr, 26, 84, 28, 18, 4);
@@ -315,7 +315,7 @@ void hairOil(cairo_t* cr, double, double) {
     cylinder(cr, 10, 70, {1.0, 0.68, 0.25, 0.95});
     strokeOutline(cr);
     rrect(cr, 18, 22, 44, 30, 6);
-    set(cr, st::kCream);
+    setColor(cr, st::kCream);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     // A drop and a leaf on the label.
@@ -323,7 +323,7 @@ void hairOil(cairo_t* cr, double, double) {
     cairo_move_to(cr, 40, 48);
     cairo_curve_to(cr, 34, 38, 32, 30, 40, 27);
     cairo_curve_to(cr, 48, 30, 46, 38, 40, 48);
-    set(cr, st::kGold);
+    setColor(cr, st::kGold);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
     shine(cr, 20, 62, 4, 10, 0.8);
@@ -336,7 +336,7 @@ void comb(cairo_t* cr, double w, double) {
         const double x = 22 + i * 8.6;
         const double len = i < 9 ? 34 : 26;
         rrect(cr, x, 44 - len, 5, len + 4, 2.5);
-        set(cr, shade(c, 0.95));
+        setColor(cr, shade(c, 0.95));
         cairo_fill_preserve(cr);
         strokeOutline(cr, 1.8);
     }
@@ -345,8 +345,8 @@ void comb(cairo_t* cr, double w, double) {
     strokeOutline(cr);
     shine(cr, 60, 56, 34, 3, 0.8);
     for (double x : {150.0, 162.0, 174.0}) {
-        ellipse(cr, x, 52, 3, 3);
-        set(cr, {1, 1, 1, 0.8});
+        openEllipse(cr, x, 52, 3, 3);
+        setColor(cr, {1, 1, 1, 0.8});
         cairo_fill(cr);
     }
 }
@@ -363,7 +363,7 @@ void dryer(cairo_t* cr, double, double) {
     cairo_curve_to(cr, 68, 28, 72, 14, 76, 4);
     strokeOutline(cr, 24, shade(c, 0.9));
     rrect(cr, 62, 14, 12, 16, 3);
-    set(cr, kRose);
+    setColor(cr, kRose);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     // Nozzle to the left.
@@ -376,11 +376,11 @@ void dryer(cairo_t* cr, double, double) {
     fillLinear(cr, {0, 76}, shade(c, 1.3), {0, 44}, shade(c, 0.75));
     strokeOutline(cr);
     // Round body with a vent.
-    ellipse(cr, 70, 60, 33, 33);
+    openEllipse(cr, 70, 60, 33, 33);
     fillRadial(cr, {70, 60}, 33, shade(c, 1.35), shade(c, 0.8), {60, 72});
     strokeOutline(cr);
-    ellipse(cr, 74, 60, 17, 17);
-    set(cr, shade(c, 0.7));
+    openEllipse(cr, 74, 60, 17, 17);
+    setColor(cr, shade(c, 0.7));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     for (int i = -1; i <= 1; ++i) {
@@ -417,10 +417,10 @@ void scissors(cairo_t* cr, double, double) {
         cairo_move_to(cr, -2, 0);
         cairo_line_to(cr, -22, 0);
         strokeOutline(cr, 7, kRose);
-        ellipse(cr, -40, 0, 19, 15);
-        ellipse(cr, -40, 0, 11, 8);
+        openEllipse(cr, -40, 0, 19, 15);
+        openEllipse(cr, -40, 0, 11, 8);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        set(cr, kRose);
+        setColor(cr, kRose);
         cairo_fill_preserve(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         strokeOutline(cr, 2.5);
@@ -430,8 +430,8 @@ void scissors(cairo_t* cr, double, double) {
     ring(0.35);
     blade(0.35);
     blade(0.85);
-    ellipse(cr, 62, 50, 5, 5);
-    set(cr, st::kGold);
+    openEllipse(cr, 62, 50, 5, 5);
+    setColor(cr, st::kGold);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
 }
@@ -441,7 +441,7 @@ void trimmer(cairo_t* cr, double, double) {
     // Cutting head with teeth.
     for (int i = 0; i < 7; ++i) {
         rrect(cr, 17 + i * 7, 122, 4, 22, 1.5);
-        set(cr, kChrome);
+        setColor(cr, kChrome);
         cairo_fill_preserve(cr);
         strokeOutline(cr, 1.5);
     }
@@ -454,14 +454,14 @@ void trimmer(cairo_t* cr, double, double) {
     cylinder(cr, 14, 66, c);
     strokeOutline(cr);
     rrect(cr, 30, 66, 20, 34, 10);
-    set(cr, st::kCream);
+    setColor(cr, st::kCream);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
-    ellipse(cr, 40, 90, 5, 5);
-    set(cr, st::kMint);
+    openEllipse(cr, 40, 90, 5, 5);
+    setColor(cr, st::kMint);
     cairo_fill(cr);
-    ellipse(cr, 40, 30, 6, 6);
-    set(cr, shade(c, 0.7));
+    openEllipse(cr, 40, 30, 6, 6);
+    setColor(cr, shade(c, 0.7));
     cairo_fill(cr);
     shine(cr, 24, 90, 4, 20, 0.7);
 }
@@ -475,16 +475,16 @@ void straightener(cairo_t* cr, double, double) {
         cylinder(cr, x, x + 30, kRose);
         strokeOutline(cr);
         rrect(cr, x + 6, 100, 18, 60, 5);
-        set(cr, side ? shade(kChrome, 0.85) : kChrome);
+        setColor(cr, side ? shade(kChrome, 0.85) : kChrome);
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2);
     }
     rrect(cr, 22, 4, 46, 22, 10);
-    set(cr, st::kCream);
+    setColor(cr, st::kCream);
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     heart(cr, 27, 60, 7);
-    set(cr, {1, 1, 1, 0.9});
+    setColor(cr, {1, 1, 1, 0.9});
     cairo_fill(cr);
 }
 
@@ -505,10 +505,10 @@ void curlingWand(cairo_t* cr, double, double) {
         cairo_move_to(cr, 20, 74 + i * 14);
         cairo_line_to(cr, 60, 86 + i * 14);
     }
-    strokeOutline(cr, 2.5, alpha(shade(kChrome, 0.6), 0.7));
+    strokeOutline(cr, 2.5, withAlpha(shade(kChrome, 0.6), 0.7));
     cairo_restore(cr);
-    ellipse(cr, 40, 158, 11, 9);
-    set(cr, kPurple);
+    openEllipse(cr, 40, 158, 11, 9);
+    setColor(cr, kPurple);
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     // Clamp lever.
@@ -524,8 +524,8 @@ void curlingWand(cairo_t* cr, double, double) {
     cylinder(cr, 22, 58, kPurple);
     strokeOutline(cr);
     for (int i = 0; i < 3; ++i) {
-        ellipse(cr, 40, 26 + i * 14, 4, 4);
-        set(cr, {1, 1, 1, 0.7});
+        openEllipse(cr, 40, 26 + i * 14, 4, 4);
+        setColor(cr, {1, 1, 1, 0.7});
         cairo_fill(cr);
     }
 }
@@ -539,16 +539,16 @@ void rollers(cairo_t* cr, double, double) {
         rrect(cr, p.x - 34, p.y - 26, 68, 52, 24);
         fillLinear(cr, {0, p.y + 26}, shade(cs[i], 1.3), {0, p.y - 26}, shade(cs[i], 0.8));
         strokeOutline(cr);
-        ellipse(cr, p.x + 30, p.y, 9, 24);
-        set(cr, shade(cs[i], 0.75));
+        openEllipse(cr, p.x + 30, p.y, 9, 24);
+        setColor(cr, shade(cs[i], 0.75));
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2.5);
-        ellipse(cr, p.x + 30, p.y, 4, 12);
-        set(cr, shade(cs[i], 0.5));
+        openEllipse(cr, p.x + 30, p.y, 4, 12);
+        setColor(cr, shade(cs[i], 0.5));
         cairo_fill(cr);
         for (int k = 0; k < 8; ++k) {
-            ellipse(cr, p.x - 24 + (k % 4) * 13, p.y - 10 + (k / 4) * 20, 2.5, 2.5);
-            set(cr, {1, 1, 1, 0.8});
+            openEllipse(cr, p.x - 24 + (k % 4) * 13, p.y - 10 + (k / 4) * 20, 2.5, 2.5);
+            setColor(cr, {1, 1, 1, 0.8});
             cairo_fill(cr);
         }
     }
@@ -563,17 +563,17 @@ void razor(cairo_t* cr, double, double) {
         cairo_move_to(cr, 37, 20 + i * 9);
         cairo_line_to(cr, 53, 20 + i * 9);
     }
-    strokeOutline(cr, 2, alpha(shade(kTeal, 0.5), 0.8));
+    strokeOutline(cr, 2, withAlpha(shade(kTeal, 0.5), 0.8));
     // Head with the blade.
     rrect(cr, 6, 112, 78, 30, 10);
     cylinder(cr, 6, 84, kTeal);
     strokeOutline(cr);
     rrect(cr, 10, 136, 70, 8, 3);
-    set(cr, kChrome);
+    setColor(cr, kChrome);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     rrect(cr, 22, 120, 46, 8, 4);
-    set(cr, {1, 1, 1, 0.7});
+    setColor(cr, {1, 1, 1, 0.7});
     cairo_fill(cr);
 }
 
@@ -626,7 +626,7 @@ void bottleOverlay(cairo_t* cr, double, double) {
     cylinder(cr, 44, 76, st::kCream);
     strokeOutline(cr);
     rrect(cr, 76, 164, 12, 7, 2);
-    set(cr, st::kCream);
+    setColor(cr, st::kCream);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     cairo_new_path(cr);
@@ -635,7 +635,7 @@ void bottleOverlay(cairo_t* cr, double, double) {
     strokeOutline(cr, 7, {1, 1, 1, 0.75});
     shine(cr, 88, 96, 6, 6, 0.8);
     heart(cr, 62, 58, 15);
-    set(cr, {1, 1, 1, 0.92});
+    setColor(cr, {1, 1, 1, 0.92});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
 }
@@ -665,10 +665,10 @@ void pointingHand(cairo_t* cr, double, double) {
     fillLinear(cr, {58, 0}, shade(skin, 1.05), {84, 0}, st::kSkinShade);
     strokeOutline(cr);
     cairo_new_path(cr);
-    ellipse(cr, 71, 164, 7, 8);
-    set(cr, {1, 0.93, 0.92});
+    openEllipse(cr, 71, 164, 7, 8);
+    setColor(cr, {1, 0.93, 0.92});
     cairo_fill_preserve(cr);
-    strokeOutline(cr, 1.5, alpha(st::kSkinShade, 0.9));
+    strokeOutline(cr, 1.5, withAlpha(st::kSkinShade, 0.9));
     // Thumb.
     cairo_new_path(cr);
     smoothClosed(cr, {{38, 90}, {24, 98}, {20, 84}, {34, 66}, {48, 72}});
@@ -678,7 +678,7 @@ void pointingHand(cairo_t* cr, double, double) {
 
 void bubbleAt(cairo_t* cr, double x, double y, double r) {
     cairo_new_path(cr);
-    ellipse(cr, x, y, r, r);
+    openEllipse(cr, x, y, r, r);
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.25);
     cairo_pattern_add_color_stop_rgba(g, 0.75, 0.85, 0.93, 1, 0.45);
@@ -705,7 +705,7 @@ void shampooHand(cairo_t* cr, double, double) {
     }
     cairo_new_path(cr);
     smoothClosed(cr, {{40, 56}, {22, 86}, {12, 80}, {24, 48}});
-    set(cr, skin);
+    setColor(cr, skin);
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     const double b[][3] = {{54, 118, 14}, {78, 126, 16}, {102, 116, 12}, {36, 106, 10},
@@ -726,7 +726,7 @@ void towelOnFace(cairo_t* cr, double w, double h) {
     for (double x : {34.0, 46.0, w - 48, w - 36}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, x, 0, 6, h);
-        set(cr, {1, 1, 1, 0.85});
+        setColor(cr, {1, 1, 1, 0.85});
         cairo_fill(cr);
     }
     // Folds.
@@ -734,7 +734,7 @@ void towelOnFace(cairo_t* cr, double w, double h) {
         cairo_new_path(cr);
         cairo_move_to(cr, 60 + i * 20, 20);
         cairo_curve_to(cr, 70 + i * 20, 50, 62 + i * 20, 80, 72 + i * 20, 106);
-        strokeOutline(cr, 2.5, alpha(shade(c, 0.6), 0.5));
+        strokeOutline(cr, 2.5, withAlpha(shade(c, 0.6), 0.5));
     }
     cairo_restore(cr);
 }
@@ -757,7 +757,7 @@ void drop(cairo_t* cr, double w, double h) {
 void sprayPuff(cairo_t* cr, double w, double) {
     const double c = w / 2;
     cairo_new_path(cr);
-    ellipse(cr, c, c, c, c);
+    openEllipse(cr, c, c, c, c);
     cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
     cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.6);
@@ -767,8 +767,8 @@ void sprayPuff(cairo_t* cr, double w, double) {
     cairo_pattern_destroy(g);
     const double d[][3] = {{8, 30, 2.5}, {32, 34, 2}, {34, 8, 2.5}, {6, 10, 2}, {20, 36, 1.5}, {36, 20, 1.8}};
     for (auto& q : d) {
-        ellipse(cr, q[0], q[1], q[2], q[2]);
-        set(cr, {1, 1, 1, 0.95});
+        openEllipse(cr, q[0], q[1], q[2], q[2]);
+        setColor(cr, {1, 1, 1, 0.95});
         cairo_fill(cr);
     }
 }
@@ -811,7 +811,7 @@ std::vector<Picture> propPictures() {
     // - shower (scale 5.5): 132 units, the width of the spray fanning from the head, left of the finger.
     v.push_back(pic("Black_Dot.png", 24, 24, [](cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, 0, 0, w, h);
-        set(cr, {0, 0, 0});
+        setColor(cr, {0, 0, 0});
         cairo_fill(cr);
     }));
     return v;

@@ -24,20 +24,13 @@ int main(int argc, char** argv) {
     for (auto& p : salon::hairPictures()) all.push_back(std::move(p));
     for (auto& p : salon::propPictures()) all.push_back(std::move(p));
 
-    int failures = 0;
+    assetgen::Output written(out, false, "assetgen-salon");
     for (const auto& p : all) {
         assetgen::Canvas c(p.w, p.h);
-        cairo_save(c.cr());
-        p.paint(c.cr());
-        cairo_restore(c.cr());
-        if (cairo_status(c.cr()) != CAIRO_STATUS_SUCCESS) {
-            std::fprintf(stderr, "assetgen-salon: drawing %s failed: %s\n", p.name.c_str(),
-                         cairo_status_to_string(cairo_status(c.cr())));
-            ++failures;
-            continue;
-        }
-        if (!c.save(out, p.name)) ++failures;
+        assetgen::paintPicture(c, p);
+        written.save(c, p.name);
     }
+    int failures = written.failures();
     if (!preview.empty() && !salon::writePreviews(out, preview)) ++failures;
     if (!hairdo.empty()) {
         FILE* f = std::fopen(hairdo.c_str(), "w");

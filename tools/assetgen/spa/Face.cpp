@@ -69,7 +69,7 @@ void writeFacePicture(Output& out) {
         fillOutline(cr);
         taper(cr, {c.x + (left ? 8 : -8), c.y + 28}, {c.x + (left ? -14 : 14), c.y + 4},
               {c.x + (left ? 6 : -6), c.y - 26}, 1, 5, 1);
-        setColor(cr, withAlpha(darker(st::kSkinShade, 0.25), 0.7));
+        setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.25), 0.7));
         cairo_fill(cr);
     }
 
@@ -93,7 +93,7 @@ void writeFacePicture(Output& out) {
     radial(cr, {382, 606}, 22, {{0, withAlpha(st::kSkinShade, 0.9)}, {1, withAlpha(st::kSkinShade, 0)}});
     cairo_fill(cr);
     taper(cr, {370, 616}, {382, 600}, {394, 616}, 1, 3.2, 1);
-    setColor(cr, withAlpha(darker(st::kSkinShade, 0.35), 0.8));
+    setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.35), 0.8));
     cairo_fill(cr);
     shine(cr, 386, 628, 5, 4, 0.8);
     ellipse(cr, 382, 432, 44, 14);
@@ -137,8 +137,8 @@ void writeIris(Output& out) {
     cairo_t* cr = p.cr();
     const Rgba iris = st::kIris;
     circle(cr, 0, 0, 34);
-    radial(cr, {0, -4}, 34, {{0, lighter(iris, 0.45)}, {0.55, iris}, {1, darker(iris, 0.45)}});
-    fillOutline(cr, 2.5, darker(iris, 0.7));
+    radial(cr, {0, -4}, 34, {{0, lighter(iris, 0.45)}, {0.55, iris}, {1, towardOutline(iris, 0.45)}});
+    fillOutline(cr, 2.5, towardOutline(iris, 0.7));
     for (int i = 0; i < 18; ++i) {
         const double a = i * M_PI / 9;
         cairo_move_to(cr, 16 * std::cos(a), 16 * std::sin(a));
@@ -186,7 +186,7 @@ void openLids(cairo_t* cr) {
         setColor(cr, withAlpha(kLash, 0.45));
         cairo_fill(cr);
         lidBand(cr, e, left, kEyeRx + 5, kEyeRy + 8, 40, 140, 1.2, 2);
-        setColor(cr, withAlpha(darker(st::kSkinShade, 0.3), 0.6));
+        setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.3), 0.6));
         cairo_fill(cr);
     }
 }
@@ -215,7 +215,7 @@ void closedLids(cairo_t* cr) {
             cairo_fill(cr);
         }
         lidBand(cr, e, left, kEyeRx - 2, kEyeRy - 8, 30, 150, 1.2, 2);
-        setColor(cr, withAlpha(darker(st::kSkinShade, 0.3), 0.55));
+        setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.3), 0.55));
         cairo_fill(cr);
     }
 }
@@ -258,18 +258,18 @@ void writeLips(Output& out) {
     Piece p(124, 66, {kLipsAt});
     cairo_t* cr = p.cr();
     lipsPath(cr, false);
-    linear(cr, {380, 514}, {380, 497}, {{0, darker(st::kLips, 0.1)}, {1, lighter(st::kLips, 0.15)}});
-    fillOutline(cr, 2.2, darker(st::kLips, 0.55));
+    linear(cr, {380, 514}, {380, 497}, {{0, towardOutline(st::kLips, 0.1)}, {1, lighter(st::kLips, 0.15)}});
+    fillOutline(cr, 2.2, towardOutline(st::kLips, 0.55));
     lipsPath(cr, true);
-    linear(cr, {380, 536}, {380, 515}, {{0, st::kLips}, {1, darker(st::kLips, 0.2)}});
-    fillOutline(cr, 2.2, darker(st::kLips, 0.55));
+    linear(cr, {380, 536}, {380, 515}, {{0, st::kLips}, {1, towardOutline(st::kLips, 0.2)}});
+    fillOutline(cr, 2.2, towardOutline(st::kLips, 0.55));
     shine(cr, 384, 506, 11, 4, 0.75);
     shine(cr, 365, 528, 5, 2.5, 0.5);
     // Smile dimples at the corners.
     for (double s : {-1.0, 1.0}) {
         const double x = 380 + s * 39;
         taper(cr, {x, 521}, {x + s * 5, 523}, {x + s * 6, 529}, 2, 1.6, 0.6);
-        setColor(cr, withAlpha(darker(st::kLips, 0.5), 0.8));
+        setColor(cr, withAlpha(towardOutline(st::kLips, 0.5), 0.8));
         cairo_fill(cr);
     }
     out.save(p, "spa_view_Lips.png");
@@ -288,7 +288,7 @@ void writeBrows(Output& out) {
         browShape(cr, left);
         linear(cr, {left ? 236.0 : 528.0, 760}, {left ? 336.0 : 428.0, 760},
                {{0, lighter(st::kBrow, 0.1)}, {1, st::kBrow}});
-        fillOutline(cr, 1.5, darker(st::kBrow, 0.4));
+        fillOutline(cr, 1.5, towardOutline(st::kBrow, 0.4));
     }
     out.save(p, "spa_view_Eye-Brow.png");
 }
@@ -311,7 +311,7 @@ void writeBrowHairs(Output& out) {
             cairo_t* cr = p.cr();
             taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 3.6, 3,
                   1.2);
-            setColor(cr, darker(st::kBrow, 0.35));
+            setColor(cr, towardOutline(st::kBrow, 0.35));
             cairo_fill(cr);
             out.save(p, std::string(side == 0 ? "eyeBrow_L" : "eyeBrow_R") + std::to_string(i + 1) + ".png");
         }
@@ -340,7 +340,7 @@ void writeBody(Output& out) {
     };
     for (bool left : {true, false}) {
         robeSide(left);
-        linear(cr, {382, 440}, {382, 200}, {{0, lighter(kRobe, 0.15)}, {1, darker(kRobe, 0.25)}});
+        linear(cr, {382, 440}, {382, 200}, {{0, lighter(kRobe, 0.15)}, {1, towardOutline(kRobe, 0.25)}});
         fillOutline(cr);
     }
     // A fluffy towel around the shoulders; the neck hides its middle.
@@ -406,7 +406,7 @@ void writeCap(Output& out) {
         }
     }
     capDome(cr);
-    radial(cr, {330, 1000}, 330, {{0, lighter(kCapPink, 0.45)}, {0.7, kCapPink}, {1, darker(kCapPink, 0.2)}});
+    radial(cr, {330, 1000}, 330, {{0, lighter(kCapPink, 0.45)}, {0.7, kCapPink}, {1, towardOutline(kCapPink, 0.2)}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -424,7 +424,7 @@ void writeCap(Output& out) {
         const double x = 170 + i * 68;
         cairo_move_to(cr, x, 845);
         cairo_curve_to(cr, x - 10, 900, x + 10, 960, x - 6, 1010);
-        setColor(cr, withAlpha(darker(kCapPink, 0.3), 0.25));
+        setColor(cr, withAlpha(towardOutline(kCapPink, 0.3), 0.25));
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
@@ -440,7 +440,7 @@ void writeCap(Output& out) {
     }
     setColor(cr, lighter(kCapPink, 0.55));
     cairo_fill_preserve(cr);
-    setColor(cr, darker(kCapPink, 0.45));
+    setColor(cr, towardOutline(kCapPink, 0.45));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (int i = 0; i <= 40; ++i) {
@@ -559,13 +559,13 @@ void writeMaskCoat(Output& out) {
     const Rgba clay{0.60, 0.84, 0.58, 0.97};
     cairo_save(cr);
     coatClip(cr, true, 12);
-    radial(cr, {370, 700}, 280, {{0, lighter(clay, 0.35)}, {0.75, clay}, {1, darker(clay, 0.15)}});
+    radial(cr, {370, 700}, 280, {{0, lighter(clay, 0.35)}, {0.75, clay}, {1, towardOutline(clay, 0.15)}});
     cairo_paint(cr);
     Rng rng(3);
     for (int i = 0; i < 500; ++i) {
         const double x = rng.range(170, 600), y = rng.range(440, 840), r = rng.range(1, 3.2);
         circle(cr, x, y, r);
-        setColor(cr, rng.next() < 0.6 ? withAlpha(darker(clay, 0.35), 0.45) : Rgba{1, 1, 1, 0.5});
+        setColor(cr, rng.next() < 0.6 ? withAlpha(towardOutline(clay, 0.35), 0.45) : Rgba{1, 1, 1, 0.5});
         cairo_fill(cr);
     }
     for (int i = 0; i < 14; ++i) {
@@ -574,7 +574,7 @@ void writeMaskCoat(Output& out) {
     }
     eyeOpenings(cr, 12);
     ellipse(cr, 380, 518, 50, 30);
-    setColor(cr, withAlpha(darker(clay, 0.3), 0.7));
+    setColor(cr, withAlpha(towardOutline(clay, 0.3), 0.7));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -4,114 +4,33 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 
+#include "common/Preview.h"
 #include "spa/Spa.h"
 
 namespace spa {
 namespace {
 
-struct Sprite {
-    std::string file;
-    Pt at;
-    double z = 0;
-    double sx = 1, sy = 1, ax = 0.5, ay = 0.5, rot = 0, opacity = 1;
-    bool box = false;  // outline its bounding box (hit zones)
-    int order = 0;
-};
+using assetgen::Composer;
+using assetgen::Sprite;
 
 // Size of a hit-zone picture that is not there yet (dumy1.png is drawn by the front-end program).
 constexpr int kDumy1Guess = 60;
 
-class Composer {
-public:
-    explicit Composer(std::string res) : res_(std::move(res)) {}
-    ~Composer() {
-        for (auto& [k, s] : cache_)
-            if (s) cairo_surface_destroy(s);
+// Writes the scene, or the canvas rectangle zoom = (x, y-up top, w, h, factor) enlarged.
+bool writeScene(Composer& c, const std::vector<Sprite>& list, const std::string& path, const double* zoom = nullptr) {
+    std::unique_ptr<assetgen::Canvas> out = c.render(list);
+    if (zoom) {
+        const double k = zoom[4];
+        auto z = std::make_unique<assetgen::Canvas>(int(zoom[2] * k), int(zoom[3] * k));
+        cairo_scale(z->cr(), k, k);
+        cairo_set_source_surface(z->cr(), out->surface(), -zoom[0], -(1024 - zoom[1]));
+        cairo_paint(z->cr());
+        out = std::move(z);
     }
-
-    cairo_surface_t* image(const std::string& f) {
-        auto it = cache_.find(f);
-        if (it != cache_.end()) return it->second;
-        cairo_surface_t* s = cairo_image_surface_create_from_png((res_ + "/" + f).c_str());
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(s);
-            s = nullptr;
-        }
-        return cache_[f] = s;
-    }
-
-    void size(const std::string& f, double& w, double& h) {
-        if (cairo_surface_t* s = image(f)) {
-            w = cairo_image_surface_get_width(s);
-            h = cairo_image_surface_get_height(s);
-        } else {
-            w = h = kDumy1Guess;
-        }
-    }
-
-    // Renders the scene and writes it, or the canvas rectangle `zoom` (x, y-up top, w, h) enlarged.
-    bool render(std::vector<Sprite> list, const std::string& path, const double* zoom = nullptr) {
-        for (size_t i = 0; i < list.size(); ++i) list[i].order = int(i);
-        std::stable_sort(list.begin(), list.end(), [](const Sprite& a, const Sprite& b) { return a.z < b.z; });
-        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
-        cairo_t* cr = cairo_create(out);
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_paint(cr);
-        for (const Sprite& s : list) {
-            if (s.box) continue;
-            cairo_surface_t* img = image(s.file);
-            if (!img) continue;
-            const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-            cairo_save(cr);
-            cairo_translate(cr, s.at.x, 1024 - s.at.y);
-            cairo_rotate(cr, s.rot * M_PI / 180);
-            cairo_scale(cr, s.sx, s.sy);
-            cairo_set_source_surface(cr, img, -s.ax * w, -(1 - s.ay) * h);
-            cairo_paint_with_alpha(cr, s.opacity);
-            cairo_restore(cr);
-        }
-        // Boxes of hit zones and touch icons, as the scene tests them.
-        for (const Sprite& s : list) {
-            if (!s.box) continue;
-            double w, h;
-            size(s.file, w, h);
-            const double a = s.rot * M_PI / 180;
-            double minx = 1e9, maxx = -1e9, miny = 1e9, maxy = -1e9;
-            for (double cx : {0.0, 1.0})
-                for (double cy : {0.0, 1.0}) {
-                    const double lx = (cx - s.ax) * w * s.sx, ly = (cy - s.ay) * h * s.sy;
-                    // clockwise rotation in a y-up frame
-                    const double x = lx * std::cos(a) + ly * std::sin(a), y = -lx * std::sin(a) + ly * std::cos(a);
-                    minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
-                }
-            cairo_rectangle(cr, s.at.x + minx, 1024 - (s.at.y + maxy), maxx - minx, maxy - miny);
-            cairo_set_source_rgba(cr, 1, 0.1, 0.1, 0.9);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-        cairo_destroy(cr);
-        if (zoom) {
-            const double k = zoom[4];
-            cairo_surface_t* z = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(zoom[2] * k), int(zoom[3] * k));
-            cairo_t* zc = cairo_create(z);
-            cairo_scale(zc, k, k);
-            cairo_set_source_surface(zc, out, -zoom[0], -(1024 - zoom[1]));
-            cairo_paint(zc);
-            cairo_destroy(zc);
-            cairo_surface_destroy(out);
-            out = z;
-        }
-        const bool ok = cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(out);
-        if (!ok) std::fprintf(stderr, "assetgen-spa: cannot write %s\n", path.c_str());
-        return ok;
-    }
-
-private:
-    std::string res_;
-    std::map<std::string, cairo_surface_t*> cache_;
-};
+    return assetgen::saveTo(*out, path);
+}
 
 constexpr int kIconZ[20] = {0, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 11, 15, 15, 15, 0, 0, 100, 1500};
 
@@ -176,12 +95,12 @@ std::vector<Sprite> scene(const State& s) {
         auto zone = [&](const std::string& f, Pt at, double sx, double sy, double rot) {
             Sprite z{f, at, 1000, sx, sy};
             z.rot = rot;
-            z.box = true;
+            z.zone = true;
             v.push_back(z);
         };
         auto iconBox = [&](int n) {
             Sprite z{"Brush-" + std::to_string(n) + ".png", kIconAt[n], 1000};
-            z.box = true;
+            z.zone = true;
             v.push_back(z);
         };
         switch (s.page) {
@@ -233,20 +152,21 @@ Pt add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 
 int writePreview(const std::string& res, const std::string& dir) {
     Composer c(res);
+    c.missingZoneSize = kDumy1Guess;
     int fails = 0;
     auto put = [&](const State& s, const std::string& name) {
-        if (!c.render(scene(s), dir + "/" + name)) ++fails;
+        if (!writeScene(c, scene(s), dir + "/" + name)) ++fails;
     };
     State s;
     put(s, "p1_start.png");
     {
         const double eyes[] = {200, 820, 370, 200, 2};
-        if (!c.render(scene(s), dir + "/zoom_eyes.png", eyes)) ++fails;
+        if (!writeScene(c, scene(s), dir + "/zoom_eyes.png", eyes)) ++fails;
         State t;
         t.eyesClosed = true;
-        if (!c.render(scene(t), dir + "/zoom_eyes_closed.png", eyes)) ++fails;
+        if (!writeScene(c, scene(t), dir + "/zoom_eyes_closed.png", eyes)) ++fails;
         const double mouth[] = {300, 560, 170, 140, 3};
-        if (!c.render(scene(s), dir + "/zoom_mouth.png", mouth)) ++fails;
+        if (!writeScene(c, scene(s), dir + "/zoom_mouth.png", mouth)) ++fails;
     }
     for (int page = 1; page <= 5; ++page) {
         State z;
@@ -272,7 +192,7 @@ int writePreview(const std::string& res, const std::string& dir) {
         if (sh.y > 500) sh = {f.x - 10, 500};
         t.extra.push_back({"Moving-Shower.png", sh, 21});
         Sprite probe{"dumy1.png", add(f, -124, 104), 1000, 1, 1, 0.6, 0.85};
-        probe.box = true;
+        probe.zone = true;
         t.extra.push_back(probe);
         put(t, "p1_shower.png");
     }
@@ -297,7 +217,7 @@ int writePreview(const std::string& res, const std::string& dir) {
         const Pt f = add(kPimples[1], 130, -40);
         t.extra.push_back({"Pimple-plucker.png", add(f, 0, 25), 50});
         Sprite probe{"dumy2.png", add(f, -130, 40), 1000, 0.1, 0.1};
-        probe.box = true;
+        probe.zone = true;
         t.extra.push_back(probe);
         put(t, "p3_plucker.png");
     }
@@ -309,7 +229,7 @@ int writePreview(const std::string& res, const std::string& dir) {
         const Pt f = add(kBrowHairsL[0], 90, -75);
         t.extra.push_back({"Tweezer.png", add(f, 0, 25), 30});
         Sprite probe{"dumy2.png", add(f, -90, 75), 1000, 0.1, 0.1};
-        probe.box = true;
+        probe.zone = true;
         t.extra.push_back(probe);
         put(t, "p3_tweezers.png");
     }
@@ -359,7 +279,7 @@ int writePreview(const std::string& res, const std::string& dir) {
         v.push_back({"spa_view_Eye-Brow.png", {407, 697}, 2});
         v.push_back({"Panel.png", {385, 130}, 16, 1, 1.2});
         v.push_back({"spa_view_Lips.png", {400, 445}, 2});
-        if (!c.render(v, dir + "/makeup_shared.png")) ++fails;
+        if (!writeScene(c, v, dir + "/makeup_shared.png")) ++fails;
     }
     {
         // Every small picture on a sheet, each fitted into its own cell.

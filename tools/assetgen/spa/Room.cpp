@@ -45,7 +45,7 @@ void leaf(cairo_t* cr, Pt base, double ang, double len, double wid, const Rgba& 
     cairo_close_path(cr);
     cairo_restore(cr);
     linear(cr, base, {base.x + std::cos(ang) * len, base.y + std::sin(ang) * len},
-           {{0, darker(c, 0.2)}, {1, lighter(c, 0.25)}});
+           {{0, towardOutline(c, 0.2)}, {1, lighter(c, 0.25)}});
     fillOutline(cr, 2);
 }
 
@@ -58,7 +58,7 @@ void towelRoll(cairo_t* cr, double x, double y, double r, const Rgba& c) {
     fillOutline(cr, 2.2);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r * 0.55, 0, 5.5);
-    setColor(cr, withAlpha(darker(c, 0.3), 0.7));
+    setColor(cr, withAlpha(towardOutline(c, 0.3), 0.7));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }

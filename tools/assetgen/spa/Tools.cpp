@@ -38,13 +38,13 @@ void heart(cairo_t* cr, double x, double y, double s) {
 
 void drawSoap(cairo_t* cr, Pt c, double s) {
     roundedRect(cr, c.x - 52 * s, c.y - 36 * s, 104 * s, 60 * s, 22 * s);
-    setColor(cr, darker(kSoap, 0.15));
+    setColor(cr, towardOutline(kSoap, 0.15));
     fillOutline(cr);
     roundedRect(cr, c.x - 50 * s, c.y - 22 * s, 100 * s, 52 * s, 22 * s);
     linear(cr, {c.x, c.y + 30 * s}, {c.x, c.y - 22 * s}, {{0, lighter(kSoap, 0.4)}, {1, kSoap}});
     fillOutline(cr, 2);
     heart(cr, c.x, c.y + 4 * s, 11 * s);
-    setColor(cr, withAlpha(darker(kSoap, 0.2), 0.6));
+    setColor(cr, withAlpha(towardOutline(kSoap, 0.2), 0.6));
     cairo_fill(cr);
     shine(cr, c.x - 24 * s, c.y + 20 * s, 16 * s, 5 * s, 0.8);
     bubble(cr, c.x + 32 * s, c.y + 26 * s, 9 * s);
@@ -60,7 +60,7 @@ void drawPumpBottle(cairo_t* cr, Pt c) {
     setColor(cr, st::kCream);
     fillOutline(cr);
     roundedRect(cr, c.x - 32, c.y - 72, 64, 104, 18);
-    linear(cr, {c.x - 32, 0}, {c.x + 32, 0}, {{0, lighter(kSky, 0.1)}, {1, darker(kSky, 0.15)}});
+    linear(cr, {c.x - 32, 0}, {c.x + 32, 0}, {{0, lighter(kSky, 0.1)}, {1, towardOutline(kSky, 0.15)}});
     fillOutline(cr);
     roundedRect(cr, c.x - 24, c.y - 46, 48, 50, 10);
     setColor(cr, {1, 1, 1, 0.92});
@@ -77,11 +77,11 @@ void drawCreamJar(cairo_t* cr, Pt c) {
     cairo_translate(cr, c.x + 8, c.y + 30);
     cairo_rotate(cr, -0.35);
     roundedRect(cr, -26, -10, 52, 20, 8);
-    linear(cr, {0, 14}, {0, -10}, {{0, lighter(st::kLilac, 0.3)}, {1, darker(st::kLilac, 0.15)}});
+    linear(cr, {0, 14}, {0, -10}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.15)}});
     fillOutline(cr);
     cairo_restore(cr);
     roundedRect(cr, c.x - 42, c.y - 52, 84, 62, 14);
-    linear(cr, {c.x - 42, 0}, {c.x + 42, 0}, {{0, lighter(st::kLilac, 0.2)}, {1, darker(st::kLilac, 0.2)}});
+    linear(cr, {c.x - 42, 0}, {c.x + 42, 0}, {{0, lighter(st::kLilac, 0.2)}, {1, towardOutline(st::kLilac, 0.2)}});
     fillOutline(cr);
     roundedRect(cr, c.x - 30, c.y - 36, 60, 26, 8);
     setColor(cr, {1, 1, 1, 0.85});
@@ -90,7 +90,7 @@ void drawCreamJar(cairo_t* cr, Pt c) {
     setColor(cr, st::kPink);
     cairo_fill(cr);
     ellipse(cr, c.x, c.y + 10, 40, 10);
-    setColor(cr, darker(st::kLilac, 0.1));
+    setColor(cr, towardOutline(st::kLilac, 0.1));
     fillOutline(cr, 2);
     // Whipped cream swirl.
     cairo_move_to(cr, c.x - 34, c.y + 12);
@@ -136,10 +136,10 @@ void drawSteamer(cairo_t* cr, Pt c) {
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     ellipse(cr, c.x, c.y - 58, 44, 9);
-    setColor(cr, darker(st::kMint, 0.25));
+    setColor(cr, towardOutline(st::kMint, 0.25));
     fillOutline(cr);
     ellipse(cr, c.x, c.y - 26, 52, 36);
-    radial(cr, {c.x - 16, c.y - 12}, 60, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, darker(st::kMint, 0.15)}});
+    radial(cr, {c.x - 16, c.y - 12}, 60, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
     fillOutline(cr);
     ellipse(cr, c.x, c.y - 26, 52, 8);
     setColor(cr, withAlpha(lighter(st::kMint, 0.5), 0.8));
@@ -169,7 +169,7 @@ void drawSteamer(cairo_t* cr, Pt c) {
     cairo_curve_to(cr, c.x - 10, c.y + 66, c.x + 10, c.y + 66, c.x + 32, c.y + 58);
     cairo_line_to(cr, c.x + 16, c.y + 24);
     cairo_close_path(cr);
-    linear(cr, {c.x - 32, 0}, {c.x + 32, 0}, {{0, lighter(st::kLilac, 0.3)}, {1, darker(st::kLilac, 0.1)}});
+    linear(cr, {c.x - 32, 0}, {c.x + 32, 0}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.1)}});
     fillOutline(cr);
     ellipse(cr, c.x, c.y + 58, 30, 6);
     setColor(cr, {1, 1, 1, 0.9});
@@ -191,17 +191,17 @@ void drawPlucker(cairo_t* cr, Pt tip, Pt end) {
     cairo_translate(cr, tip.x, tip.y);
     cairo_rotate(cr, ang);
     capsule(cr, {8, 0}, {len - 6, 0}, 5);
-    linear(cr, {0, 5}, {0, -5}, {{0, lighter(kMetal, 0.6)}, {1, darker(kMetal, 0.2)}});
+    linear(cr, {0, 5}, {0, -5}, {{0, lighter(kMetal, 0.6)}, {1, towardOutline(kMetal, 0.2)}});
     fillOutline(cr, 2);
     capsule(cr, {len * 0.36, 0}, {len * 0.78, 0}, 11);
-    linear(cr, {0, 11}, {0, -11}, {{0, lighter(st::kPink, 0.35)}, {1, darker(st::kPink, 0.15)}});
+    linear(cr, {0, 11}, {0, -11}, {{0, lighter(st::kPink, 0.35)}, {1, towardOutline(st::kPink, 0.15)}});
     fillOutline(cr, 2.5);
     for (int i = 0; i < 9; ++i) {
         const double x = len * 0.39 + i * len * 0.045;
         cairo_move_to(cr, x, -9);
         cairo_line_to(cr, x, 9);
     }
-    setColor(cr, withAlpha(darker(st::kPink, 0.3), 0.6));
+    setColor(cr, withAlpha(towardOutline(st::kPink, 0.3), 0.6));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     circle(cr, 0, 0, 7);
@@ -232,7 +232,7 @@ void drawTweezers(cairo_t* cr, Pt tip, Pt end, double gap) {
         cairo_curve_to(cr, len * 0.8, g + side * 1, len * 0.4, side * 2 + g * 0.3, 0, side * 1);
         cairo_close_path(cr);
         linear(cr, {0, side * 12}, {0, 0},
-               {{0, darker(st::kPink, 0.15)}, {0.6, lighter(st::kPink, 0.25)}, {1, st::kPink}});
+               {{0, towardOutline(st::kPink, 0.15)}, {0.6, lighter(st::kPink, 0.25)}, {1, st::kPink}});
         fillOutline(cr, 2.5);
         capsule(cr, {len * 0.25, side * 9 + g * 0.3}, {len * 0.55, side * 9.5 + g * 0.6}, 1.6);
         setColor(cr, {1, 1, 1, 0.8});
@@ -273,20 +273,20 @@ void drawMaskBowl(cairo_t* cr, Pt c) {
 void drawMaskBrush(cairo_t* cr, Pt c, double s) {
     auto P = [&](double x, double y) { return Pt{c.x + x * s, c.y + y * s}; };
     capsule(cr, P(34, -60), P(4, 6), 12 * s);
-    linear(cr, P(0, 0), P(20, 0), {{0, lighter(st::kLilac, 0.2)}, {1, darker(st::kLilac, 0.2)}});
+    linear(cr, P(0, 0), P(20, 0), {{0, lighter(st::kLilac, 0.2)}, {1, towardOutline(st::kLilac, 0.2)}});
     fillOutline(cr);
     cairo_save(cr);
     const Pt f = P(-2, 18);
     cairo_translate(cr, f.x, f.y);
     cairo_rotate(cr, std::atan2(68.0, 32.0) - M_PI / 2);
     roundedRect(cr, -19 * s, -10 * s, 38 * s, 22 * s, 4 * s);
-    linear(cr, {-19 * s, 0}, {19 * s, 0}, {{0, lighter(kMetal, 0.4)}, {1, darker(kMetal, 0.2)}});
+    linear(cr, {-19 * s, 0}, {19 * s, 0}, {{0, lighter(kMetal, 0.4)}, {1, towardOutline(kMetal, 0.2)}});
     fillOutline(cr, 2.5);
     cairo_move_to(cr, -19 * s, 12 * s);
     cairo_curve_to(cr, -30 * s, 40 * s, -18 * s, 60 * s, 0, 62 * s);
     cairo_curve_to(cr, 18 * s, 60 * s, 30 * s, 40 * s, 19 * s, 12 * s);
     cairo_close_path(cr);
-    linear(cr, {0, 12 * s}, {0, 64 * s}, {{0, {1, 0.98, 0.94}}, {0.45, {1, 0.98, 0.94}}, {0.6, kClay}, {1, darker(kClay, 0.1)}});
+    linear(cr, {0, 12 * s}, {0, 64 * s}, {{0, {1, 0.98, 0.94}}, {0.45, {1, 0.98, 0.94}}, {0.6, kClay}, {1, towardOutline(kClay, 0.1)}});
     fillOutline(cr, 2.5);
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, i * 5 * s, 16 * s);
@@ -300,7 +300,7 @@ void drawMaskBrush(cairo_t* cr, Pt c, double s) {
 
 void drawDish(cairo_t* cr, Pt c) {
     ellipse(cr, c.x, c.y - 4, 108, 44);
-    setColor(cr, darker({0.85, 0.93, 1.0}, 0.1));
+    setColor(cr, towardOutline({0.85, 0.93, 1.0}, 0.1));
     fillOutline(cr);
     ellipse(cr, c.x, c.y + 2, 104, 38);
     linear(cr, {c.x, c.y + 40}, {c.x, c.y - 36}, {{0, {1, 1, 1}}, {1, {0.86, 0.93, 1.0}}});
@@ -321,7 +321,7 @@ void drawDish(cairo_t* cr, Pt c) {
 
 void drawShowerHead(cairo_t* cr, Pt h) {
     circle(cr, h.x, h.y, 46);
-    linear(cr, {h.x - 46, h.y + 46}, {h.x + 46, h.y - 46}, {{0, lighter(kMetal, 0.6)}, {1, darker(kMetal, 0.25)}});
+    linear(cr, {h.x - 46, h.y + 46}, {h.x + 46, h.y - 46}, {{0, lighter(kMetal, 0.6)}, {1, towardOutline(kMetal, 0.25)}});
     fillOutline(cr);
     circle(cr, h.x, h.y, 36);
     radial(cr, {h.x - 8, h.y + 8}, 40, {{0, {1, 1, 1}}, {1, lighter(kSky, 0.4)}});
@@ -333,7 +333,7 @@ void drawShowerHead(cairo_t* cr, Pt h) {
             circle(cr, h.x + std::cos(a) * ring * 12, h.y + std::sin(a) * ring * 12, 2.6);
         }
     }
-    setColor(cr, darker(kSky, 0.35));
+    setColor(cr, towardOutline(kSky, 0.35));
     cairo_fill(cr);
     shine(cr, h.x - 20, h.y + 24, 12, 6, 0.8);
 }
@@ -341,13 +341,13 @@ void drawShowerHead(cairo_t* cr, Pt h) {
 // Tool drawings that also serve as icons and dragged pictures.
 void drawFaceSoap(cairo_t* cr, Pt c, double s) {
     roundedRect(cr, c.x - 48 * s, c.y - 36 * s, 96 * s, 56 * s, 20 * s);
-    linear(cr, {c.x, c.y + 20 * s}, {c.x, c.y - 36 * s}, {{0, lighter(st::kMint, 0.2)}, {1, darker(st::kMint, 0.2)}});
+    linear(cr, {c.x, c.y + 20 * s}, {c.x, c.y - 36 * s}, {{0, lighter(st::kMint, 0.2)}, {1, towardOutline(st::kMint, 0.2)}});
     fillOutline(cr);
     Rng rng(31);
     for (int i = 0; i < 16; ++i) {
         ellipse(cr, c.x + rng.range(-38, 38) * s, c.y + rng.range(-28, 10) * s, rng.range(2, 4.5) * s,
                 rng.range(1.5, 3.5) * s);
-        setColor(cr, withAlpha(darker(st::kMint, 0.35), 0.6));
+        setColor(cr, withAlpha(towardOutline(st::kMint, 0.35), 0.6));
         cairo_fill(cr);
     }
     // Foam heaped on top.
@@ -418,7 +418,7 @@ void drawBudCup(cairo_t* cr, Pt c) {
     cairo_line_to(cr, c.x + 32, c.y - 58);
     cairo_line_to(cr, c.x + 40, c.y + 18);
     cairo_close_path(cr);
-    linear(cr, {c.x - 40, 0}, {c.x + 40, 0}, {{0, lighter(st::kLilac, 0.3)}, {1, darker(st::kLilac, 0.15)}});
+    linear(cr, {c.x - 40, 0}, {c.x + 40, 0}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.15)}});
     fillOutline(cr);
     for (int i = 0; i < 3; ++i) {
         circle(cr, c.x - 18 + i * 18, c.y - 22, 6);
@@ -430,11 +430,11 @@ void drawBudCup(cairo_t* cr, Pt c) {
 void drawFaceBrush(cairo_t* cr, Pt c, double s) {
     auto P = [&](double x, double y) { return Pt{c.x + x * s, c.y + y * s}; };
     capsule(cr, P(28, -68), P(8, -20), 13 * s);
-    linear(cr, P(14, 0), P(42, 0), {{0, lighter(st::kLilac, 0.25)}, {1, darker(st::kLilac, 0.2)}});
+    linear(cr, P(14, 0), P(42, 0), {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
     fillOutline(cr);
     const Pt h = P(0, 24);
     circle(cr, h.x, h.y, 50 * s);
-    linear(cr, {h.x - 50 * s, h.y}, {h.x + 50 * s, h.y}, {{0, lighter(st::kPink, 0.3)}, {1, darker(st::kPink, 0.15)}});
+    linear(cr, {h.x - 50 * s, h.y}, {h.x + 50 * s, h.y}, {{0, lighter(st::kPink, 0.3)}, {1, towardOutline(st::kPink, 0.15)}});
     fillOutline(cr);
     circle(cr, h.x, h.y, 40 * s);
     radial(cr, h, 40 * s, {{0, {1, 1, 1}}, {1, {1, 0.88, 0.93}}});
@@ -582,13 +582,13 @@ void drawShower(cairo_t* cr, Pt f, Pt hoseEnd) {
     cairo_stroke_preserve(cr);
     const double dash[] = {3, 7};
     cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, withAlpha(darker(kMetal, 0.3), 0.7));
+    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
     cairo_set_line_width(cr, 13);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     // Handle.
     capsule(cr, bottom, top, 16);
-    linear(cr, {f.x - 16, f.y}, {f.x + 16, f.y}, {{0, lighter(kSky, 0.5)}, {1, darker(kSky, 0.1)}});
+    linear(cr, {f.x - 16, f.y}, {f.x + 16, f.y}, {{0, lighter(kSky, 0.5)}, {1, towardOutline(kSky, 0.1)}});
     fillOutline(cr);
     for (double t : {-38.0, 150.0}) {
         const Pt a = along(t - 6), b = along(t + 6);

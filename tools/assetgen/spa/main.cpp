@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen-spa OUT | --list | --preview DIR RESOURCES\n");
         return 2;
     }
-    spa::Output out(a1, list);
+    spa::Output out(a1, list, "assetgen-spa");
     spa::writeRoom(out);
     spa::writeFace(out);
     spa::writeTools(out);

@@ -61,8 +61,8 @@ void drawIris(cairo_t* cr, int v) {
     const Rgba c = lensColour(v);
     const double r = kIrisR;
     circle(cr, 0, 0, r);
-    radial(cr, {0, -4}, r, {{0, lighter(c, 0.5)}, {0.55, c}, {1, darker(c, 0.5)}});
-    fillOutline(cr, 2, darker(c, 0.6));
+    radial(cr, {0, -4}, r, {{0, lighter(c, 0.5)}, {0.55, c}, {1, towardOutline(c, 0.5)}});
+    fillOutlineScaled(cr, 2, towardOutline(c, 0.6));
     // Iris pattern: spokes, or a motif for the fancy lenses.
     cairo_set_line_width(cr, lw(1.6));
     setColor(cr, withAlpha(lighter(c, 0.6), 0.55));
@@ -90,7 +90,7 @@ void drawIris(cairo_t* cr, int v) {
         }
     }
     circle(cr, 0, 0, r * 1.0);
-    setColor(cr, withAlpha(darker(c, 0.7), 0.5));
+    setColor(cr, withAlpha(towardOutline(c, 0.7), 0.5));
     cairo_set_line_width(cr, lw(3));
     cairo_stroke(cr);
     // Pupil: a heart for the pink lens.
@@ -141,10 +141,10 @@ void drawBrows(cairo_t* cr, int v) {
     bothSides(cr, [&] {
         taper(cr, b.a, b.m, b.b, b.w0, b.wm, b.w1);
         linear(cr, b.a, b.b, {{0, lighter(b.c, 0.15)}, {1, b.c}});
-        fillOutline(cr, 1.5, darker(b.c, 0.4));
+        fillOutlineScaled(cr, 1.5, towardOutline(b.c, 0.4));
         if (b.kind == 1) {
             cairo_set_line_width(cr, lw(1.6));
-            setColor(cr, darker(b.c, 0.35));
+            setColor(cr, towardOutline(b.c, 0.35));
             for (int i = 0; i < 9; ++i) {
                 const double t = (i + 0.5) / 9, u = 1 - t;
                 const double x = u * u * b.a.x + 2 * u * t * b.m.x + t * t * b.b.x;
@@ -398,7 +398,7 @@ void drawBlush(cairo_t* cr, int v) {
                 for (int i = 0; i < 3; ++i) {
                     taper(cr, {ch.x - 30, ch.y - 12 + i * 14}, {ch.x, ch.y - 4 + i * 14}, {ch.x + 26, ch.y + 4 + i * 14},
                           2, 7, 2);
-                    setColor(cr, withAlpha(darker(c, 0.1), 0.8));
+                    setColor(cr, withAlpha(towardOutline(c, 0.1), 0.8));
                     cairo_fill(cr);
                 }
                 break;
@@ -454,21 +454,21 @@ Rgba lipColour(int v) {
 
 void drawLips(cairo_t* cr, int v) {
     const Rgba c = lipColour(v);
-    const Rgba edge = darker(c, 0.5);
+    const Rgba edge = towardOutline(c, 0.5);
     lipsPath(cr, false);
     if (v == 8) {
-        linear(cr, L(341, 505), L(419, 505), {{0, darker(c, 0.15)}, {0.5, lighter(c, 0.45)}, {1, darker(c, 0.15)}});
+        linear(cr, L(341, 505), L(419, 505), {{0, towardOutline(c, 0.15)}, {0.5, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});
     } else {
-        linear(cr, L(380, 514), L(380, 497), {{0, darker(c, 0.1)}, {1, lighter(c, 0.15)}});
+        linear(cr, L(380, 514), L(380, 497), {{0, towardOutline(c, 0.1)}, {1, lighter(c, 0.15)}});
     }
-    fillOutline(cr, 2.2, edge);
+    fillOutlineScaled(cr, 2.2, edge);
     lipsPath(cr, true);
     if (v == 8) {
-        linear(cr, L(341, 525), L(419, 525), {{0, darker(c, 0.2)}, {0.5, lighter(c, 0.35)}, {1, darker(c, 0.2)}});
+        linear(cr, L(341, 525), L(419, 525), {{0, towardOutline(c, 0.2)}, {0.5, lighter(c, 0.35)}, {1, towardOutline(c, 0.2)}});
     } else {
-        linear(cr, L(380, 536), L(380, 515), {{0, c}, {1, darker(c, 0.2)}});
+        linear(cr, L(380, 536), L(380, 515), {{0, c}, {1, towardOutline(c, 0.2)}});
     }
-    fillOutline(cr, 2.2, edge);
+    fillOutlineScaled(cr, 2.2, edge);
     const double gloss = (v == 7 || v == 1) ? 0.95 : 0.7;
     Pt s = L(384, 506);
     shine(cr, s.x, s.y, 12, 4.5, gloss);
@@ -493,14 +493,14 @@ void gem(cairo_t* cr, double x, double y, double r, const Rgba& c) {
     cairo_line_to(cr, x, y - r * 1.2);
     cairo_line_to(cr, x - r * 0.8, y + r * 0.2);
     cairo_close_path(cr);
-    linear(cr, {x - r, y + r}, {x + r, y - r}, {{0, lighter(c, 0.5)}, {0.5, c}, {1, darker(c, 0.3)}});
-    fillOutline(cr, 1.4, darker(c, 0.55));
+    linear(cr, {x - r, y + r}, {x + r, y - r}, {{0, lighter(c, 0.5)}, {0.5, c}, {1, towardOutline(c, 0.3)}});
+    fillOutlineScaled(cr, 1.4, towardOutline(c, 0.55));
     shine(cr, x - r * 0.2, y + r * 0.3, r * 0.3, r * 0.2, 0.9);
 }
 void bead(cairo_t* cr, double x, double y, double r, const Rgba& c) {
     circle(cr, x, y, r);
-    radial(cr, {x - r * 0.3, y + r * 0.3}, r * 1.2, {{0, lighter(c, 0.7)}, {0.6, c}, {1, darker(c, 0.3)}});
-    fillOutline(cr, 1.2, darker(c, 0.55));
+    radial(cr, {x - r * 0.3, y + r * 0.3}, r * 1.2, {{0, lighter(c, 0.7)}, {0.6, c}, {1, towardOutline(c, 0.3)}});
+    fillOutlineScaled(cr, 1.2, towardOutline(c, 0.55));
 }
 const Rgba kGoldC = rgb(240, 196, 80), kSilverC = rgb(205, 210, 222);
 }  // namespace
@@ -512,13 +512,13 @@ void drawEarrings(cairo_t* cr, int v, bool both) {
             case 1:  // pearl studs on gold
                 circle(cr, p.x, p.y - 4, 13);
                 setColor(cr, kGoldC);
-                fillOutline(cr, 1.4, darker(kGoldC, 0.5));
+                fillOutlineScaled(cr, 1.4, towardOutline(kGoldC, 0.5));
                 bead(cr, p.x, p.y - 4, 10, {0.98, 0.96, 0.92});
                 break;
             case 2:  // gold hoops
                 cairo_new_path(cr);
                 cairo_arc(cr, p.x, p.y - 36, 34, 0, 2 * M_PI);
-                setColor(cr, darker(kGoldC, 0.4));
+                setColor(cr, towardOutline(kGoldC, 0.4));
                 cairo_set_line_width(cr, lw(10));
                 cairo_stroke_preserve(cr);
                 setColor(cr, kGoldC);
@@ -531,7 +531,7 @@ void drawEarrings(cairo_t* cr, int v, bool both) {
                 cairo_fill(cr);
                 heartPath(cr, p.x, p.y - 44, 22);
                 linear(cr, {p.x, p.y - 24}, {p.x, p.y - 66}, {{0, rgb(255, 150, 200)}, {1, rgb(240, 60, 140)}});
-                fillOutline(cr, 1.6, rgb(150, 30, 80));
+                fillOutlineScaled(cr, 1.6, rgb(150, 30, 80));
                 shine(cr, p.x - 7, p.y - 36, 5, 4, 0.9);
                 break;
             case 4:  // blue gem drops
@@ -549,7 +549,7 @@ void drawEarrings(cairo_t* cr, int v, bool both) {
                 cairo_fill(cr);
                 starPath(cr, p.x, p.y - 50, 24);
                 linear(cr, {p.x, p.y - 26}, {p.x, p.y - 74}, {{0, rgb(255, 240, 140)}, {1, rgb(240, 180, 40)}});
-                fillOutline(cr, 1.6, darker(kGoldC, 0.5));
+                fillOutlineScaled(cr, 1.6, towardOutline(kGoldC, 0.5));
                 break;
             case 6:  // long chandelier
                 capsule(cr, {p.x, p.y + 4}, {p.x, p.y - 100}, 1.8);
@@ -566,7 +566,7 @@ void drawEarrings(cairo_t* cr, int v, bool both) {
             case 7:  // flower studs
                 petals(cr, p.x, p.y - 8, 30, 5, 0.42, M_PI / 2);
                 setColor(cr, rgb(255, 200, 90));
-                fillOutline(cr, 1.4, rgb(190, 120, 30));
+                fillOutlineScaled(cr, 1.4, rgb(190, 120, 30));
                 bead(cr, p.x, p.y - 8, 6, rgb(255, 120, 60));
                 break;
             case 8:  // silver crescents
@@ -577,7 +577,7 @@ void drawEarrings(cairo_t* cr, int v, bool both) {
                 circle(cr, p.x, p.y - 42, 26);
                 circle(cr, p.x + 12, p.y - 36, 22);
                 linear(cr, {p.x - 26, p.y - 16}, {p.x + 20, p.y - 68}, {{0, rgb(250, 252, 255)}, {1, kSilverC}});
-                fillOutline(cr, 1.4, rgb(110, 115, 140));
+                fillOutlineScaled(cr, 1.4, rgb(110, 115, 140));
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
                 break;
             case 9:  // cherries
@@ -614,15 +614,15 @@ void drawFlower(cairo_t* cr, int v) {
         cairo_curve_to(cr, len * 0.8, -len * 0.25, len * 0.3, -len * 0.3, 0, 0);
         cairo_restore(cr);
         linear(cr, {x, y}, {x + len * std::cos(a), y + len * std::sin(a)}, {{0, rgb(90, 170, 80)}, {1, rgb(150, 210, 110)}});
-        fillOutline(cr, 2, rgb(40, 100, 50));
+        fillOutlineScaled(cr, 2, rgb(40, 100, 50));
     };
     auto flowerAt = [&](double cx, double cy, double r, int n, const Rgba& c, const Rgba& mid, double wid) {
         petals(cr, cx, cy, r, n, wid, 0.3);
-        radial(cr, {cx, cy}, r, {{0, lighter(c, 0.5)}, {0.5, c}, {1, darker(c, 0.12)}});
-        fillOutline(cr, 2.2, darker(c, 0.5));
+        radial(cr, {cx, cy}, r, {{0, lighter(c, 0.5)}, {0.5, c}, {1, towardOutline(c, 0.12)}});
+        fillOutlineScaled(cr, 2.2, towardOutline(c, 0.5));
         circle(cr, cx, cy, r * 0.28);
         radial(cr, {cx - 3, cy + 3}, r * 0.3, {{0, lighter(mid, 0.4)}, {1, mid}});
-        fillOutline(cr, 1.8, darker(mid, 0.5));
+        fillOutlineScaled(cr, 1.8, towardOutline(mid, 0.5));
     };
     switch (v) {
         case 1:  // pink daisy
@@ -635,7 +635,7 @@ void drawFlower(cairo_t* cr, int v) {
             leaf(-2.5, 62);
             circle(cr, x, y, 44);
             radial(cr, {x, y}, 44, {{0, rgb(240, 80, 90)}, {1, rgb(190, 20, 50)}});
-            fillOutline(cr, 2.4, rgb(110, 10, 30));
+            fillOutlineScaled(cr, 2.4, rgb(110, 10, 30));
             cairo_set_line_width(cr, lw(3));
             setColor(cr, rgb(120, 10, 30));
             for (int i = 0; i < 4; ++i) {
@@ -651,7 +651,7 @@ void drawFlower(cairo_t* cr, int v) {
             flowerAt(x, y, 56, 14, rgb(255, 210, 40), rgb(140, 80, 30), 0.2);
             circle(cr, x, y, 18);
             setColor(cr, rgb(120, 70, 30));
-            fillOutline(cr, 1.5, rgb(70, 40, 20));
+            fillOutlineScaled(cr, 1.5, rgb(70, 40, 20));
             break;
         case 4:  // violets
             leaf(-0.4, 60);
@@ -672,14 +672,14 @@ void drawFlower(cairo_t* cr, int v) {
                 cairo_curve_to(cr, x + s * 70, y - 36, x + s * 30, y - 46, x, y);
                 cairo_close_path(cr);
                 linear(cr, {x, y + 40}, {x, y - 40}, {{0, rgb(255, 150, 200)}, {1, rgb(235, 70, 150)}});
-                fillOutline(cr, 2.4, rgb(150, 30, 90));
+                fillOutlineScaled(cr, 2.4, rgb(150, 30, 90));
                 taper(cr, {x, y - 6}, {x + s * 16, y - 40}, {x + s * 30, y - 64}, 14, 12, 10);
                 setColor(cr, rgb(240, 90, 160));
-                fillOutline(cr, 2, rgb(150, 30, 90));
+                fillOutlineScaled(cr, 2, rgb(150, 30, 90));
             }
             circle(cr, x, y, 14);
             setColor(cr, rgb(255, 130, 190));
-            fillOutline(cr, 2.2, rgb(150, 30, 90));
+            fillOutlineScaled(cr, 2.2, rgb(150, 30, 90));
             for (int i = 0; i < 5; ++i) {
                 circle(cr, x + ((i * 37) % 60) - 40, y + ((i * 23) % 40) - 18, 4);
                 setColor(cr, {1, 1, 1, 0.85});
@@ -707,7 +707,7 @@ void drawFlower(cairo_t* cr, int v) {
             for (Pt c : {Pt{x - 30, y - 6}, Pt{x + 28, y - 4}, Pt{x, y + 22}}) {
                 circle(cr, c.x, c.y, 24);
                 radial(cr, c, 24, {{0, rgb(255, 190, 210)}, {1, rgb(240, 110, 150)}});
-                fillOutline(cr, 2, rgb(150, 40, 80));
+                fillOutlineScaled(cr, 2, rgb(150, 40, 80));
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, c.x, c.y, 12, 0.5, 4.9);
                 cairo_set_line_width(cr, lw(2.4));

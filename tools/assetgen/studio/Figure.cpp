@@ -144,7 +144,7 @@ void drawFigure(cairo_t* cr) {
     for (double y = 566; y <= 745; y += 10) cairo_line_to(cr, kAxis + torso(y) + 1, y);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 246, 250));
-    fillOutline(cr, 2.4, rgb(200, 160, 180));
+    fillOutlineScaled(cr, 2.4, rgb(200, 160, 180));
 }
 
 // ---- dresses --------------------------------------------------------------------------------
@@ -278,20 +278,20 @@ void drawDress(cairo_t* cr, int v) {
     gLine = 0.6;
     const DressCut& c = kCuts[(v >= 1 && v <= 9) ? v : 1];
     const Rgba col = dressColour(v);
-    const Rgba edge = darker(col, 0.55);
+    const Rgba edge = towardOutline(col, 0.55);
     // Sleeves first, the bodice overlaps them.
     if (c.sleeve) {
         for (Pt sh : {kShoulderL, kShoulderR}) {
             const double r = c.sleeve == 1 ? 17 : 13;
             ellipse(cr, sh.x + (sh.x < kAxis ? -3 : 3), sh.y - 8, r, r * (c.sleeve == 1 ? 1 : 0.8));
-            linear(cr, {0, sh.y + 10}, {0, sh.y - 25}, {{0, lighter(col, 0.2)}, {1, darker(col, 0.1)}});
-            fillOutline(cr, 3, edge);
+            linear(cr, {0, sh.y + 10}, {0, sh.y - 25}, {{0, lighter(col, 0.2)}, {1, towardOutline(col, 0.1)}});
+            fillOutlineScaled(cr, 3, edge);
         }
     }
     if (c.neck == 1) {  // off-shoulder band
         capsule(cr, {kShoulderL.x - 8, 758}, {kShoulderR.x + 8, 758}, 9);
         setColor(cr, lighter(col, 0.1));
-        fillOutline(cr, 3, edge);
+        fillOutlineScaled(cr, 3, edge);
     }
     // Skirt with tiers or tulle.
     if (c.skirt == 4) {
@@ -300,7 +300,7 @@ void drawDress(cairo_t* cr, int v) {
         under.hem -= 8;
         skirtPath(cr, under);
         setColor(cr, withAlpha(lighter(kGold, 0.5), 0.9));
-        fillOutline(cr, 3, darker(kGold, 0.4));
+        fillOutlineScaled(cr, 3, towardOutline(kGold, 0.4));
     }
     skirtPath(cr, c);
     if (v == 9) {
@@ -308,16 +308,16 @@ void drawDress(cairo_t* cr, int v) {
                                             {1, rgb(120, 160, 250)}});
     } else {
         linear(cr, {kAxis - c.flare, 0}, {kAxis + c.flare, 0},
-               {{0, darker(col, 0.12)}, {0.4, lighter(col, 0.15)}, {1, darker(col, 0.18)}});
+               {{0, towardOutline(col, 0.12)}, {0.4, lighter(col, 0.15)}, {1, towardOutline(col, 0.18)}});
     }
     cairo_path_t* saved = cairo_copy_path(cr);
-    fillOutline(cr, 3, edge);
+    fillOutlineScaled(cr, 3, edge);
     cairo_append_path(cr, saved);
     cairo_save(cr);
     cairo_clip(cr);
     pattern(cr, c, col, v);
     // folds
-    setColor(cr, withAlpha(darker(col, 0.3), 0.35));
+    setColor(cr, withAlpha(towardOutline(col, 0.3), 0.35));
     cairo_set_line_width(cr, lw(1.6 / 0.6));
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, kAxis + i * 9, 640);
@@ -342,9 +342,9 @@ void drawDress(cairo_t* cr, int v) {
     if (v == 9)
         setColor(cr, rgb(250, 120, 160));
     else
-        linear(cr, {kAxis - 40, 0}, {kAxis + 40, 0}, {{0, darker(col, 0.1)}, {0.45, lighter(col, 0.2)}, {1, darker(col, 0.15)}});
+        linear(cr, {kAxis - 40, 0}, {kAxis + 40, 0}, {{0, towardOutline(col, 0.1)}, {0.45, lighter(col, 0.2)}, {1, towardOutline(col, 0.15)}});
     saved = cairo_copy_path(cr);
-    fillOutline(cr, 3, edge);
+    fillOutlineScaled(cr, 3, edge);
     cairo_append_path(cr, saved);
     cairo_save(cr);
     cairo_clip(cr);
@@ -361,7 +361,7 @@ void drawDress(cairo_t* cr, int v) {
         cairo_line_to(cr, kAxis - 14, 776);
         cairo_close_path(cr);
         setColor(cr, rgb(255, 255, 255));
-        fillOutline(cr, 2.4, edge);
+        fillOutlineScaled(cr, 2.4, edge);
         heartPath(cr, kAxis, 724, 7);
         setColor(cr, rgb(235, 60, 70));
         cairo_fill(cr);
@@ -370,24 +370,24 @@ void drawDress(cairo_t* cr, int v) {
         for (double s : {-1.0, 1.0}) {
             capsule(cr, {kAxis + s * 24, 752}, {kAxis + s * 30, 782}, 3);
             setColor(cr, lighter(col, 0.1));
-            fillOutline(cr, 2, edge);
+            fillOutlineScaled(cr, 2, edge);
         }
     }
     if (c.sash) {
         const Rgba sash = v == 1 ? rgb(255, 255, 255) : v == 7 ? kGold : lighter(col, 0.55);
         cairo_rectangle(cr, kAxis - torso(664) - 3, 656, 2 * torso(664) + 6, 12);
         setColor(cr, sash);
-        fillOutline(cr, 2.4, darker(sash, 0.5));
+        fillOutlineScaled(cr, 2.4, towardOutline(sash, 0.5));
         for (double s : {-1.0, 1.0}) {
             cairo_move_to(cr, kAxis + 16, 662);
             cairo_curve_to(cr, kAxis + 16 + s * 8, 680, kAxis + 16 + s * 20, 676, kAxis + 16 + s * 18, 662);
             cairo_curve_to(cr, kAxis + 16 + s * 20, 648, kAxis + 16 + s * 8, 646, kAxis + 16, 662);
             setColor(cr, sash);
-            fillOutline(cr, 2.2, darker(sash, 0.5));
+            fillOutlineScaled(cr, 2.2, towardOutline(sash, 0.5));
         }
         circle(cr, kAxis + 16, 662, 4.5);
         setColor(cr, sash);
-        fillOutline(cr, 2, darker(sash, 0.5));
+        fillOutlineScaled(cr, 2, towardOutline(sash, 0.5));
     }
     shine(cr, kAxis - 14, 715, 8, 18, 0.35);
 }
@@ -404,7 +404,7 @@ void drawShoes(cairo_t* cr, int v) {
                      {kGold, 3},              {rgb(80, 140, 230), 4},  {rgb(210, 215, 230), 5}, {rgb(150, 80, 210), 6},
                      {rgb(90, 190, 110), 7},  {rgb(140, 85, 50), 8}};
     const S& s = k[(v >= 1 && v <= 9) ? v : 1];
-    const Rgba edge = darker(s.c, 0.55);
+    const Rgba edge = towardOutline(s.c, 0.55);
     for (int side = 0; side < 2; ++side) {
         const double x = (side ? kAnkleR.x + 4 : kAnkleL.x - 4), sg = side ? 1 : -1;
         const double toeY = 132;
@@ -416,24 +416,24 @@ void drawShoes(cairo_t* cr, int v) {
             cairo_curve_to(cr, x - 4, top + 5, x + 4, top + 5, x + (s.kind == 8 ? 15 : 11), top);
             cairo_line_to(cr, x + 14, 150);
             cairo_close_path(cr);
-            linear(cr, {x - 14, 0}, {x + 14, 0}, {{0, darker(s.c, 0.1)}, {0.4, lighter(s.c, 0.2)}, {1, darker(s.c, 0.15)}});
-            fillOutline(cr, 3, edge);
+            linear(cr, {x - 14, 0}, {x + 14, 0}, {{0, towardOutline(s.c, 0.1)}, {0.4, lighter(s.c, 0.2)}, {1, towardOutline(s.c, 0.15)}});
+            fillOutlineScaled(cr, 3, edge);
         }
         // the foot of the shoe, seen from the front
         cairo_new_path(cr);
         if (s.kind == 3 || s.kind == 7) {  // sandal straps over the foot
             ellipse(cr, x, toeY + 6, 13, 8);
-            linear(cr, {0, 146}, {0, 128}, {{0, lighter(s.c, 0.2)}, {1, darker(s.c, 0.2)}});
-            fillOutline(cr, 2.6, edge);
+            linear(cr, {0, 146}, {0, 128}, {{0, lighter(s.c, 0.2)}, {1, towardOutline(s.c, 0.2)}});
+            fillOutlineScaled(cr, 2.6, edge);
             for (double y : {146.0, 160.0, 172.0}) {
                 capsule(cr, {x - 11, y}, {x + 11, y + (y > 150 ? 2 : 0)}, 2.6);
                 setColor(cr, s.c);
-                fillOutline(cr, 2, edge);
+                fillOutlineScaled(cr, 2, edge);
             }
             if (s.kind == 7) {
                 petals(cr, x, 160, 12, 5, 0.45, 0.3);
                 setColor(cr, rgb(255, 150, 200));
-                fillOutline(cr, 1.6, rgb(160, 50, 100));
+                fillOutlineScaled(cr, 1.6, rgb(160, 50, 100));
                 circle(cr, x, 160, 2.6);
                 setColor(cr, rgb(255, 220, 80));
                 cairo_fill(cr);
@@ -444,17 +444,17 @@ void drawShoes(cairo_t* cr, int v) {
             cairo_curve_to(cr, x + 12, toeY - 2, x + 16, 140, x + 14, 160);
             cairo_curve_to(cr, x + 6, s.kind == 2 ? 168 : 150, x - 6, s.kind == 2 ? 168 : 150, x - 14, 160);
             cairo_close_path(cr);
-            linear(cr, {x - 14, 0}, {x + 14, 0}, {{0, darker(s.c, 0.08)}, {0.45, lighter(s.c, 0.3)}, {1, darker(s.c, 0.15)}});
-            fillOutline(cr, 3, edge);
+            linear(cr, {x - 14, 0}, {x + 14, 0}, {{0, towardOutline(s.c, 0.08)}, {0.45, lighter(s.c, 0.3)}, {1, towardOutline(s.c, 0.15)}});
+            fillOutlineScaled(cr, 3, edge);
             if (s.kind == 1 || s.kind == 5) {  // heel peeking out behind
                 cairo_rectangle(cr, x + sg * 12 - 2.5, 122, 5, 18);
-                setColor(cr, darker(s.c, 0.2));
-                fillOutline(cr, 2, edge);
+                setColor(cr, towardOutline(s.c, 0.2));
+                fillOutlineScaled(cr, 2, edge);
             }
             if (s.kind == 2) {  // sneaker sole and laces
                 cairo_rectangle(cr, x - 15, toeY - 4, 30, 7);
                 setColor(cr, rgb(255, 150, 190));
-                fillOutline(cr, 2, edge);
+                fillOutlineScaled(cr, 2, edge);
                 for (double y : {150.0, 157.0, 164.0}) {
                     capsule(cr, {x - 6, y}, {x + 6, y - 2}, 1.4);
                     setColor(cr, rgb(255, 110, 170));
@@ -463,8 +463,8 @@ void drawShoes(cairo_t* cr, int v) {
             }
             if (s.kind == 6) {  // strap and button
                 capsule(cr, {x - 13, 156}, {x + 13, 156}, 2.6);
-                setColor(cr, darker(s.c, 0.15));
-                fillOutline(cr, 2, edge);
+                setColor(cr, towardOutline(s.c, 0.15));
+                fillOutlineScaled(cr, 2, edge);
                 circle(cr, x + sg * 9, 156, 2.6);
                 setColor(cr, rgb(255, 230, 120));
                 cairo_fill(cr);
@@ -473,7 +473,7 @@ void drawShoes(cairo_t* cr, int v) {
                 for (double d : {-1.0, 1.0}) {
                     ellipse(cr, x + d * 5, 152, 5, 3.4);
                     setColor(cr, rgb(255, 255, 255));
-                    fillOutline(cr, 1.4, edge);
+                    fillOutlineScaled(cr, 1.4, edge);
                 }
             }
             if (s.kind == 5) {
@@ -487,7 +487,7 @@ void drawShoes(cairo_t* cr, int v) {
             const double top = s.kind == 8 ? 360 : 215;
             capsule(cr, {x - 13, top - 4}, {x + 13, top - 4}, 4);
             setColor(cr, lighter(s.c, 0.35));
-            fillOutline(cr, 2, edge);
+            fillOutlineScaled(cr, 2, edge);
         }
     }
 }
@@ -500,7 +500,7 @@ void drawBag(cairo_t* cr, int v, Pt at) {
                         rgb(150, 90, 220),  rgb(250, 248, 240), rgb(80, 180, 110),  rgb(255, 150, 60), rgb(200, 170, 250),
                         kGold};
     const Rgba c = k[(v >= 1 && v <= 10) ? v : 1];
-    const Rgba edge = darker(c, 0.55);
+    const Rgba edge = towardOutline(c, 0.55);
     const bool low = v == 2 || v == 4 || v == 6 || v == 8 || v == 9;
     const Pt hand = kHandR;
     auto handle = [&](Pt a, Pt b, double lift) {
@@ -511,7 +511,7 @@ void drawBag(cairo_t* cr, int v, Pt at) {
         cairo_stroke(cr);
         cairo_move_to(cr, a.x, a.y);
         cairo_curve_to(cr, a.x, a.y + lift, b.x, b.y + lift, b.x, b.y);
-        setColor(cr, darker(c, 0.1));
+        setColor(cr, towardOutline(c, 0.1));
         cairo_set_line_width(cr, lw(2.4 / 0.6));
         cairo_stroke(cr);
     };
@@ -542,22 +542,22 @@ void drawBag(cairo_t* cr, int v, Pt at) {
                 cairo_curve_to(cr, at.x - w - 2, at.y - h, at.x - w - 2, at.y, at.x - w + 4, at.y + h - 4);
                 cairo_close_path(cr);
         }
-        linear(cr, {at.x - w, 0}, {at.x + w, 0}, {{0, darker(c, 0.1)}, {0.4, lighter(c, 0.3)}, {1, darker(c, 0.15)}});
-        fillOutline(cr, 3, edge);
+        linear(cr, {at.x - w, 0}, {at.x + w, 0}, {{0, towardOutline(c, 0.1)}, {0.4, lighter(c, 0.3)}, {1, towardOutline(c, 0.15)}});
+        fillOutlineScaled(cr, 3, edge);
         if (v == 2) {  // flap and clasp
             cairo_move_to(cr, at.x - w + 4, at.y + h - 4);
             cairo_line_to(cr, at.x + w - 4, at.y + h - 4);
             cairo_line_to(cr, at.x, at.y - 2);
             cairo_close_path(cr);
-            setColor(cr, darker(c, 0.15));
-            fillOutline(cr, 2, edge);
+            setColor(cr, towardOutline(c, 0.15));
+            fillOutlineScaled(cr, 2, edge);
             circle(cr, at.x, at.y, 3.4);
             setColor(cr, kGold);
             cairo_fill(cr);
         } else if (v == 4) {
             petals(cr, at.x, at.y - 2, 18, 5, 0.45, 0.3);
             setColor(cr, rgb(255, 255, 255));
-            fillOutline(cr, 1.6, edge);
+            fillOutlineScaled(cr, 1.6, edge);
             circle(cr, at.x, at.y - 2, 4);
             setColor(cr, rgb(255, 140, 60));
             cairo_fill(cr);
@@ -565,15 +565,15 @@ void drawBag(cairo_t* cr, int v, Pt at) {
             for (int i = 0; i < 7; ++i) {
                 circle(cr, at.x - 15 + i * 5, at.y + h - 8, 2.4);
                 setColor(cr, rgb(240, 230, 250));
-                fillOutline(cr, 1.2, rgb(150, 140, 170));
+                fillOutlineScaled(cr, 1.2, rgb(150, 140, 170));
             }
             circle(cr, at.x, at.y - 2, 5);
             setColor(cr, kGold);
-            fillOutline(cr, 1.4, darker(kGold, 0.5));
+            fillOutlineScaled(cr, 1.4, towardOutline(kGold, 0.5));
         } else if (v == 8) {
             circle(cr, at.x, at.y - 4, 12);
             setColor(cr, withAlpha(lighter(c, 0.5), 0.9));
-            fillOutline(cr, 1.6, edge);
+            fillOutlineScaled(cr, 1.6, edge);
         } else if (v == 9) {
             for (double s : {-1.0, 1.0}) {
                 ellipse(cr, at.x + s * 8, at.y, 2.6, 3.4);
@@ -604,10 +604,10 @@ void drawBag(cairo_t* cr, int v, Pt at) {
             cairo_close_path(cr);
         }
         if (v == 10)
-            linear(cr, {body.x - w, body.y + h}, {body.x + w, body.y - h}, {{0, lighter(kGold, 0.5)}, {0.5, kGold}, {1, darker(kGold, 0.2)}});
+            linear(cr, {body.x - w, body.y + h}, {body.x + w, body.y - h}, {{0, lighter(kGold, 0.5)}, {0.5, kGold}, {1, towardOutline(kGold, 0.2)}});
         else
-            linear(cr, {body.x - w, 0}, {body.x + w, 0}, {{0, darker(c, 0.1)}, {0.4, lighter(c, 0.3)}, {1, darker(c, 0.15)}});
-        fillOutline(cr, 3, edge);
+            linear(cr, {body.x - w, 0}, {body.x + w, 0}, {{0, towardOutline(c, 0.1)}, {0.4, lighter(c, 0.3)}, {1, towardOutline(c, 0.15)}});
+        fillOutlineScaled(cr, 3, edge);
         if (v == 3) {  // tote pocket and stripe
             cairo_rectangle(cr, body.x - w + 2, body.y - 4, 2 * w - 4, 8);
             setColor(cr, rgb(255, 255, 255));
@@ -615,12 +615,12 @@ void drawBag(cairo_t* cr, int v, Pt at) {
         } else if (v == 5) {
             starPath(cr, body.x, body.y, 11);
             setColor(cr, rgb(255, 230, 120));
-            fillOutline(cr, 1.6, darker(kGold, 0.5));
+            fillOutlineScaled(cr, 1.6, towardOutline(kGold, 0.5));
             for (int i = 0; i < 6; ++i) sparkle(cr, body.x - 22 + i * 9, body.y + ((i % 2) ? 9 : -9), 2.6, {1, 1, 1, 0.9});
         } else if (v == 7) {
             assetgen::roundedRect(cr, body.x - w, body.y, 2 * w, h, 8);
-            setColor(cr, darker(c, 0.15));
-            fillOutline(cr, 2, edge);
+            setColor(cr, towardOutline(c, 0.15));
+            fillOutlineScaled(cr, 2, edge);
             cairo_rectangle(cr, body.x - 4, body.y - 4, 8, 8);
             setColor(cr, kGold);
             cairo_fill(cr);
@@ -650,7 +650,7 @@ void drawNecklace(cairo_t* cr, int v) {
             p.y -= drop * (1 - t * t);
             i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
         }
-        setColor(cr, darker(c, 0.4));
+        setColor(cr, towardOutline(c, 0.4));
         cairo_set_line_width(cr, wdt + 1.4);
         cairo_stroke_preserve(cr);
         setColor(cr, c);
@@ -663,8 +663,8 @@ void drawNecklace(cairo_t* cr, int v) {
             const Pt p = chainPt(t);
             circle(cr, p.x, p.y, r);
             const Rgba c = colour(i);
-            radial(cr, {p.x - r * 0.3, p.y + r * 0.3}, r * 1.3, {{0, lighter(c, 0.7)}, {0.6, c}, {1, darker(c, 0.3)}});
-            fillOutline(cr, 1.4, darker(c, 0.5));
+            radial(cr, {p.x - r * 0.3, p.y + r * 0.3}, r * 1.3, {{0, lighter(c, 0.7)}, {0.6, c}, {1, towardOutline(c, 0.3)}});
+            fillOutlineScaled(cr, 1.4, towardOutline(c, 0.5));
         }
     };
     switch (v) {
@@ -675,7 +675,7 @@ void drawNecklace(cairo_t* cr, int v) {
             chain(kGold, 1.4, 0);
             heartPath(cr, kAxis, bottom - 8, 8);
             linear(cr, {kAxis, bottom}, {kAxis, bottom - 16}, {{0, lighter(kGold, 0.4)}, {1, kGold}});
-            fillOutline(cr, 2, darker(kGold, 0.5));
+            fillOutlineScaled(cr, 2, towardOutline(kGold, 0.5));
             break;
         case 3:
             chain(kSilver, 1.2, 0);
@@ -685,7 +685,7 @@ void drawNecklace(cairo_t* cr, int v) {
             cairo_line_to(cr, kAxis - 7, bottom - 10);
             cairo_close_path(cr);
             linear(cr, {kAxis - 7, bottom}, {kAxis + 7, bottom - 22}, {{0, rgb(150, 210, 255)}, {1, rgb(40, 110, 220)}});
-            fillOutline(cr, 2, rgb(20, 60, 140));
+            fillOutlineScaled(cr, 2, rgb(20, 60, 140));
             break;
         case 4:
             beads(10, 3.4, [](int i) { return i % 2 ? rgb(255, 120, 180) : rgb(255, 190, 220); });
@@ -694,14 +694,14 @@ void drawNecklace(cairo_t* cr, int v) {
             chain(kSilver, 1.2, 0);
             starPath(cr, kAxis, bottom - 9, 10);
             linear(cr, {kAxis, bottom}, {kAxis, bottom - 20}, {{0, rgb(250, 252, 255)}, {1, kSilver}});
-            fillOutline(cr, 2, rgb(110, 115, 140));
+            fillOutlineScaled(cr, 2, rgb(110, 115, 140));
             break;
         case 6:  // flower garland
             for (int i = 0; i <= 8; ++i) {
                 const Pt p = chainPt(-1 + i / 4.0);
                 petals(cr, p.x, p.y, 9, 5, 0.45, i * 0.4);
                 setColor(cr, i % 2 ? rgb(255, 240, 120) : rgb(255, 150, 200));
-                fillOutline(cr, 1.4, rgb(170, 70, 110));
+                fillOutlineScaled(cr, 1.4, rgb(170, 70, 110));
                 circle(cr, p.x, p.y, 1.8);
                 setColor(cr, rgb(255, 140, 60));
                 cairo_fill(cr);
@@ -723,7 +723,7 @@ void drawNecklace(cairo_t* cr, int v) {
             cairo_stroke(cr);
             circle(cr, kAxis, 795, 3.6);
             setColor(cr, rgb(230, 40, 110));
-            fillOutline(cr, 1.4, rgb(120, 20, 60));
+            fillOutlineScaled(cr, 1.4, rgb(120, 20, 60));
             break;
         }
         case 9:
@@ -731,7 +731,7 @@ void drawNecklace(cairo_t* cr, int v) {
             chain(kGold, 1.2, 10);
             circle(cr, kAxis, bottom - 18, 5);
             setColor(cr, rgb(120, 220, 160));
-            fillOutline(cr, 1.6, darker(kGold, 0.5));
+            fillOutlineScaled(cr, 1.6, towardOutline(kGold, 0.5));
             break;
         default:
             break;
@@ -750,16 +750,16 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_rotate(cr, ang);
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
-        linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, darker(c, 0.15)}});
-        fillOutline(cr, 2.2, darker(c, 0.55));
+        linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});
+        fillOutlineScaled(cr, 2.2, towardOutline(c, 0.55));
     };
     auto beadRow = [&](int n, double r, auto col) {
         for (int i = 0; i < n; ++i) {
             const double x = -8 + 16.0 * i / (n - 1);
             circle(cr, x, 0, r);
             const Rgba c = col(i);
-            radial(cr, {x - r * 0.3, r * 0.3}, r * 1.3, {{0, lighter(c, 0.7)}, {0.6, c}, {1, darker(c, 0.3)}});
-            fillOutline(cr, 1.4, darker(c, 0.5));
+            radial(cr, {x - r * 0.3, r * 0.3}, r * 1.3, {{0, lighter(c, 0.7)}, {0.6, c}, {1, towardOutline(c, 0.3)}});
+            fillOutlineScaled(cr, 1.4, towardOutline(c, 0.5));
         }
     };
     switch (v) {
@@ -770,7 +770,7 @@ void drawBracelet(cairo_t* cr, int v) {
             band(kSilver, 3.6);
             heartPath(cr, 2, -7, 4);
             setColor(cr, rgb(240, 60, 120));
-            fillOutline(cr, 1.4, rgb(120, 20, 60));
+            fillOutlineScaled(cr, 1.4, rgb(120, 20, 60));
             break;
         case 5:
             beadRow(6, 2.8, [](int i) {
@@ -792,14 +792,14 @@ void drawBracelet(cairo_t* cr, int v) {
             for (double x : {-6.0, 0.0, 6.0}) {
                 petals(cr, x, 0, 6, 5, 0.45, 0.3);
                 setColor(cr, rgb(255, 170, 210));
-                fillOutline(cr, 1.2, rgb(170, 70, 110));
+                fillOutlineScaled(cr, 1.2, rgb(170, 70, 110));
             }
             break;
         case 8:
             band(kGold, 3.4);
             starPath(cr, 0, -7, 5.5);
             setColor(cr, rgb(255, 230, 120));
-            fillOutline(cr, 1.4, darker(kGold, 0.5));
+            fillOutlineScaled(cr, 1.4, towardOutline(kGold, 0.5));
             break;
         case 9:
             band(rgb(250, 140, 60), 6);
@@ -863,7 +863,7 @@ void drawGlasses(cairo_t* cr, int v) {
         cairo_fill(cr);
         cairo_append_path(cr, saved);
         cairo_path_destroy(saved);
-        setColor(cr, darker(g.frame, 0.35));
+        setColor(cr, towardOutline(g.frame, 0.35));
         cairo_set_line_width(cr, lw(4.2 / 0.6));
         cairo_stroke_preserve(cr);
         setColor(cr, g.frame);
@@ -887,7 +887,7 @@ void drawGlasses(cairo_t* cr, int v) {
         for (Pt e : eyes) {
             petals(cr, e.x + 11, e.y + 11, 9, 5, 0.45, 0.2);
             setColor(cr, rgb(255, 230, 120));
-            fillOutline(cr, 1.2, rgb(170, 110, 30));
+            fillOutlineScaled(cr, 1.2, rgb(170, 110, 30));
         }
     }
     if (v == 8) {

@@ -115,17 +115,17 @@ void lockPath(cairo_t* cr, const Style& s) {
     smooth(cr, path, true);
 }
 
-Rgba edgeOf(const Style& s) { return darker(s.rainbow ? rgb(170, 110, 230) : s.c, 0.6); }
+Rgba edgeOf(const Style& s) { return towardOutline(s.rainbow ? rgb(170, 110, 230) : s.c, 0.6); }
 
 void fillHair(cairo_t* cr, const Style& s, double yTop, double yBottom, bool outline = true) {
     if (s.rainbow) {
         linear(cr, {0, yTop}, {0, yBottom},
                {{0, rgb(170, 110, 230)}, {0.3, rgb(250, 120, 180)}, {0.6, rgb(255, 190, 110)}, {1, rgb(120, 210, 190)}});
     } else {
-        linear(cr, {0, yTop}, {0, yBottom}, {{0, lighter(s.c, 0.18)}, {0.5, s.c}, {1, darker(s.c, 0.18)}});
+        linear(cr, {0, yTop}, {0, yBottom}, {{0, lighter(s.c, 0.18)}, {0.5, s.c}, {1, towardOutline(s.c, 0.18)}});
     }
     if (outline)
-        fillOutline(cr, 3, edgeOf(s));
+        fillOutlineScaled(cr, 3, edgeOf(s));
     else
         cairo_fill(cr);
 }
@@ -134,7 +134,7 @@ void fillHair(cairo_t* cr, const Style& s, double yTop, double yBottom, bool out
 void strands(cairo_t* cr, const Style& s, Pt from, double spread, double yEnd, int count) {
     cairo_save(cr);
     cairo_clip(cr);
-    setColor(cr, withAlpha(darker(s.rainbow ? rgb(200, 110, 180) : s.c, 0.35), 0.45));
+    setColor(cr, withAlpha(towardOutline(s.rainbow ? rgb(200, 110, 180) : s.c, 0.35), 0.45));
     cairo_set_line_width(cr, lw(2.2));
     for (int i = 0; i < count; ++i) {
         const double t = count > 1 ? double(i) / (count - 1) - 0.5 : 0;
@@ -170,7 +170,7 @@ void drawTail(cairo_t* cr, const Style& s, std::vector<Pt> spine, double w0, dou
     cairo_path_destroy(saved);
     cairo_save(cr);
     cairo_clip(cr);
-    setColor(cr, withAlpha(darker(s.c, 0.35), 0.45));
+    setColor(cr, withAlpha(towardOutline(s.c, 0.35), 0.45));
     cairo_set_line_width(cr, lw(2.2));
     for (double k : {-0.25, 0.0, 0.25}) {
         cairo_new_path(cr);
@@ -186,7 +186,7 @@ void drawTail(cairo_t* cr, const Style& s, std::vector<Pt> spine, double w0, dou
 void tie(cairo_t* cr, double x, double y, double r, const Rgba& c) {
     ellipse(cr, x, y, r, r * 0.7);
     radial(cr, {x - r * 0.3, y + r * 0.3}, r, {{0, lighter(c, 0.5)}, {1, c}});
-    fillOutline(cr, 2, darker(c, 0.5));
+    fillOutlineScaled(cr, 2, towardOutline(c, 0.5));
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ void drawHair(cairo_t* cr, int v) {
         fillHair(cr, s, 450, 280);
         cairo_new_path(cr);
         cairo_set_line_width(cr, lw(2.4));
-        setColor(cr, withAlpha(darker(s.c, 0.35), 0.5));
+        setColor(cr, withAlpha(towardOutline(s.c, 0.35), 0.5));
         for (int i = 0; i < 4; ++i) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, 0, 365, 70 - i * 16, 0.3 + i, 0.3 + i + 3.6);
@@ -239,7 +239,7 @@ void drawHair(cairo_t* cr, int v) {
                     cairo_new_sub_path(cr);
                     cairo_arc(cr, x + k * 26 - 12, y - k * 34, 16, 0.3 + k, 0.3 + k + 4.6);
                 }
-                setColor(cr, withAlpha(darker(s.c, 0.4), 0.55));
+                setColor(cr, withAlpha(towardOutline(s.c, 0.4), 0.55));
                 cairo_set_line_width(cr, lw(3));
                 cairo_stroke(cr);
             }
@@ -310,7 +310,7 @@ void drawHair(cairo_t* cr, int v) {
         cairo_new_path(cr);
         ellipse(cr, 0, 296, 52, 12);
         setColor(cr, rgb(250, 120, 170));
-        fillOutline(cr, 2, rgb(150, 40, 90));
+        fillOutlineScaled(cr, 2, rgb(150, 40, 90));
     }
 }
 
@@ -330,11 +330,11 @@ void drawHead(cairo_t* cr) {
     // Neck, ears, then the head with the eyes left open.
     assetgen::roundedRect(cr, -48, -470, 96, 270, 30);
     linear(cr, {0, -230}, {0, -320}, {{0, st::kSkinShade}, {1, st::kSkin}});
-    fillOutline(cr, 3);
+    fillOutlineScaled(cr, 3);
     for (double sx : {-1.0, 1.0}) {
         ellipse(cr, sx * 212, -46.5, 28, 45);
         radial(cr, {sx * 212, -46.5}, 45, {{0, st::kSkin}, {1, st::kSkinShade}});
-        fillOutline(cr, 3);
+        fillOutlineScaled(cr, 3);
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     headPath(cr);
@@ -348,7 +348,7 @@ void drawHead(cairo_t* cr) {
     radial(cr, {0, -96}, 22, {{0, withAlpha(st::kSkinShade, 0.9)}, {1, withAlpha(st::kSkinShade, 0)}});
     cairo_fill(cr);
     taper(cr, {-12, -86}, {0, -102}, {12, -86}, 2, 6, 2);
-    setColor(cr, withAlpha(darker(st::kSkinShade, 0.35), 0.8));
+    setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.35), 0.8));
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

@@ -203,11 +203,11 @@ Box wardrobeBox(int c, int v) {
 void card(cairo_t* cr, double size, const Rgba& c) {
     const double h = size / 2;
     roundedRect(cr, -h + 3, -h + 1, size - 6, size - 6, 22);
-    setColor(cr, withAlpha(darker(c, 0.4), 0.5));
+    setColor(cr, withAlpha(towardOutline(c, 0.4), 0.5));
     cairo_fill(cr);
     roundedRect(cr, -h + 3, -h + 5, size - 6, size - 8, 22);
     linear(cr, {0, h}, {0, -h}, {{0, rgb(255, 255, 255)}, {1, lighter(c, 0.75)}});
-    fillOutline(cr, 4, darker(c, 0.2));
+    fillOutlineScaled(cr, 4, towardOutline(c, 0.2));
     roundedRect(cr, -h + 11, -h + 13, size - 22, size - 24, 16);
     setColor(cr, withAlpha(lighter(c, 0.3), 0.6));
     cairo_set_line_width(cr, 2);
@@ -256,11 +256,11 @@ const Rgba kWardrobeCol[9] = {st::kPink,          rgb(130, 210, 140), rgb(240, 1
 
 void tile(cairo_t* cr, Pt c, double w, double h, const Rgba& col) {
     roundedRect(cr, c.x - w / 2, c.y - h / 2 - 5, w, h, 36);
-    setColor(cr, withAlpha(darker(col, 0.45), 0.6));
+    setColor(cr, withAlpha(towardOutline(col, 0.45), 0.6));
     cairo_fill(cr);
     roundedRect(cr, c.x - w / 2, c.y - h / 2, w, h, 36);
     linear(cr, {c.x, c.y + h / 2}, {c.x, c.y - h / 2}, {{0, lighter(col, 0.55)}, {0.55, lighter(col, 0.15)}, {1, col}});
-    fillOutline(cr, 4, darker(col, 0.45));
+    fillOutlineScaled(cr, 4, towardOutline(col, 0.45));
     roundedRect(cr, c.x - w / 2 + 10, c.y - h / 2 + 10, w - 20, h - 20, 28);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.65));
     cairo_set_line_width(cr, 3);
@@ -275,7 +275,7 @@ void tile(cairo_t* cr, Pt c, double w, double h, const Rgba& col) {
 void badge(cairo_t* cr, Pt c, double r, const Rgba& col) {
     starPath(cr, c.x, c.y, r, 5, 0.5);
     radial(cr, {c.x - r * 0.2, c.y + r * 0.2}, r, {{0, lighter(col, 0.6)}, {1, col}});
-    fillOutline(cr, 3, darker(col, 0.5));
+    fillOutlineScaled(cr, 3, towardOutline(col, 0.5));
     sparkle(cr, c.x + r * 1.2, c.y - r * 0.6, r * 0.45, {1, 1, 1, 0.95});
 }
 
@@ -293,18 +293,18 @@ void lipstickTube(cairo_t* cr, Pt c, double s) {
     cairo_scale(cr, s, s);
     cairo_rotate(cr, -0.35);
     roundedRect(cr, -16, -50, 32, 46, 5);
-    linear(cr, {-16, 0}, {16, 0}, {{0, darker(st::kGold, 0.15)}, {0.4, lighter(st::kGold, 0.4)}, {1, darker(st::kGold, 0.2)}});
-    fillOutline(cr, 3);
+    linear(cr, {-16, 0}, {16, 0}, {{0, towardOutline(st::kGold, 0.15)}, {0.4, lighter(st::kGold, 0.4)}, {1, towardOutline(st::kGold, 0.2)}});
+    fillOutlineScaled(cr, 3);
     roundedRect(cr, -12, -4, 24, 16, 3);
     setColor(cr, lighter(st::kGold, 0.3));
-    fillOutline(cr, 2.4);
+    fillOutlineScaled(cr, 2.4);
     cairo_move_to(cr, -10, 12);
     cairo_line_to(cr, -10, 40);
     cairo_line_to(cr, 10, 54);
     cairo_line_to(cr, 10, 12);
     cairo_close_path(cr);
     linear(cr, {-10, 0}, {10, 0}, {{0, rgb(240, 60, 110)}, {1, rgb(190, 20, 70)}});
-    fillOutline(cr, 2.6);
+    fillOutlineScaled(cr, 2.6);
     shine(cr, -4, 30, 3, 10, 0.7);
     cairo_restore(cr);
 }
@@ -316,7 +316,7 @@ void mascaraWand(cairo_t* cr, Pt c, double s) {
     cairo_rotate(cr, 0.6);
     roundedRect(cr, -9, -60, 18, 60, 8);
     linear(cr, {-9, 0}, {9, 0}, {{0, rgb(150, 80, 200)}, {0.5, rgb(210, 160, 250)}, {1, rgb(120, 60, 180)}});
-    fillOutline(cr, 2.6);
+    fillOutlineScaled(cr, 2.6);
     cairo_rectangle(cr, -2, 0, 4, 28);
     setColor(cr, rgb(120, 120, 130));
     cairo_fill(cr);
@@ -338,11 +338,11 @@ void compact(cairo_t* cr, Pt c, double s) {
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, s, s);
     circle(cr, 0, 0, 44);
-    linear(cr, {0, 44}, {0, -44}, {{0, lighter(st::kGold, 0.4)}, {1, darker(st::kGold, 0.15)}});
-    fillOutline(cr, 3);
+    linear(cr, {0, 44}, {0, -44}, {{0, lighter(st::kGold, 0.4)}, {1, towardOutline(st::kGold, 0.15)}});
+    fillOutlineScaled(cr, 3);
     circle(cr, 0, 0, 34);
     radial(cr, {-8, 8}, 40, {{0, rgb(255, 190, 200)}, {1, rgb(240, 110, 140)}});
-    fillOutline(cr, 2.4);
+    fillOutlineScaled(cr, 2.4);
     heartPath(cr, 0, 0, 12);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.6));
     cairo_fill(cr);
@@ -350,10 +350,10 @@ void compact(cairo_t* cr, Pt c, double s) {
     cairo_rotate(cr, -0.7);
     roundedRect(cr, 30, -6, 60, 12, 6);
     setColor(cr, rgb(190, 130, 90));
-    fillOutline(cr, 2.4);
+    fillOutlineScaled(cr, 2.4);
     ellipse(cr, 22, 0, 18, 14);
     setColor(cr, rgb(255, 200, 200));
-    fillOutline(cr, 2.4);
+    fillOutlineScaled(cr, 2.4);
     cairo_restore(cr);
 }
 

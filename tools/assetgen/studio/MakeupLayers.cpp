@@ -33,7 +33,7 @@ void drawMakeupBody(cairo_t* cr) {
     cairo_curve_to(cr, cx + 330, 380, cx + 230, 410, cx + 120, 430);
     cairo_close_path(cr);
     linear(cr, {cx, 430}, {cx, 200}, {{0, st::kSkin}, {1, st::kSkinShade}});
-    fillOutline(cr, 3);
+    fillOutlineScaled(cr, 3);
     // The top: straps and a ruffled neckline.
     const Rgba top = rgb(255, 170, 200);
     cairo_move_to(cr, cx - 300, 360);
@@ -45,12 +45,12 @@ void drawMakeupBody(cairo_t* cr) {
     cairo_line_to(cr, cx - 390, 240);
     cairo_curve_to(cr, cx - 380, 300, cx - 350, 340, cx - 300, 360);
     cairo_close_path(cr);
-    linear(cr, {cx, 360}, {cx, 100}, {{0, lighter(top, 0.2)}, {1, darker(top, 0.1)}});
-    fillOutline(cr, 3);
+    linear(cr, {cx, 360}, {cx, 100}, {{0, lighter(top, 0.2)}, {1, towardOutline(top, 0.1)}});
+    fillOutlineScaled(cr, 3);
     for (double s : {-1.0, 1.0}) {
         capsule(cr, {cx + s * 190, 410}, {cx + s * 240, 340}, 11);
         setColor(cr, lighter(top, 0.1));
-        fillOutline(cr, 2.5);
+        fillOutlineScaled(cr, 2.5);
     }
     // Ruffle dots along the neckline.
     for (int i = -6; i <= 6; ++i) {
@@ -58,7 +58,7 @@ void drawMakeupBody(cairo_t* cr) {
         const double x = cx + t * 290, y = 298 + 62 * t * t;
         circle(cr, x, y, 10);
         setColor(cr, lighter(top, 0.45));
-        fillOutline(cr, 2, darker(top, 0.45));
+        fillOutlineScaled(cr, 2, towardOutline(top, 0.45));
     }
     // Collarbones, soft.
     for (double s : {-1.0, 1.0}) {

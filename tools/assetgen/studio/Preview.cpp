@@ -6,6 +6,7 @@
 #include <map>
 #include <sys/stat.h>
 
+#include "common/Preview.h"
 #include "studio/Draw.h"
 #include "studio/Writers.h"
 
@@ -13,62 +14,8 @@ namespace studio {
 
 namespace {
 
-struct Sprite {
-    std::string name;
-    double x, y;
-    int z;
-    double sx = 1, sy = 1, rot = 0, ax = 0.5, ay = 0.5;
-};
-
-class Scene {
-public:
-    explicit Scene(std::string res) : res_(std::move(res)) {}
-    ~Scene() {
-        for (auto& [k, s] : cache_)
-            if (s) cairo_surface_destroy(s);
-    }
-    void add(const std::string& n, double x, double y, int z, double sx = 1, double sy = -1, double rot = 0) {
-        sprites_.push_back({n, x, y, z, sx, sy < 0 ? sx : sy, rot});
-    }
-    bool render(const std::string& path) {
-        assetgen::Canvas out(768, 1024);
-        cairo_t* cr = out.cr();
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_paint(cr);
-        std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) { return a.z < b.z; });
-        for (const Sprite& s : sprites_) {
-            cairo_surface_t* img = load(s.name);
-            if (!img) continue;
-            const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-            cairo_save(cr);
-            cairo_translate(cr, s.x, 1024 - s.y);
-            cairo_rotate(cr, s.rot * M_PI / 180);
-            cairo_scale(cr, s.sx, s.sy);
-            cairo_translate(cr, -s.ax * w, -(1 - s.ay) * h);
-            cairo_set_source_surface(cr, img, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-        }
-        const size_t slash = path.rfind('/');
-        return out.save(path.substr(0, slash), path.substr(slash + 1));
-    }
-
-private:
-    cairo_surface_t* load(const std::string& n) {
-        auto it = cache_.find(n);
-        if (it != cache_.end()) return it->second;
-        cairo_surface_t* s = cairo_image_surface_create_from_png((res_ + "/" + n).c_str());
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            std::fprintf(stderr, "preview: missing %s\n", n.c_str());
-            cairo_surface_destroy(s);
-            s = nullptr;
-        }
-        return cache_[n] = s;
-    }
-    std::string res_;
-    std::vector<Sprite> sprites_;
-    std::map<std::string, cairo_surface_t*> cache_;
-};
+using assetgen::Composer;
+using assetgen::Scene;
 
 struct MakeupLook {
     int hair = 2, lens = 1, brow = 0, liner = 1, shadow = 0, lash = 9, blush = 0, lip = 0, ear = 0, flower = 0;
@@ -86,7 +33,8 @@ const Pt kIcons[19] = {{0, 0},     {243, 170}, {235, 150}, {550, 150}, {550, 150
                        {259, 155}, {572, 239}, {550, 170}, {250, 217}, {547, 142}};
 
 bool makeup(const std::string& res, const std::string& path, const MakeupLook& m, int thumbPage = 1) {
-    Scene s(res);
+    Composer c(res);
+    Scene s(c);
     s.add("Makeup_backgroundI-pad.png", 384, 512, 0);
     s.add("Character-Body_makeup.png", 399, 214, 1);
     s.add("eyeWhitePart.png", 400, 637, 1);
@@ -117,7 +65,7 @@ bool makeup(const std::string& res, const std::string& path, const MakeupLook& m
         else
             s.add("Back-button.png", 700, 990, 100, 1, 1, 90);
     }
-    return s.render(path);
+    return s.write(path);
 }
 
 struct DressLook {
@@ -130,7 +78,8 @@ const char* kDressThumbs[8] = {"makeup1_img%d.png", "makeup2_img%d.png", "makeup
                                "makeup5_img%d.png", "makeup6_img%d.png", "makeup7_img%d.png", "makeup8_img%d.png"};
 
 bool dressup(const std::string& res, const std::string& path, const DressLook& d) {
-    Scene s(res);
+    Composer c(res);
+    Scene s(c);
     s.add("Dress-up_I-pad.png", 384, 512, 0);
     s.add("DRESS-UP-EYE-PART.png", 367, 871, 0);
     s.add(numbered("dresspup_singleye%d.png", d.lens), 390, 871, 0);
@@ -170,7 +119,7 @@ bool dressup(const std::string& res, const std::string& path, const DressLook& d
         else
             s.add("Back-button.png", 570, 710, 100, 1, 1, 90);
     }
-    return s.render(path);
+    return s.write(path);
 }
 
 }  // namespace

@@ -17,38 +17,38 @@ void bulb(cairo_t* cr, double x, double y, double r) {
     cairo_fill(cr);
     circle(cr, x, y, r);
     radial(cr, {x - r * 0.3, y + r * 0.3}, r, {{0, {1, 1, 0.95}}, {1, {1, 0.9, 0.6}}});
-    fillOutline(cr, 2, rgb(200, 150, 90));
+    fillOutlineScaled(cr, 2, rgb(200, 150, 90));
 }
 
 void bottle(cairo_t* cr, double x, double y, double w, double h, const Rgba& c, int kind) {
     if (kind == 0) {  // perfume
         roundedRect(cr, x - w / 2, y, w, h * 0.7, w * 0.3);
         linear(cr, {x - w / 2, 0}, {x + w / 2, 0}, {{0, withAlpha(lighter(c, 0.3), 0.9)}, {1, withAlpha(c, 0.9)}});
-        fillOutline(cr, 2.4);
+        fillOutlineScaled(cr, 2.4);
         roundedRect(cr, x - w * 0.18, y + h * 0.7, w * 0.36, h * 0.12, 2);
         setColor(cr, st::kGold);
-        fillOutline(cr, 2);
+        fillOutlineScaled(cr, 2);
         circle(cr, x, y + h * 0.92, w * 0.2);
         setColor(cr, lighter(c, 0.4));
-        fillOutline(cr, 2);
+        fillOutlineScaled(cr, 2);
     } else if (kind == 1) {  // lipstick
         roundedRect(cr, x - w / 2, y, w, h * 0.5, 3);
         setColor(cr, st::kGold);
-        fillOutline(cr, 2.2);
+        fillOutlineScaled(cr, 2.2);
         cairo_move_to(cr, x - w * 0.35, y + h * 0.5);
         cairo_line_to(cr, x - w * 0.35, y + h * 0.85);
         cairo_line_to(cr, x + w * 0.35, y + h);
         cairo_line_to(cr, x + w * 0.35, y + h * 0.5);
         cairo_close_path(cr);
         setColor(cr, c);
-        fillOutline(cr, 2.2);
+        fillOutlineScaled(cr, 2.2);
     } else {  // jar
         roundedRect(cr, x - w / 2, y, w, h * 0.75, 6);
         linear(cr, {x - w / 2, 0}, {x + w / 2, 0}, {{0, lighter(c, 0.4)}, {1, c}});
-        fillOutline(cr, 2.4);
+        fillOutlineScaled(cr, 2.4);
         roundedRect(cr, x - w / 2 - 3, y + h * 0.75, w + 6, h * 0.25, 5);
         setColor(cr, lighter(c, 0.6));
-        fillOutline(cr, 2.2);
+        fillOutlineScaled(cr, 2.2);
     }
     shine(cr, x - w * 0.2, y + h * 0.4, w * 0.12, h * 0.18, 0.6);
 }
@@ -66,10 +66,10 @@ void makeupRoom(cairo_t* cr) {
     // The vanity mirror behind the girl, with bulbs round its frame.
     roundedRect(cr, 70, 250, 628, 740, 300);
     linear(cr, {70, 900}, {698, 300}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
-    fillOutline(cr, 4);
+    fillOutlineScaled(cr, 4);
     roundedRect(cr, 96, 276, 576, 690, 280);
     linear(cr, {96, 960}, {672, 300}, {{0, rgb(220, 240, 255)}, {0.5, rgb(190, 215, 245)}, {1, rgb(215, 205, 250)}});
-    fillOutline(cr, 3);
+    fillOutlineScaled(cr, 3);
     for (int i = 0; i < 3; ++i) {  // mirror glints
         cairo_move_to(cr, 150 + i * 40, 880);
         cairo_line_to(cr, 250 + i * 40, 980 - 20);
@@ -91,7 +91,7 @@ void makeupRoom(cairo_t* cr) {
         for (double y : {420.0, 640.0, 860.0}) {
             roundedRect(cr, x0 - 4, y - 12, w + 8, 14, 4);
             linear(cr, {0, y}, {0, y - 12}, {{0, rgb(255, 255, 255)}, {1, rgb(230, 200, 215)}});
-            fillOutline(cr, 2.4);
+            fillOutlineScaled(cr, 2.4);
         }
         const double cx = x0 + w / 2;
         bottle(cr, cx - 16, 422, 22, 60, rgb(190, 150, 240), 0);
@@ -109,7 +109,7 @@ void makeupRoom(cairo_t* cr) {
         cairo_close_path(cr);
         static const Rgba flag[4] = {st::kPink, st::kLilac, st::kMint, st::kGold};
         setColor(cr, flag[i % 4]);
-        fillOutline(cr, 2);
+        fillOutlineScaled(cr, 2);
     }
     cairo_move_to(cr, 0, 1012);
     cairo_curve_to(cr, 250, 996, 520, 996, 768, 1012);
@@ -125,7 +125,7 @@ void makeupRoom(cairo_t* cr) {
 void rack(cairo_t* cr, double x0, double x1, double y, int seed) {
     capsule(cr, {x0, y}, {x1, y}, 5);
     setColor(cr, rgb(230, 200, 120));
-    fillOutline(cr, 2.4);
+    fillOutlineScaled(cr, 2.4);
     Rng rng(seed);
     static const Rgba c[6] = {st::kPink, st::kLilac, st::kMint, st::kGold, rgb(250, 150, 120), rgb(140, 190, 250)};
     for (double x = x0 + 24; x < x1 - 10; x += 34) {
@@ -141,8 +141,8 @@ void rack(cairo_t* cr, double x0, double x1, double y, int seed) {
         cairo_line_to(cr, x + 18, y - len);
         cairo_line_to(cr, x - 18, y - len);
         cairo_close_path(cr);
-        linear(cr, {x - 18, 0}, {x + 18, 0}, {{0, darker(col, 0.1)}, {0.5, lighter(col, 0.2)}, {1, darker(col, 0.15)}});
-        fillOutline(cr, 2);
+        linear(cr, {x - 18, 0}, {x + 18, 0}, {{0, towardOutline(col, 0.1)}, {0.5, lighter(col, 0.2)}, {1, towardOutline(col, 0.15)}});
+        fillOutlineScaled(cr, 2);
     }
 }
 
@@ -163,11 +163,11 @@ void dressRoom(cairo_t* cr) {
     // A tall mirror behind the girl.
     roundedRect(cr, 250, 200, 240, 760, 120);
     linear(cr, {250, 960}, {490, 200}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
-    fillOutline(cr, 4);
+    fillOutlineScaled(cr, 4);
     // An arched alcove, softly lit, so the girl stands out against it.
     roundedRect(cr, 266, 214, 208, 730, 104);
     linear(cr, {370, 940}, {370, 214}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
-    fillOutline(cr, 3);
+    fillOutlineScaled(cr, 3);
     for (int i = 0; i < 7; ++i) sparkle(cr, 290 + (i * 53) % 170, 300 + (i * 97) % 600, 6 + i % 3 * 2, {1, 1, 1, 0.9});
     // Curtains at the top.
     for (int side = 0; side < 2; ++side) {
@@ -178,7 +178,7 @@ void dressRoom(cairo_t* cr) {
         cairo_line_to(cr, x, 560);
         cairo_close_path(cr);
         linear(cr, {x, 0}, {x + sg * 200, 0}, {{0, rgb(200, 70, 130)}, {1, rgb(240, 120, 170)}});
-        fillOutline(cr, 3);
+        fillOutlineScaled(cr, 3);
         for (int i = 1; i < 4; ++i) {
             cairo_move_to(cr, x + sg * i * 45, 1024);
             cairo_curve_to(cr, x + sg * i * 38, 900, x + sg * i * 20, 760, x + sg * (10 + i * 8), 570);
@@ -188,12 +188,12 @@ void dressRoom(cairo_t* cr) {
         }
         capsule(cr, {x + sg * 20, 700}, {x + sg * 70, 690}, 8);
         setColor(cr, st::kGold);
-        fillOutline(cr, 2.4);
+        fillOutlineScaled(cr, 2.4);
     }
     for (int i = 0; i < 11; ++i) {  // valance scallops
         circle(cr, 35 + i * 70, 1024, 40);
         setColor(cr, rgb(230, 100, 160));
-        fillOutline(cr, 3);
+        fillOutlineScaled(cr, 3);
     }
     // Floor and a round rug under the girl.
     cairo_rectangle(cr, 0, 0, 768, 200);
@@ -208,10 +208,10 @@ void dressRoom(cairo_t* cr) {
     }
     cairo_rectangle(cr, 0, 196, 768, 10);
     setColor(cr, rgb(255, 248, 240));
-    fillOutline(cr, 2);
+    fillOutlineScaled(cr, 2);
     ellipse(cr, 372, 130, 200, 46);
     setColor(cr, rgb(255, 170, 205));
-    fillOutline(cr, 3);
+    fillOutlineScaled(cr, 3);
     ellipse(cr, 372, 130, 176, 36);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
     cairo_set_line_width(cr, 4);
@@ -225,7 +225,7 @@ void dressRoom(cairo_t* cr) {
 void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
     roundedRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 34);
     linear(cr, {-w / 2, 0}, {w / 2, 0}, {{0, withAlpha(lighter(c, 0.55), 0.95)}, {1, withAlpha(lighter(c, 0.3), 0.95)}});
-    fillOutline(cr, 5, darker(c, 0.45));
+    fillOutlineScaled(cr, 5, towardOutline(c, 0.45));
     roundedRect(cr, -w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 26);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
     cairo_set_line_width(cr, 3);
@@ -237,11 +237,11 @@ void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
     circle(cr, 0, -3, r);
-    setColor(cr, darker(c, 0.4));
+    setColor(cr, towardOutline(c, 0.4));
     cairo_fill(cr);
     circle(cr, 0, 0, r);
-    radial(cr, {-r * 0.3, r * 0.35}, r * 1.3, {{0, lighter(c, 0.5)}, {0.6, c}, {1, darker(c, 0.2)}});
-    fillOutline(cr, 3);
+    radial(cr, {-r * 0.3, r * 0.35}, r * 1.3, {{0, lighter(c, 0.5)}, {0.6, c}, {1, towardOutline(c, 0.2)}});
+    fillOutlineScaled(cr, 3);
     circle(cr, 0, 0, r * 0.8);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
     cairo_set_line_width(cr, 2.5);
@@ -256,7 +256,7 @@ void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
     cairo_line_to(cr, -s * r * 0.42, -r * 0.16);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 255, 255));
-    fillOutline(cr, 2.6, darker(c, 0.5));
+    fillOutlineScaled(cr, 2.6, towardOutline(c, 0.5));
     shine(cr, -r * 0.3, r * 0.5, r * 0.3, r * 0.14, 0.7);
 }
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen-studio OUT_DIR [--preview DIR] [--list]\n");
         return 2;
     }
-    studio::Output o(out, list);
+    studio::Output o(out, list, "assetgen-studio");
     studio::writeMakeupLayers(o);
     studio::writeWardrobeLayers(o);
     studio::writeRooms(o);

@@ -1,0 +1,45 @@
+#pragma once
+// Writing the pictures: every name a program writes goes through one Output, so the names can
+// be listed (the manifest is checked against them) and a failure counted, never lost.
+#include "common/Canvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+class Output {
+public:
+    // dryRun: only collect the names (for --list). program names failure lines.
+    Output(std::string dir, bool dryRun, std::string program)
+        : dir_(std::move(dir)), dry_(dryRun), program_(std::move(program)) {}
+    // Writes dir/name unless dry; a canvas whose drawing failed counts as a failure.
+    bool save(const Canvas& c, const std::string& name);
+    void fail(const std::string& why);
+    const std::vector<std::string>& names() const { return names_; }
+    int failures() const { return failures_; }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+    bool dry_;
+    std::string program_;
+    std::vector<std::string> names_;
+    int failures_ = 0;
+};
+
+// One picture: its name, size in pixels and painter (which gets a fresh context).
+struct Picture {
+    std::string name;
+    int w, h;
+    std::function<void(cairo_t*)> paint;
+};
+
+// Paints a picture on a new canvas; the painter's matrix and state changes are undone.
+void paintPicture(Canvas& c, const Picture& p);
+
+// "%d" in pattern replaced by n.
+std::string numbered(const char* pattern, int n);
+
+}  // namespace assetgen
