@@ -10,6 +10,7 @@
 #include "demoClass.h"
 #include "media/MessageBox.h"
 #include "media/UserDefault.h"
+#include "platform/Platform.h"
 #include "render/TextureCache.h"
 
 namespace host {
@@ -20,7 +21,11 @@ std::unique_ptr<AppDelegate>& app() {
     return a;
 }
 
+using engine::platform::HostEvent;
+
 void traceLifecycle(const char* state) { engine::trace("lifecycle", engine::Json::object({{"state", state}})); }
+
+void tellEngine(HostEvent::Kind kind, int w = 0, int h = 0) { engine::platform::dispatchHostEvent({kind, w, h}); }
 
 // Both ad-network callbacks show their box and store the flag every time, changed or not.
 void adColonyNotice(const char* text, bool available) {
@@ -35,10 +40,12 @@ void rendererInitialised(int width, int height) {
     auto& director = engine::Director::instance();
     director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     if (!app()) {
+        tellEngine(HostEvent::Kind::SurfaceCreated, width, height);
         app() = std::make_unique<AppDelegate>();
         app()->applicationDidFinishLaunching();
         return;
     }
+    tellEngine(HostEvent::Kind::SurfaceChanged, width, height);
     // The host recreated its drawing surface: graphics state goes, the game state stays.
     engine::TextureCache::instance().reloadAll();
     engine::NotificationCenter::instance().post("event_come_to_foreground");
@@ -48,11 +55,13 @@ bool launched() { return app() != nullptr; }
 
 void applicationDidEnterBackground() {
     if (app()) app()->applicationDidEnterBackground();
+    tellEngine(HostEvent::Kind::Background);
     traceLifecycle("background");
 }
 
 void applicationWillEnterForeground() {
     if (app()) app()->applicationWillEnterForeground();
+    tellEngine(HostEvent::Kind::Foreground);
     traceLifecycle("foreground");
 }
 

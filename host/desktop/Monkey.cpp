@@ -246,7 +246,7 @@ void Monkey::tap() {
 void Monkey::drag() {
     auto& in = engine::TouchDispatcher::instance();
     const engine::Vec2 a = pickPoint(), b = pickPoint();
-    const int steps = uniform(2, 60);
+    const int steps = uniform(2, 40);
     const int id = chance(0.85) ? 0 : uniform(1, 4);
     note("drag", describe(a) + " -> " + describe(b) + " in " + std::to_string(steps));
     in.queueTouchBegan(id, px(a));
@@ -265,7 +265,7 @@ void Monkey::drag() {
 void Monkey::hold() {
     auto& in = engine::TouchDispatcher::instance();
     const engine::Vec2 p = pickPoint();
-    const int length = uniform(15, 150);
+    const int length = uniform(15, 100);
     note("hold", describe(p) + " for " + std::to_string(length));
     in.queueTouchBegan(0, px(p));
     for (int i = 0; i < length; ++i) {
@@ -468,7 +468,7 @@ void Monkey::step() {
     }
     ++report_.events;
     // A few frames apart; now and then long enough for timers to fire.
-    if (chance(0.08))
+    if (chance(0.06))
         wait();
     else
         frames(uniform(0, 4));

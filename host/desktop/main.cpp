@@ -19,6 +19,7 @@
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
 #include "media/AudioEngine.h"
+#include "media/MessageBox.h"
 #include "platform/Platform.h"
 
 // Mesa keeps a few allocations for the life of the process; sanitizer builds are told they are not ours.
@@ -112,9 +113,13 @@ int runGame(int argc, char** argv) {
     auto& director = engine::Director::instance();
     if (!director.inputSource()) director.setInputSource(&engine::TouchDispatcher::instance());
 
+    // With a window the player sees the box; headless runs only trace it.
+    if (!headless) engine::MessageBox::setPresentation(engine::MessageBox::Presentation::Dialog);
+
     SdlDriver driver;
     if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
     host::rendererInitialised(driver.surfaceWidth(), driver.surfaceHeight());
+    director.applyPendingScene();  // the first scene runs before the first script command looks for its nodes
 
     int code = kExitOk;
     if (haveScript) {

@@ -224,7 +224,7 @@ bool truncatedPicturesFailQuickly(std::string& why) {
             for (size_t n = 1; n < std::min<size_t>(png.size(), 256); ++n)
                 (void)engine::Texture::fromMemory(png.data(), n, "cut.png");
         },
-        60);
+        20);
     if (end == ChildEnd::Returned) return true;
     why = std::string("decoding cuts of Tool_Panel.png ") + describe(end);
     return false;

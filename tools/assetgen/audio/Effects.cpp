@@ -424,12 +424,12 @@ void writeEffects(Output& out) {
     uint32_t seed = 1234;
     for (const Effect& e : kEffects) {
         ++seed;
-        if (out.listOnly()) {
-            out.done(e.file, true);
+        if (out.dryRun()) {
+            out.record(e.file, true);
             continue;
         }
         Buffer b = make(e, seed);
-        out.done(e.file, encodeMp3(b, out.tmp(), out.path(e.file), 64));
+        out.record(e.file, encodeMp3(b, out.tmp(), out.path(e.file), 64));
     }
 }
 

@@ -296,13 +296,13 @@ bool render(const Song& s, Buffer& out) {
 
 void writeMusic(Output& out) {
     for (const Song& s : kSongs) {
-        if (out.listOnly()) {
-            out.done(s.file, true);
+        if (out.dryRun()) {
+            out.record(s.file, true);
             continue;
         }
         Buffer b;
         const bool ok = render(s, b) && encodeMp3(b, out.tmp(), out.path(s.file), 112);
-        out.done(s.file, ok);
+        out.record(s.file, ok);
     }
 }
 

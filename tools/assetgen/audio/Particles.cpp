@@ -423,19 +423,19 @@ bool drawTexture(const std::string& name, Canvas*& out) {
 
 void writeParticles(Output& out) {
     for (const std::string& t : textureNames()) {
-        if (out.listOnly()) {
-            out.done(t, true);
+        if (out.dryRun()) {
+            out.record(t, true);
             continue;
         }
         Canvas* c = nullptr;
         const std::string dir = out.path("");
         const bool ok = drawTexture(t, c) && c->save(dir.substr(0, dir.size() - 1), t);
         delete c;
-        out.done(t, ok);
+        out.record(t, ok);
     }
     for (const Emitter& e : emitters()) {
-        if (out.listOnly()) {
-            out.done(e.file, true);
+        if (out.dryRun()) {
+            out.record(e.file, true);
             continue;
         }
         std::string embedded;
@@ -453,7 +453,7 @@ void writeParticles(Output& out) {
             f << plist(e, embedded);
             ok = static_cast<bool>(f);
         }
-        out.done(e.file, ok);
+        out.record(e.file, ok);
     }
 }
 

@@ -115,14 +115,14 @@ Buffer speak(const std::string& text, const std::string& tmp, bool& ok) {
 
 void writeVoices(Output& out) {
     for (const Line& l : kLines) {
-        if (out.listOnly()) {
-            out.done(l.file, true);
+        if (out.dryRun()) {
+            out.record(l.file, true);
             continue;
         }
         bool ok = false;
         Buffer b = speak(l.said, out.tmp(), ok);
         if (ok) ok = encodeMp3(b, out.tmp(), out.path(l.file), 40);
-        out.done(l.file, ok);
+        out.record(l.file, ok);
     }
 }
 

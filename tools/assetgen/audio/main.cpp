@@ -10,18 +10,6 @@
 
 #include "audio/Audio.h"
 
-namespace audio {
-
-void Output::done(const std::string& name, bool ok) {
-    names_.push_back(name);
-    if (!ok) {
-        ++failures_;
-        std::fprintf(stderr, "assetgen-audio: failed to write %s\n", name.c_str());
-    }
-}
-
-}  // namespace audio
-
 int main(int argc, char** argv) {
     const std::string a1 = argc > 1 ? argv[1] : "";
     if (a1.empty()) {
@@ -53,7 +41,6 @@ int main(int argc, char** argv) {
     audio::writeEffects(out);
     audio::writeParticles(out);
     if (!tmp.empty()) rmdir(tmp.c_str());
-    if (list)
-        for (const std::string& n : out.names()) std::printf("%s\n", n.c_str());
+    if (list) out.list();
     return out.failures() == 0 ? 0 : 1;
 }

@@ -16,6 +16,15 @@ bool Output::save(const Canvas& c, const std::string& name) {
     return false;
 }
 
+void Output::record(const std::string& name, bool ok) {
+    names_.push_back(name);
+    if (!ok) fail("failed to write " + name);
+}
+
+void Output::list() const {
+    for (const std::string& n : names_) std::printf("%s\n", n.c_str());
+}
+
 void Output::fail(const std::string& why) {
     std::fprintf(stderr, "%s: %s\n", program_.c_str(), why.c_str());
     ++failures_;

@@ -16,10 +16,16 @@ public:
         : dir_(std::move(dir)), dry_(dryRun), program_(std::move(program)) {}
     // Writes dir/name unless dry; a canvas whose drawing failed counts as a failure.
     bool save(const Canvas& c, const std::string& name);
+    // Records a file written some other way; a false ok counts as a failure and is reported.
+    void record(const std::string& name, bool ok);
     void fail(const std::string& why);
+
+    bool dryRun() const { return dry_; }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
     const std::vector<std::string>& names() const { return names_; }
     int failures() const { return failures_; }
-    const std::string& dir() const { return dir_; }
+    // Prints the names, one a line (the manifest).
+    void list() const;
 
 private:
     std::string dir_;

@@ -12,6 +12,8 @@
 
 namespace spa {
 
+namespace st = assetgen::style;
+
 using assetgen::Output;
 using assetgen::Piece;
 using assetgen::Place;
@@ -28,6 +30,7 @@ using assetgen::lighter;
 using assetgen::linear;
 using assetgen::mix;
 using assetgen::radial;
+using assetgen::setColor;
 using assetgen::shine;
 using assetgen::sparkle;
 using assetgen::taper;

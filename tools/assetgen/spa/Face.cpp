@@ -4,8 +4,6 @@
 #include "spa/Spa.h"
 
 namespace spa {
-namespace st = assetgen::style;
-using assetgen::setColor;
 
 namespace {
 

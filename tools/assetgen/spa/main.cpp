@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
     spa::writeRoom(out);
     spa::writeFace(out);
     spa::writeTools(out);
-    if (list)
-        for (const std::string& n : out.names()) std::printf("%s\n", n.c_str());
+    if (list) out.list();
     return out.failures() == 0 ? 0 : 1;
 }

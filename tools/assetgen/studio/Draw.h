@@ -12,6 +12,8 @@
 
 namespace studio {
 
+namespace st = assetgen::style;
+
 using assetgen::Output;
 using assetgen::Place;
 using assetgen::Pt;
@@ -27,6 +29,8 @@ using assetgen::linear;
 using assetgen::mix;
 using assetgen::numbered;
 using assetgen::radial;
+using assetgen::roundedRect;
+using assetgen::setColor;
 using assetgen::rgb;
 using assetgen::shine;
 using assetgen::sparkle;

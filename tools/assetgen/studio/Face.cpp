@@ -4,8 +4,6 @@
 #include "studio/Items.h"
 
 namespace studio {
-namespace st = assetgen::style;
-using assetgen::setColor;
 
 namespace {
 

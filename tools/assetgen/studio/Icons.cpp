@@ -8,9 +8,6 @@
 #include "studio/Writers.h"
 
 namespace studio {
-namespace st = assetgen::style;
-using assetgen::roundedRect;
-using assetgen::setColor;
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "studio/Writers.h"
 
 namespace studio {
-namespace st = assetgen::style;
-using assetgen::setColor;
 
 namespace {
 

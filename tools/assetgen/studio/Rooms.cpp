@@ -5,9 +5,6 @@
 #include "studio/Writers.h"
 
 namespace studio {
-namespace st = assetgen::style;
-using assetgen::roundedRect;
-using assetgen::setColor;
 
 namespace {
 

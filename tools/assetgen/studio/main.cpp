@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
     studio::writeRooms(o);
     studio::writeIcons(o);
     studio::writeThumbnails(o);
-    if (list)
-        for (const auto& n : o.names()) std::printf("%s\n", n.c_str());
+    if (list) o.list();
     int bad = o.failures();
     if (!preview.empty() && !list) bad += studio::writePreview(out, preview);
     return bad ? 1 : 0;

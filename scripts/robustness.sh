@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Long random play under AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target for a
+# bounded time. Run after `make test` (it uses the sanitized build in build-asan/).
+#
+#   MONKEY_EVENTS  events in all (default 100000), split over MONKEY_JOBS runs of their own seeds
+#   MONKEY_JOBS    parallel monkey runs (default: the cores, at most 6)
+#   FUZZ_SECONDS   time of each fuzz target (default 60); 0 skips the fuzzers
+#   ASAN, FUZZ_BUILD  build folders (default build-asan, build-fuzz)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+ASAN=${ASAN:-build-asan}
+FUZZ_BUILD=${FUZZ_BUILD:-build-fuzz}
+MONKEY_EVENTS=${MONKEY_EVENTS:-100000}
+cores=$(nproc 2>/dev/null || echo 2)
+MONKEY_JOBS=${MONKEY_JOBS:-$((cores < 6 ? cores : 6))}
+FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+SCENES="SplashActivity Main_Theam Level_screen Spa_View Make_up HairSalon HelloWorldScene"
+failed=0
+out=$ASAN/robustness
+rm -rf "$out"
+mkdir -p "$out"
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# --- random play ---------------------------------------------------------------------------------------
+game=$ASAN/velvet-parlor
+if [ ! -x "$game" ]; then
+  echo "robustness: $game is missing: run make test first" >&2
+  exit 1
+fi
+per=$(((MONKEY_EVENTS + MONKEY_JOBS - 1) / MONKEY_JOBS))
+echo "== monkey: $MONKEY_JOBS runs of $per events under ASan+UBSan"
+pids=()
+for seed in $(seq 1 "$MONKEY_JOBS"); do
+  "$game" --headless --monkey "$per" --seed "$seed" --data-dir "$out/data-$seed" \
+    >"$out/monkey-$seed.out" 2>"$out/monkey-$seed.err" &
+  pids+=($!)
+done
+for i in "${!pids[@]}"; do
+  seed=$((i + 1))
+  wait "${pids[$i]}"
+  rc=$?
+  summary=$(grep '^monkey: ' "$out/monkey-$seed.out" | tail -1)
+  if [ $rc -ne 0 ] || [ -z "$summary" ]; then
+    echo "FAILED: monkey seed $seed (exit $rc); replay: $game --headless --monkey $per --seed $seed"
+    if [ -z "$summary" ] && [ $rc -eq 0 ]; then
+      echo "  no summary line: is --monkey hooked to desktop::runMonkey in host/desktop/main.cpp?"
+    fi
+    grep -E 'ERROR|runtime error|SUMMARY|monkey: no frame|#[0-9]+ ' "$out/monkey-$seed.err" | head -40 | sed 's/^/  /'
+    failed=1
+  else
+    echo "seed $seed: $summary"
+  fi
+done
+for scene in $SCENES; do
+  if ! grep -qh "^monkey: .*scenes visited:.* $scene [0-9]" "$out"/monkey-*.out; then
+    echo "FAILED: no monkey run reached $scene"
+    failed=1
+  fi
+done
+
+# --- fuzzing -------------------------------------------------------------------------------------------
+if [ "$FUZZ_SECONDS" != 0 ]; then
+  echo "== fuzz: every target for $FUZZ_SECONDS s"
+  cmake -S . -B "$FUZZ_BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
+    -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+  targets=()
+  for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+  cmake --build "$FUZZ_BUILD" -j"$cores" --target "${targets[@]}" >"$out/fuzz-build.log" 2>&1 || {
+    tail -30 "$out/fuzz-build.log"
+    exit 1
+  }
+  pids=()
+  for name in "${targets[@]}"; do
+    corpus=$FUZZ_BUILD/corpus/${name#fuzz_}
+    mkdir -p "$corpus" "$out/artifacts-$name"
+    cp -n tests/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+    ASAN_OPTIONS=detect_leaks=0 "$FUZZ_BUILD/tests/fuzz/$name" -max_total_time="$FUZZ_SECONDS" \
+      -print_final_stats=1 -artifact_prefix="$out/artifacts-$name/" "$corpus" >"$out/$name.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!pids[@]}"; do
+    name=${targets[$i]}
+    wait "${pids[$i]}"
+    rc=$?
+    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/$name.log" | grep -o '[0-9]*$')
+    if [ $rc -ne 0 ]; then
+      echo "FAILED: $name (exit $rc); input kept in $out/artifacts-$name/"
+      grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$out/$name.log" | head -20 | sed 's/^/  /'
+      failed=1
+    else
+      echo "$name: ${runs:-0} executions"
+    fi
+  done
+fi
+
+if [ $failed -ne 0 ]; then
+  echo "robustness: FAILED (logs in $out/)"
+  exit 1
+fi
+echo "robustness: all runs clean"
