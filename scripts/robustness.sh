@@ -35,7 +35,8 @@ per=$(((MONKEY_EVENTS + MONKEY_JOBS - 1) / MONKEY_JOBS))
 echo "== monkey: $MONKEY_JOBS runs of $per events under ASan+UBSan"
 pids=()
 for seed in $(seq 1 "$MONKEY_JOBS"); do
-  "$game" --headless --monkey "$per" --seed "$seed" --data-dir "$out/data-$seed" \
+  # A small surface: every drawing path runs, at a quarter of the pixels.
+  "$game" --headless --monkey "$per" --seed "$seed" --surface 384x512 --data-dir "$out/data-$seed" \
     >"$out/monkey-$seed.out" 2>"$out/monkey-$seed.err" &
   pids+=($!)
 done
@@ -45,7 +46,7 @@ for i in "${!pids[@]}"; do
   rc=$?
   summary=$(grep '^monkey: ' "$out/monkey-$seed.out" | tail -1)
   if [ $rc -ne 0 ] || [ -z "$summary" ]; then
-    echo "FAILED: monkey seed $seed (exit $rc); replay: $game --headless --monkey $per --seed $seed"
+    echo "FAILED: monkey seed $seed (exit $rc); replay: $game --headless --monkey $per --seed $seed --surface 384x512"
     if [ -z "$summary" ] && [ $rc -eq 0 ]; then
       echo "  no summary line: is --monkey hooked to desktop::runMonkey in host/desktop/main.cpp?"
     fi

@@ -42,7 +42,7 @@ struct Picture {
     std::function<void(cairo_t*)> paint;
 };
 
-// Paints a picture on a new canvas; the painter's matrix and state changes are undone.
+// Paints p on c inside save/restore, so the painter's matrix and state changes are undone.
 void paintPicture(Canvas& c, const Picture& p);
 
 // "%d" in pattern replaced by n.

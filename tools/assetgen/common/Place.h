@@ -27,7 +27,6 @@ void enterYUp(cairo_t* cr, int h);
 class Piece : public Canvas {
 public:
     Piece(int w, int h, const Place& place);
-    const Canvas& canvas() const { return *this; }
 };
 
 }  // namespace assetgen

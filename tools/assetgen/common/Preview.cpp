@@ -128,6 +128,33 @@ bool Composer::write(const std::vector<Sprite>& sprites, const std::string& path
     return saveTo(*render(sprites), path);
 }
 
+bool Composer::writeSheet(const std::vector<std::string>& files, const std::string& path, int cell, int cols,
+                          double maxScale) {
+    const int rows = std::max<int>(1, (int(files.size()) + cols - 1) / cols);
+    Canvas sheet(cell * cols, cell * rows);
+    cairo_t* cr = sheet.cr();
+    for (int y = 0; y < sheet.height(); y += 16)
+        for (int x = 0; x < sheet.width(); x += 16) {
+            cairo_rectangle(cr, x, y, 16, 16);
+            const double v = ((x / 16) + (y / 16)) % 2 ? 0.8 : 0.95;
+            cairo_set_source_rgb(cr, v, v, v);
+            cairo_fill(cr);
+        }
+    for (size_t i = 0; i < files.size(); ++i) {
+        cairo_surface_t* img = image(files[i]);
+        if (!img) continue;
+        const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+        const double k = std::min(maxScale, (cell - 10.0) / std::max(w, h));
+        cairo_save(cr);
+        cairo_translate(cr, (i % cols) * cell + cell / 2.0, (i / cols) * cell + cell / 2.0);
+        cairo_scale(cr, k, k);
+        cairo_set_source_surface(cr, img, -w / 2, -h / 2);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    return saveTo(sheet, path);
+}
+
 Sprite& Scene::add(const std::string& file, double x, double y, double z, double sx, double sy, double rot) {
     Sprite s;
     s.file = file;

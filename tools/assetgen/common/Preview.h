@@ -54,6 +54,10 @@ public:
     std::unique_ptr<Canvas> render(const std::vector<Sprite>& sprites);
     // Renders and writes to path; false (with a message) when it cannot.
     bool write(const std::vector<Sprite>& sprites, const std::string& path);
+    // The pictures side by side on a checker, each fitted into a cell (enlarged at most
+    // maxScale), to judge edges and transparency.
+    bool writeSheet(const std::vector<std::string>& files, const std::string& path, int cell, int cols,
+                    double maxScale = 1);
 
 private:
     std::string res_;

@@ -104,32 +104,16 @@ int writePreviews(const std::string& dir, const Pics& pics) {
     f += compose(dir + "/bar_makeup_fanned.png", pics, barNodes({70, 960, 0.8, 70, 770, 245, 950, 160, 950}), true);
     f += compose(dir + "/bar_makeup_folded.png", pics, barNodes({70, 960, 0.8, 70, 950, 70, 950, 70, 950}), false);
     f += compose(dir + "/bar_dressup_fanned.png", pics, barNodes({700, 960, 0.8, 615, 950, 528, 950, 435, 950}), true);
-    // every single picture on a checker, to judge edges and transparency
+    // every single picture, to judge edges and transparency
     {
-        int n = 0;
-        const int cell = 220;
-        assetgen::Canvas sheet(cell * 5, cell * 4);
-        cairo_t* cr = sheet.cr();
-        for (int y = 0; y < sheet.height(); y += 16)
-            for (int x = 0; x < sheet.width(); x += 16) {
-                cairo_rectangle(cr, x, y, 16, 16);
-                const bool dark = ((x / 16) + (y / 16)) % 2;
-                cairo_set_source_rgb(cr, dark ? 0.8 : 0.95, dark ? 0.8 : 0.95, dark ? 0.8 : 0.95);
-                cairo_fill(cr);
-            }
-        for (const auto& [name, c] : pics) {
-            if (c->width() >= 768 || c->width() > 1000) continue;
-            const double s = std::min(1.0, (cell - 10.0) / std::max(c->width(), c->height()));
-            const int cx = (n % 5) * cell + cell / 2, cy = (n / 5) * cell + cell / 2;
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, s, s);
-            cairo_set_source_surface(cr, c->surface(), -c->width() / 2.0, -c->height() / 2.0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            ++n;
+        assetgen::Composer c("");
+        std::vector<std::string> small;
+        for (const auto& [name, canvas] : pics) {
+            if (canvas->width() >= 768) continue;
+            c.use(name, canvas->surface());
+            small.push_back(name);
         }
-        f += sheet.save(dir, "sheet.png") ? 0 : 1;
+        f += c.writeSheet(small, dir + "/sheet.png", 220, 5) ? 0 : 1;
     }
     return f;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing helpers of the spa pictures. Every picture is drawn in canvas coordinates (768 x 1024,
+// The shared drawing helpers the spa pictures use. Every picture is drawn in canvas coordinates (768 x 1024,
 // y up) around the place the scene puts it, so layers line up without per-picture offsets.
 #include "common/Canvas.h"
 #include "common/Output.h"

@@ -289,29 +289,7 @@ int writePreview(const std::string& res, const std::string& dir) {
                                           "Single Eye_spa_view.png", "Moving-Shower.png"};
         for (int n = 1; n <= 19; ++n) files.push_back("Brush-" + std::to_string(n) + ".png");
         for (int i = 1; i <= 4; ++i) files.push_back("eyeBrow_L" + std::to_string(i) + ".png");
-        cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 900);
-        cairo_t* cr = cairo_create(sheet);
-        cairo_set_source_rgb(cr, 0.85, 0.85, 0.88);
-        cairo_paint(cr);
-        for (size_t i = 0; i < files.size(); ++i) {
-            cairo_surface_t* img = c.image(files[i]);
-            if (!img) continue;
-            const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-            const double x = (i % 6) * 180, y = (i / 6) * 180;
-            const double k = std::min({1.5, 170 / w, 170 / h});
-            cairo_save(cr);
-            cairo_rectangle(cr, x + 2, y + 2, 176, 176);
-            cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
-            cairo_fill(cr);
-            cairo_translate(cr, x + 90 - w * k / 2, y + 90 - h * k / 2);
-            cairo_scale(cr, k, k);
-            cairo_set_source_surface(cr, img, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-        }
-        cairo_destroy(cr);
-        if (cairo_surface_write_to_png(sheet, (dir + "/sheet.png").c_str()) != CAIRO_STATUS_SUCCESS) ++fails;
-        cairo_surface_destroy(sheet);
+        if (!c.writeSheet(files, dir + "/sheet.png", 180, 6, 1.5)) ++fails;
     }
     return fails;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing helpers of the studio pictures. Every picture is drawn in canvas coordinates
+// The studio's drawing helpers: the shared ones it uses and its own. Every picture is drawn in canvas coordinates
 // (768 x 1024, y up) around the place its scene puts it, so layers line up by construction.
 #include "common/Canvas.h"
 #include "common/Output.h"
@@ -29,9 +29,9 @@ using assetgen::linear;
 using assetgen::mix;
 using assetgen::numbered;
 using assetgen::radial;
+using assetgen::rgb;
 using assetgen::roundedRect;
 using assetgen::setColor;
-using assetgen::rgb;
 using assetgen::shine;
 using assetgen::sparkle;
 using assetgen::taper;

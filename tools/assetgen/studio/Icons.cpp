@@ -461,28 +461,20 @@ void writeIcons(Output& out) {
 }
 
 void writeThumbnails(Output& out) {
-    static const char* makeupNames[10] = {"Makeup2_panel1__imag%d.png", "Makeup2_panel2__imag%d.png",
-                                          "Makeup2_panel3__imag%d.png", "Thumb_Eye_Line_ (%d).png",
-                                          "Makeup2_panel5__imag%d.png", "Makeup2_panel10__imag%d.png",
-                                          "Makeup2_panel6__imag%d.png", "Makeup2_panel7__imag%d.png",
-                                          "Makeup2_panel8__imag%d.png", "Makeup2_panel9__imag%d.png"};
     for (int c = 1; c <= 10; ++c)
         for (int j = 1; j <= 10; ++j) {
             // Ten is "none" everywhere but the hairstyles.
             const bool none = c != 1 && j == 10;
             const int v = none ? 1 : j;
             const double fill = c == 2 ? 0.62 : c == 8 ? 0.78 : 0.84;
-            thumbnail(out, numbered(makeupNames[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill);
+            thumbnail(out, numbered(kMakeupThumbs[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill);
         }
-    static const char* wardrobeNames[8] = {"makeup1_img%d.png", "makeup2_img%d.png", "makeup3_img%d.png",
-                                           "makeu4_img%d.png",  "makeup5_img%d.png", "makeup6_img%d.png",
-                                           "makeup7_img%d.png", "makeup8_img%d.png"};
     for (int c = 1; c <= 8; ++c)
         for (int j = 1; j <= 10; ++j) {
             // Ten is "none" except for the hand bags, whose tenth is a real bag.
             const bool none = c != 7 && j == 10;
             const int v = none ? 1 : j;
-            thumbnail(out, numbered(wardrobeNames[c - 1], j), kWardrobeCol[c], wardrobeItem(c, v), wardrobeBox(c, v), none,
+            thumbnail(out, numbered(kDressThumbs[c - 1], j), kWardrobeCol[c], wardrobeItem(c, v), wardrobeBox(c, v), none,
                       0.84);
         }
 }

@@ -23,11 +23,6 @@ struct MakeupLook {
     int page = 1;      // strip page in view
 };
 
-const char* kMakeupThumbs[10] = {"Makeup2_panel1__imag%d.png", "Makeup2_panel2__imag%d.png",
-                                 "Makeup2_panel3__imag%d.png", "Thumb_Eye_Line_ (%d).png",
-                                 "Makeup2_panel5__imag%d.png", "Makeup2_panel10__imag%d.png",
-                                 "Makeup2_panel6__imag%d.png", "Makeup2_panel7__imag%d.png",
-                                 "Makeup2_panel8__imag%d.png", "Makeup2_panel9__imag%d.png"};
 const Pt kIcons[19] = {{0, 0},     {243, 170}, {235, 150}, {550, 150}, {550, 150}, {256, 150}, {250, 150},
                        {532, 200}, {520, 162}, {263, 184}, {250, 149}, {568, 261}, {550, 160}, {191, 196},
                        {259, 155}, {572, 239}, {550, 170}, {250, 217}, {547, 142}};
@@ -74,8 +69,6 @@ struct DressLook {
     int category = 0, thumbPage = 1;
 };
 
-const char* kDressThumbs[8] = {"makeup1_img%d.png", "makeup2_img%d.png", "makeup3_img%d.png", "makeu4_img%d.png",
-                               "makeup5_img%d.png", "makeup6_img%d.png", "makeup7_img%d.png", "makeup8_img%d.png"};
 
 bool dressup(const std::string& res, const std::string& path, const DressLook& d) {
     Composer c(res);
