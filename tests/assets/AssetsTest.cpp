@@ -64,6 +64,19 @@ TEST_F(Resources, EveryListedFileIsPresent) {
     for (const auto& name : names) EXPECT_TRUE(fs::is_regular_file(kResources / name)) << name;
 }
 
+TEST_F(Resources, NoTwoProgramsWriteTheSameFile) {
+    std::map<std::string, std::string> writer;
+    for (const auto& dir : fs::directory_iterator(kRoot / "tools" / "assetgen")) {
+        const fs::path list = dir.path() / "files.txt";
+        if (!fs::exists(list)) continue;
+        for (const auto& name : lines(list)) {
+            auto [it, fresh] = writer.emplace(name, dir.path().filename().string());
+            EXPECT_TRUE(fresh) << name << " is written by " << it->second << " and "
+                               << dir.path().filename().string();
+        }
+    }
+}
+
 TEST_F(Resources, EveryPictureDecodes) {
     for (const auto& name : manifest()) {
         if (!endsWith(name, ".png")) continue;
