@@ -17,6 +17,7 @@
 #include "media/ParticleSystem.h"
 #include "render/Sprite.h"
 #include "render/SpriteBatchNode.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -66,7 +67,7 @@ namespace {
 
 constexpr const char* kTapSound = "tap button.mp3";
 
-struct ToolSpec {
+struct ToolEntry {
     const char* picture;
     Vec2 position;
     Vec2 anchor;
@@ -74,7 +75,7 @@ struct ToolSpec {
 };
 
 // Panel index order; pages 1 to 4.
-const ToolSpec kToolTable[HairSalon::kTools] = {
+const ToolEntry kToolTable[HairSalon::kTools] = {
     {"Panel_ShampooBottle.png", {140, 212}, {0.5f, 0.5f}, HairSalon::kShampooFlag},
     {"Panel_Towel.png", {393.02f, 133.57f}, {0.5f, 0.5f}, HairSalon::kTowelFlag},
     {"Panel_Shower.png", {676.47f, 142.64f}, {0.7f, 0.85f}, HairSalon::kShowerFlag},
@@ -124,7 +125,7 @@ std::string indexed(const char* member, int i) { return std::string(member) + "[
 std::vector<std::string> HairSalon::assetNames() {
     std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray};
     out.push_back(kTapSound);
-    for (const ToolSpec& t : kToolTable) out.push_back(t.picture);
+    for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
     for (int style : {hair::kStraight, hair::kCurl, hair::kSoftCurl}) {
         out.push_back(hair::stylePicture(style));
@@ -213,7 +214,7 @@ void HairSalon::createPanel() {
         toolShadows[k]->setVisible(false);
     }
     for (int k = 0; k < kTools; ++k) {
-        const ToolSpec& t = kToolTable[k];
+        const ToolEntry& t = kToolTable[k];
         toolSprites[k] = sprite(t.picture, indexed("toolSprites", k), t.position, 6010);
         toolSprites[k]->setAnchorPoint(t.anchor);
         toolSprites[k]->setVisible(k <= 2);
@@ -280,11 +281,12 @@ void HairSalon::createStrands() {
         {PositionsFrontHair, FrontHair, isFrontHairStraight, "FrontHair", hair::kFrontAnchor, hair::kFrontZ},
         {PositionsBackHair, BackHair, isBackHairStraight, "BackHair", hair::kBackAnchor, hair::kBackZ},
     };
+    // Loaded once for all 230: a broken picture is then asked for (and reported) once, not per strand.
+    Texture* straight = TextureCache::instance().addImage(hair::stylePicture(hair::kStraight));
     for (const Side& side : sides) {
         for (size_t i = 0; i < side.roots.size(); ++i) {
             const Point root = side.roots[i];
-            Sprite* s = addChild(named(Sprite::create(hair::stylePicture(hair::kStraight)),
-                                       indexed(side.member, static_cast<int>(i))),
+            Sprite* s = addChild(named(Sprite::createWithTexture(straight), indexed(side.member, static_cast<int>(i))),
                                  side.z);
             s->setPosition(root.x * POSX, root.y * POSY);
             s->setScale(POSX, POSY);
@@ -370,8 +372,12 @@ void HairSalon::SetDefaultHait() {
         BackHair[i]->setScaleY(d.length * POSY);
         isBackHairStraight[i] = d.style;
     }
-    for (int i = 0; i < front; ++i) FrontHair[i]->setTexture(hair::stylePicture(isFrontHairStraight[i]));
-    for (int i = 0; i < back; ++i) BackHair[i]->setTexture(hair::stylePicture(isBackHairStraight[i]));
+    Texture* pictures[4] = {};
+    for (int style : {hair::kStraight, hair::kCurl, hair::kSoftCurl})
+        pictures[style] = TextureCache::instance().addImage(hair::stylePicture(style));
+    auto picture = [&pictures](int style) { return pictures[style >= 1 && style <= 3 ? style : hair::kStraight]; };
+    for (int i = 0; i < front; ++i) FrontHair[i]->setTexture(picture(isFrontHairStraight[i]));
+    for (int i = 0; i < back; ++i) BackHair[i]->setTexture(picture(isBackHairStraight[i]));
     SetPreviousRotation();
 }
 
@@ -381,12 +387,18 @@ void HairSalon::SetPreviousRotation() {
 }
 
 void HairSalon::startWave() {
-    for (int i = 0; i < frontCount(); ++i)
-        if (hair::isFullWidth(*FrontHair[i], uniformScale))
-            FrontHair[i]->runAction(hair::waveAction(isFrontHairStraight[i], random01()));
-    for (int i = 0; i < backCount(); ++i)
-        if (hair::isFullWidth(*BackHair[i], uniformScale))
-            BackHair[i]->runAction(hair::waveAction(isBackHairStraight[i], random01()));
+    // A style whose pictures do not load stays still: every frame of its wave would ask for them again.
+    bool waves[4] = {};
+    for (int style : {hair::kStraight, hair::kCurl, hair::kSoftCurl})
+        waves[style] = TextureCache::instance().addImage(hair::stylePicture(style)) &&
+                       TextureCache::instance().addImage(hair::waveFramePicture(style));
+    auto wave = [&](Sprite* s, int style) {
+        const bool known = style >= 1 && style <= 3;
+        if (hair::isFullWidth(*s, uniformScale) && waves[known ? style : hair::kStraight])
+            s->runAction(hair::waveAction(style, random01()));
+    };
+    for (int i = 0; i < frontCount(); ++i) wave(FrontHair[i], isFrontHairStraight[i]);
+    for (int i = 0; i < backCount(); ++i) wave(BackHair[i], isBackHairStraight[i]);
 }
 
 Sprite* HairSalon::addBubble(Vec2 p) {

@@ -1,6 +1,7 @@
 #pragma once
 // The hair salon: the character with 230 separate hair strands, and a six-page tool panel along the bottom
 // whose active tool the player drags over the hair. The character blinks and pulls faces on a timer.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>

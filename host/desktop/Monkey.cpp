@@ -157,10 +157,6 @@ void Monkey::frame() {
     watchdog_.progress();
     report_.peakNodes = std::max(report_.peakNodes, engine::Node::liveCount());
     report_.peakTextures = std::max(report_.peakTextures, engine::TextureCache::liveCount());
-    if (!currentScene_.empty()) {
-        size_t& peak = report_.peakNodesByScene[currentScene_];
-        peak = std::max(peak, engine::Node::liveCount());
-    }
 }
 
 // The running scene's nodes with a box, for aiming; also the live particle systems and their particles.
@@ -493,7 +489,10 @@ MonkeyReport Monkey::run() {
         renderer_ = ownRenderer_.get();
         if (renderer_ && !engine::SdlRenderer::current()) renderer_->makeCurrent();
     }
-    if (auto* scene = director.runningScene()) currentScene_ = scene->sceneClass();
+    if (auto* scene = director.runningScene()) {  // the host may have started the first scene already
+        currentScene_ = scene->sceneClass();
+        ++report_.scenesVisited[currentScene_];
+    }
 
     surfaceW_ = opt_.surfaceWidth;
     surfaceH_ = opt_.surfaceHeight;

@@ -33,7 +33,6 @@ struct MonkeyReport {
     uint64_t frames = 0, framesDrawn = 0;
     std::map<std::string, long> eventCounts;   // by kind
     std::map<std::string, long> scenesVisited;  // class name -> times it became the running scene
-    std::map<std::string, size_t> peakNodesByScene;
     size_t peakNodes = 0, peakTextures = 0, peakEffects = 0, peakParticleSystems = 0, peakParticles = 0;
     long missingAssets = 0;
 

@@ -1,14 +1,32 @@
-// The settings file survives crashes and foreign edits: whatever is in it, the store opens.
+// The settings file survives crashes and foreign edits: whatever is in it, the store opens, and what it
+// read comes back unchanged after the store has written the file itself.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "core/Log.h"
 #include "media/UserDefault.h"
+
+namespace {
+
+struct Seen {
+    bool language;
+    int id;
+    float ratio;
+    bool banner;
+};
+
+Seen read(engine::UserDefault& store) {
+    return {store.getBool("IsLocalAppLanguage", false), store.getInt("MyMultiLanguageID", 13),
+            store.getFloat("Scale_Ratio", 1.0f), store.getBool("Ad_Gravity_Bottom", false)};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = [] {
@@ -26,11 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     auto& store = engine::UserDefault::instance();
     store.open(dir);
-    store.getBool("IsLocalAppLanguage", false);
-    store.getInt("MyMultiLanguageID", 13);
-    store.getFloat("Scale_Ratio", 1.0f);
+    const Seen before = read(store);
     store.setBool("isAdColonyAdAvailable", true);
-    store.flush();
+    if (!store.flush()) __builtin_trap();
+    store.close();
+
+    store.open(dir);
+    const Seen after = read(store);
+    // Bit for bit: a float that does not survive its own file would drift at every launch.
+    if (std::memcmp(&before.ratio, &after.ratio, sizeof(float)) != 0 || before.language != after.language ||
+        before.id != after.id || before.banner != after.banner || !store.getBool("isAdColonyAdAvailable", false) ||
+        !store.setAsidePath().empty())
+        __builtin_trap();
     store.close();
     return 0;
 }

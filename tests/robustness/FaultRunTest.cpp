@@ -283,6 +283,8 @@ struct DamageCase {
     const char* reportedExtension;  // a file of this kind must show up as missing ("" = no need)
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 class DamagedResources : public RobustnessTest, public ::testing::WithParamInterface<DamageCase> {};
 
 // Each scene opens on the damaged install and takes a stretch of random play from there; broken files are
@@ -386,6 +388,8 @@ struct UnwritableCase {
     bool needsNonRoot;  // root writes into read-only folders anyway
     std::function<fs::path(const fs::path& base)> make;
 };
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableDataDir : public RobustnessTest, public ::testing::WithParamInterface<UnwritableCase> {};
 

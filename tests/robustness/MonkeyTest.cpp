@@ -42,18 +42,25 @@ TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithBoundedPeaks) {
     EXPECT_EQ(r.missingAssets, 0) << "the shipped resources are complete";
 }
 
+// Everything but the sounding effects, which end on the mixer's clock, not the game's.
+std::string replayed(const desktop::MonkeyReport& r) {
+    desktop::MonkeyReport copy = r;
+    copy.peakEffects = 0;
+    return copy.summary();
+}
+
 TEST_F(MonkeyTest, SameSeedReplaysTheSameRun) {
     desktop::MonkeyOptions o;
     o.renderer = robustness::headlessRenderer();
     o.events = 800;
     o.seed = 3;
-    const std::string first = desktop::playMonkey(o).summary();
-    resetProcess();
-    const std::string second = desktop::playMonkey(o).summary();
+    const std::string first = replayed(desktop::playMonkey(o));
+    restart();
+    const std::string second = replayed(desktop::playMonkey(o));
     EXPECT_EQ(first, second);
     o.seed = 4;
-    resetProcess();
-    EXPECT_NE(desktop::playMonkey(o).summary(), first);
+    restart();
+    EXPECT_NE(replayed(desktop::playMonkey(o)), first);
 }
 
 // Whatever random play did, a scene that opens afresh holds as many nodes as on a first visit: nothing
