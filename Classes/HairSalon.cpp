@@ -560,10 +560,7 @@ void HairSalon::changePage(int direction) {
     ResetAllFlag();
     PellSound::playEffect(kTapSound);
     // Bubbles and drops belong to the page's washing; the tag counters keep counting.
-    for (int t = kFirstBubbleTag; t < nextBubbleTag; ++t)
-        if (Node* n = bubbleBatch->getChildByTag(t)) bubbleBatch->removeChild(n);
-    for (int t = kFirstDropTag; t < nextDropTag; ++t)
-        if (Node* n = dropBatch->getChildByTag(t)) dropBatch->removeChild(n);
+    removeAllBubblesAndDrops();
 
     Sprite* pressed = direction > 0 ? nextButton : prevButton;
     Sprite* other = direction > 0 ? prevButton : nextButton;
@@ -740,21 +737,7 @@ void HairSalon::ParticleOnHint() {
                                         DelayTime::create(kSparkleMaxLife), RemoveSelf::create()));
 }
 
-// ---- tool operations: the washing, cutting and styling work comes with the tools themselves --------
-
-void HairSalon::Shampoo_Method(Vec2) {}
-void HairSalon::Towel_Method(Vec2) {}
-void HairSalon::Shower_Method(Vec2) {}
-void HairSalon::CombMethod(Vec2) {}
-void HairSalon::BlowerMethod(Vec2) {}
-void HairSalon::SccisorMethod(Vec2) {}
-void HairSalon::TrimmerMethod(Vec2) {}
-void HairSalon::HairOilMethod(Vec2) {}
-void HairSalon::StraightMethod(Vec2) {}
-void HairSalon::CurlMethod(Vec2) {}
-void HairSalon::SoftCurlMethod(Vec2) {}
-void HairSalon::ColorMethod(Vec2) {}
-void HairSalon::RazorMethod(Vec2) {}
+// ---- the tool operations are in HairSalonTools.cpp ---------------------------------------------------
 
 // ---- menu bar -----------------------------------------------------------------------------------
 

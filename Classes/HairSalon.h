@@ -17,6 +17,7 @@ class MenuItem;
 class ParticleSystem;
 class Sprite;
 class SpriteBatchNode;
+class Texture;
 }  // namespace engine
 
 class HairSalon : public engine::Layer {
@@ -84,6 +85,14 @@ public:
     void SoftCurlMethod(engine::Vec2 p);
     void ColorMethod(engine::Vec2 p);
     void RazorMethod(engine::Vec2 p);
+    // Their helpers. Bubbles and drops are made for a batch of kBatchCapacity: the oldest goes first.
+    static constexpr int kBatchCapacity = 500;
+    void RemoveChildBubble(engine::Node* node);
+    void RemoveChildDrop(engine::Node* node);
+    void RemoveChildSeq(engine::Node* node);
+    void removeAllBubblesAndDrops();
+    void ParticleGenerator(engine::Sprite* s, engine::Vec2 p, float ns);
+    float changingAngleAccordingToCoordinateSystem(engine::Vec2 a, engine::Vec2 b, float angle);
 
     // The menu bar.
     void Setting(engine::MenuItem*);
@@ -146,6 +155,16 @@ private:
     void setBottlesVisible(int first, bool visible);
     void runExpression(const char* eyebrowPicture, const char* lipPicture);
     static bool idle(const engine::Node* n);
+    // Tool helpers (HairSalonTools.cpp).
+    static constexpr int kSprayTexture = 0;  // 1..3 are the style pictures
+    engine::Texture* toolTexture(int which);
+    engine::Sprite* makeBubble(engine::Vec2 p);
+    engine::Sprite* makeDrop(const engine::Sprite& strand);
+    void turnTouchedAlongDrag(engine::Vec2 p);
+    float cutLength(const engine::Sprite& s, engine::Vec2 p) const;
+    bool longEnoughToCut(const engine::Sprite& s, float ns) const;
+    void cut(engine::Sprite* s, engine::Vec2 p, float ns);
+    void restyleTouched(engine::Vec2 p, int style);
     static std::unique_ptr<engine::RepeatForever> wobble();
 
     float POSX = 1, POSY = 1, uniformScale = 1;
@@ -208,4 +227,8 @@ private:
     bool settingBusy = false;
     std::unique_ptr<ActivityMenuBar> bar;
     engine::Menu* arrowMenu = nullptr;
+
+    // Pictures the tools set on every move, looked up once.
+    engine::Texture* toolTextures[4] = {};
+    bool toolTexturesLoaded = false;
 };

@@ -19,9 +19,15 @@ Texture* TextureCache::find(const std::string& key) const {
 
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* t = find(file)) return t;
+    // A broken file is read once: a scene that asks for it every frame must not hit the disk every frame.
+    // Every request is still traced, the log line is written once.
+    if (failed_.count(file)) {
+        trace("missing_asset", Json::object({{"file", file}}));
+        return nullptr;
+    }
     auto tex = Texture::fromFile(platform::resourcePath(file), file);
     if (!tex) {
-        // Not remembered: the file may appear later (the asset generator runs beside the game).
+        failed_.insert(file);
         trace("missing_asset", Json::object({{"file", file}}));
         log("texture: cannot load \"%s\" from %s", file.c_str(), platform::resourceDir().c_str());
         return nullptr;
@@ -51,10 +57,12 @@ Texture* TextureCache::addPixels(const std::string& key, int w, int h, const uin
 }
 
 void TextureCache::reloadAll() {
+    failed_.clear();  // a new surface is a fresh start: broken files are tried again
     for (auto& [name, t] : textures_) t->releaseGpuCopies();
 }
 
 size_t TextureCache::removeUnused() {
+    failed_.clear();
     size_t n = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->users() == 0) {

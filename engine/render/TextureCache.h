@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@ public:
 private:
     TextureCache() = default;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
+    std::set<std::string, std::less<>> failed_;  // files that did not load
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ namespace fs = std::filesystem;
 using robustness::RobustnessTest;
 using Bytes = std::string;
 
+class FaultRun : public RobustnessTest {};
+
 // --- damaged files -------------------------------------------------------------------------------------
 
 Bytes readAll(const fs::path& p) {
@@ -184,7 +186,6 @@ struct RemoveInstalls {
     }
 } removeInstalls;
 
-
 // --- faults that would take the whole test program down ------------------------------------------------
 
 // Runs `fn` in a child process; how it ended, so that a crash or a hang fails one test instead of stopping
@@ -213,8 +214,7 @@ const char* describe(ChildEnd e) {
     return e == ChildEnd::Returned ? "returned" : e == ChildEnd::Crashed ? "crashed" : "hung";
 }
 
-// Every cut of a real picture inside its first chunks (where a damaged download ends) decodes or fails
-// at once. The decoder reads past the end of a short buffer as if more were coming, so a cut in the middle
+// Every cut of a real picture within its first 256 bytes (where its header chunks lie) fails at once. The decoder reads past the end of a short buffer as if more were coming, so a cut in the middle
 // of a chunk header must be caught before it.
 bool truncatedPicturesFailQuickly(std::string& why) {
     const Bytes png = readAll(fs::path(VP_RESOURCES) / "Tool_Panel.png");
@@ -237,7 +237,8 @@ TEST(PictureDecoding, TruncatedPicturesFailQuickly) {
 
 // The host may send any number as the fit, and the scene is scaled by it as sent: a frame of quads
 // billions of pixels wide still draws, on the software renderer too (the last fallback of a window).
-TEST_F(RobustnessTest, SoftwareRendererDrawsAnAbsurdFit) {
+TEST_F(FaultRun, SoftwareRendererDrawsAnAbsurdFit) {
+    resetProcess();  // the recording mixer: no audio thread to lose in the fork
     const ChildEnd end = inChild(
         [] {
             auto r = engine::SdlRenderer::createSoftware(192, 256);
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DamagedResources,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // From the launch, as a player would go: whatever scenes the damage leaves reachable play without a fault.
-TEST_F(RobustnessTest, RandomPlayOnADamagedInstall) {
+TEST_F(FaultRun, RandomPlayOnADamagedInstall) {
     engine::platform::setResourceDir(install(Damage::Mixed).dir.string());
     desktop::MonkeyOptions o;
     o.renderer = robustness::headlessRenderer();
@@ -445,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The game flushes its settings as fast as the host callbacks come and is killed at a random moment, again
 // and again: every next launch finds a settings file that parses, with every key the game wrote.
-TEST_F(RobustnessTest, SettingsSurviveTheGameKilledMidFlush) {
+TEST_F(FaultRun, SettingsSurviveTheGameKilledMidFlush) {
     std::mt19937 rng(99);
     for (int round = 0; round < 20; ++round) {
         resetProcess();  // the recording mixer: no audio thread to lose in the fork

@@ -1,0 +1,329 @@
+// The thirteen hair tools: what one accepted move of the finger does to the strands, the bubbles and the
+// drops, and the short-lived sprites (hair pieces, colour spray) that go with them.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "HairSalon.h"
+#include "HairStrands.h"
+#include "core/Action.h"
+#include "core/Random.h"
+#include "media/ParticleSystem.h"
+#include "render/Sprite.h"
+#include "render/SpriteBatchNode.h"
+#include "render/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSprayPicture = "HairParticleImage.png";
+
+// Uniform in [0, 1): a 32-bit random integer times 2^-32.
+float unitRandom() { return static_cast<float>(static_cast<double>(randomU32()) * 0x1p-32); }
+
+// A bubble's or a drop's step time, 0.3 to 0.6 s.
+float bubbleTime() { return 0.3f + 0.3f * static_cast<float>(static_cast<double>(randomU32()) / 4294967295.0); }
+
+// Front strands first, then back, each in index order; `f(strand, remembered rotation, isFront)`.
+template <class F>
+void eachStrand(Sprite* const* front, int frontCount, float* frontPrev, Sprite* const* back, int backCount,
+                float* backPrev, F&& f) {
+    for (int i = 0; i < frontCount; ++i) f(front[i], frontPrev[i], true);
+    for (int i = 0; i < backCount; ++i) f(back[i], backPrev[i], false);
+}
+
+// The root taken as a point of the strand's own picture: a test the trimmer and the razor add to the hit.
+bool rootInOwnRect(const Sprite& s) {
+    const Size size = s.contentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(s.position());
+}
+
+}  // namespace
+
+// ---- shared pieces --------------------------------------------------------------------------------
+
+Texture* HairSalon::toolTexture(int which) {
+    if (!toolTexturesLoaded) {
+        // Asked for once per scene: a broken picture is reported once, not on every move.
+        toolTexturesLoaded = true;
+        for (int style : {hair::kStraight, hair::kCurl, hair::kSoftCurl})
+            toolTextures[style] = TextureCache::instance().addImage(hair::stylePicture(style));
+        toolTextures[kSprayTexture] = TextureCache::instance().addImage(kSprayPicture);
+    }
+    return toolTextures[which];
+}
+
+void HairSalon::RemoveChildBubble(Node* node) {
+    if (node && node->parent() == bubbleBatch) bubbleBatch->removeChild(node, false);
+}
+
+void HairSalon::RemoveChildDrop(Node* node) {
+    if (node && node->parent() == dropBatch) dropBatch->removeChild(node, false);
+}
+
+void HairSalon::RemoveChildSeq(Node* node) {
+    if (node && node->parent() == this) removeChild(node, false);
+}
+
+void HairSalon::removeAllBubblesAndDrops() {
+    // Every child of the batches carries a tag of its run; sweeping the children instead of every tag
+    // ever issued keeps a page change cheap in a long session.
+    while (bubbleBatch->childCount() > 0) RemoveChildBubble(bubbleBatch->childAt(bubbleBatch->childCount() - 1));
+    while (dropBatch->childCount() > 0) RemoveChildDrop(dropBatch->childAt(dropBatch->childCount() - 1));
+}
+
+Sprite* HairSalon::makeBubble(Vec2 p) {
+    // The batch is made for kBatchCapacity: the oldest bubble (the first child, tags rise with arrival)
+    // makes room, so the lather goes on where the finger is.
+    while (bubbleBatch->childCount() >= static_cast<size_t>(kBatchCapacity)) RemoveChildBubble(bubbleBatch->childAt(0));
+    const float d1 = bubbleTime(), d2 = bubbleTime();
+    Sprite* b = addBubble(p);
+    b->setScale(0);
+    b->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(d1, 0.9f * uniformScale), ScaleTo::create(d2, 0.7f * uniformScale))));
+    return b;
+}
+
+Sprite* HairSalon::makeDrop(const Sprite& strand) {
+    while (dropBatch->childCount() >= static_cast<size_t>(kBatchCapacity)) RemoveChildDrop(dropBatch->childAt(0));
+    const float along = unitRandom() * strand.contentSize().height * POSY;
+    const float d1 = bubbleTime(), d2 = bubbleTime();
+    const float end = unitRandom() * uniformScale;
+    Sprite* d = addDrop({strand.positionX(), strand.positionY() - along});
+    d->setScale(0);
+    d->runAction(Sequence::create(ScaleTo::create(d1, 0.9f * uniformScale), ScaleTo::create(d2, end)));
+    return d;
+}
+
+// ---- washing ------------------------------------------------------------------------------------
+
+void HairSalon::Shampoo_Method(Vec2 p) {
+    shampooHand->setPosition(p);
+    if (p.x >= 700) return;  // the far right is the shower's corner of the panel
+    for (int i = 0; i < frontCount(); ++i) {
+        if (hair::hitsPoint(*FrontHair[i], p)) {
+            makeBubble(p);
+            return;
+        }
+    }
+}
+
+void HairSalon::Shower_Method(Vec2 p) {
+    showerHead->setPosition(p);
+    hitProbe->setPosition(p.x - 120, p.y + 11);
+    hitProbe->setScale(5.5f * uniformScale);
+    showerParticles->setPosition(p.x - 90, p.y + 115);
+    reorderChild(showerHead, 6009);
+    const Rect probe = hitProbe->boundingBox();
+
+    // Rinse: the oldest bubble under the spray.
+    for (size_t i = 0; i < bubbleBatch->childCount(); ++i) {
+        Node* b = bubbleBatch->childAt(i);
+        if (b->boundingBox().intersectsRect(probe)) {
+            RemoveChildBubble(b);
+            break;
+        }
+    }
+
+    // Wet: one front and one back strand per move hang straight down.
+    auto wet = [&](Sprite* const* strands, int count) {
+        for (int i = 0; i < count; ++i) {
+            Sprite* s = strands[i];
+            if (!s->isVisible() || !hair::isFullWidth(*s, uniformScale) || s->rotation() == 180) continue;
+            if (!s->boundingBox().intersectsRect(probe)) continue;
+            s->setRotation(180);
+            if (randomInt() % 3 == 1) makeDrop(*s);
+            return;
+        }
+    };
+    wet(FrontHair, frontCount());
+    wet(BackHair, backCount());
+    SetPreviousRotation();
+}
+
+void HairSalon::turnTouchedAlongDrag(Vec2 p) {
+    // The dryer turns strands without remembering; start from what they show, so every strand reached
+    // points along the drag.
+    SetPreviousRotation();
+    const float angle = hair::dragAngle(touchBeganPoint, p);
+    eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
+               [&](Sprite* s, float& remembered, bool) {
+                   if (s->isVisible() && hair::isFullWidth(*s, uniformScale) && hair::hitsPoint(*s, p))
+                       hair::turnAlongDrag(*s, remembered, angle);
+               });
+}
+
+void HairSalon::Towel_Method(Vec2 p) {
+    towelSprite->setPosition(p);
+    reorderChild(towelSprite, 6000);  // under the tool panel
+    turnTouchedAlongDrag(p);
+
+    const Rect towel = towelSprite->boundingBox();
+    auto wipe = [&towel](SpriteBatchNode* batch, auto remove) {
+        std::vector<Node*> under;
+        for (size_t i = 0; i < batch->childCount(); ++i)
+            if (batch->childAt(i)->boundingBox().intersectsRect(towel)) under.push_back(batch->childAt(i));
+        for (Node* n : under) remove(n);
+    };
+    wipe(bubbleBatch, [this](Node* n) { RemoveChildBubble(n); });
+    wipe(dropBatch, [this](Node* n) { RemoveChildDrop(n); });
+}
+
+// ---- cutting ------------------------------------------------------------------------------------
+
+void HairSalon::ParticleGenerator(Sprite* s, Vec2 p, float ns) {
+    auto piece = Sprite::createWithTexture(s->texture());
+    piece->setPosition(p);
+    piece->setAnchorPoint({0.5f, 0.5f});
+    piece->setRotation(0);
+    piece->setScale(s->scaleX(), s->scaleY() - ns * uniformScale);
+    piece->setColor(s->color());
+    Sprite* raw = addChild(std::move(piece), s->zOrder());
+    raw->runAction(FadeOut::create(0.5f));
+    raw->runAction(MoveTo::create(0.5f, {p.x, p.y - 100}));
+    raw->runAction(RotateTo::create(0.5f, static_cast<float>(randomInt() % 360)));
+    raw->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, raw] { RemoveChildSeq(raw); })));
+}
+
+float HairSalon::cutLength(const Sprite& s, Vec2 p) const {
+    const float d = std::trunc(s.position().distance(p));
+    return d / s.contentSize().height;
+}
+
+bool HairSalon::longEnoughToCut(const Sprite& s, float ns) const {
+    return s.scaleY() > 0.2f * POSY && s.scaleY() > ns * POSY;
+}
+
+void HairSalon::cut(Sprite* s, Vec2 p, float ns) {
+    if (randomInt() % 2 == 1) ParticleGenerator(s, p, ns);
+    s->setScaleY(ns * POSY);
+}
+
+void HairSalon::SccisorMethod(Vec2 p) {
+    hitProbe->setPosition(p);
+    eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
+               [&](Sprite* s, float&, bool) {
+                   if (!s->isVisible() || !hair::hitsPoint(*s, p)) return;
+                   const float ns = cutLength(*s, p);
+                   if (longEnoughToCut(*s, ns)) cut(s, p, ns);
+               });
+}
+
+void HairSalon::TrimmerMethod(Vec2 p) {
+    hitProbe->setPosition(p);
+    eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
+               [&](Sprite* s, float&, bool) {
+                   if (!s->isVisible() || !(hair::hitsPoint(*s, p) || rootInOwnRect(*s))) return;
+                   const float ns = cutLength(*s, p);
+                   if (longEnoughToCut(*s, ns)) {
+                       cut(s, p, ns);
+                   } else {
+                       s->setScale(0.04f * uniformScale);
+                       ParticleGenerator(s, p, ns);
+                   }
+               });
+}
+
+void HairSalon::RazorMethod(Vec2 p) {
+    hitProbe->setPosition(p);
+    // The probe enlarged three times reaches stubs, which are too small for the point test.
+    hitProbe->setScale(3 * uniformScale);
+    const Rect wide = hitProbe->boundingBox();
+    hitProbe->setScale(uniformScale);
+    eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
+               [&](Sprite* s, float&, bool front) {
+                   if (!s->isVisible()) return;
+                   const bool hit = s->scaleX() >= uniformScale
+                                        ? hair::hitsPoint(*s, p) || (!front && rootInOwnRect(*s))
+                                        : wide.intersectsRect(s->boundingBox());
+                   if (!hit) return;
+                   const float ns = cutLength(*s, p);
+                   if (longEnoughToCut(*s, ns)) {
+                       cut(s, p, ns);
+                   } else {
+                       s->setVisible(false);
+                       ParticleGenerator(s, p, ns);
+                   }
+               });
+}
+
+// ---- styling ------------------------------------------------------------------------------------
+
+float HairSalon::changingAngleAccordingToCoordinateSystem(Vec2, Vec2, float angle) { return angle + 270; }
+
+void HairSalon::CombMethod(Vec2 p) { turnTouchedAlongDrag(p); }
+
+void HairSalon::BlowerMethod(Vec2 p) {
+    auto blowAway = [&](Sprite* s) {
+        if (!s->isVisible() || !hair::isFullWidth(*s, uniformScale)) return;
+        const float theta = std::atan2(p.y - s->positionY(), p.x - s->positionX()) * 57.29578f;
+        s->setRotation(changingAngleAccordingToCoordinateSystem(p, s->position(), -theta));
+    };
+    const float reach = 1800 * POSY;
+    for (int i = 0; i < frontCount(); ++i) blowAway(FrontHair[i]);
+    for (int i = 0; i < frontCount(); ++i) {
+        Sprite* s = FrontHair[i];
+        const float r = reach - s->position().distance(p);
+        if (r < 1) continue;  // too far: keeps the order it had
+        const int z = static_cast<int>(r);
+        if (z != s->zOrder()) reorderChild(s, z);
+    }
+    for (int i = 0; i < backCount(); ++i) blowAway(BackHair[i]);
+}
+
+void HairSalon::restyleTouched(Vec2 p, int style) {
+    Texture* picture = toolTexture(style);
+    auto restyle = [&](Sprite* const* strands, int* styles, int count) {
+        for (int i = 0; i < count; ++i) {
+            Sprite* s = strands[i];
+            if (!s->isVisible() || !hair::isFullWidth(*s, uniformScale) || !hair::hitsPoint(*s, p)) continue;
+            if (picture && s->texture() != picture) s->setTexture(picture);
+            styles[i] = style;
+        }
+    };
+    restyle(FrontHair, isFrontHairStraight, frontCount());
+    restyle(BackHair, isBackHairStraight, backCount());
+}
+
+void HairSalon::StraightMethod(Vec2 p) { restyleTouched(p, hair::kStraight); }
+void HairSalon::CurlMethod(Vec2 p) { restyleTouched(p, hair::kCurl); }
+void HairSalon::SoftCurlMethod(Vec2 p) { restyleTouched(p, hair::kSoftCurl); }
+
+void HairSalon::HairOilMethod(Vec2 p) {
+    magicParticles->setPosition(p);
+    hitProbe->setPosition(p);
+    const Rect probe = hitProbe->boundingBox();
+    eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
+               [&](Sprite* s, float&, bool) {
+                   if (!hair::hitsPoint(*s, p) && !probe.containsPoint(s->position())) return;
+                   if (s->scaleY() >= uniformScale) return;
+                   s->setScaleX(POSX);
+                   s->setScaleY(s->scaleY() + 0.1f * uniformScale);
+                   s->setVisible(true);
+               });
+}
+
+void HairSalon::ColorMethod(Vec2 p) {
+    const Color3B tint{static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
+                       static_cast<uint8_t>(selectedHairColor[2])};
+    Texture* spray = nullptr;
+    bool sprayLooked = false;
+    eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
+               [&](Sprite* s, float&, bool) {
+                   if (!s->isVisible() || !hair::isFullWidth(*s, uniformScale) || !hair::hitsPoint(*s, p)) return;
+                   s->setColor(tint);
+                   if (!sprayLooked) {
+                       spray = toolTexture(kSprayTexture);
+                       sprayLooked = true;
+                   }
+                   Sprite* puff = addChild(Sprite::createWithTexture(spray), s->zOrder() + 1);
+                   puff->setPosition(p);
+                   puff->setScale(uniformScale);
+                   puff->setColor(tint);
+                   puff->runAction(FadeOut::create(0.15f));
+                   puff->runAction(Sequence::create(DelayTime::create(0.15f),
+                                                    CallFunc::create([this, puff] { RemoveChildSeq(puff); })));
+               });
+}
