@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets fuzz clean
+.PHONY: all deps build build-asan run test test-release bench assets fuzz robustness clean
 SHELL := /bin/bash
 
 all: build
@@ -58,10 +58,15 @@ fuzz: deps
 	  mkdir -p $$corpus; cp -n tests/fuzz/corpus/$${name#fuzz_}/* $$corpus/ 2>/dev/null || true; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus 2>&1 \
+	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      -artifact_prefix=build-fuzz/ $$corpus 2>&1 \
 	    | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-' ; \
 	  test $${PIPESTATUS[0]} -eq 0; \
 	done
+
+# Long random play under the sanitizers and every fuzz target (CI runs it after `make test`).
+robustness: build-asan
+	@scripts/robustness.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz

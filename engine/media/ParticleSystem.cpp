@@ -99,6 +99,7 @@ private:
 };
 
 bool validBlendFactor(double v) {
+    if (!(v >= 0 && v <= 0x308)) return false;  // NaN and anything no int holds, before the cast
     const int i = static_cast<int>(v);
     return v == i && (i == 0 || i == 1 || (i >= 0x300 && i <= 0x308));
 }

@@ -156,6 +156,11 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad*
             const Vertex& v = quads[q].v[i];
             SDL_Vertex& o = out[q * 4 + size_t(i)];
             o.position = toPixels(v.x, v.y);
+            // A scene scaled out of all proportion need not look right, but SDL's software rasteriser
+            // must not see coordinates it overflows on.
+            const float limit = 4.0f * float(std::max(outW_, outH_)) + 4096.0f;
+            o.position.x = std::isfinite(o.position.x) ? std::clamp(o.position.x, -limit, limit) : 0.0f;
+            o.position.y = std::isfinite(o.position.y) ? std::clamp(o.position.y, -limit, limit) : 0.0f;
             o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
             o.tex_coord = SDL_FPoint{v.u, v.v};
         }

@@ -29,7 +29,22 @@ bool pngHeaderSane(const unsigned char* d, size_t n) {
     if (n < 8 || std::memcmp(d, sig, 8) != 0) return true;  // not a PNG: the decoder judges
     if (n < 24 || std::memcmp(d + 12, "IHDR", 4) != 0) return false;
     const uint32_t w = readBE32(d + 16), h = readBE32(d + 20);
-    return w > 0 && h > 0 && w <= uint32_t(Texture::kMaxSide) && h <= uint32_t(Texture::kMaxSide);
+    if (w == 0 || h == 0 || w > uint32_t(Texture::kMaxSide) || h > uint32_t(Texture::kMaxSide)) return false;
+    // Every chunk whole, up to IEND: fed a cut file, the decoder keeps reading the stale end of its buffer
+    // as if more were coming, for minutes. And enough pixel data for the declared size: deflate packs at
+    // best about 1032 to 1 and no pixel takes less than a bit, so a few bytes claiming millions of pixels
+    // are a lie, for which the decoder would still allocate and clear the whole picture.
+    const uint64_t leastRaw = uint64_t(h) * (1 + (uint64_t(w) + 7) / 8);
+    uint64_t idat = 0;
+    size_t at = 8;
+    while (at + 12 <= n) {
+        const uint32_t len = readBE32(d + at);
+        if (len > n - at - 12) return false;
+        if (std::memcmp(d + at + 4, "IDAT", 4) == 0) idat += len;
+        if (std::memcmp(d + at + 4, "IEND", 4) == 0) return idat * 1032 >= leastRaw;
+        at += 12 + size_t(len);
+    }
+    return false;
 }
 }  // namespace
 

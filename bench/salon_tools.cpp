@@ -1,0 +1,138 @@
+// One accepted move of each hair tool over the default hairdo, through the touch-moved handler. Goal: every
+// tool at most 20 microseconds a move, the colour tool's spray sprites and the falling hair pieces included.
+// Every 32 moves the clock stops while the hairdo is set back and a second of frames clears what fell.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "HairSalon.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Trace.h"
+#include "media/AudioEngine.h"
+#include "media/RecordingAudioBackend.h"
+#include "render/Sprite.h"
+#include "render/SpriteBatchNode.h"
+
+namespace {
+
+using namespace engine;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMovesPerHairdo = 32;
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
+}
+
+struct ToolChoice {
+    HairSalon::ToolFlag flag;
+    int page;
+    int tool;  // -1: the page's first tool or bottle, selected by the page change
+};
+
+HairSalon* openSalonWith(const ToolChoice& c) {
+    setLogEnabled(false);
+    Trace::instance().setRecording(false);
+    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
+    Director::instance().reset();
+    seedRandom(1);
+    Director::instance().replaceScene(HairSalon::scene());
+    frames(1);
+    auto* salon = dynamic_cast<HairSalon*>(Director::instance().runningScene()->childAt(0));
+    while (salon->page() < c.page) {
+        salon->touchEnded(salon->next()->boundingBox().center());
+        frames(30);
+    }
+    if (c.tool >= 0) {
+        salon->touchEnded(salon->tool(c.tool)->boundingBox().center());
+        frames(30);
+    }
+    return salon;
+}
+
+void resetHairdo(HairSalon* salon) {
+    salon->touchEnded({384, 600});
+    frames(60);  // pieces and spray puffs finish and go
+    salon->SetDefaultHait();
+    for (int i = 0; i < salon->frontCount(); ++i) {
+        salon->frontStrand(i)->setScaleX(1);
+        salon->frontStrand(i)->setVisible(true);
+    }
+    for (int i = 0; i < salon->backCount(); ++i) {
+        salon->backStrand(i)->setScaleX(1);
+        salon->backStrand(i)->setVisible(true);
+    }
+    salon->touchBegan({330, 740});
+}
+
+// The point at fraction t of a strand's drawn length, from its root.
+Vec2 along(const Sprite* s, float t) {
+    const float rad = s->rotation() * 3.14159265f / 180.0f;
+    const float len = t * s->contentSize().height * s->scaleY();
+    return {s->positionX() + len * std::sin(rad), s->positionY() + len * std::cos(rad)};
+}
+
+// Fills both batches away from the drag, so every sweep over them runs over 500 sprites that stay: bubbles
+// near the tip of the long left side strand, drops on the back strands below the chin.
+void fillBatches(HairSalon* salon) {
+    const Vec2 tip = along(salon->frontStrand(0), 0.8f);
+    for (int i = 0; i < HairSalon::kBatchCapacity; ++i) salon->Shampoo_Method(tip);
+    const Vec2 chin = along(salon->backStrand(59), 0.5f);
+    for (int guard = 0; guard < 20000 && salon->drops()->childCount() < static_cast<size_t>(HairSalon::kBatchCapacity);
+         ++guard) {
+        salon->SetDefaultHait();  // dry again, so the shower has strands to wet
+        salon->Shower_Method({chin.x + 120, chin.y - 11});
+    }
+    salon->SetDefaultHait();
+}
+
+void BM_ToolMove(benchmark::State& state, ToolChoice choice, bool fullBatches = false) {
+    HairSalon* salon = openSalonWith(choice);
+    if (fullBatches) fillBatches(salon);
+    if (!salon->isToolActive(choice.flag)) {
+        state.SkipWithError("tool not selected");
+        return;
+    }
+    // A drag over the fringe and the sides; each step is more than 10 units, so every move is accepted.
+    const Vec2 path[] = {{250, 620}, {300, 700}, {360, 690}, {420, 700}, {470, 650}, {520, 600},
+                         {470, 560}, {400, 620}, {330, 640}, {280, 560}};
+    constexpr int kPath = sizeof(path) / sizeof(path[0]);
+    resetHairdo(salon);
+    int n = 0;
+    for (auto _ : state) {
+        salon->touchMoved(path[n % kPath]);
+        if (++n % kMovesPerHairdo == 0) {
+            state.PauseTiming();
+            resetHairdo(salon);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bubbles"] = double(salon->bubbles()->childCount());
+    state.counters["drops"] = double(salon->drops()->childCount());
+    salon->touchEnded({384, 600});
+    Director::instance().reset();
+}
+
+BENCHMARK_CAPTURE(BM_ToolMove, Shampoo, ToolChoice{HairSalon::kShampooFlag, 1, -1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Towel, ToolChoice{HairSalon::kTowelFlag, 1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Shower, ToolChoice{HairSalon::kShowerFlag, 1, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, HairOil, ToolChoice{HairSalon::kHairOilFlag, 2, -1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Comb, ToolChoice{HairSalon::kCombFlag, 2, 4})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Dryer, ToolChoice{HairSalon::kDryerFlag, 2, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Scissors, ToolChoice{HairSalon::kScissorFlag, 3, -1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Trimmer, ToolChoice{HairSalon::kTrimmerFlag, 3, 7})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Razor, ToolChoice{HairSalon::kRazorFlag, 3, 11})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Straightener, ToolChoice{HairSalon::kStraightFlag, 4, -1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Curler, ToolChoice{HairSalon::kCurlFlag, 4, 9})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, SoftCurler, ToolChoice{HairSalon::kSoftCurlFlag, 4, 10})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, ShowerOverFullBatches, ToolChoice{HairSalon::kShowerFlag, 1, 2}, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, TowelOverFullBatches, ToolChoice{HairSalon::kTowelFlag, 1, 1}, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Colour, ToolChoice{HairSalon::kColorFlag, 5, -1})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
