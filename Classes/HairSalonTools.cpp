@@ -2,6 +2,7 @@
 // drops, and the short-lived sprites (hair pieces, colour spray) that go with them.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "HairSalon.h"
@@ -37,6 +38,19 @@ void eachStrand(Sprite* const* front, int frontCount, float* frontPrev, Sprite* 
 bool rootInOwnRect(const Sprite& s) {
     const Size size = s.contentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(s.position());
+}
+
+// The box of an upright bubble or drop, as the node's own transform gives it but without composing the
+// matrices: the rinse and the wipe sweep up to a full batch on every move.
+Rect boxOf(const Node& n) {
+    if (n.rotation() != 0 || n.ignoresAnchorForPosition()) return n.boundingBox();
+    const Size size = n.contentSize();
+    const Vec2 a = n.anchorPoint(), pos = n.position();
+    float x0 = pos.x - n.scaleX() * a.x * size.width, x1 = x0 + n.scaleX() * size.width;
+    float y0 = pos.y - n.scaleY() * a.y * size.height, y1 = y0 + n.scaleY() * size.height;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -120,7 +134,7 @@ void HairSalon::Shower_Method(Vec2 p) {
     // Rinse: the oldest bubble under the spray.
     for (size_t i = 0; i < bubbleBatch->childCount(); ++i) {
         Node* b = bubbleBatch->childAt(i);
-        if (b->boundingBox().intersectsRect(probe)) {
+        if (boxOf(*b).intersectsRect(probe)) {
             RemoveChildBubble(b);
             break;
         }
@@ -163,7 +177,7 @@ void HairSalon::Towel_Method(Vec2 p) {
     auto wipe = [&towel](SpriteBatchNode* batch, auto remove) {
         std::vector<Node*> under;
         for (size_t i = 0; i < batch->childCount(); ++i)
-            if (batch->childAt(i)->boundingBox().intersectsRect(towel)) under.push_back(batch->childAt(i));
+            if (boxOf(*batch->childAt(i)).intersectsRect(towel)) under.push_back(batch->childAt(i));
         for (Node* n : under) remove(n);
     };
     wipe(bubbleBatch, [this](Node* n) { RemoveChildBubble(n); });

@@ -1,6 +1,7 @@
 // One accepted move of each hair tool over the default hairdo, through the touch-moved handler. Goal: every
 // tool at most 20 microseconds a move, the colour tool's spray sprites and the falling hair pieces included.
-// Every 32 moves the clock stops while the hairdo is set back and a second of frames clears what fell.
+// Every 32 moves the clock stops while the hairdo is set back and a second of frames clears what fell. The
+// shower and the towel are measured again with both batches full, since they sweep them on every move.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -124,7 +125,8 @@ BENCHMARK_CAPTURE(BM_ToolMove, Dryer, ToolChoice{HairSalon::kDryerFlag, 2, 5})->
 BENCHMARK_CAPTURE(BM_ToolMove, Scissors, ToolChoice{HairSalon::kScissorFlag, 3, -1})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, Trimmer, ToolChoice{HairSalon::kTrimmerFlag, 3, 7})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, Razor, ToolChoice{HairSalon::kRazorFlag, 3, 11})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ToolMove, Straightener, ToolChoice{HairSalon::kStraightFlag, 4, -1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, Straightener, ToolChoice{HairSalon::kStraightFlag, 4, -1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, Curler, ToolChoice{HairSalon::kCurlFlag, 4, 9})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, SoftCurler, ToolChoice{HairSalon::kSoftCurlFlag, 4, 10})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, ShowerOverFullBatches, ToolChoice{HairSalon::kShowerFlag, 1, 2}, true)

@@ -20,7 +20,7 @@ TEST_F(SalonTest, StrandsAreCreatedFromTheRootListsWithTheDefaultHairdo) {
         Vec2 anchor;
         int z;
     };
-    for (const Side& side : {Side{true, 147, hair::kFrontAnchor, 2}, Side{false, 83, hair::kBackAnchor, 0}}) {
+    for (const Side& side : {Side{true, 147, hair::kFrontAnchor, 0}, Side{false, 83, hair::kBackAnchor, 0}}) {
         for (int i = 0; i < side.count; ++i) {
             engine::Sprite* s = side.front ? salon->frontStrand(i) : salon->backStrand(i);
             const hair::DefaultStrand& d = side.front ? hair::kFrontDefault[i] : hair::kBackDefault[i];
@@ -29,7 +29,9 @@ TEST_F(SalonTest, StrandsAreCreatedFromTheRootListsWithTheDefaultHairdo) {
             EXPECT_EQ(s->name(), std::string(side.front ? "FrontHair[" : "BackHair[") + std::to_string(i) + "]");
             EXPECT_EQ(s->position(), d.root);
             EXPECT_EQ(s->anchorPoint(), side.anchor);
-            EXPECT_EQ(s->zOrder(), side.z);
+            // The setup's dryer pass at (283, 1003) orders the front strands: nearer ones drawn over farther.
+            const int z = side.front ? static_cast<int>(1800 - d.root.distance({283, 1003})) : side.z;
+            EXPECT_EQ(s->zOrder(), z);
             EXPECT_EQ(s->color(), hair::kStrandTint);
             EXPECT_FLOAT_EQ(s->rotation(), d.rotation);
             EXPECT_FLOAT_EQ(s->scaleX(), 1);

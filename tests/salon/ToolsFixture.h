@@ -19,7 +19,9 @@ struct StrandRef {
 
 class ToolsTest : public SalonTest {
 protected:
-    engine::Sprite* strand(StrandRef r) const { return r.front ? salon->frontStrand(r.index) : salon->backStrand(r.index); }
+    engine::Sprite* strand(StrandRef r) const {
+        return r.front ? salon->frontStrand(r.index) : salon->backStrand(r.index);
+    }
 
     // The point at fraction t of the drawn length of s, measured from its root, on its centre line.
     static engine::Vec2 along(const engine::Sprite* s, float t) {
