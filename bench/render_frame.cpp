@@ -20,13 +20,12 @@
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n";
-}
+#include "FrameBench.h"
 
 namespace {
 
 using namespace engine;
+using namespace frame_bench;
 constexpr int kFrames = 300;
 
 std::vector<uint8_t> picture(int w, int h, bool soft) {
@@ -43,37 +42,12 @@ std::vector<uint8_t> picture(int w, int h, bool soft) {
     return px;
 }
 
-// Records what the engine submits, to replay it raw.
-struct Recorder : Renderer {
-    struct Group {
-        const Texture* tex;
-        BlendFunc blend;
-        std::vector<Quad> quads;
-    };
-    std::vector<Group> groups;
-    void drawQuads(const Texture* t, BlendFunc b, const Quad* q, size_t n) override {
-        if (groups.empty() || groups.back().tex != t || !(groups.back().blend == b)) groups.push_back({t, b, {}});
-        groups.back().quads.insert(groups.back().quads.end(), q, q + n);
-    }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-};
-
-struct World {
-    SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+struct World : OffscreenWindow {
     std::unique_ptr<Scene> scene;
 
     bool open() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setLogEnabled(false);
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        if (!window) return false;
-        renderer = SdlRenderer::createForWindow(window, false);
-        if (!renderer) return false;
-        renderer->makeCurrent();
+        if (!OffscreenWindow::open()) return false;
 
         auto& cache = TextureCache::instance();
         const auto bg = picture(768, 1024, false), strand = picture(24, 420, false), dot = picture(32, 32, true);
@@ -113,15 +87,7 @@ struct World {
     ~World() {
         if (scene) scene->onExit();
         scene.reset();
-        renderer.reset();
-        if (window) SDL_DestroyWindow(window);
-    }
-    // The frame is finished when its pixels can be read.
-    void sync() {
-        renderer->present();
-        uint32_t px;
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer->sdl(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+        close();
     }
     void engineFrame() {
         renderer->beginFrame();
@@ -130,53 +96,6 @@ struct World {
     }
 };
 
-// The recorded quads as SDL vertices, ready to submit.
-struct RawFrame {
-    struct Call {
-        SDL_Texture* tex;
-        SDL_BlendMode mode;
-        std::vector<SDL_Vertex> verts;
-        std::vector<int> indices;
-    };
-    std::vector<Call> calls;
-
-    RawFrame(const Recorder& rec, SDL_Renderer* r) {
-        for (const auto& g : rec.groups) {
-            Call c{g.tex ? g.tex->sdlTexture(r) : nullptr, SdlRenderer::blendMode(g.blend), {}, {}};
-            for (const Quad& q : g.quads) {
-                const int base = int(c.verts.size());
-                for (const Vertex& v : q.v)
-                    c.verts.push_back({{v.x, 1024 - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
-                for (int k : {0, 1, 2, 2, 1, 3}) c.indices.push_back(base + k);
-            }
-            calls.push_back(std::move(c));
-        }
-    }
-    void draw(World& w) {
-        SDL_Renderer* r = w.renderer->sdl();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const Call& c : calls) {
-            SDL_SetTextureBlendMode(c.tex, c.mode);
-            SDL_RenderGeometry(r, c.tex, c.verts.data(), int(c.verts.size()), c.indices.data(), int(c.indices.size()));
-        }
-        w.sync();
-    }
-};
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-template <class F>
-double timed(F&& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Both frames alternate, so drift of the machine touches them alike.
 void BM_FrameAgainstRawBaseline(benchmark::State& state) {
     World w;
     if (!w.open()) {
@@ -186,26 +105,7 @@ void BM_FrameAgainstRawBaseline(benchmark::State& state) {
     Recorder rec;
     w.scene->visit(rec, AffineTransform::identity());
     RawFrame raw(rec, w.renderer->sdl());
-    for (int i = 0; i < 10; ++i) {  // warm up: uploads, shader compiles
-        w.engineFrame();
-        raw.draw(w);
-    }
-    int calls = 0;
-    for (auto _ : state) {
-        std::vector<double> engineMs, rawMs;
-        for (int i = 0; i < kFrames; ++i) {
-            engineMs.push_back(timed([&] { w.engineFrame(); }));
-            calls = w.renderer->drawCalls();
-            rawMs.push_back(timed([&] { raw.draw(w); }));
-        }
-        const double e = median(engineMs), r = median(rawMs);
-        state.SetIterationTime(e / 1000);
-        state.counters["engine_median_ms"] = e;
-        state.counters["raw_median_ms"] = r;
-        state.counters["ratio"] = r > 0 ? e / r : 0;
-        state.counters["draw_calls"] = calls;
-        state.counters["raw_calls"] = double(raw.calls.size());
-    }
+    compareWithRaw(state, w, raw, [&] { w.engineFrame(); }, kFrames);
 }
 BENCHMARK(BM_FrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,146 @@
+#pragma once
+// What the frame benchmarks share: an offscreen SDL window with the engine's renderer, a renderer that
+// records the quads the engine submits, and a raw replay of those quads straight to SDL_RenderGeometry.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "core/Renderer.h"
+#include "render/SdlRenderer.h"
+#include "render/Texture.h"
+
+// Mesa's software GL keeps some allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n";
+}
+
+namespace frame_bench {
+
+using namespace engine;
+
+// Records what the engine submits, to replay it raw.
+struct Recorder : Renderer {
+    struct Group {
+        const Texture* tex;
+        BlendFunc blend;
+        std::vector<Quad> quads;
+    };
+    std::vector<Group> groups;
+    void drawQuads(const Texture* t, BlendFunc b, const Quad* q, size_t n) override {
+        if (groups.empty() || groups.back().tex != t || !(groups.back().blend == b)) groups.push_back({t, b, {}});
+        groups.back().quads.insert(groups.back().quads.end(), q, q + n);
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+};
+
+// A hidden 768 x 1024 window drawn through the engine's SDL renderer (Mesa's software GL headless).
+struct OffscreenWindow {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+
+    bool open() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (!window) return false;
+        renderer = SdlRenderer::createForWindow(window, false);
+        if (!renderer) return false;
+        renderer->makeCurrent();
+        return true;
+    }
+    void close() {
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    ~OffscreenWindow() { close(); }
+    // The frame is finished when its pixels can be read.
+    void sync() {
+        renderer->present();
+        uint32_t px;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer->sdl(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+    }
+};
+
+// The recorded quads as SDL vertices, ready to submit with no engine in between.
+struct RawFrame {
+    struct Call {
+        SDL_Texture* tex;
+        SDL_BlendMode mode;
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> indices;
+    };
+    std::vector<Call> calls;
+
+    RawFrame(const Recorder& rec, SDL_Renderer* r) {
+        for (const auto& g : rec.groups) {
+            Call c{g.tex ? g.tex->sdlTexture(r) : nullptr, SdlRenderer::blendMode(g.blend), {}, {}};
+            for (const Quad& q : g.quads) {
+                const int base = int(c.verts.size());
+                for (const Vertex& v : q.v)
+                    c.verts.push_back({{v.x, 1024 - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+                for (int k : {0, 1, 2, 2, 1, 3}) c.indices.push_back(base + k);
+            }
+            calls.push_back(std::move(c));
+        }
+    }
+    void draw(OffscreenWindow& w) {
+        SDL_Renderer* r = w.renderer->sdl();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Call& c : calls) {
+            if (c.tex) SDL_SetTextureBlendMode(c.tex, c.mode);
+            SDL_RenderGeometry(r, c.tex, c.verts.data(), int(c.verts.size()), c.indices.data(), int(c.indices.size()));
+        }
+        w.sync();
+    }
+};
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+template <class F>
+double timed(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Engine frames and raw replays alternate, so drift of the machine touches them alike; the counters carry
+// both medians, their ratio and the draw calls.
+template <class EngineFrame>
+void compareWithRaw(benchmark::State& state, OffscreenWindow& w, RawFrame& raw, EngineFrame&& engineFrame,
+                    int frames) {
+    for (int i = 0; i < 10; ++i) {  // warm up: uploads, shader compiles
+        engineFrame();
+        raw.draw(w);
+    }
+    int calls = 0;
+    for (auto _ : state) {
+        std::vector<double> engineMs, rawMs;
+        for (int i = 0; i < frames; ++i) {
+            engineMs.push_back(timed(engineFrame));
+            calls = w.renderer->drawCalls();
+            rawMs.push_back(timed([&] { raw.draw(w); }));
+        }
+        const double e = median(engineMs), r = median(rawMs);
+        state.SetIterationTime(e / 1000);
+        state.counters["engine_median_ms"] = e;
+        state.counters["raw_median_ms"] = r;
+        state.counters["ratio"] = r > 0 ? e / r : 0;
+        state.counters["draw_calls"] = calls;
+        state.counters["raw_calls"] = double(raw.calls.size());
+    }
+}
+
+}  // namespace frame_bench
