@@ -132,6 +132,10 @@ void ActivityMenuBar::fold() {
     barState_ = 1;
     setBusy(true);
     for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
+        // An item still bouncing would jump back to its open place after the fold and stay there, apart
+        // from its button: the fold ends the bounce first.
+        pictures_[p]->stopAllActions();
+        pictures_[p]->setScale(layout_.pictureScale);
         buttons_[p]->runAction(MoveTo::create(layout_.foldDuration[p], layout_.foldPlace[p]));
         pictures_[p]->runAction(MoveTo::create(layout_.foldDuration[p], layout_.foldPlace[p]));
     }

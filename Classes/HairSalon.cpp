@@ -449,7 +449,8 @@ void HairSalon::touchMoved(Vec2 p) {
         runTool(static_cast<ToolFlag>(f), p);
         toolUsedThisTouch = true;
         if (toolSoundArmed) {
-            PellSound::playEffect(kToolSounds[f].file, kToolSounds[f].loop);
+            const unsigned id = PellSound::playEffect(kToolSounds[f].file, kToolSounds[f].loop);
+            if (kToolSounds[f].loop) toolLoopId = id;
             toolSoundArmed = false;
         }
     }
@@ -512,8 +513,17 @@ void HairSalon::touchEnded(Vec2 p) {
     toolUsedThisTouch = false;
     toolSoundArmed = true;
     PellSound::stopAllEffects();
+    toolLoopId = 0;
     hitProbe->setScale(uniformScale);
     hitProbe->setPosition(kOffScreen);
+}
+
+// Leaving while a finger is down (back key, the arrow's timer) never delivers the touch's end, which is what
+// stops a looping tool sound: stop it here, or it plays on through the next scenes.
+void HairSalon::onExit() {
+    if (toolLoopId) PellSound::stopEffect(toolLoopId);
+    toolLoopId = 0;
+    Layer::onExit();
 }
 
 void HairSalon::keyBackClicked() { Director::instance().replaceScene(Level_screen::scene()); }

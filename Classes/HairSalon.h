@@ -44,6 +44,7 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void keyBackClicked() override;
+    void onExit() override;
     void touchBegan(engine::Vec2 p);
     void touchMoved(engine::Vec2 p);
     void touchEnded(engine::Vec2 p);
@@ -203,6 +204,7 @@ private:
     int selectedHairColor[3] = {0, 0, 0};
     bool activeTool[kToolFlagCount] = {};
     bool toolUsedThisTouch = false;
+    unsigned toolLoopId = 0;  // the looping tool sound of the touch in progress, 0 when none
     bool toolSoundArmed = true;
     bool hintEnabled = true;
     engine::Sprite* hintHand = nullptr;

@@ -17,6 +17,8 @@ float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; 
 ActionPtr cloneFinite(const FiniteTimeAction& a) {
     return ActionPtr(static_cast<FiniteTimeAction*>(a.clone().release()));
 }
+// Wrappers may hold no inner action; their copies hold none either.
+ActionPtr cloneFinite(const ActionPtr& a) { return a ? cloneFinite(*a) : nullptr; }
 }  // namespace
 
 // ---- interval base -----------------------------------------------------------------------------
@@ -280,7 +282,7 @@ void Spawn::stop() {
 Repeat::Repeat(ActionPtr inner, unsigned times)
     : ActionInterval(inner ? inner->duration() * times : 0), inner_(std::move(inner)), times_(times) {}
 
-std::unique_ptr<Action> Repeat::clone() const { return std::make_unique<Repeat>(cloneFinite(*inner_), times_); }
+std::unique_ptr<Action> Repeat::clone() const { return std::make_unique<Repeat>(cloneFinite(inner_), times_); }
 
 void Repeat::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
@@ -314,7 +316,7 @@ void Repeat::stop() {
 }
 
 std::unique_ptr<Action> RepeatForever::clone() const {
-    return std::make_unique<RepeatForever>(cloneFinite(*inner_));
+    return std::make_unique<RepeatForever>(cloneFinite(inner_));
 }
 
 void RepeatForever::startWithTarget(Node* t) {
@@ -403,7 +405,7 @@ void RemoveSelf::execute() { target_->removeFromParent(cleanup_); }
 
 ActionEase::ActionEase(ActionPtr inner) : ActionInterval(inner ? inner->duration() : 0), inner_(std::move(inner)) {}
 
-std::unique_ptr<Action> ActionEase::clone() const { return makeCopy(cloneFinite(*inner_)); }
+std::unique_ptr<Action> ActionEase::clone() const { return makeCopy(cloneFinite(inner_)); }
 
 void ActionEase::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);

@@ -37,11 +37,13 @@ public:
     }
     // Cleanup stops the child's actions and timers (and its subtree's); the child is destroyed at the end
     // of the frame either way, unless taken back with detachChild.
-    void removeChild(Node* child, bool cleanup = true);
+    // Virtual, like adding: a node that keeps its children elsewhere (a scroll view's container) removes
+    // them from there.
+    virtual void removeChild(Node* child, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
     // Takes a child out of the tree and hands its ownership back (to move it elsewhere).
-    std::unique_ptr<Node> detachChild(Node* child);
+    virtual std::unique_ptr<Node> detachChild(Node* child);
     void reorderChild(Node* child, int z);
 
     Node* parent() const { return parent_; }

@@ -1,5 +1,6 @@
 #pragma once
-// Named notifications on the engine's thread: observers keyed by owner, removed with their owner.
+// Named notifications on the engine's thread. Observers are keyed by an owner, which removes them
+// (removeObserver) before it goes away.
 #include <functional>
 #include <string>
 #include <vector>

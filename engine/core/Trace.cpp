@@ -1,5 +1,7 @@
 #include "core/Trace.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::string TraceEvent::str(std::string_view key) const {
@@ -16,7 +18,7 @@ void Trace::emit(const std::string& ev, Json fields) {
     if (fields.kind() != Json::Kind::Object) fields = Json::object();
     if (file_) {
         std::string line = "{\"t\":";
-        Json(time_).dumpTo(line);
+        Json(std::round(time_ * 1e6) / 1e6).dumpTo(line);  // microseconds: short, and exact enough for hours
         line += ",\"ev\":";
         appendJsonString(line, ev);
         for (const auto& f : fields.fields()) {

@@ -30,6 +30,18 @@ void ScrollView::addChildImpl(std::unique_ptr<Node> child, int z, int tag) {
     container_->addChild(std::move(child), z, tag);
 }
 
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child && child->parent() == container_) container_->removeChild(child, cleanup);
+    else if (child != container_) Node::removeChild(child, cleanup);
+}
+
+void ScrollView::removeAllChildren(bool cleanup) { container_->removeAllChildren(cleanup); }
+
+std::unique_ptr<Node> ScrollView::detachChild(Node* child) {
+    if (child && child->parent() == container_) return container_->detachChild(child);
+    return child == container_ ? nullptr : Node::detachChild(child);
+}
+
 void ScrollView::setViewSize(Size s) { Node::setContentSize(s); }
 
 void ScrollView::setContentSize(Size s) {

@@ -56,6 +56,11 @@ public:
     void visit(Renderer& r, const AffineTransform& parentToWorld) override;
     void dumpExtra(Json& node) const override;
 
+    // Children live in the container: they are removed from there, and the container itself stays.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
+    std::unique_ptr<Node> detachChild(Node* child) override;
+
 protected:
     void addChildImpl(std::unique_ptr<Node> child, int z, int tag) override;
 

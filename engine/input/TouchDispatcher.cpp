@@ -78,9 +78,12 @@ void TouchDispatcher::removeKeypad(Layer* layer) {
 
 // ---- host queue --------------------------------------------------------------------------------
 
+// Converted now, with the surface the host had when it reported the touch: a surface change before the
+// next frame must not move a touch already made.
 void TouchDispatcher::queue(Phase phase, int id, Vec2 px) {
+    const Vec2 canvas = phase == Phase::Back ? Vec2{} : Director::instance().convertToGL(px);
     std::lock_guard<std::mutex> lock(queueMutex_);
-    queue_.push_back({phase, id, px});
+    queue_.push_back({phase, id, canvas});
 }
 
 void TouchDispatcher::queueTouchBegan(int id, Vec2 px) { queue(Phase::Began, id, px); }
@@ -136,7 +139,6 @@ void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
             for (const Event& e : run) touches_.erase(e.id);
         return;
     }
-    const Director& dir = Director::instance();
     std::vector<Touch*> touches;
     if (phase == Phase::Began) {
         for (const Event& e : run) {
@@ -148,7 +150,7 @@ void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
             }
             auto t = std::make_unique<Touch>();
             t->id = e.id;
-            t->location = t->previousLocation = t->startLocation = dir.convertToGL(e.px);
+            t->location = t->previousLocation = t->startLocation = e.px;  // canvas points already
             touches.push_back(t.get());
             touches_[e.id] = std::move(t);
         }
@@ -158,7 +160,7 @@ void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
             if (it == touches_.end()) continue;  // never began, or dropped with its scene
             Touch* t = it->second.get();
             t->previousLocation = t->location;
-            t->location = dir.convertToGL(e.px);
+            t->location = e.px;
             touches.push_back(t);
         }
     }

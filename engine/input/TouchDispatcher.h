@@ -73,7 +73,7 @@ private:
     struct Event {
         Phase phase;
         int id;
-        Vec2 px;
+        Vec2 px;  // in canvas points, converted when queued
     };
     // Entries are shared so that a dispatch can walk a snapshot; unregistering clears the pointer, which
     // the walk checks before every call.

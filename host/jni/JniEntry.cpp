@@ -15,12 +15,13 @@
 
 namespace {
 
+// Written by every renderer initialisation (a host may recreate its drawing thread), read on any thread.
 std::atomic<bool> g_haveEngineThread{false};
-std::thread::id g_engineThread;
+std::atomic<std::thread::id> g_engineThread;
 
 // Callbacks may arrive on any Java thread; the engine and the game state belong to the engine's thread.
 void onEngineThread(std::function<void()> fn) {
-    if (g_haveEngineThread && std::this_thread::get_id() == g_engineThread) {
+    if (g_haveEngineThread && std::this_thread::get_id() == g_engineThread.load()) {
         fn();
         return;
     }

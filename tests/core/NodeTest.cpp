@@ -156,3 +156,21 @@ TEST(Rects, ContainsAndIntersectsIncludeEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonText, NumbersReadBackAndBrokenUtf8IsReplaced) {
+    struct Case { engine::Json value; const char* text; };
+    const Case cases[] = {
+        {engine::Json(0.2f), "0.2"},            // a float keeps its short form
+        {engine::Json(384), "384"},
+        {engine::Json(30000.016667), "30000.016667"},  // hours into a run, still to the microsecond
+        {engine::Json(-0.5), "-0.5"},
+        {engine::Json("caf\xc3\xa9"), "\"caf\xc3\xa9\""},  // valid UTF-8 passes
+        {engine::Json("caf\xe9"), "\"caf\xef\xbf\xbd\""},       // Latin-1 does not: U+FFFD
+        {engine::Json("\xed\xa0\x80"), "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},  // nor a surrogate
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.dump(), c.text);
+}
+
+}  // namespace

@@ -142,6 +142,22 @@ TEST_F(Scrolling, ChildrenGoIntoTheScrolledContainer) {
     EXPECT_EQ(d.find("offset")->items().at(1).asNumber(), -300);
 }
 
+// Removing the children empties the container; the container itself stays and takes new ones.
+TEST_F(Scrolling, RemovingChildrenLeavesTheContainer) {
+    ScrollView* v = column();
+    Node* a = v->addChild(Node::create());
+    v->addChild(Node::create());
+    v->removeChild(a);
+    EXPECT_EQ(v->container()->childCount(), 1u);
+    v->removeAllChildren();
+    frames(1);  // removed nodes are destroyed at the end of the frame
+    EXPECT_EQ(v->container()->childCount(), 0u);
+    Node* b = v->addChild(Node::create());
+    EXPECT_EQ(b->parent(), v->container());
+    v->setContentOffset({0, -100});
+    EXPECT_EQ(v->dump().find("type")->asString(), "ScrollView");
+}
+
 TEST_F(Scrolling, DrawingIsClippedToTheViewInCanvasCoordinates) {
     std::vector<uint8_t> px(4 * 4 * 4, 255);
     TextureCache::instance().addPixels("scroll-dot.png", 4, 4, px.data());

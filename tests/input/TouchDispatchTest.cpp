@@ -219,6 +219,30 @@ TEST_F(TouchDispatch, SurfacePixelsBecomeCanvasPointsByExactFit) {
     }
 }
 
+// The host reports a touch, then a new surface before the next frame: the touch stays where it was made.
+TEST_F(TouchDispatch, SurfaceChangeBeforeDeliveryKeepsTheTouchWhereItWasMade) {
+    Vec2 seen{-1, -1};
+    struct Watch : TouchReceiver {
+        Vec2* seen;
+        bool onTouchBegan(Touch* t) override {
+            *seen = t->location;
+            return false;
+        }
+    } w;
+    w.seen = &seen;
+    TouchDispatcher::instance().addTargeted(&w, 0, false);
+    Director::instance().setFrameSize({768, 1024});
+    TouchDispatcher::instance().queueTouchBegan(0, {100, 24});
+    Director::instance().setFrameSize({1024, 768});
+    frames(1);
+    EXPECT_NEAR(seen.x, 100, 1e-3);
+    EXPECT_NEAR(seen.y, 1000, 1e-3);
+    TouchDispatcher::instance().queueTouchEnded(0, {100, 24});
+    frames(1);
+    TouchDispatcher::instance().removeTargeted(&w);
+    Director::instance().setFrameSize({768, 1024});
+}
+
 TEST_F(TouchDispatch, SceneChangeDropsTouchesOfTheOldScene) {
     receiver("widget", 0, true, true);  // outlives scenes
     down({5, 5});

@@ -99,6 +99,19 @@ TEST_F(MenuBar, FoldsBackWithTheMenuPairRestingLower) {
     EXPECT_FALSE(salon->menuBar().isBusy());
 }
 
+// Folding while an item still bounces: the picture folds with its button instead of jumping back open.
+TEST_F(MenuBar, FoldDuringABounceTakesThePictureAlong) {
+    fanOut();
+    tap({90, 840});  // the sound item bounces for about 1.4 s
+    advance(0.2);
+    ASSERT_GT(picture(1)->numberOfRunningActions(), 0u);
+    tap(settings());
+    advance(1.5);
+    EXPECT_EQ(picture(1)->position(), button(1)->position());
+    EXPECT_EQ(picture(1)->position(), Vec2(90, 950));
+    EXPECT_EQ(picture(1)->scaleY(), 1.0f);
+}
+
 TEST_F(MenuBar, SoundButtonWorksOnlyOnceItTakesTouches) {
     tap(settings());
     advance(0.25);

@@ -56,7 +56,8 @@ public final class JniHostTest {
                                                            "UserDefault.xml");
         String saved = java.nio.file.Files.exists(store) ? new String(java.nio.file.Files.readAllBytes(store)) : "";
         check(saved.contains("isAdColonyAdAvailable"), "the ad callbacks store their flag");
-        check(saved.contains("Scale_Ratio"), "the fit stores its ratio");
+        // "79", sent from another Java thread, was handed to the engine thread and applied last.
+        check(saved.matches("(?s).*key=\"Scale_Ratio\"[^>]*>0\\.8\\d*<.*"), "the last fit (0.8) is stored: " + saved);
 
         if (variant.equals("full")) {
             check(count("call_multilang(13)") == 1, "call_multilang(13) exactly once");
