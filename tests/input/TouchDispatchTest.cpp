@@ -10,6 +10,16 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// Notes where each touch it is asked about went down, in canvas points, and claims none.
+struct WhereItBegan : TouchReceiver {
+    explicit WhereItBegan(Vec2* s) : seen(s) {}
+    Vec2* seen;
+    bool onTouchBegan(Touch* t) override {
+        *seen = t->location;
+        return false;
+    }
+};
+
 class TouchDispatch : public InputTest {
 protected:
     Log log;
@@ -200,14 +210,7 @@ TEST_F(TouchDispatch, SurfacePixelsBecomeCanvasPointsByExactFit) {
         {{1536, 1024}, {300, 1024}, {150, 0}},  // stretched on x only
     };
     Vec2 seen;
-    struct Watch : TouchReceiver {
-        Vec2* seen;
-        bool onTouchBegan(Touch* t) override {
-            *seen = t->location;
-            return false;
-        }
-    } w;
-    w.seen = &seen;
+    WhereItBegan w{&seen};
     TouchDispatcher::instance().addTargeted(&w, 0, false);
     for (const Case& c : cases) {
         Director::instance().setFrameSize(c.frame);
@@ -222,14 +225,7 @@ TEST_F(TouchDispatch, SurfacePixelsBecomeCanvasPointsByExactFit) {
 // The host reports a touch, then a new surface before the next frame: the touch stays where it was made.
 TEST_F(TouchDispatch, SurfaceChangeBeforeDeliveryKeepsTheTouchWhereItWasMade) {
     Vec2 seen{-1, -1};
-    struct Watch : TouchReceiver {
-        Vec2* seen;
-        bool onTouchBegan(Touch* t) override {
-            *seen = t->location;
-            return false;
-        }
-    } w;
-    w.seen = &seen;
+    WhereItBegan w{&seen};
     TouchDispatcher::instance().addTargeted(&w, 0, false);
     Director::instance().setFrameSize({768, 1024});
     TouchDispatcher::instance().queueTouchBegan(0, {100, 24});
