@@ -1,0 +1,10 @@
+#include "Tour.h"
+
+namespace desktop {
+
+// The dress-up wardrobe.
+const char* dressUpTour() {
+    return R"()";
+}
+
+}  // namespace desktop
