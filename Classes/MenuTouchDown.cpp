@@ -47,8 +47,6 @@ void MenuTouchDown::onTouchEnded(Touch* touch) {
     if (item && releaseFires(pressY, moveY, releaseY, y)) item->activate();
 }
 
-void MenuTouchDown::onTouchCancelled(Touch* touch) { Menu::onTouchCancelled(touch); }
-
 void MenuTouchDown::dumpExtra(Json& node) const {
     Menu::dumpExtra(node);
     node.set("press_y", pressY);

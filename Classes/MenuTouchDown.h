@@ -32,7 +32,7 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
-    void onTouchCancelled(engine::Touch* touch) override;
+    // A cancelled touch is the engine menu's: the normal picture again, back to waiting, nothing fired.
     void dumpExtra(engine::Json& node) const override;
 
     int getPressY() const { return pressY; }

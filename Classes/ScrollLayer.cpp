@@ -38,6 +38,10 @@ ScrollLayer::ScrollLayer(std::vector<std::unique_ptr<Layer>> pageLayers, int wid
     setTouchEnabled(true);
 }
 
+ScrollLayer::~ScrollLayer() {
+    if (game::Main_ScrollLayer == this) game::Main_ScrollLayer = nullptr;
+}
+
 std::vector<std::string> ScrollLayer::assetNames() { return {kTurnSound}; }
 
 Layer* ScrollLayer::page(int i) const {
@@ -125,4 +129,6 @@ void ScrollLayer::dumpExtra(Json& node) const {
     node.set("current_page", currentPage);
     node.set("page_count", pageCount);
     node.set("page_width", pageWidth);
+    node.set("touch_area", Json::array({touchArea.origin.x, touchArea.origin.y, touchArea.size.width,
+                                        touchArea.size.height}));
 }

@@ -4,7 +4,8 @@
 // the page lying exactly in view in `game::Which_Page`, which the owning scene reads.
 //
 // It claims every single touch at priority 0 and never swallows, so the menus and the scene's own handlers
-// under the same finger see the touch as well.
+// under the same finger see the touch as well. A scene that must keep it still for a while (a tool held over
+// the strip) switches its touch off and on again with setTouchEnabled.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     static std::unique_ptr<ScrollLayer> create(std::vector<std::unique_ptr<engine::Layer>> pages, int widthOffset,
                                                engine::Rect touchArea);
     ScrollLayer(std::vector<std::unique_ptr<engine::Layer>> pages, int widthOffset, engine::Rect touchArea);
+    // The spa keeps its strip in game::Main_ScrollLayer; a strip that dies takes itself out of it.
+    ~ScrollLayer() override;
     std::string className() const override { return "ScrollLayer"; }
     static std::vector<std::string> assetNames();
 

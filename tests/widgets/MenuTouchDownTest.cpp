@@ -230,3 +230,47 @@ TEST_F(TouchDownMenu, BothWidgetsShowInTheSceneDumpUnderTheirClassNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene goes while a finger lies on a thumbnail of the strip, or from the thumbnail's own callback: the
+// rest of the touch reaches nothing that is gone.
+TEST_F(TouchDownMenu, LeavingTheSceneMidTouchLeavesNothingBehind) {
+    for (bool fromCallback : {false, true}) {
+        SCOPED_TRACE(fromCallback ? "from the callback" : "between two moves");
+        std::vector<std::unique_ptr<Layer>> pages;
+        pages.push_back(Layer::create());
+        Layer* page = pages[0].get();
+        layer->addChild(ScrollLayer::create(std::move(pages), 0, Rect(10, 50, 768, 200)));
+        auto item = MenuItemImage::create("small.png", "small.png", [](MenuItem*) {
+            Director::instance().replaceScene(Scene::create());
+        });
+        item->setPosition(500, 120);
+        page->addChild(MenuTouchDown::create(std::move(item)))->setPosition(0, 0);
+        game::scrollFlag = true;
+
+        down({500, 120});
+        move({502, 121});
+        if (fromCallback) {
+            up({502, 121});  // fires: the scene is replaced
+        } else {
+            Director::instance().replaceScene(Scene::create());
+            frames(1);
+            move({300, 121});
+            up({300, 121});
+        }
+        frames(2);
+        down({500, 120});
+        move({300, 121});
+        up({300, 121});
+        EXPECT_EQ(TouchDispatcher::instance().activeTouchCount(), 0u);
+
+        // A fresh scene layer for the next round.
+        auto sc = Scene::create();
+        layer = sc->addChild(std::make_unique<SceneLayer>());
+        Director::instance().replaceScene(std::move(sc));
+        frames(2);
+    }
+}
+
+}  // namespace

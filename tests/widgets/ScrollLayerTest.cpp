@@ -59,10 +59,14 @@ TEST_F(Strip, PlacesItsPagesAndSignsUpForEveryTouchWithoutSwallowing) {
     EXPECT_EQ(narrow->getCurrentPage(), 2);
     EXPECT_EQ(narrow->positionX(), -668);
 
-    // Off the stage it no longer hears touches, and its page check stops.
+    // Off the stage it no longer hears touches; once destroyed, the shared reference to it is cleared.
+    game::Main_ScrollLayer = strip;
     strip->removeFromParent();
     EXPECT_FALSE(TouchDispatcher::instance().isTargeted(strip));
-    frames(2);  // the strip is destroyed at the end of the frame: nothing may still call it
+    frames(2);
+    EXPECT_EQ(game::Main_ScrollLayer, nullptr);
+    down({500, kInY});
+    up({300, kInY});
 }
 
 TEST_F(Strip, ReleaseTurnsOnePageOrSpringsBack) {
