@@ -240,11 +240,15 @@ TEST_F(Categories, HairstylesFourAndFiveUseTheSecondLayerAndOthersTheFirst) {
 TEST_F(Categories, EarringsComeForwardAndSixUsesTheSecondLayer) {
     enterSettled();
     openCategory(Make_up::kEarrings);
+    tap(makeup->column().nextArrowMenu()->position());
+    advance(0.5);
     tapThumbnail(6);
     EXPECT_EQ(makeup->layer(Make_up::kEarrings, 0)->zOrder(), 15);
     EXPECT_EQ(makeup->layer(Make_up::kEarrings, 1)->zOrder(), 15);
     EXPECT_FALSE(makeup->layer(Make_up::kEarrings, 0)->isVisible());
     EXPECT_EQ(makeup->layer(Make_up::kEarrings, 1)->position(), Vec2(395, 456));
+    tap(makeup->column().prevArrowMenu()->position());
+    advance(0.5);
     tapThumbnail(3);
     EXPECT_TRUE(makeup->layer(Make_up::kEarrings, 0)->isVisible());
     EXPECT_FALSE(makeup->layer(Make_up::kEarrings, 1)->isVisible());
