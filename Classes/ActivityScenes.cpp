@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HairSalon.h"
+#include "HelloWorldScene.h"
 #include "Level_screen.h"
 #include "SceneFactory.h"
 #include "core/Director.h"
@@ -34,4 +35,4 @@ std::unique_ptr<engine::Scene> placeholder(const char* cls) {
 std::unique_ptr<engine::Scene> spaScene() { return placeholder("Spa_View"); }
 std::unique_ptr<engine::Scene> makeupScene() { return placeholder("Make_up"); }
 std::unique_ptr<engine::Scene> hairSalonScene() { return HairSalon::scene(); }
-std::unique_ptr<engine::Scene> dressUpScene() { return placeholder("HelloWorldScene"); }
+std::unique_ptr<engine::Scene> dressUpScene() { return HelloWorldScene::scene(); }

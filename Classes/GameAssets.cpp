@@ -4,6 +4,7 @@
 
 #include "ActivityMenuBar.h"
 #include "HairSalon.h"
+#include "HelloWorldScene.h"
 #include "Level_screen.h"
 #include "Main_Theam.h"
 #include "SplashActivity.h"
@@ -11,7 +12,8 @@
 std::vector<std::string> gameAssetNames() {
     std::vector<std::string> all;
     for (auto list : {SplashActivity::assetNames(), Main_Theam::assetNames(), Level_screen::assetNames(),
-                      ActivityMenuBar::assetNames(), HairSalon::assetNames()})
+                      ActivityMenuBar::assetNames(), HairSalon::assetNames(),
+                      HelloWorldScene::assetNames()})
         all.insert(all.end(), list.begin(), list.end());
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
