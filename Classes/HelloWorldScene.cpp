@@ -308,10 +308,10 @@ void HelloWorldScene::showStoredChoice(Part p) {
         const int v = game::Purse_var;
         if (v == 0) return;
         const bool low = purseIsLow(v);
-        Sprite* used = low ? purseLow : purseHigh;
+        Sprite* used = parts[low ? kPurseLow : kPurseHigh];
         used->setVisible(true);
         used->setTexture(numbered(files::kPursePattern, v));
-        (low ? purseHigh : purseLow)->setVisible(false);
+        parts[low ? kPurseHigh : kPurseLow]->setVisible(false);
         return;
     }
     const Stored& st = kPartTable[p].stored;
