@@ -7,12 +7,13 @@
 #include "HelloWorldScene.h"
 #include "Level_screen.h"
 #include "Main_Theam.h"
+#include "ScrollLayer.h"
 #include "SplashActivity.h"
 
 std::vector<std::string> gameAssetNames() {
     std::vector<std::string> all;
     for (auto list : {SplashActivity::assetNames(), Main_Theam::assetNames(), Level_screen::assetNames(),
-                      ActivityMenuBar::assetNames(), HairSalon::assetNames(),
+                      ActivityMenuBar::assetNames(), HairSalon::assetNames(), ScrollLayer::assetNames(),
                       HelloWorldScene::assetNames()})
         all.insert(all.end(), list.begin(), list.end());
     std::sort(all.begin(), all.end());
