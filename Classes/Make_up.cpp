@@ -155,9 +155,10 @@ std::vector<std::string> Make_up::assetNames() {
         out.push_back(r.requestLine);
         if (r.dragSound) out.push_back(r.dragSound);
         if (r.natural) out.push_back(r.natural);
+        // The tenth item is a real picture only where it is not the natural state.
         for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
             out.push_back(withNumber(r.thumbnails, j));
-            out.push_back(withNumber(r.layerPattern, j));
+            if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
         }
     }
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
