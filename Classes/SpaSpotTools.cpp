@@ -187,7 +187,9 @@ void Spa_View::pickPage5Tool() {
         tapSound();
         putBackBrushSpots();
     } else if (contains(icon(16), touchPoint)) {
-        // Every touch starts a new hop, over one still running.
+        // Every touch starts a new hop, over one still running. It starts from the icon's place: a hop
+        // started in mid-air would end there, and quick touches would walk the icon up off the panel.
+        icon(17)->setPosition(iconHome(17));
         hop(icon(17), 10, 3);
         tapSound();
         playOnce(game::last_tool_1, "it's gonna be refreshing.mp3");
