@@ -262,4 +262,5 @@ private:
 
     std::unique_ptr<ActivityMenuBar> bar;
     int celebrationCount = 0;
+    unsigned showerLoopId = 0;  // the looping page-2 shower sound while it plays
 };
