@@ -7,6 +7,7 @@
 #include "HairSalon.h"
 #include "Level_screen.h"
 #include "SceneFactory.h"
+#include "Spa_View.h"
 #include "core/Director.h"
 #include "core/Layer.h"
 
@@ -31,7 +32,7 @@ std::unique_ptr<engine::Scene> placeholder(const char* cls) {
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> spaScene() { return placeholder("Spa_View"); }
+std::unique_ptr<engine::Scene> spaScene() { return Spa_View::scene(); }
 std::unique_ptr<engine::Scene> makeupScene() { return placeholder("Make_up"); }
 std::unique_ptr<engine::Scene> hairSalonScene() { return HairSalon::scene(); }
 std::unique_ptr<engine::Scene> dressUpScene() { return placeholder("HelloWorldScene"); }

@@ -2,6 +2,7 @@
 // drops, and the short-lived sprites (hair pieces, colour spray) that go with them.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -277,13 +278,17 @@ void HairSalon::BlowerMethod(Vec2 p) {
     };
     const float reach = 1800 * POSY;
     for (int i = 0; i < frontCount(); ++i) blowAway(FrontHair[i]);
+    // A reordered strand becomes the latest of its z-order. To keep strands of equal z-order in their order
+    // of creation, a move that changes any z-order reorders every front strand, in index order.
+    int z[std::size(FrontHair)];
+    bool changed = false;
     for (int i = 0; i < frontCount(); ++i) {
-        Sprite* s = FrontHair[i];
-        const float r = reach - s->position().distance(p);
-        if (r < 1) continue;  // too far: keeps the order it had
-        const int z = static_cast<int>(r);
-        if (z != s->zOrder()) reorderChild(s, z);
+        const float r = reach - FrontHair[i]->position().distance(p);
+        z[i] = r < 1 ? FrontHair[i]->zOrder() : static_cast<int>(r);  // too far: keeps the order it had
+        changed = changed || z[i] != FrontHair[i]->zOrder();
     }
+    if (changed)
+        for (int i = 0; i < frontCount(); ++i) reorderChild(FrontHair[i], z[i]);
     for (int i = 0; i < backCount(); ++i) blowAway(BackHair[i]);
 }
 

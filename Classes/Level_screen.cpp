@@ -115,7 +115,8 @@ void Level_screen::burst() {
 bool Level_screen::hit(const Sprite* s) const { return s->boundingBox().containsPoint(touchPoint); }
 
 void Level_screen::updateTouchPoint(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint = touches.front()->location;
+    // In the layer's own coordinates: where the areas are drawn, also while a host fit shrinks the scene.
+    if (!touches.empty()) touchPoint = convertToNodeSpace(touches.front()->location);
 }
 
 void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {

@@ -121,7 +121,8 @@ void Main_Theam::Schedule_Repeat_Effect(float) { logoArmed = true; }
 void Main_Theam::set_key_pad_enable(float) { setKeypadEnabled(true); }
 
 void Main_Theam::updateTouchPoint(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint = touches.front()->location;
+    // In the layer's own coordinates: where the areas are drawn, also while a host fit shrinks the scene.
+    if (!touches.empty()) touchPoint = convertToNodeSpace(touches.front()->location);
 }
 
 void Main_Theam::onTouchesBegan(const std::vector<Touch*>& touches) {

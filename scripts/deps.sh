@@ -8,7 +8,7 @@ pkgs=(build-essential cmake pkg-config clang
       libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
       libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth)
 if [ "${1:-}" = "assets" ]; then
-  pkgs+=(libcairo2-dev espeak-ng lame fonts-urw-base35)
+  pkgs+=(libcairo2-dev festival festvox-us-slt-hts lame fonts-urw-base35)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -126,7 +126,9 @@ public:
     using TimerFn = std::function<void(float dt)>;
     static constexpr unsigned kRepeatForever = 0xFFFFFFFFu;
     // Repeating: every `interval` seconds, the first call one interval (plus `delay`) after scheduling;
-    // `repeat` more calls after the first, or kRepeatForever. Scheduling a name again restarts it.
+    // `repeat` more calls after the first, or kRepeatForever. Scheduling a name that is still pending keeps
+    // the time left to its next firing (the new callback, interval and count apply from that firing on); to
+    // restart it, unschedule it first.
     void schedule(const std::string& name, TimerFn fn, float interval, unsigned repeat = kRepeatForever,
                   float delay = 0);
     void scheduleOnce(const std::string& name, TimerFn fn, float delay);

@@ -12,17 +12,35 @@ constexpr double kTimeEpsilon = 1e-5;
 
 void Scheduler::schedule(Node* target, const std::string& name, Fn fn, Kind kind, float interval,
                          unsigned repeat, float delay) {
-    unschedule(target, name);  // the same name again restarts the timer
+    const double step = interval < 0 ? 0 : interval;
+    const unsigned calls = kind == Kind::Once ? 0 : repeat;
+    if (Timer* t = pending(target, name); t && t->kind != Kind::EveryFrame && kind != Kind::EveryFrame) {
+        // Not a restart: only what follows the next firing changes.
+        t->fn = std::move(fn);
+        t->kind = kind;
+        t->interval = step;
+        t->repeat = calls;
+        t->fired = 0;  // the repeat count runs from the next firing
+        return;
+    }
+    unschedule(target, name);  // a per-frame callback has no time left to keep
     auto t = std::make_unique<Timer>();
     t->target = target;
     t->name = name;
     t->fn = std::move(fn);
     t->kind = kind;
-    t->interval = interval < 0 ? 0 : interval;
-    t->delay = delay < 0 ? 0 : delay;
-    t->repeat = kind == Kind::Once ? 0 : repeat;
+    t->interval = step;
+    const double wait = delay < 0 ? 0 : delay;
+    t->due = kind == Kind::Once ? wait : wait + step;
+    t->repeat = calls;
     t->createdFrame = frame_;
     timers_.push_back(std::move(t));
+}
+
+Scheduler::Timer* Scheduler::pending(const Node* target, const std::string& name) const {
+    for (const auto& t : timers_)
+        if (!t->dead && t->target == target && t->name == name) return t.get();
+    return nullptr;
 }
 
 void Scheduler::unschedule(Node* target, const std::string& name) {
@@ -36,8 +54,7 @@ void Scheduler::unscheduleAll(Node* target) {
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& name) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const auto& t) { return !t->dead && t->target == target && t->name == name; });
+    return pending(target, name) != nullptr;
 }
 
 void Scheduler::update(float dt) {
@@ -53,17 +70,17 @@ void Scheduler::update(float dt) {
             continue;
         }
         t->elapsed += dt;
-        double due = t->fired == 0 ? t->delay + (t->kind == Kind::Once ? 0 : t->interval) : t->interval;
-        while (!t->dead && t->elapsed >= due - kTimeEpsilon) {
-            t->elapsed = std::max(0.0, t->elapsed - due);
+        while (!t->dead && t->elapsed >= t->due - kTimeEpsilon) {
+            t->elapsed = std::max(0.0, t->elapsed - t->due);
             ++t->fired;
             const bool last = t->kind == Kind::Once ||
                               (t->repeat != Node::kRepeatForever && t->fired > t->repeat);
             if (last) t->dead = true;
             Fn fn = t->fn;  // the callback may reschedule its own name
             fn(dt);
-            if (t->dead || t->interval <= 0) break;  // a zero interval fires once a frame
-            due = t->interval;
+            if (t->dead) break;
+            t->due = t->interval;  // after the callback: an interval it set applies to this wait
+            if (t->interval <= 0) break;  // a zero interval fires once a frame
         }
     }
     iterating_ = false;

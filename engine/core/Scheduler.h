@@ -1,6 +1,9 @@
 #pragma once
 // Timers keyed by target node and name: one-shot, repeating and per-frame, fired in the order they were
 // scheduled. A timer created during a frame starts counting from the next frame.
+// Scheduling a name that is still pending on its target keeps the time left to its next firing: the new
+// callback, interval and repeat count take over from that firing on, and the new delay is ignored. A caller
+// that wants a restart unschedules first.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,15 +31,19 @@ public:
     size_t liveTimerCount() const;
 
 private:
+    struct Timer;
+    Timer* pending(const Node* target, const std::string& name) const;
+
     struct Timer {
         Node* target;
         std::string name;
         Fn fn;
         Kind kind;
-        double interval, delay;
+        double interval;
+        double due;            // from the last firing (or the start) to the next one
         unsigned repeat;       // calls after the first, or Node::kRepeatForever
         unsigned fired = 0;
-        double elapsed = 0;
+        double elapsed = 0;    // since the last firing (or the start)
         uint64_t createdFrame;
         bool dead = false;
     };

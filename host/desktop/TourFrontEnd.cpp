@@ -41,7 +41,7 @@ mark tour: spa tile
 tap @spaTile
 wait 0.5
 screenshot 03-activity-select-tile.png
-wait 1.2
+wait 2.2
 back
 wait 1.5
 mark tour: makeup tile

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DesktopHostCalls.h"
 #include "Drivers.h"
 #include "Monkey.h"
 #include "NativeBridge.h"
@@ -67,6 +68,7 @@ int runGame(int argc, char** argv) {
         return kExitOk;
     }
     const bool headless = o.headless || !o.tour.empty();
+    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers());
     engine::Trace::instance().setRecording(false);  // the file is the record; memory stays flat on long runs
     if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
         return fail(kExitBadInput, "--trace " + o.trace + ": cannot write");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameState.h"
-#include "HostCalls.h"
+#include "DesktopHostCalls.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "core/Log.h"

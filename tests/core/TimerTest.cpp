@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,17 +63,94 @@ TEST_F(Timers, SameDelayFiresInOrderOfScheduling) {
     EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
 }
 
-TEST_F(Timers, UnscheduleByNameAndRescheduleRestarts) {
+TEST_F(Timers, UnscheduleByNameThenScheduleRestarts) {
     Node* n = node();
     n->scheduleOnce("a", [&](float) { log.push_back("a"); }, 1.0f);
     n->scheduleOnce("b", [&](float) { log.push_back("b"); }, 1.0f);
     advance(0.5);
     n->unschedule("a");
-    n->scheduleOnce("b", [&](float) { log.push_back("b2"); }, 1.0f);  // restarts from now
+    n->unschedule("b");
+    n->scheduleOnce("b", [&](float) { log.push_back("b2"); }, 1.0f);  // from now
     advance(0.75);
     EXPECT_TRUE(log.empty());
     advance(0.5);
     EXPECT_EQ(log, (std::vector<std::string>{"b2"}));
+}
+
+// Scheduling a pending name again keeps the time left to its next firing; what follows that firing is the
+// new schedule's. Times are seconds from the first schedule.
+struct Again {
+    const char* name;
+    bool repeating;
+    float interval, delay;  // of the first schedule
+    double againAt;
+    float againInterval, againDelay;
+    unsigned againRepeat;
+    std::vector<double> firings;  // expected, within 2.5 s
+};
+
+class ScheduledAgain : public Timers, public ::testing::WithParamInterface<Again> {};
+
+TEST_P(ScheduledAgain, KeepsTheTimeLeft) {
+    const Again& c = GetParam();
+    Node* n = node();
+    const uint64_t start = Director::instance().frameCount();
+    std::vector<double> at;
+    std::vector<int> which;
+    auto fn = [&](int k) {
+        return [&, k](float) {
+            at.push_back(static_cast<double>(Director::instance().frameCount() - start) / 60);
+            which.push_back(k);
+        };
+    };
+    if (c.repeating)
+        n->schedule("t", fn(1), c.interval, Node::kRepeatForever, c.delay);
+    else
+        n->scheduleOnce("t", fn(1), c.delay);
+    advance(c.againAt);
+    if (c.againInterval > 0)
+        n->schedule("t", fn(2), c.againInterval, c.againRepeat, c.againDelay);
+    else
+        n->scheduleOnce("t", fn(2), c.againDelay);
+    advance(2.5 - c.againAt);
+    ASSERT_EQ(at.size(), c.firings.size());
+    for (size_t i = 0; i < at.size(); ++i) {
+        EXPECT_NEAR(at[i], c.firings[i], 1.0 / 120) << i;
+        EXPECT_EQ(which[i], at[i] > c.againAt ? 2 : 1) << i;  // the newer callback from the next firing
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timers, ScheduledAgain,
+    ::testing::Values(
+        // Two taps 0.5 s apart on a 1 s one-shot: it fires 1 s after the first tap.
+        Again{"OneShotTwice", false, 0, 1.0f, 0.5, 0, 1.0f, 0, {1.0}},
+        Again{"OneShotWithALongerDelay", false, 0, 1.0f, 0.5, 0, 5.0f, 0, {1.0}},
+        // A shorter delay does not bring it forward either.
+        Again{"OneShotWithAShorterDelay", false, 0, 1.0f, 0.5, 0, 0.1f, 0, {1.0}},
+        // Fired already: a new timer from the second schedule.
+        Again{"OneShotAfterItFired", false, 0, 0.5f, 1.0, 0, 0.5f, 0, {0.5, 1.5}},
+        // A new interval applies from the next firing; the pending first call keeps its delay.
+        Again{"RepeatingNewInterval", true, 1.0f, 0, 0.25, 0.5f, 9.0f, Node::kRepeatForever, {1.0, 1.5, 2.0, 2.5}},
+        Again{"RepeatingWithDelayNewInterval", true, 0.5f, 1.0f, 1.2, 0.25f, 0, Node::kRepeatForever,
+              {1.5, 1.75, 2.0, 2.25, 2.5}},
+        // The repeat count runs from the next firing: that one and one more.
+        Again{"RepeatingNewCount", true, 0.5f, 0, 1.2, 0.5f, 0, 1, {0.5, 1.0, 1.5, 2.0}},
+        // A one-shot scheduled again as repeating fires when it was due, then every interval.
+        Again{"OneShotBecomesRepeating", false, 0, 1.0f, 0.5, 0.75f, 0, Node::kRepeatForever, {1.0, 1.75, 2.5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Timers, RepeatingCallbackThatSchedulesItselfSetsTheNextWait) {
+    Node* n = node();
+    const uint64_t start = Director::instance().frameCount();
+    std::vector<uint64_t> at;
+    std::function<void(float)> tick = [&](float) {
+        at.push_back(Director::instance().frameCount() - start);
+        n->schedule("tick", tick, 0.25f * static_cast<float>(at.size() + 1));  // 0.5, then 0.75, ...
+    };
+    n->schedule("tick", tick, 0.25f);
+    advance(1.6);
+    EXPECT_EQ(at, (std::vector<uint64_t>{15, 45, 90}));
 }
 
 TEST_F(Timers, EveryFrameCallbackGetsTheStep) {

@@ -84,6 +84,12 @@ mark done
         "effect button tap.mp3",
         "effect Partical.mp3",
         "host hideMore",
+        "host getAd",  // the spa's entry: the banner, the promotion button hidden, its music
+        "host adshow",
+        "host hideMore",
+        "music LEVEL SCREEN.mp3",
+        "music_volume 0.2",
+        "effects_volume 1.0",
         "scene Spa_View",
     };
     EXPECT_EQ(story(r), expected);

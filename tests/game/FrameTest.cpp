@@ -162,14 +162,38 @@ TEST_F(Fit, SecondNotificationJumpsBackToFullHeightThenShrinks) {
     EXPECT_FLOAT_EQ(scene()->scaleY(), 0.8f);
 }
 
-TEST_F(Fit, NoDigitsAndOutOfRangeNumbers) {
+// The parse stays as it is; the factor it gives is bounded to [0.01, 1], so no number the host sends
+// mirrors the scene off screen or blows it up.
+TEST_F(Fit, AnyNumberGivesAFactorBetweenAHundredthAndOne) {
+    struct Case {
+        const char* text;
+        float pixels, factor;
+    };
+    const Case cases[] = {
+        {"", 1, 0.01f},
+        {"abc", 1, 0.01f},
+        {"0", 1, 0.01f},
+        {"-1", 0, 0.01f},
+        {"-5", -4, 0.01f},
+        {"-2147483648", static_cast<float>(INT_MIN) + 1.0f, 0.01f},
+        {"49", 50, 0.5f},
+        {"150", 151, 1.0f},
+        {"2147483647", static_cast<float>(INT_MAX) + 1.0f, 1.0f},
+        {"99999999999999999999", static_cast<float>(INT_MAX) + 1.0f, 1.0f},
+    };
     launch();
-    host::scaleMyView("");
-    EXPECT_FLOAT_EQ(game::ScalePixels, 1);
-    advance(0.6);
-    EXPECT_NEAR(scene()->scaleY(), 0.01f, 1e-6);
-    host::scaleMyView("99999999999999999999");
-    EXPECT_FLOAT_EQ(game::ScalePixels, static_cast<float>(INT_MAX) + 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + '"');
+        host::scaleMyView("49");  // from a shrunk scene, so every case below moves it
+        advance(0.6);
+        host::scaleMyView(c.text);
+        EXPECT_FLOAT_EQ(game::ScalePixels, c.pixels);
+        advance(0.6);
+        EXPECT_FLOAT_EQ(scene()->scaleY(), c.factor);
+        EXPECT_EQ(scene()->scaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(engine::UserDefault::instance().getFloat("Scale_Ratio", 0), c.factor);
+        EXPECT_NEAR(scene()->convertToWorldSpace({0, 1024}).y, 1024, 1e-3);  // the top edge stays
+    }
 }
 
 TEST_F(Fit, ANewSceneStartsFullHeight) {

@@ -122,13 +122,11 @@ TEST_P(Columns, IgnoredTapsSoundOnlyWhereTheColumnSaysSo) {
     tapSettings();
     EXPECT_EQ(state, 2);
     EXPECT_EQ(taps(), l.tapSoundOnEveryTap ? 2 : 1);
-    if (l.rearmAfterEveryTap) {
-        // The ignored tap put the re-arm off again.
-        advance(l.rearmAfterFanOut - 0.1);
-        EXPECT_TRUE(bar->isBusy());
-        advance(0.2);
-        EXPECT_FALSE(bar->isBusy());
-    }
+    // Where the ignored tap schedules the re-arm again, the pending one keeps its time: it is not put off.
+    advance(l.rearmAfterFanOut - 0.25);
+    EXPECT_TRUE(bar->isBusy());
+    advance(0.1);
+    EXPECT_FALSE(bar->isBusy());
 }
 
 TEST_P(Columns, BounceJumpsToTheOpenPlaceAndStartsOnce) {

@@ -155,6 +155,17 @@ TEST_F(SalonTest, ArrowLeadsToTheDressUpOneSecondLater) {
     EXPECT_EQ(runningClass(), "HelloWorldScene");
 }
 
+TEST_F(SalonTest, ASecondArrowTapDoesNotPutTheChangeOff) {
+    tap(centre(node("arrowItem")));
+    advance(0.5);
+    tap(centre(node("arrowItem")));
+    EXPECT_EQ(played("button tap.mp3"), 2);
+    advance(0.4);
+    EXPECT_EQ(runningClass(), "HairSalon");
+    advance(0.2);  // 1.1 s after the first tap
+    EXPECT_EQ(runningClass(), "HelloWorldScene");
+}
+
 TEST_F(SalonTest, OpensMusicAtItsVolumesOrSilentWhenSoundIsOff) {
     auto music = events("music_play");
     // The setup ran before the trace was cleared: open a second salon to watch it.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ToolsFixture.h"
 
@@ -97,6 +99,28 @@ TEST_F(StylingTest, TheDryerDrawsFrontStrandsNearerTheFingerOverFartherOnes) {
     const int before = salon->frontStrand(0)->zOrder();
     salon->BlowerMethod({5000, 5000});
     EXPECT_EQ(salon->frontStrand(0)->zOrder(), before);
+}
+
+TEST_F(StylingTest, FrontStrandsOfEqualZOrderStayInTheirOrderOfCreationThroughDryerMoves) {
+    // The last point reaches only the strands on the right of the head: the others keep their z-order.
+    const Vec2 moves[] = {{200, 560}, {600, 400}, {610, 410}, {2050, 600}, {5000, 5000}, {283, 1003}};
+    for (const Vec2 p : moves) {
+        SCOPED_TRACE("dryer at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+        salon->BlowerMethod(p);
+        std::vector<int> drawn;  // front strand indices in drawing order
+        for (const Node* n : salon->sortedChildren())
+            for (int i = 0; i < salon->frontCount(); ++i)
+                if (n == salon->frontStrand(i)) drawn.push_back(i);
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(salon->frontCount()));
+        int ties = 0;
+        for (size_t k = 1; k < drawn.size(); ++k) {
+            const int a = drawn[k - 1], b = drawn[k];
+            if (salon->frontStrand(a)->zOrder() != salon->frontStrand(b)->zOrder()) continue;
+            ++ties;
+            EXPECT_LT(a, b) << "front " << a << " and " << b << " at z " << salon->frontStrand(a)->zOrder();
+        }
+        EXPECT_GT(ties, 0);  // the case at stake is there
+    }
 }
 
 TEST_F(StylingTest, TheSceneOpensWithTheDryersDrawingOrderFromTheTopOfTheCanvas) {

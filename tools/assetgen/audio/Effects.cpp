@@ -281,7 +281,8 @@ void straightener(Buffer& b, double loop, Rng& rng) {
 }
 
 void hairRestoration(Buffer& b, double loop, Rng& rng) {
-    // The hair oil's magic: a shimmering pad with bells twinkling on top, all on the loop's grid.
+    // The hair oil's magic: a shimmering pad with bells twinkling on top, all on the loop's grid; no bell
+    // sits on the seam, so the repeat is not heard as a new start.
     const int chord[] = {72, 76, 79, 84};
     for (int m : chord) {
         const double hz = loopHz(midiHz(m), loop), trem = loopHz(4.0, loop);
@@ -292,7 +293,7 @@ void hairRestoration(Buffer& b, double loop, Rng& rng) {
     }
     everyLoop(b, loop, rng, [&](double base, Rng&) {
         for (int k = 0; k < 12; ++k)
-            ping(b, base + k * loop / 12.0, midiHz(chord[(k * 3) % 4] + 12 + (k % 2) * 12), 0.12, 0.16);
+            ping(b, base + (k + 0.5) * loop / 12.0, midiHz(chord[(k * 3) % 4] + 12 + (k % 2) * 12), 0.12, 0.16);
     });
     shapedNoise(b, rng, 2.0, [](double) { return 9500.0; }, [](double) { return 0.04; });
 }
@@ -414,6 +415,7 @@ Buffer make(const Effect& e, uint32_t seed) {
     Buffer b(kRate, 1, loopFrames + seam);
     std::copy(raw.data.begin() + loopFrames, raw.data.begin() + 2 * loopFrames + seam, b.data.begin());
     closeLoop(b, loopFrames);
+    placeSeam(b);
     normalize(b, 0.8);
     return b;
 }

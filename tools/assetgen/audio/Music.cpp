@@ -35,13 +35,13 @@ const Song kSongs[] = {
      "A5:1 G5:.5 F5:.5 E5:.5 F5:.5 A5:1 | G5:3 r:1 | A5:.5 G5:.5 E5:1 A5:.5 G5:.5 E5:1 |"
      "F5:.5 E5:.5 C5:1 D5:2 | E5:.5 G5:.5 C6:1 B5:.5 A5:.5 G5:1 | D5:.5 E5:.5 F5:1 G5:2 |"
      "A5:1 F5:.5 A5:.5 C6:1 A5:1 | B5:1 G5:.5 B5:.5 D6:2 | C6:.5 B5:.5 G5:.5 E5:.5 G5:1 C5:1 |"
-     "D5:.5 E5:.5 F5:.5 G5:.5 B4:1 r:1"},
+     "D5:.5 E5:.5 F5:.5 G5:.5 B4:1 D5:1"},
     // A music-box waltz for the title screen: 110.25 bpm, 16 bars of 3: about 26 s, 1000 MP3 frames.
     {"MAIN SCREEN.mp3", 24000, 3, Lead::MusicBox, Groove::Waltz,
      "F F C C7 Dm Bb C F F Am Bb Gm F C7 F C7",
      "C5:1 F5:1 A5:1 | G5:2 F5:1 | E5:1 G5:1 C6:1 | Bb5:2 G5:1 | A5:1 F5:1 D5:1 | D5:1.5 F5:.5 Bb5:1 |"
      "A5:1 G5:1 E5:1 | F5:3 | A5:1 C6:1 A5:1 | G5:1 E5:1 C5:1 | D5:1 F5:1 Bb5:1 | A5:2 G5:1 |"
-     "F5:1 A5:1 C6:1 | D6:1 C6:1 Bb5:1 | A5:1 G5:1 F5:1 | E5:1 G5:1 C5:1"},
+     "F5:1 A5:1 C6:1 | D6:1 C6:1 Bb5:1 | A5:1 G5:1 F5:1 | E5:1 G5:.5 Bb5:.5 G5:.5 E5:.5"},
     // Calm marimba stroll under the activities, where it plays longest: 100 bpm, 16 bars of 4: 38.4 s.
     {"LEVEL SCREEN.mp3", 26460, 4, Lead::Marimba, Groove::Stroll,
      "G Em C D G Em Am D C D Bm Em C D G D",
@@ -50,7 +50,7 @@ const Song kSongs[] = {
      "A5:.5 C6:.5 E6:1 D6:.5 C6:.5 A5:1 | F#5:1.5 E5:.5 D5:2 | E5:1 G5:.5 E5:.5 C5:1 E5:1 |"
      "F#5:1 A5:.5 F#5:.5 D5:2 | D5:.5 F#5:.5 B5:1 A5:.5 F#5:.5 D5:1 | E5:.5 G5:.5 B5:1 G5:2 |"
      "C6:1 B5:.5 A5:.5 G5:1 E5:1 | D5:.5 E5:.5 F#5:.5 A5:.5 D6:2 | B5:1 A5:.5 G5:.5 D5:1 G5:1 |"
-     "A5:1 F#5:.5 E5:.5 D5:1 r:1"},
+     "A5:1 F#5:.5 E5:.5 D5:1 E5:.5 F#5:.5"},
 };
 
 int pitchClass(const std::string& s, size_t& i) {
@@ -115,6 +115,9 @@ std::vector<Chord> parseChords(const char* text) {
     return out;
 }
 
+// The last bar of every tune runs on into the first (no closing rest, a note on its last off-beat), so the
+// repeat sounds like the next bar rather than a new start.
+
 // One mono voice bus; everything is added modulo the loop length.
 struct Bus {
     std::vector<float> s;
@@ -162,14 +165,15 @@ void leadNote(Bus& b, Lead lead, size_t start, double seconds, double hz, double
 
 void padChord(Bus& b, size_t start, double seconds, const Chord& c, double gain, int detuneSeed) {
     // Warm string pad: a few soft saw harmonics per tone, slightly detuned between tones.
-    const size_t len = static_cast<size_t>((seconds + 0.35) * kRate);
+    const size_t len = static_cast<size_t>((seconds + 0.6) * kRate);
     for (size_t k = 0; k < c.tones.size(); ++k) {
         int m = 60 + ((c.root + c.tones[k]) % 12);
         if (m > 66) m -= 12;
         const double hz = midiHz(m) * (1.0 + 0.0015 * (((k + detuneSeed) % 3) - 1.0));
         for (size_t i = 0; i < len; ++i) {
             const double t = static_cast<double>(i) / kRate;
-            const double env = clamp01(t / 0.25) * (t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.09));
+            // The next chord swells in while this one dies away, so the pad never drops out at a bar line.
+            const double env = clamp01(t / 0.25) * (t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.12));
             const double ph = 2 * kPi * hz * t;
             const double v = std::sin(ph) + 0.35 * std::sin(2 * ph) + 0.15 * std::sin(3 * ph) + 0.06 * std::sin(4 * ph);
             b.add(start + i, gain * env * v * clamp01((len - i) / 200.0) / c.tones.size());

@@ -34,6 +34,86 @@ void normalize(Buffer& b, double peak) {
     for (float& s : b.data) s *= g;
 }
 
+namespace {
+// One biquad section, direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double process(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+}  // namespace
+
+double integratedLoudness(const Buffer& b) {
+    // The K-weighting: a high shelf for the head, then a high-pass, both derived for this sample rate.
+    double K = std::tan(kPi * 1681.974450955533 / b.rate), Q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + K / Q + K * K;
+    Biquad shelf{(vh + vb * K / Q + K * K) / a0, 2 * (K * K - vh) / a0, (vh - vb * K / Q + K * K) / a0,
+                 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+    K = std::tan(kPi * 38.13547087602444 / b.rate), Q = 0.5003270373238773;
+    a0 = 1 + K / Q + K * K;
+    Biquad high{1, -2, 1, 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+    std::vector<double> sq(b.frames(), 0.0);
+    for (int c = 0; c < b.channels; ++c) {
+        Biquad s = shelf, h = high;
+        for (size_t i = 0; i < b.frames(); ++i) {
+            const double y = h.process(s.process(b.at(i, c)));
+            sq[i] += y * y;
+        }
+    }
+    // 400 ms blocks every 100 ms, an absolute gate at -70 LUFS and a relative one 10 LU under their mean.
+    const size_t block = b.rate * 4 / 10, hop = b.rate / 10;
+    std::vector<double> z;
+    auto meanSquare = [&](size_t from, size_t n) {
+        double sum = 0;
+        for (size_t i = 0; i < n; ++i) sum += sq[from + i];
+        return sum / n;
+    };
+    for (size_t s = 0; s + block <= sq.size(); s += hop) z.push_back(meanSquare(s, block));
+    if (z.empty() && !sq.empty()) z.push_back(meanSquare(0, sq.size()));  // shorter than one block
+    auto lufs = [](double m) { return -0.691 + 10 * std::log10(std::fmax(m, 1e-12)); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        size_t n = 0;
+        for (double v : z)
+            if (lufs(v) > gate) sum += v, ++n;
+        return n ? sum / n : 0.0;
+    };
+    const double relative = lufs(gatedMean(-70.0)) - 10.0;
+    return lufs(gatedMean(std::fmax(-70.0, relative)));
+}
+
+void placeSeam(Buffer& b) {
+    const size_t n = b.frames();
+    const size_t h = std::min<size_t>(b.rate / 10, n / 16), step = std::max<size_t>(1, b.rate / 200);
+    if (h == 0) return;
+    // Level in dB of the h frames starting at `from`, around the circle, floored where it is all but silent.
+    auto level = [&](size_t from) {
+        double sum = 0;
+        for (size_t i = 0; i < h; ++i)
+            for (int c = 0; c < b.channels; ++c) {
+                const double v = b.at((from + i) % n, c);
+                sum += v * v;
+            }
+        return std::fmax(-40.0, 10 * std::log10(sum / (h * b.channels) + 1e-12));
+    };
+    size_t best = 0;
+    double bestJump = 1e9;
+    for (size_t r = 0; r < n / 2; r += step) {
+        const double jump = std::fabs(level((r + n - h) % n) - level(r));
+        if (jump < bestJump - 0.25) best = r, bestJump = jump;
+        if (bestJump <= 1.0) break;
+    }
+    if (best == 0) return;
+    std::vector<float> turned(b.data.size());
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < b.channels; ++c) turned[i * b.channels + c] = b.at((i + best) % n, c);
+    b.data.swap(turned);
+}
+
 void padToFrames(Buffer& b) {
     const size_t f = b.frames();
     const size_t want = (f + kFrame - 1) / kFrame * kFrame;
@@ -82,7 +162,7 @@ bool readWav(const std::string& path, Buffer& out) {
     int channels = 0, bits = 0, rate = 0;
     for (size_t p = 12; p + 8 <= raw.size();) {
         const uint32_t len = u32(p + 4);
-        // Streamed writers (espeak-ng to a pipe) leave the data length open.
+        // Streamed writers leave the data length open.
         const size_t body = std::min<size_t>(len == 0xffffffffu || len == 0 ? raw.size() - p - 8 : len,
                                              raw.size() - p - 8);
         if (!std::memcmp(raw.data() + p, "fmt ", 4)) {

@@ -88,6 +88,11 @@ inline size_t frameAligned(double seconds, int rate) {
 // the waveform then runs on from its last sample into its first one.
 void closeLoop(Buffer& b, size_t loopFrames);
 void normalize(Buffer& b, double peak);
+// Turns a closed loop so its first sample falls where the sound is steadiest (the level just before equals
+// the level just after), as early in the loop as that allows: the repeat is then not heard as a new start.
+void placeSeam(Buffer& b);
+// Integrated loudness in LUFS (K-weighted, gated, as broadcast loudness meters measure it).
+double integratedLoudness(const Buffer& b);
 void padToFrames(Buffer& b);
 
 bool writeWav(const Buffer& b, const std::string& path);

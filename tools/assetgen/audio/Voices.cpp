@@ -1,6 +1,9 @@
-// The girl's voice lines: espeak-ng speaks each sentence, we brighten it towards a child's voice,
-// trim it and hand it to lame.
+// The girl's voice lines: Festival speaks each sentence, we brighten it towards a child's voice, trim it,
+// bring every line to one loudness and hand it to lame.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "audio/Audio.h"
 #include "audio/Sound.h"
@@ -65,55 +68,84 @@ const Line kLines[] = {
     {"wow i just love them.mp3", "Wow! I just love them!"},
 };
 
-// espeak-ng's third female variant has the highest formants; raising pitch and then playing the result a
-// little faster lifts formants further, which reads as a young girl rather than a grown woman.
-constexpr double kBrighten = 1.12;
+// Festival's HTS voice "slt" (a natural US English woman's voice), read a little faster and higher by
+// resampling, which lifts pitch and formants together: a young girl rather than a grown woman.
+constexpr double kBrighten = 1.15;
 constexpr int kRate = 22050;
+// Every line comes out at one loudness, loud enough over the music; a limiter keeps the few loud syllables
+// under a ceiling that leaves the MP3 encoder room to overshoot.
+constexpr double kLoudness = -16.0;  // LUFS
+constexpr double kPeakCeiling = 0.84;
+constexpr double kSilence = 0.004;  // about -48 dBFS
+
+Buffer resample(const Buffer& in, double factor, int rate) {
+    // Cubic interpolation at factor x the input's own rate, read out at `rate`.
+    const double step = factor * in.rate / rate;
+    const size_t n = in.frames() > 4 ? static_cast<size_t>((in.frames() - 4) / step) : 0;
+    Buffer out(rate, 1, n);
+    for (size_t i = 0; i < n; ++i) {
+        const double x = i * step;
+        const size_t k = static_cast<size_t>(x);
+        const double t = x - k;
+        const double y0 = in.at(k ? k - 1 : 0), y1 = in.at(k), y2 = in.at(k + 1), y3 = in.at(k + 2);
+        out.at(i) = static_cast<float>(
+            y1 + 0.5 * t * (y2 - y0 + t * (2 * y0 - 5 * y1 + 4 * y2 - y3 + t * (3 * (y1 - y2) + y3 - y0))));
+    }
+    return out;
+}
 
 Buffer speak(const std::string& text, const std::string& tmp, bool& ok) {
-    const std::string wav = tmp + "/voice.wav";
-    const int wpm = static_cast<int>(150 / kBrighten);
-    ok = run({"espeak-ng", "-v", "en-us+f3", "-p", "78", "-s", std::to_string(wpm), "-g", "3", "-a", "110", "-w",
-              wav, text});
+    const std::string txt = tmp + "/voice.txt", wav = tmp + "/voice.wav";
+    if (FILE* f = std::fopen(txt.c_str(), "w")) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    ok = run({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", txt, "-o", wav});
     Buffer in;
     if (!ok || !readWav(wav, in) || in.channels != 1) {
         ok = false;
         return {};
     }
     std::remove(wav.c_str());
-
-    // Resample by kBrighten (cubic), so the same voice comes out shorter and higher.
-    const size_t n = static_cast<size_t>((in.frames() - 4) / kBrighten);
-    Buffer fast(in.rate, 1, n);
-    for (size_t i = 0; i < n; ++i) {
-        const double x = i * kBrighten;
-        const size_t k = static_cast<size_t>(x);
-        const double t = x - k;
-        const double y0 = in.at(k ? k - 1 : 0), y1 = in.at(k), y2 = in.at(k + 1), y3 = in.at(k + 2);
-        fast.at(i) = static_cast<float>(
-            y1 + 0.5 * t * (y2 - y0 + t * (2 * y0 - 5 * y1 + 4 * y2 - y3 + t * (3 * (y1 - y2) + y3 - y0))));
-    }
-
-    // Trim the silence espeak-ng leaves around the sentence, keep a breath at both ends.
-    size_t first = 0, last = fast.frames();
-    while (first < last && std::fabs(fast.at(first)) < 0.004f) ++first;
-    while (last > first && std::fabs(fast.at(last - 1)) < 0.004f) --last;
-    const size_t lead = kRate * 40 / 1000, tail = kRate * 120 / 1000;
-    Buffer out(kRate, 1, lead + (last - first) + tail);
-    // Gentle presence lift: a touch of the high band makes the small voice clearer on phone speakers.
+    std::remove(txt.c_str());
+    // Below the voice's lowest sound a high-pass takes out the synthesiser's rumble before the resample.
     Svf hp;
-    hp.set(kRate, 2500, 0.7);
-    for (size_t i = first; i < last; ++i) {
-        hp.process(fast.at(i));
-        out.at(lead + i - first) = static_cast<float>(fast.at(i) + 0.25 * hp.high);
+    hp.set(in.rate, 90, 0.7);
+    for (size_t i = 0; i < in.frames(); ++i) {
+        hp.process(in.at(i));
+        in.at(i) = static_cast<float>(hp.high);
     }
-    normalize(out, 0.89);
+    Buffer fast = resample(in, kBrighten, kRate);
+
+    // Trim the silence around the sentence, keep a breath at both ends.
+    size_t first = 0, last = fast.frames();
+    while (first < last && std::fabs(fast.at(first)) < kSilence) ++first;
+    while (last > first && std::fabs(fast.at(last - 1)) < kSilence) --last;
+    const size_t lead = kRate * 30 / 1000, tail = kRate * 60 / 1000;
+    Buffer out(kRate, 1, lead + (last - first) + tail);
+    for (size_t i = first; i < last; ++i) out.at(lead + i - first) = fast.at(i);
+    // The last few milliseconds are eased to zero, so the cut never clicks.
+    const size_t ease = std::min<size_t>(kRate / 200, last - first);
+    for (size_t i = 0; i < ease; ++i) out.at(lead + (last - first) - 1 - i) *= static_cast<float>(i) / ease;
     return out;
+}
+
+// Gain that dips smoothly under every sample that would pass the ceiling: 3 ms down before it, 60 ms back up.
+void limit(Buffer& b, double ceiling) {
+    const size_t n = b.frames();
+    std::vector<double> g(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+        if (std::fabs(b.at(i)) > ceiling) g[i] = ceiling / std::fabs(b.at(i));
+    const double down = 1.0 / (0.003 * b.rate), up = 1.0 / (0.060 * b.rate);
+    for (size_t i = 1; i < n; ++i) g[i] = std::fmin(g[i], g[i - 1] + up);
+    for (size_t i = n - 1; i-- > 0;) g[i] = std::fmin(g[i], g[i + 1] + down);
+    for (size_t i = 0; i < n; ++i) b.at(i) = static_cast<float>(b.at(i) * g[i]);
 }
 
 }  // namespace
 
 void writeVoices(Output& out) {
+    double quietest = 0, loudest = -100;
     for (const Line& l : kLines) {
         if (out.dryRun()) {
             out.record(l.file, true);
@@ -121,9 +153,20 @@ void writeVoices(Output& out) {
         }
         bool ok = false;
         Buffer b = speak(l.said, out.tmp(), ok);
-        if (ok) ok = encodeMp3(b, out.tmp(), out.path(l.file), 40);
+        if (ok) {
+            // Limiting lowers the loudness a little: a second pass brings it back.
+            for (int pass = 0; pass < 3; ++pass) {
+                const double gain = std::pow(10.0, (kLoudness - integratedLoudness(b)) / 20);
+                for (float& v : b.data) v = static_cast<float>(v * gain);
+                limit(b, kPeakCeiling);
+            }
+            const double lufs = integratedLoudness(b);
+            quietest = std::fmin(quietest, lufs), loudest = std::fmax(loudest, lufs);
+            ok = encodeMp3(b, out.tmp(), out.path(l.file), 48);
+        }
         out.record(l.file, ok);
     }
+    if (!out.dryRun()) std::fprintf(stderr, "assetgen-audio: voice lines at %.2f to %.2f LUFS\n", loudest, quietest);
 }
 
 }  // namespace audio

@@ -1,5 +1,6 @@
 #include "demoClass.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -40,7 +41,8 @@ void demoClass::ScaleMyView_Global() {
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
     scene->setAnchorPoint({0.5f, 1.0f});  // the top edge stays where it is
-    const float f = game::ScalePixels / 100.0f;
+    // Any number the host sends keeps the scene upright and on screen, at most full height.
+    const float f = std::clamp(game::ScalePixels / 100.0f, 0.01f, 1.0f);
     if (f == scene->scaleY()) return;
     scene->setScaleY(1.0f);
     scene->runAction(engine::ScaleTo::create(0.5f, 1.0f, f));

@@ -1,49 +1,6 @@
-#include "HostCalls.h"
-
-#include "core/Json.h"
-#include "core/Trace.h"
+#include "DesktopHostCalls.h"
 
 namespace host {
-
-namespace {
-std::unique_ptr<HostCallLayer>& current() {
-    static std::unique_ptr<HostCallLayer> layer = DesktopHostCalls::withGameHandlers();
-    return layer;
-}
-
-void traceCall(const std::string& cls, const std::string& method, const std::string& sig,
-               const std::vector<std::string>& args, bool found) {
-    engine::Json a = engine::Json::array();
-    for (const auto& s : args) a.push(s);
-    engine::trace("host_call", engine::Json::object({{"class", cls},
-                                                     {"method", method},
-                                                     {"signature", sig},
-                                                     {"args", a},
-                                                     {"found", found}}));
-}
-}  // namespace
-
-HostCallLayer& hostCalls() { return *current(); }
-
-void setHostCallLayer(std::unique_ptr<HostCallLayer> layer) {
-    if (layer) current() = std::move(layer);
-}
-
-bool callStatic(const std::string& cls, const std::string& method, const std::string& sig,
-                const std::vector<std::string>& args, HostObject* result) {
-    const bool found = hostCalls().callStatic(cls, method, sig, args, result);
-    traceCall(cls, method, sig, args, found);
-    return found;
-}
-
-bool callInstance(const HostObject& object, const std::string& cls, const std::string& method,
-                  const std::string& sig, const std::vector<std::string>& args) {
-    const bool found = hostCalls().callInstance(object, cls, method, sig, args);
-    traceCall(cls, method, sig, args, found);
-    return found;
-}
-
-// ---- desktop -----------------------------------------------------------------------------------
 
 std::unique_ptr<DesktopHostCalls> DesktopHostCalls::withGameHandlers() {
     auto t = std::make_unique<DesktopHostCalls>();

@@ -2,11 +2,8 @@
 // The layer through which the game calls into the host application: a class looked up by class path and a
 // method by name and signature, on every call. A failed lookup makes the call a no-op. Every call is
 // recorded as a "host_call" trace event.
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace host {
@@ -32,7 +29,8 @@ public:
                               const std::string& signature, const std::vector<std::string>& args) = 0;
 };
 
-// The layer in use: the JNI one once a virtual machine is known, the desktop table otherwise.
+// The layer in use: the one the host program installed (the JNI layer, the desktop table); until then one
+// that finds nothing, so every call is a no-op.
 HostCallLayer& hostCalls();
 void setHostCallLayer(std::unique_ptr<HostCallLayer> layer);
 
@@ -41,24 +39,5 @@ bool callStatic(const std::string& classPath, const std::string& method, const s
                 const std::vector<std::string>& args = {}, HostObject* result = nullptr);
 bool callInstance(const HostObject& object, const std::string& classPath, const std::string& method,
                   const std::string& signature, const std::vector<std::string>& args = {});
-
-// The desktop host: a table of handlers keyed by class path, method name and signature.
-class DesktopHostCalls : public HostCallLayer {
-public:
-    using Handler = std::function<HostObject(const std::vector<std::string>& args)>;
-    // With the answers of the desktop host to every call the game makes.
-    static std::unique_ptr<DesktopHostCalls> withGameHandlers();
-
-    void add(const std::string& classPath, const std::string& method, const std::string& signature, Handler h);
-    void remove(const std::string& classPath, const std::string& method, const std::string& signature);
-    bool callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
-                    const std::vector<std::string>& args, HostObject* result) override;
-    bool callInstance(const HostObject& object, const std::string& classPath, const std::string& method,
-                      const std::string& signature, const std::vector<std::string>& args) override;
-
-private:
-    using Key = std::tuple<std::string, std::string, std::string>;
-    std::map<Key, Handler> handlers_;
-};
 
 }  // namespace host

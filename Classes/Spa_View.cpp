@@ -1,0 +1,947 @@
+#include "Spa_View.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "GameState.h"
+#include "Level_screen.h"
+#include "PellSound.h"
+#include "SceneFactory.h"
+#include "ScrollLayer.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "core/Random.h"
+#include "demoClass.h"
+#include "input/Menu.h"
+#include "input/MenuItem.h"
+#include "media/ParticleSystem.h"
+#include "media/UserDefault.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+namespace files {
+// Every picture, sound and particle file of the spa besides its tables (assetNames() lists them all).
+constexpr const char* kBackground = "Spa_view_I-pad.png";
+constexpr const char* kPanel = "Panel.png";
+constexpr const char* kEyeWhites = "eyeWhitePart.png";
+constexpr const char* kFace = "facemak1.png";
+constexpr const char* kBody = "spa_view_Black-body.png";
+constexpr const char* kEyesOpen = "eye_ animation(1).png";
+constexpr const char* kEyesClosed = "eye_ animation(4).png";
+constexpr const char* kSingleEye = "Single Eye_spa_view.png";
+constexpr const char* kLips = "spa_view_Lips.png";
+constexpr const char* kEyebrows = "spa_view_Eye-Brow.png";
+constexpr const char* kShowerCap = "Shower-cap.png";
+constexpr const char* kDirt = "Dirty-Mask.png";
+constexpr const char* kSoapCoat = "bubbleMask.png";
+constexpr const char* kCreamCoat = "cream22.png";
+constexpr const char* kMaskCoat = "cream12.png";
+constexpr const char* kPimple = "Pimple.png";
+constexpr const char* kLeftSlice = "brush1-13.png";
+constexpr const char* kRightSlice = "brush1-14.png";
+constexpr const char* kSoap = "soap_for_moving.png";
+constexpr const char* kCream = "apply_cream1.png";
+constexpr const char* kShower = "Moving-Shower.png";
+constexpr const char* kPlucker = "Pimple-plucker.png";
+constexpr const char* kTweezers = "Open-Tweezer.png";
+constexpr const char* kTweezersClosed = "Tweezer.png";
+constexpr const char* kFaceBrush = "face_brush_.png";
+constexpr const char* kFaceSoap = "Face_soap_tool.png";
+constexpr const char* kZone1 = "dumy1.png";
+constexpr const char* kZone2 = "dumy2.png";
+constexpr const char* kBrushZone = "Brush-20dumy.png";
+constexpr const char* kSpray = "shower_view1_particle.plist";
+constexpr const char* kSteam = "Steam_particle.plist";
+constexpr const char* kFoam = "steamSp.plist";
+constexpr const char* kCelebration = "PressView_Finish1Par.plist";
+constexpr const char* kPimpleBurst = "delete_pimple.plist";
+constexpr const char* kHairBurst = "eyebrowPick.plist";
+constexpr const char* kMusic = "LEVEL SCREEN.mp3";
+constexpr const char* kButtonTap = "button tap.mp3";
+constexpr const char* kFirstVoice = "apply some soap.mp3";
+constexpr const char* kCreamVoice = "apply the cream.mp3";
+constexpr const char* kMaskVoice = "put on some mask.mp3";
+constexpr const char* kWashVoice = "wash it with the shower.mp3";
+constexpr const char* kShowerVoice = "shower please.mp3";
+constexpr const char* kRub = "cream sponge.mp3";
+constexpr const char* kShowerSound = "shower.mp3";
+constexpr const char* kCelebrationSound = "Partical.mp3";
+// The page-3 and page-5 voices and sounds, played by the spot tools.
+constexpr const char* kSpotSounds[] = {"i need some steam.mp3",   "remove all the marks.mp3",
+                                       "remove the unwanted hair.mp3", "it's gonna be refreshing.mp3",
+                                       "Need to get ready.mp3",   "pimple remove.mp3",
+                                       "eyebrow hair pik.mp3"};
+}  // namespace files
+
+namespace {
+
+constexpr const char* kCelebrationVoices[] = {"wow it's so clean and nice now.mp3", "thank you for helping me.mp3",
+                                              "that's great.mp3", "very happy with your work.mp3"};
+
+struct IconEntry {
+    int page;
+    Vec2 place;
+    int z;
+};
+// Index n - 1 for icon n.
+const IconEntry kIconTable[Spa_View::kIcons] = {
+    {1, {144, 190}, 15}, {1, {260, 260}, 15}, {1, {561, -50}, 15},  {2, {138, 220}, 15}, {2, {240, 221}, 15},
+    {2, {561, -50}, 15}, {3, {135, 221}, 15}, {3, {390, 220}, 15},  {3, {640, 200}, 15}, {4, {170, 200}, 15},
+    {4, {235, 260}, 15}, {4, {453, 241}, 11}, {4, {429, 294}, 15},  {4, {512, 296}, 15}, {4, {641, 20}, 15},
+    {5, {173, 200}, 0},  {5, {270, 260}, 0},  {5, {493, 260}, 100}, {5, {630, 200}, 1500},
+};
+
+const Vec2 kPimplePlaces[Spa_View::kPimples] = {{402, 796}, {241, 618}, {272, 530},
+                                                {363, 440}, {507, 545}, {485, 625}};
+const Vec2 kLeftHairPlaces[Spa_View::kBrowHairs] = {{273, 757}, {254, 762}, {267, 777}, {312, 762}};
+const Vec2 kRightHairPlaces[Spa_View::kBrowHairs] = {{459, 749}, {502, 760}, {447, 764}, {499, 778}};
+
+// The hit zones besides the brush zone, spots and probes, in their table's order.
+struct ZoneEntry {
+    const char* member;
+    const char* picture;
+    Vec2 place;
+    float sx, sy, rotation;
+    Sprite* Spa_View::*slot;
+};
+
+// The thirteen completion flags: 1 while the tool is still to be used, 0 once it has been.
+int32_t* const kCompletionFlags[] = {&game::soap,       &game::shower1,  &game::craemappl, &game::shower2,
+                                     &game::stamapp,    &game::pimapleremv, &game::eyeborecayu, &game::craem3,
+                                     &game::lemonappl1, &game::lemon2,   &game::shower3,   &game::powerder,
+                                     &game::craemsponeg};
+
+std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
+
+std::string iconPicture(int n) { return "Brush-" + std::to_string(n) + ".png"; }
+
+}  // namespace
+
+const Vec2 Spa_View::kBrushSpotPlaces[kBrushSpots] = {{340, 550}, {238, 654}, {266, 565}, {406, 483}, {533, 634},
+                                                      {462, 574}, {431, 666}, {385, 719}, {387, 845}};
+
+std::vector<std::string> Spa_View::assetNames() {
+    using namespace files;
+    std::vector<std::string> out{
+        kBackground, kPanel,      kEyeWhites,   kFace,       kBody,        kEyesOpen,   kEyesClosed,
+        kSingleEye,  kLips,       kEyebrows,    kShowerCap,  kDirt,        kSoapCoat,   kCreamCoat,
+        kMaskCoat,   kPimple,     kLeftSlice,   kRightSlice, kSoap,        kCream,      kShower,
+        kPlucker,    kTweezers,   kTweezersClosed, kFaceBrush, kFaceSoap,  kZone1,      kZone2,
+        kBrushZone,  kSpray,      kSteam,       kFoam,       kCelebration, kPimpleBurst, kHairBurst,
+        kMusic,      kButtonTap,  kFirstVoice,  kCreamVoice, kMaskVoice,   kWashVoice,  kShowerVoice,
+        kRub,        kShowerSound, kCelebrationSound};
+    for (const char* f : kSpotSounds) out.push_back(f);
+    for (const char* f : kCelebrationVoices) out.push_back(f);
+    for (int n = 1; n <= 4; ++n) {
+        out.push_back("eyeBrow_L" + std::to_string(n) + ".png");
+        out.push_back("eyeBrow_R" + std::to_string(n) + ".png");
+    }
+    for (int n = 1; n <= kIcons; ++n) out.push_back(iconPicture(n));
+    for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
+    return out;
+}
+
+std::unique_ptr<Scene> Spa_View::scene() { return makeScene<Spa_View>(); }
+
+Vec2 Spa_View::iconHome(int n) { return kIconTable[n - 1].place; }
+
+// ---- entry ------------------------------------------------------------------------------------
+
+void Spa_View::init() {
+    const Size win = Director::instance().winSize();
+    POSX = win.width / 768.0f;
+    POSY = win.height / 1024.0f;
+    uniformScale = (POSX + POSY) / 2;
+
+    game::page5Cnt2 = game::page5Cnt1 = game::page4Cnt = game::page2Cnt = game::page1Cnt = 0;
+    game::page = game::Which_Page;
+    sliceOnEye = false;
+    scheduleUpdate("resetpage", [this](float dt) { resetpage(dt); });
+    setTouchEnabled(false);
+
+    demoClass::Show_Banner();
+    demoClass::PellPromotion_HideMoreButton();
+
+    game::cream_1_complete = game::cream_2_complete = game::cream_shining_complete = false;
+    toolHeld = 0;
+    overlayLevel = 255;
+
+    game::resetMakeover();
+    scheduleOnce("startSound", [this](float dt) { startSound(dt); }, 1.5f);
+
+    createCharacter();
+    createToolsAndZones();
+
+    blinkAnimation = {files::kEyesOpen, files::kEyesClosed, files::kEyesOpen};
+    startBlink();
+
+    createPages();
+    scheduleOnce("AutoAction", [this](float dt) { AutoAction(dt); }, 2.5f);
+    setTouchEnabled(false);
+
+    showerSpray = particles(files::kSpray, "showerSpray", 21);
+    steam = particles(files::kSteam, "steam", 17);
+    buildMenuBar();
+    game::Menu_Open_Close = 1;
+
+    if (game::music) {
+        PellSound::playMusic(files::kMusic, true);
+        PellSound::applyMusicVolume(0.2f);
+        PellSound::applyEffectsVolume(1.0f);
+    } else {
+        PellSound::applyMusicVolume(0);
+        PellSound::applyEffectsVolume(0);
+    }
+    bar->showSoundState();
+
+    foam = particles(files::kFoam, "foam", 16);
+    foam->setDuration(ParticleSystem::kDurationInfinity);
+
+    scheduleUpdate("eye_anim5page", [this](float dt) { eye_anim5page(dt); });
+    scheduleOnce("mvpanel", [this](float dt) { mvpanel(dt); }, 0.5f);
+    scheduleOnce("setScrollTouch", [this](float dt) { setScrollTouch(dt); }, 2.0f);
+    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
+}
+
+Sprite* Spa_View::sprite(const char* file, const std::string& name, Vec2 pos, int z) {
+    Sprite* s = addChild(named(Sprite::create(file), name), z);
+    s->setPosition(pos);
+    return s;
+}
+
+Sprite* Spa_View::hitZone(const char* file, const std::string& name, Vec2 pos, float sx, float sy, float rotation,
+                          int z) {
+    Sprite* s = sprite(file, name, pos, z);
+    s->setScale(sx * POSX, sy * POSY);
+    s->setRotation(rotation);
+    return s;
+}
+
+ParticleSystem* Spa_View::particles(const char* file, const std::string& name, int z) {
+    ParticleSystem* p = addChild(named(ParticleSystem::create(file), name), z);
+    p->setScale(POSX, POSY);
+    p->setPosition(kParked);
+    return p;
+}
+
+void Spa_View::createCharacter() {
+    using namespace files;
+    const Vec2 screen{POSX, POSY};
+    auto toScreen = [screen](Sprite* s) { s->setScale(screen.x, screen.y); };
+
+    background = sprite(kBackground, "background", {384, 512}, 0);
+    toScreen(background);
+    panel = sprite(kPanel, "panel", {385, 185}, 4);
+    panel->setScale(POSX, POSY * 1.3f);
+    eyeWhites = sprite(kEyeWhites, "eyeWhites", {383, 700}, 1);
+    toScreen(eyeWhites);
+    face = sprite(kFace, "face", {381, 424}, 2);
+    toScreen(face);
+    body = sprite(kBody, "body", {390, 291}, 1);
+    toScreen(body);
+    eyeSprite = sprite(kEyesOpen, "eyeSprite", {382, 700}, 16);
+    eyeSprite->setScale(POSX, POSY * 1.05f);
+    leftEye = sprite(kSingleEye, "leftEye", {285, 701}, 1);
+    rightEye = sprite(kSingleEye, "rightEye", {479, 702}, 1);
+    for (Sprite* e : {leftEye, rightEye}) e->setScale(POSX * 0.8f, POSY * 0.8f);
+    lips = sprite(kLips, "lips", {380, 518}, 3);
+    toScreen(lips);
+    eyebrows = sprite(kEyebrows, "eyebrows", {380, 754}, 3);
+    toScreen(eyebrows);
+    for (int i = 0; i < kBrowHairs; ++i) {
+        const std::string file = "eyeBrow_L" + std::to_string(i + 1) + ".png";
+        leftBrowHairs[i] = addChild(named(Sprite::create(file), indexed("leftBrowHairs", i)), 5, kFreshCoat);
+        leftBrowHairs[i]->setPosition(kLeftHairPlaces[i]);
+        leftBrowHairs[i]->setScale(uniformScale);
+    }
+    for (int i = 0; i < kBrowHairs; ++i) {
+        const std::string file = "eyeBrow_R" + std::to_string(i + 1) + ".png";
+        rightBrowHairs[i] = addChild(named(Sprite::create(file), indexed("rightBrowHairs", i)), 5, kFreshCoat);
+        rightBrowHairs[i]->setPosition(kRightHairPlaces[i]);
+        rightBrowHairs[i]->setScale(uniformScale);
+    }
+    showerCap = sprite(kShowerCap, "showerCap", {373, 914}, 10);
+    showerCap->setScale(uniformScale);
+    showerProbe = hitZone(kZone1, "showerProbe", kParked, 1, 1, 0, -100);
+    rightSliceProbe = hitZone(kZone1, "rightSliceProbe", kParked, 1, 1, 0, -100);
+    for (Sprite* p : {showerProbe, rightSliceProbe}) p->setAnchorPoint({0.6f, 0.85f});
+    leftEyeSpot = sprite(kLeftSlice, "leftEyeSpot", {293, 732}, 20);
+    rightEyeSpot = sprite(kRightSlice, "rightEyeSpot", {491, 732}, 20);
+    for (Sprite* s : {leftEyeSpot, rightEyeSpot}) {
+        toScreen(s);
+        s->setAnchorPoint({0.6f, 0.85f});
+        s->setOpacity(0);
+    }
+}
+
+void Spa_View::createToolsAndZones() {
+    using namespace files;
+    soapTool = sprite(kSoap, "soapTool", kParked, 26);
+    soapTool->setScale(POSX, POSY);
+    creamTool = sprite(kCream, "creamTool", kParked, 100);
+    creamTool->setScale(POSX, POSY);
+    for (int i = 0; i < kPimples; ++i) {
+        pimples[i] = addChild(named(Sprite::create(kPimple), indexed("pimples", i)), 5, kFreshCoat);
+        pimples[i]->setPosition(kPimplePlaces[i]);
+        pimples[i]->setScale(uniformScale);
+    }
+    faceOverlay = addChild(named(Sprite::create(kSoapCoat), "faceOverlay"), -14, kFreshCoat);
+    faceOverlay->setPosition(389, 671);
+    faceOverlay->setScale(POSX, POSY);
+    faceOverlay->setOpacity(0);
+    dirtyMask = addChild(named(Sprite::create(kDirt), "dirtyMask"), 6, kFreshCoat);
+    dirtyMask->setPosition(375, 636);
+    dirtyMask->setScale(uniformScale);
+    showerHead = sprite(kShower, "showerHead", kParked, 21);
+    showerHead->setScale(POSX, POSY);
+    tipProbe = sprite(kZone2, "tipProbe", kParked, -20);
+    tipProbe->setScale(uniformScale * 0.1f);
+    tweezers = sprite(kTweezers, "tweezers", kParked, 30);
+    faceBrush = sprite(kFaceBrush, "faceBrush", kParked, 100);
+    plucker = sprite(kPlucker, "plucker", kParked, 18);
+    for (Sprite* s : {tweezers, faceBrush, plucker}) s->setScale(uniformScale);
+    brushGrabZone = sprite(kBrushZone, "brushGrabZone", {624, 228}, -20);
+    brushGrabZone->setScale(uniformScale);
+    faceSoap = sprite(kFaceSoap, "faceSoap", kParked, 50);
+    faceSoap->setScale(uniformScale);
+
+    const ZoneEntry zones[] = {
+        {"showerGrabZone", kZone1, {580, 340}, 1, 6, -30, &Spa_View::showerGrabZone},
+        {"soapGrabZone", kZone1, {250, 260}, 3, 3, 0, &Spa_View::soapGrabZone},
+        {"tweezersGrabZone", kZone1, {644, 222}, 0.2f, 4, 105, &Spa_View::tweezersGrabZone},
+        {"trayShowerGrabZone", kZone1, {648, 370}, 0.9f, 6, -30, &Spa_View::trayShowerGrabZone},
+        {"leftSliceGrabZone", kZone2, {420, 310}, 3, 3, 0, &Spa_View::leftSliceGrabZone},
+        {"rightSliceGrabZone", kZone2, {526, 310}, 3, 3, 0, &Spa_View::rightSliceGrabZone},
+        {"sliceReturnZone", kZone2, {450, 150}, 15, 5, 0, &Spa_View::sliceReturnZone},
+    };
+    for (const ZoneEntry& z : zones)
+        this->*z.slot = hitZone(z.picture, z.member, z.place, z.sx, z.sy, z.rotation, -20);
+    for (int i = 0; i < kBrushSpots; ++i) {
+        brushSpots[i] = sprite(kZone1, indexed("brushSpots", i), kBrushSpotPlaces[i], -18);
+        brushSpots[i]->setScale(uniformScale);
+    }
+}
+
+Sprite* Spa_View::zone(const std::string& name) const {
+    for (Sprite* z : {showerGrabZone, soapGrabZone, tweezersGrabZone, trayShowerGrabZone, leftSliceGrabZone,
+                      rightSliceGrabZone, sliceReturnZone, brushGrabZone, showerProbe, rightSliceProbe, tipProbe})
+        if (z && z->name() == name) return z;
+    return nullptr;
+}
+
+void Spa_View::createPages() {
+    std::vector<std::unique_ptr<Layer>> pages;
+    for (int p = 0; p < kPages; ++p) {
+        pages.push_back(named(Layer::create(), "toolPage" + std::to_string(p + 1)));
+        toolPages[p] = pages.back().get();
+    }
+    for (int n = 1; n <= kIcons; ++n) {
+        const IconEntry& e = kIconTable[n - 1];
+        Sprite* icon = toolPages[e.page - 1]->addChild(named(Sprite::create(iconPicture(n)), indexed("toolIcons", n)),
+                                                     e.z, kIconTagBase + n);
+        icon->setPosition(e.place);
+        icon->setScale(uniformScale);
+        toolIcons[n] = icon;
+    }
+    auto strip = ScrollLayer::create(std::move(pages), 0, Rect{10, 50, 768, 200});
+    strip->setName("Main_ScrollLayer");
+    // Off screen until it slides in. Its touch stays on: the strip has to take swipes from the start
+    // (the touches of the layer come on at 2.5 s, page turns with the scroll flag at 2 s).
+    strip->setPosition(-5000, 50);
+    game::Main_ScrollLayer = addChild(std::move(strip), 20);
+}
+
+void Spa_View::buildMenuBar() {
+    ActivityMenuBar::Handlers h;
+    h.settings = [this](MenuItem* i) { Setting(i); };
+    h.menu = [this](MenuItem* i) { Menu(i); };
+    h.sound = [this](MenuItem* i) { Sound(i); };
+    h.share = [this](MenuItem* i) { Share(i); };
+    h.touchOnName = "fun_settingTouchOn";
+    h.touchOffName = "fun_settingTouchOff";
+    h.rearmName = "spa_view_settimg";
+    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
+    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
+    h.rearm = [this](float dt) { spa_view_settimg(dt); };
+    bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Spa), game::Menu_Open_Close,
+                                            game::setting_var1, std::move(h));
+    bar->build();
+}
+
+// ---- timers -----------------------------------------------------------------------------------
+
+void Spa_View::startSound(float) { PellSound::playEffect(files::kFirstVoice); }
+
+void Spa_View::mvpanel(float) {
+    if (game::Main_ScrollLayer) game::Main_ScrollLayer->runAction(MoveTo::create(1.0f, {0, 0}));
+}
+
+void Spa_View::set_key_pad_enable(float) { setKeypadEnabled(true); }
+void Spa_View::setScrollTouch(float) { game::scrollFlag = true; }
+void Spa_View::AutoAction(float) { setTouchEnabled(true); }
+
+void Spa_View::resetpage(float) {
+    if (game::page != game::Which_Page) {
+        scheduleOnce("chnagerendettexture", [this](float dt) { chnagerendettexture(dt); }, 0.2f);
+        game::page = game::Which_Page;
+        game::cream_1_complete = game::cream_2_complete = game::cream_shining_complete = false;
+        overlayLevel = 0;
+    } else if (game::page == 3 || game::page == 5) {
+        // The eye slices cannot stay on the eyes while these pages are shown.
+        leftEyeSpot->setOpacity(0);
+        rightEyeSpot->setOpacity(0);
+        toolIcons[13]->setOpacity(250);
+        toolIcons[14]->setOpacity(250);
+    }
+}
+
+void Spa_View::chnagerendettexture(float) {
+    reorderChild(faceOverlay, -1);
+    faceOverlay->setTag(kFreshCoat);
+    overlayLevel = 0;
+}
+
+void Spa_View::eye_anim5page(float) {
+    if ((game::Which_Page == 3 || game::Which_Page == 5) && game::lemon_apply1 && game::lemon_apply2 == 1) {
+        reopenEyes();
+        unschedule("eye_anim5page");
+    }
+}
+
+void Spa_View::runEyeAnim5page() {
+    scheduleUpdate("eye_anim5page", [this](float dt) { eye_anim5page(dt); });
+}
+
+void Spa_View::startFaceSound(float) {
+    PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
+    PellSound::stopEffect(lastFaceSound);
+    if (showerLoopId == static_cast<unsigned>(game::shower_varSound)) showerLoopId = 0;
+    faceSoundOn = false;
+}
+
+// ---- eyes -------------------------------------------------------------------------------------
+
+void Spa_View::startBlink() {
+    blinkAction = eyeSprite->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(4.0f), Animate::create(blinkAnimation, 0.1f, false))));
+}
+
+void Spa_View::stopBlink() {
+    if (blinkAction) eyeSprite->stopAction(blinkAction);
+    blinkAction = nullptr;
+}
+
+void Spa_View::restartBlink() {
+    stopBlink();
+    startBlink();
+}
+
+void Spa_View::closeEyes() { eyeSprite->setTexture(files::kEyesClosed); }
+
+void Spa_View::reopenEyes() {
+    eyeSprite->setTexture(files::kEyesOpen);
+    restartBlink();
+}
+
+// ---- shared operations ------------------------------------------------------------------------
+
+void Spa_View::park(Node* n) { n->setPosition(kParked); }
+
+void Spa_View::hop(Node* n, float height, int jumps) { n->runAction(JumpBy::create(1.0f, {0, 0}, height, jumps)); }
+
+bool Spa_View::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
+
+bool Spa_View::meet(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
+
+bool Spa_View::contains(const Node* zone, Vec2 p) { return zone->boundingBox().containsPoint(p); }
+
+unsigned Spa_View::play(const char* file, bool loop) { return PellSound::playEffect(file, loop); }
+
+void Spa_View::tapSound() { play(files::kButtonTap); }
+
+// The strip's touch switch takes it out of the dispatcher and puts it back as a targeted receiver of
+// priority 0 that does not swallow.
+void Spa_View::detachScroller() {
+    if (game::Main_ScrollLayer) game::Main_ScrollLayer->setTouchEnabled(false);
+}
+
+void Spa_View::attachScroller() {
+    if (game::Main_ScrollLayer) game::Main_ScrollLayer->setTouchEnabled(true);
+}
+
+void Spa_View::soundBurst(const char* file, float length, unsigned* idOut, bool loop) {
+    if (faceSoundOn || game::music != 1) return;
+    faceSoundOn = true;
+    const unsigned id = play(file, loop);
+    if (idOut) *idOut = id;
+    if (loop) showerLoopId = id;
+    scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, length);
+}
+
+// ---- celebration and completion -----------------------------------------------------------------
+
+void Spa_View::particle() {
+    ParticleSystem* p = addChild(ParticleSystem::create(files::kCelebration), 20);
+    p->setName("celebration");
+    p->setScale(POSX, POSY);
+    p->setVisible(true);
+    p->setPosition(380, 600);
+    ++celebrationCount;
+
+    game::n = game::c = game::l = 0;
+    game::Partical_var_soap = game::partical_var_forcream = 1;
+    if (game::music == 1) {
+        play(files::kCelebrationSound);
+        play(kCelebrationVoices[randomInt() % 4]);
+    }
+}
+
+void Spa_View::checkCompletion() {
+    for (const int32_t* f : kCompletionFlags)
+        if (*f != 0) return;
+    bar->picture(MenuBarLayout::kMenu)
+        ->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4f, uniformScale * 1.1f),
+                                                           ScaleTo::create(0.4f, uniformScale))));
+    UserDefault::instance().setBool("makeUpUnlock", true);
+    UserDefault::instance().flush();
+    scheduleOnce("opensettingpanel", [this](float dt) { opensettingpanel(dt); }, 0.2f);
+}
+
+void Spa_View::opensettingpanel(float) {
+    // The fan-out of the bar with the spa's places, without its tap sound or a change of the bar state.
+    const MenuBarLayout& layout = menuBarLayout(Activity::Spa);
+    for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
+        const MenuBarLayout::Move& mv = layout.open[p];
+        const auto pair = static_cast<MenuBarLayout::Pair>(p);
+        for (Node* n : {static_cast<Node*>(bar->button(pair)), static_cast<Node*>(bar->picture(pair))})
+            n->runAction(Sequence::create(DelayTime::create(mv.delay),
+                                          EaseBackOut::create(MoveTo::create(mv.duration, mv.place))));
+    }
+    scheduleOnce("spa_view_settimg", [this](float dt) { spa_view_settimg(dt); }, 0.8f);
+    scheduleOnce("fun_settingTouchOn", [this](float dt) { fun_settingTouchOn(dt); }, 0.5f);
+    for (int32_t* f : kCompletionFlags) *f = 1;
+}
+
+// ---- touches ----------------------------------------------------------------------------------
+
+void Spa_View::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+}
+void Spa_View::onTouchesMoved(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+}
+void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+}
+
+void Spa_View::touchBegan(Vec2 p) {
+    touchPoint = p;
+    showSettingPanel();
+
+    // First pass: the showers, the eye slices and the page-3 tools.
+    switch (game::Which_Page) {
+        case 1:
+        case 2:
+            if (contains(showerGrabZone, touchPoint) && showerHeld == 0 && !game::Shower_n_Move) {
+                const int page = game::Which_Page;
+                game::Shower_n_Move = true;
+                showerHeld = 1;
+                toolCode = page == 1 ? 100 : 200;
+                pickKind = page;
+                if (page == 2) faceSoundOn = false;
+                tapSound();
+                detachScroller();
+            }
+            break;
+        case 4:
+            runEyeAnim5page();
+            toolPages[3]->reorderChild(toolIcons[11], 30);
+            pickEyeSlice();
+            if (contains(trayShowerGrabZone, touchPoint) && showerHeld == 0) {
+                toolPages[3]->reorderChild(toolIcons[15], 30);
+                showerHeld = 1;
+                toolCode = 303;
+                detachScroller();
+                tapSound();
+            }
+            break;
+        case 3: pickPage3Tool(); break;
+        default: break;
+    }
+
+    // Second pass: the paste tools and the hint hops; a pick here overwrites a code of the first pass.
+    switch (game::Which_Page) {
+        case 1:
+            if (contains(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
+            if (contains(soapGrabZone, touchPoint)) {
+                stopBlink();
+                detachScroller();
+                tapSound();
+                lastPoint = touchPoint;
+                startCoat(files::kSoapCoat, &game::Partical_var_soap);
+                toolCode = 2;
+                toolHeld = 1;
+            }
+            break;
+        case 2:
+            if (game::ApplyTheCream == 1) {
+                // The first touch on page 2 in a process only asks for the cream.
+                game::ApplyTheCream = 2;
+                if (game::music == 1) lastFaceSound = play(files::kCreamVoice);
+                scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, 1.0f);
+                return;
+            }
+            if (contains(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
+                hop(toolIcons[5], 20, 3);
+                tapSound();
+            }
+            if (contains(toolIcons[5], touchPoint)) {
+                stopBlink();
+                detachScroller();
+                lastPoint = touchPoint;
+                faceOverlay->runAction(MoveTo::create(0, {390, 670}));
+                startCoat(files::kCreamCoat, &game::partical_var_forcream);
+                toolCode = 3;
+                toolHeld = 1;
+            }
+            break;
+        case 4:
+            if (contains(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
+                hop(toolIcons[11], 10, 3);
+                if (game::put_on_someMask == 0) {
+                    game::put_on_someMask = 1;
+                    play(files::kMaskVoice);
+                }
+            }
+            if (contains(toolIcons[11], touchPoint)) {
+                stopBlink();
+                lastPoint = touchPoint;
+                maskLaid = false;
+                detachScroller();
+                startCoat(files::kMaskCoat, nullptr);
+                toolCode = 7;
+                toolHeld = 1;
+            }
+            break;
+        case 5:
+            pickPage5Tool();
+            // While page 5 is shown the bar counts as open.
+            scheduleOnce("spa_view_settimg", [this](float dt) { spa_view_settimg(dt); }, 0.8f);
+            scheduleOnce("fun_settingTouchOn", [this](float dt) { fun_settingTouchOn(dt); }, 0.5f);
+            game::Menu_Open_Close = 2;
+            break;
+        default: break;
+    }
+}
+
+void Spa_View::startCoat(const char* picture, int32_t* restartedFlag) {
+    reorderChild(faceOverlay, 6);
+    if (faceOverlay->tag() != kFreshCoat) return;  // a coat in progress goes on
+    faceOverlay->setTexture(picture);
+    faceOverlay->setTag(kCoatInProgress);
+    overlayLevel = 0;
+    faceOverlay->setOpacity(0);
+    if (restartedFlag) *restartedFlag = 0;
+}
+
+void Spa_View::coatStep(bool& fullGuard) {
+    if (overlayLevel < 245) {
+        overlayLevel += 5;
+        faceOverlay->setOpacity(static_cast<uint8_t>(overlayLevel));
+        return;
+    }
+    overlayLevel = 255;
+    if (!fullGuard) {
+        fullGuard = true;
+        particle();
+    }
+}
+
+void Spa_View::touchMoved(Vec2 p) {
+    touchPoint = p;
+    const int page = game::Which_Page;
+    // Steps 2 to 5: at most one of the soap, the cream, a slice laid, the mask or the page's drag.
+    if (toolHeld == 1 && toolCode == 2) {
+        soapStep();
+    } else if (toolHeld == 1 && toolCode == 3) {
+        creamStep();
+    } else if (layEyeSlice()) {
+    } else if (toolHeld == 1 && toolCode == 7 && !maskLaid) {
+        maskStep();
+    } else if (page == 4) {
+        dragEyeSlice();
+    } else if (page == 1) {
+        if (toolCode == 100 && pickKind == 1 && showerHeld == 1 && game::Shower_n_Move) showerStep(1);
+    } else if (page == 2) {
+        if (toolCode == 200 && pickKind == 2 && showerHeld == 1 && game::Shower_n_Move) showerStep(2);
+    } else if (page == 3) {
+        movePage3Tool();
+    }
+
+    if (page == 4) {
+        if (toolCode == 303 && showerHeld == 1) showerStep(4);
+        sliceReturnTest();
+    }
+    if (toolHeld == 1 && toolCode == 6 && tweezersHeld)
+        moveTweezers();
+    else if (page == 5)
+        movePage5Tool();
+    checkCompletion();
+}
+
+void Spa_View::soapStep() {
+    game::soap = 0;
+    if (meet(soapTool, faceOverlay)) {
+        soundBurst(files::kRub, 0.2f, &lastFaceSound);
+        toolOnFace = true;
+    }
+    park(toolIcons[2]);
+    soapTool->setPosition(touchPoint + Vec2{0, 50});
+    hideSettingPanel();
+    closeEyes();
+    coatStep(game::cream_1_complete);
+
+    dragPoint = touchPoint;
+    // The soap over the lips asks for the shower at the release and arms the washing celebration. (Tested
+    // once: repeating the same test for every point travelled gives the same result.)
+    if (lastPoint.distance(dragPoint) > 1) {
+        if (meet(soapTool, lips)) {
+            if (game::shower_varSound == 0) game::shower_varSound = 1;
+            game::Partical_var_soap = 0;
+        }
+        lastPoint = dragPoint;
+    }
+}
+
+void Spa_View::creamStep() {
+    game::craemappl = 0;
+    if (meet(creamTool, faceOverlay)) {
+        soundBurst(files::kRub, 0.2f, &lastFaceSound);
+        coatStep(game::cream_2_complete);  // the coat grows only while the cream is over the face
+        toolOnFace = true;
+    }
+    hideSettingPanel();
+    closeEyes();
+    park(toolIcons[5]);
+    creamTool->setPosition(touchPoint + Vec2{0, 30});
+
+    dragPoint = touchPoint;
+    if (lastPoint.distance(dragPoint) > 1) {
+        if (meet(creamTool, faceOverlay) && game::shower_varSound2 == 0) game::shower_varSound2 = 1;
+        lastPoint = dragPoint;
+    }
+}
+
+void Spa_View::maskStep() {
+    Sprite* mask = toolIcons[11];
+    hideSettingPanel();
+    closeEyes();
+    mask->setAnchorPoint({0.1f, 1.0f});
+    mask->setPosition(touchPoint + Vec2{-60, 90});
+    toolPages[3]->reorderChild(toolIcons[13], 11);
+    toolPages[3]->reorderChild(toolIcons[14], 11);
+    dragPoint = touchPoint;
+    if (meet(mask, faceOverlay)) {
+        game::craem3 = 0;
+        soundBurst(files::kRub, 0.2f, nullptr);
+        toolOnFace = true;
+    }
+    // The mask coat grows while the finger travels, over the face or not.
+    if (lastPoint.distance(dragPoint) > 1) {
+        if (game::shower_varSound3 == 0) game::shower_varSound3 = 1;
+        coatStep(game::cream_shining_complete);
+        lastPoint = dragPoint;
+    }
+}
+
+void Spa_View::showerStep(int showerPage) {
+    int32_t& used = showerPage == 1 ? game::shower1 : showerPage == 2 ? game::shower2 : game::shower3;
+    const int iconOfShower = showerPage == 1 ? 3 : showerPage == 2 ? 6 : 15;
+    used = 0;
+    hideSettingPanel();
+    park(toolIcons[iconOfShower]);
+    showerProbe->setPosition(touchPoint + Vec2{-124, 104});
+    showerSpray->setVisible(true);
+
+    showerHead->setPosition(touchPoint + Vec2{-40, -440});
+    showerSpray->setPosition(touchPoint + Vec2{-90, 210});
+    if (showerHead->positionY() > 500) {
+        showerHead->setPosition(touchPoint.x - 10, 500);
+        showerSpray->setPosition(showerPage == 1 ? Vec2{touchPoint.x - 70, 940} : Vec2{touchPoint.x - 80, 930});
+    }
+
+    if (meet(showerHead, faceOverlay)) {
+        unsigned id = static_cast<unsigned>(game::shower_varSound);
+        soundBurst(files::kShowerSound, 2.5f, &id, showerPage == 2);
+        game::shower_varSound = static_cast<int32_t>(id);
+        toolOnFace = true;
+    }
+
+    if (!meet(showerProbe, faceOverlay)) return;
+    faceOverlay->setTag(kFreshCoat);
+    if (overlayLevel <= 0) return;
+    --overlayLevel;
+    faceOverlay->setOpacity(static_cast<uint8_t>(overlayLevel));
+    if (showerPage == 1) dirtyMask->setOpacity(static_cast<uint8_t>(overlayLevel));
+    if (showerPage == 4) scheduleOnce("Lemon_setPosition", [this](float dt) { Lemon_setPosition(dt); }, 1.2f);
+    if (overlayLevel != 0) return;
+
+    // The coat is gone.
+    reorderChild(faceOverlay, -11);
+    if (showerPage == 1) {
+        dirtyMask->setVisible(false);
+        reorderChild(dirtyMask, -11);
+        if (game::Partical_var_soap == 0) {
+            overlayLevel = 255;
+            faceOverlay->setOpacity(255);
+            game::Partical_var_soap = 1;
+            if (game::page1Cnt == 0) {
+                particle();
+                game::page1Cnt = 1;
+            }
+        }
+    } else if (showerPage == 2) {
+        if (game::partical_var_forcream == 0) {
+            overlayLevel = 255;
+            faceOverlay->setTag(kFreshCoat);
+            game::partical_var_forcream = 1;
+            if (game::page2Cnt == 0) {
+                particle();
+                game::page2Cnt = 1;
+            }
+        }
+    } else {
+        overlayLevel = 255;
+        faceOverlay->setOpacity(255);
+        if (game::page4Cnt == 0) {
+            particle();
+            game::page4Cnt = 1;
+        }
+    }
+}
+
+void Spa_View::touchEnded(Vec2 p) {
+    touchPoint = p;
+    showSettingPanel();
+    scheduleOnce("showSettingPanel", [this](float dt) { showSettingPanel(dt); }, 0.1f);
+
+    if (toolHeld == 1 && toolCode >= 2 && toolCode <= 6) {
+        if (toolCode == 2)
+            putBackSoap();
+        else if (toolCode == 3)
+            putBackCream();
+        else
+            releasePage3Tool();
+        toolHeld = 0;
+    } else {
+        releaseShowers();
+        if (toolHeld == 1 && toolCode == 7) {
+            reopenEyes();
+            maskLaid = true;
+            toolIcons[11]->setPosition(215, 330);  // it stays there and can be picked again there
+            toolPages[3]->reorderChild(toolIcons[11], 20);
+            toolHeld = 0;
+            attachScroller();
+        }
+    }
+
+    releaseEyeSlice();
+
+    if (toolCode == 303 && showerHeld == 1) {
+        showerHeld = 0;
+        attachScroller();
+        PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
+        park(showerSpray);
+        toolIcons[15]->setPosition(iconHome(15));
+        park(showerHead);
+        return;
+    }
+    if ((toolCode == 8 || toolCode == 9) && releasePage5Tool()) return;
+    voicePrompts();
+}
+
+void Spa_View::putBackSoap() {
+    reopenEyes();
+    soapTool->setPosition(100000, 100000);
+    attachScroller();
+    toolIcons[2]->setPosition(iconHome(2));
+}
+
+void Spa_View::putBackCream() {
+    reopenEyes();
+    park(showerHead);
+    park(creamTool);
+    toolIcons[5]->setPosition(iconHome(5));
+    attachScroller();
+}
+
+void Spa_View::releaseShowers() {
+    const bool page1 = toolCode == 100 && pickKind == 1 && showerHeld == 1;
+    const bool page2 = toolCode == 200 && pickKind == 2 && showerHeld == 1;
+    if (!page1 && !page2) return;
+    showerHeld = 0;
+    attachScroller();
+    game::Shower_n_Move = false;
+    PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
+    park(showerSpray);
+    toolIcons[page1 ? 3 : 6]->setPosition(iconHome(page1 ? 3 : 6));
+    park(showerHead);
+}
+
+void Spa_View::voicePrompts() {
+    // At most one prompt per release.
+    if (game::shower_varSound == 1) {
+        game::shower_varSound = 3;
+        play(files::kWashVoice);
+    } else if (game::shower_varSound2 == 1) {
+        game::shower_varSound2 = 3;
+        play(files::kShowerVoice);
+    } else if (game::shower_varSound3 == 1) {
+        game::shower_varSound3 = 5;
+        play(files::kWashVoice);
+    }
+}
+
+// Leaving with a finger down never delivers the touch's end: the looping shower stops here, and the
+// scroller the scene owned is forgotten.
+void Spa_View::onExit() {
+    if (showerLoopId) PellSound::stopEffect(showerLoopId);
+    showerLoopId = 0;
+    if (faceSoundOn) PellSound::stopEffect(lastFaceSound);
+    if (game::Main_ScrollLayer && game::Main_ScrollLayer->parent() == this) game::Main_ScrollLayer = nullptr;
+    Layer::onExit();
+}
+
+void Spa_View::keyBackClicked() { Director::instance().replaceScene(Level_screen::scene()); }
+
+// ---- menu bar -----------------------------------------------------------------------------------
+
+void Spa_View::showSettingPanel(float) {
+    for (Node* n : bar->nodes()) n->setVisible(true);
+}
+
+void Spa_View::hideSettingPanel() {
+    for (Node* n : bar->nodes()) n->setVisible(false);
+}
+
+void Spa_View::Setting(MenuItem*) { bar->settingsTap(); }
+
+void Spa_View::Menu(MenuItem*) {
+    Director::instance().replaceScene(Level_screen::scene());
+    unschedule("startSound");
+    PellSound::stopAllEffects();
+    PellSound::playEffect(files::kButtonTap);
+}
+
+void Spa_View::Sound(MenuItem*) { bar->toggleSound(); }
+
+void Spa_View::Share(MenuItem*) {
+    unschedule("startSound");
+    bar->shareTap();  // the spa hides the bar only
+}
+
+void Spa_View::fun_settingTouchOn(float) { bar->setButtonsTouch(true); }
+void Spa_View::fun_settingTouchOff(float) { bar->setButtonsTouch(false); }
+void Spa_View::spa_view_settimg(float) { bar->rearm(); }

@@ -1,0 +1,221 @@
+// Every drawn button of every built scene, tapped where the player sees it after the host has shrunk the
+// scene from its top edge. A row is one button: how to bring its scene to where the button takes taps, the
+// node the player aims at, and what the tap must do. A scene joins by adding its rows to `rows()`.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "HairSalon.h"
+#include "common/GameFixture.h"
+#include "core/Layer.h"
+#include "core/Node.h"
+#include "render/Sprite.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+// The fixture's helpers, open to the rows.
+struct Play : testing_support::GameTest {
+    using GameTest::advance;
+    using GameTest::events;
+    using GameTest::frames;
+    using GameTest::launch;
+    using GameTest::runningClass;
+    using GameTest::tap;
+
+    static Node* node(const std::string& name) {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? s->findByName(name) : nullptr;
+    }
+    static Vec2 drawnCentre(const std::string& name) {
+        Node* n = node(name);
+        return n ? n->worldBoundingBox().center() : Vec2{};
+    }
+    static HairSalon* salon() {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? dynamic_cast<HairSalon*>(s->childAt(0)) : nullptr;
+    }
+    static int effectsPlayed(const std::string& file) {
+        int n = 0;
+        for (const auto& e : events("effect_play")) n += e.str("file") == file;
+        return n;
+    }
+
+    // The ways into the scenes, each tap where the unshrunk scene draws its button.
+    static void toTitle() {
+        launch();
+        tap(drawnCentre("splashPlay"));
+        advance(4.2);  // past the logo's entrance, which keeps its area busy
+    }
+    static void toActivitySelect() {
+        toTitle();
+        tap(drawnCentre("playButton"));
+        advance(1.5);  // the slide-in and the tiles' entrances
+    }
+    static void toSalon() {
+        launch();
+        engine::Director::instance().replaceScene(HairSalon::scene());
+        frames(1);
+    }
+    static void toSalonPage(int page) {
+        toSalon();
+        while (salon()->page() < page) {
+            tap(salon()->next()->worldBoundingBox().center());
+            advance(0.35);
+        }
+    }
+    static void fanOutSalonBar() {
+        tap(drawnCentre("settingsItem"));
+        advance(1.0);  // moved out, touch on, re-armed
+    }
+};
+
+struct DrawnButton {
+    std::string name;
+    std::function<void()> ready;
+    std::function<Node*()> picture;     // what the player aims at
+    std::function<bool()> tapped;       // checked `after` seconds after the tap
+    double after = 0.1;
+};
+
+void PrintTo(const DrawnButton& b, std::ostream* os) { *os << b.name; }
+
+std::function<Node*()> named(const std::string& n) {
+    return [n] { return Play::node(n); };
+}
+
+std::function<bool()> opens(const std::string& sceneClass) {
+    return [sceneClass] {
+        return Play::runningClass() == sceneClass && !engine::Director::instance().inTransition();
+    };
+}
+
+// The salon's tools by page. A page opens with its first tool selected, which ignores taps: for that one
+// another tool of the page is selected first.
+struct SalonTool {
+    int tool, page;
+    HairSalon::ToolFlag flag;
+    int selectFirst;  // or -1
+};
+constexpr SalonTool kSalonTools[] = {
+    {0, 1, HairSalon::kShampooFlag, 1},    {1, 1, HairSalon::kTowelFlag, -1},
+    {2, 1, HairSalon::kShowerFlag, -1},    {3, 2, HairSalon::kHairOilFlag, 4},
+    {4, 2, HairSalon::kCombFlag, -1},      {5, 2, HairSalon::kDryerFlag, -1},
+    {6, 3, HairSalon::kScissorFlag, 7},    {7, 3, HairSalon::kTrimmerFlag, -1},
+    {11, 3, HairSalon::kRazorFlag, -1},    {8, 4, HairSalon::kStraightFlag, 9},
+    {9, 4, HairSalon::kCurlFlag, -1},      {10, 4, HairSalon::kSoftCurlFlag, -1},
+};
+
+std::vector<DrawnButton> salonRows() {
+    std::vector<DrawnButton> rows;
+    rows.push_back({"SalonNext", [] { Play::toSalon(); }, [] { return static_cast<Node*>(Play::salon()->next()); },
+                    [] { return Play::salon()->page() == 2; }, 0.35});
+    rows.push_back({"SalonPrevious", [] { Play::toSalonPage(2); },
+                    [] { return static_cast<Node*>(Play::salon()->prev()); },
+                    [] { return Play::salon()->page() == 1; }, 0.35});
+    for (const SalonTool& t : kSalonTools) {
+        rows.push_back({"SalonTool" + std::to_string(t.tool),
+                        [t] {
+                            Play::toSalonPage(t.page);
+                            if (t.selectFirst >= 0) {
+                                Play::tap(Play::salon()->tool(t.selectFirst)->worldBoundingBox().center());
+                                Play::advance(0.35);
+                            }
+                        },
+                        [t] { return static_cast<Node*>(Play::salon()->tool(t.tool)); },
+                        [t] { return Play::salon()->isToolActive(t.flag) && Play::salon()->activeToolCount() == 1; }});
+    }
+    for (int k = 0; k < HairSalon::kBottles; ++k) {
+        rows.push_back({"SalonBottle" + std::to_string(k),
+                        [k] {
+                            Play::toSalonPage(k < 6 ? 5 : 6);
+                            if (k % 6 == 0) {  // the page's first bottle is selected: pick its neighbour first
+                                Play::tap(Play::salon()->bottle(k + 1)->worldBoundingBox().center());
+                                Play::advance(0.35);
+                            }
+                        },
+                        [k] { return static_cast<Node*>(Play::salon()->bottle(k)); },
+                        [k] {
+                            const engine::Color3B tint = Play::salon()->bottle(k)->color();
+                            const int* c = Play::salon()->hairColor();
+                            return Play::salon()->bottle(k)->numberOfRunningActions() > 0 && c[0] == tint.r &&
+                                   c[1] == tint.g && c[2] == tint.b;
+                        }});
+    }
+    rows.push_back({"SalonArrow", [] { Play::toSalon(); }, named("arrowItem"), opens("HelloWorldScene"), 1.1});
+    rows.push_back({"SalonSettings", [] { Play::toSalon(); }, named("settingsItem"),
+                    [] { return Play::salon()->barState() == 2; }});
+    rows.push_back({"SalonBarMenu",
+                    [] {
+                        Play::toSalon();
+                        Play::fanOutSalonBar();
+                    },
+                    named("menuPicture"), opens("Level_screen"), 0.1});
+    rows.push_back({"SalonBarSound",
+                    [] {
+                        Play::toSalon();
+                        Play::fanOutSalonBar();
+                    },
+                    named("soundPicture"), [] { return game::music == 0 && Play::runningClass() == "HairSalon"; }});
+    rows.push_back({"SalonBarShare",
+                    [] {
+                        Play::toSalon();
+                        Play::fanOutSalonBar();
+                    },
+                    named("sharePicture"), [] { return !Play::events("photo_saved").empty(); }});
+    return rows;
+}
+
+std::vector<DrawnButton> rows() {
+    std::vector<DrawnButton> rows = {
+        {"SplashPlay", [] { Play::launch(); }, named("splashPlay"), opens("Main_Theam")},
+        {"TitlePlay", [] { Play::toTitle(); }, named("playButton"), opens("Level_screen"), 0.6},
+        {"TitleSound", [] { Play::toTitle(); }, named("soundButton"),
+         [] { return game::music == 0 && Play::runningClass() == "Main_Theam"; }, 0.6},
+        {"TitleLogo", [] { Play::toTitle(); }, named("logo"),
+         [] { return Play::node("logo")->scaleX() > 1.01f && Play::runningClass() == "Main_Theam"; }, 0.2},
+        {"SelectBack", [] { Play::toActivitySelect(); }, named("backButton"), opens("Main_Theam"), 1.6},
+        {"SelectSpa", [] { Play::toActivitySelect(); }, named("spaTile"), opens("Spa_View"), 1.6},
+        {"SelectMakeup", [] { Play::toActivitySelect(); }, named("makeupTile"), opens("Make_up"), 1.6},
+        {"SelectDressUp", [] { Play::toActivitySelect(); }, named("dressupTile"), opens("HelloWorldScene"), 1.6},
+        {"SelectHairSalon", [] { Play::toActivitySelect(); }, named("hairSalonTile"), opens("HairSalon"), 1.6},
+    };
+    for (DrawnButton& r : salonRows()) rows.push_back(std::move(r));
+    return rows;
+}
+
+class DrawnButtons : public Play, public ::testing::WithParamInterface<DrawnButton> {};
+
+// Each shrink, and in each the middle of the picture and of its upper and lower halves.
+TEST_P(DrawnButtons, TakeTheTapWhereTheyAreDrawnAfterAFit) {
+    const DrawnButton& b = GetParam();
+    struct Aim {
+        const char* where;
+        float y;  // across the drawn box, from its bottom
+    };
+    for (const char* fit : {"79", "49"}) {
+        for (const Aim aim : {Aim{"middle", 0.5f}, Aim{"upper half", 0.75f}, Aim{"lower half", 0.25f}}) {
+            SCOPED_TRACE(std::string("fit ") + fit + ", " + aim.where);
+            resetProcess();
+            b.ready();
+            host::scaleMyView(fit);
+            advance(0.6);
+            ASSERT_LT(engine::Director::instance().runningScene()->scaleY(), 0.81f);
+            Node* n = b.picture();
+            ASSERT_NE(n, nullptr);
+            const engine::Rect box = n->worldBoundingBox();
+            engine::Trace::instance().clear();
+            tap({box.center().x, box.origin.y + box.size.height * aim.y});
+            advance(b.after);
+            EXPECT_TRUE(b.tapped());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, DrawnButtons, ::testing::ValuesIn(rows()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
