@@ -6,6 +6,7 @@
 
 #include "HairSalon.h"
 #include "Level_screen.h"
+#include "Make_up.h"
 #include "SceneFactory.h"
 #include "Spa_View.h"
 #include "core/Director.h"
@@ -33,6 +34,6 @@ std::unique_ptr<engine::Scene> placeholder(const char* cls) {
 }  // namespace
 
 std::unique_ptr<engine::Scene> spaScene() { return Spa_View::scene(); }
-std::unique_ptr<engine::Scene> makeupScene() { return placeholder("Make_up"); }
+std::unique_ptr<engine::Scene> makeupScene() { return Make_up::scene(); }
 std::unique_ptr<engine::Scene> hairSalonScene() { return HairSalon::scene(); }
 std::unique_ptr<engine::Scene> dressUpScene() { return placeholder("HelloWorldScene"); }

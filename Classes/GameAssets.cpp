@@ -6,6 +6,7 @@
 #include "HairSalon.h"
 #include "Level_screen.h"
 #include "Main_Theam.h"
+#include "Make_up.h"
 #include "ScrollLayer.h"
 #include "Spa_View.h"
 #include "SplashActivity.h"
@@ -14,7 +15,7 @@ std::vector<std::string> gameAssetNames() {
     std::vector<std::string> all;
     for (auto list : {SplashActivity::assetNames(), Main_Theam::assetNames(), Level_screen::assetNames(),
                       ActivityMenuBar::assetNames(), HairSalon::assetNames(), ScrollLayer::assetNames(),
-                      Spa_View::assetNames()})
+                      Spa_View::assetNames(), Make_up::assetNames()})
         all.insert(all.end(), list.begin(), list.end());
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());

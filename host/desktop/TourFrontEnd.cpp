@@ -46,7 +46,7 @@ back
 wait 1.5
 mark tour: makeup tile
 tap @makeupTile
-wait 1.7
+wait 2.7
 back
 wait 1.5
 mark tour: dress-up tile

@@ -211,7 +211,7 @@ TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
         EXPECT_EQ(runningClass(), "Level_screen");
         advance(0.2);
         EXPECT_EQ(runningClass(), cls);
-        advance(1.0);  // the spa takes the back key from 1 s on
+        advance(1.0);  // the activities take the back key from 1 s on
         backKey();
         frames(1);
         EXPECT_EQ(runningClass(), "Level_screen");

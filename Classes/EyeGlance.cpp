@@ -1,0 +1,84 @@
+#include "EyeGlance.h"
+
+#include <utility>
+
+#include "core/Action.h"
+#include "core/Node.h"
+#include "core/Random.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+// Rows: makeup studio, dress-up wardrobe.
+const EyeLayout kLayouts[] = {
+    // makeup
+    {0.015f, {{-6, 0}, {6, 0}, {0, -6}, {0, 6}}, {1.05f, 1.05f, 1.02f, 1.02f}, 4, 4, 0.1f, 0.5f, 0.8f, 0.2f},
+    // dress-up
+    {0.005f, {{-2, 0}, {2, 0}, {0, -2}, {0, 2}}, {1.05f, 1.05f, 1.05f, 1.05f}, 4, 5, 0.1f, 0.5f, 0.8f, 0.2f},
+};
+
+}  // namespace
+
+const EyeLayout& eyeLayout(EyeScene scene) { return kLayouts[static_cast<int>(scene)]; }
+
+EyeGlance::EyeGlance(Node& owner, const EyeLayout& layout, std::string timerName, std::function<void(float)> timer)
+    : owner_(owner), layout_(layout), timerName_(std::move(timerName)), timer_(std::move(timer)),
+      eyeFollow_(layout.follow) {}
+
+void EyeGlance::setEyes(Sprite* left, Sprite* right, Vec2 restLeft, Vec2 restRight) {
+    eyeLeft_ = left;
+    eyeRight_ = right;
+    eyeRestLeft_ = restLeft;
+    eyeRestRight_ = restRight;
+}
+
+void EyeGlance::startGlance() { owner_.schedule(timerName_, timer_, layout_.glanceInterval); }
+
+void EyeGlance::glance() {
+    const uint32_t r = randomU32() & 3u;
+    const Vec2 d = layout_.glanceOffset[r];
+    const float k = layout_.glancePulse[r];
+    for (Sprite* eye : {eyeLeft_, eyeRight_}) {
+        if (!eye) continue;
+        eye->runAction(Sequence::create(ScaleTo::create(layout_.pulseTime, k), MoveBy::create(layout_.lookTime, d),
+                                        DelayTime::create(layout_.holdTime),
+                                        MoveBy::create(layout_.lookTime, Vec2{-d.x, -d.y}),
+                                        ScaleTo::create(layout_.pulseTime, 1)));
+    }
+}
+
+Vec2 EyeGlance::followPlace(Vec2 rest, Vec2 p) const { return rest + (p - rest) * eyeFollow_; }
+
+void EyeGlance::follow(Vec2 p) {
+    if (eyeLeft_) eyeLeft_->setPosition(followPlace(eyeRestLeft_, p));
+    if (eyeRight_) eyeRight_->setPosition(followPlace(eyeRestRight_, p));
+}
+
+void EyeGlance::touchBegan(Vec2 p, bool onPanel) {
+    if (onPanel) touchOnPanel_ = true;
+    if (touchOnPanel_) return;
+    owner_.unschedule(timerName_);
+    follow(p);
+}
+
+void EyeGlance::touchMoved(Vec2 p) {
+    if (!touchOnPanel_) follow(p);
+}
+
+void EyeGlance::touchEnded() {
+    if (touchOnPanel_) {
+        touchOnPanel_ = false;
+        return;
+    }
+    // A pending timer keeps its remaining time when scheduled again: unschedule first to restart it.
+    owner_.unschedule(timerName_);
+    owner_.schedule(timerName_, timer_, layout_.restartInterval);
+    const std::pair<Sprite*, Vec2> eyes[] = {{eyeLeft_, eyeRestLeft_}, {eyeRight_, eyeRestRight_}};
+    for (const auto& [eye, rest] : eyes) {
+        if (!eye) continue;
+        eye->stopAllActions();
+        eye->runAction(MoveTo::create(layout_.returnTime, rest));
+    }
+}

@@ -1,0 +1,631 @@
+#include "Make_up.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "ActivityScenes.h"
+#include "GameState.h"
+#include "Level_screen.h"
+#include "MenuTouchDown.h"
+#include "PellSound.h"
+#include "SceneFactory.h"
+#include "ScrollLayer.h"
+#include "core/Action.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "demoClass.h"
+#include "input/Menu.h"
+#include "input/MenuItem.h"
+#include "media/ParticleSystem.h"
+#include "render/Sprite.h"
+
+using namespace engine;
+
+namespace files {
+constexpr const char* kBackground = "Makeup_backgroundI-pad.png";
+constexpr const char* kBody = "Character-Body_makeup.png";
+constexpr const char* kEyeWhite = "eyeWhitePart.png";
+constexpr const char* kIris = "makeupview_singleye1.png";
+constexpr const char* kFace = "facemak1.png";
+constexpr const char* kEyebrows = "spa_view_Eye-Brow.png";
+constexpr const char* kPanel = "Panel.png";
+constexpr const char* kThumbPanel = "Thumb-Panel_makeup.png";
+constexpr const char* kLips = "spa_view_Lips.png";
+constexpr const char* kHair = "charectr2_makeup1_hair2.png";
+constexpr const char* kHairSecond = "charectr2_makeup1_hair5.png";
+constexpr const char* kEyeliner = "charectr2_makeup4_eyebrow1.png";
+constexpr const char* kMascara = "charectr2_makeup6_eyelenc9.png";
+constexpr const char* kBlush = "charectr2_makeup5_chaepmakeup1.png";
+constexpr const char* kEyeShadow = "charectr2_makeup5_eyebrow1.png";
+constexpr const char* kEarring = "charectr2_makeup8_eyerings6.png";
+constexpr const char* kHairFlowers = "charectr2_makeup9_hairbow1.png";
+constexpr const char* kIconPattern = "Makeup-panelitem22_%d.png";
+constexpr const char* kNextButton = "Next-button.png";
+constexpr const char* kInvisibleButton = "Icon-Small-50.png";
+constexpr const char* kSparkle = "hairparticle.plist";
+constexpr const char* kMusic = "LEVEL SCREEN.mp3";
+constexpr const char* kButtonTap = "button tap.mp3";
+constexpr const char* kCompliments[] = {"wow that's suits me.mp3", "wonderful.mp3", "what a color.mp3",
+                                        "that so gorgeous.mp3"};
+}  // namespace files
+
+namespace {
+
+// What the tenth thumbnail (and a stored 10) shows on the category's layer.
+enum class NoneShows { Natural, Hidden, AsItem };
+
+struct CategoryRow {
+    const char* requestLine;
+    bool* onceFlag;
+    const char* thumbnails;
+    const char* panelHandler;
+    float panelDelay;
+    int32_t* variable;
+    const char* layerPattern;
+    NoneShows none;
+    const char* natural;           // the natural picture, for NoneShows::Natural
+    const char* dragSound;         // null: none
+    bool dragOnNone;
+    bool burstOnNone;
+    float burstY;
+    float complimentRearm;         // `sound_var_tap` after an item tap
+    bool itemRearmsPanel;          // an item tap sets `open_close` back to 1
+    float openCloseDelay;          // `open_close_methad` after opening
+    std::initializer_list<int> stopsLines;  // request lines stopped when this category opens
+};
+
+// Indexed by category - 1, in the order of Make_up::Category.
+const CategoryRow kCategoryTable[Make_up::kCategories] = {
+    {"can i do a nice hair style for me.mp3", &game::Hair_sound, "Makeup2_panel1__imag%d.png", "pansel_Hair", 0.1f,
+     &game::Hair_var, "charectr2_makeup1_hair%d.png", NoneShows::AsItem, nullptr, "eye brush drag.mp3", true, true,
+     900, 1.5f, true, 0.5f, {Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyebrows}},
+    {"i need to have a different eye color lence.mp3", &game::EyeLanshSound, "Makeup2_panel2__imag%d.png",
+     "pansel_Eye_Lence", 0.1f, &game::EyeLense_var, "makeupview_singleye%d.png", NoneShows::Natural,
+     "makeupview_singleye1.png", "lens touch sparkle.mp3", false, false, 650, 1, false, 1,
+     {Make_up::kEyeShadow, Make_up::kEyeliner, Make_up::kHairstyle, Make_up::kEyebrows}},
+    {"darken my eye brows.mp3", &game::EyeBrowSound, "Makeup2_panel3__imag%d.png", "panel_Eyebrow", 0.1f,
+     &game::EyeBrow_var, "charectr2_makeup3_eyebrow%d.png", NoneShows::Natural, "spa_view_Eye-Brow.png",
+     "eye borw drag.mp3", true, false, 700, 1, true, 1, {Make_up::kEyeLens, Make_up::kHairstyle}},
+    {"i need to do some eye liner.mp3", &game::EyeLIneSound, "Thumb_Eye_Line_ (%d).png", "panel_EyeLash", 0.1f,
+     &game::EyeLiner_var, "charectr2_makeup4_eyebrow%d.png", NoneShows::Hidden, nullptr, "kajal drag.mp3", true,
+     false, 650, 1, true, 1, {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
+    {"i wish to have a different eye shadow color.mp3", &game::EYemakeupSound, "Makeup2_panel5__imag%d.png",
+     "panel_Eye_Make_up", 0.1f, &game::EyeLash_var, "charectr2_makeup5_eyebrow%d.png", NoneShows::Hidden, nullptr,
+     "maskara brush drag.mp3", false, false, 650, 1, false, 1,
+     {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows, Make_up::kEyeliner}},
+    {"can i have a mascara please.mp3", &game::EyeMaskraSound, "Makeup2_panel10__imag%d.png", "panel_EyeLine5", 0.1f,
+     &game::EyeGloss_var, "charectr2_makeup6_eyelenc%d.png", NoneShows::Natural, "charectr2_makeup6_eyelenc9.png",
+     "lens touch sparkle.mp3", false, false, 650, 1, false, 1,
+     {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
+    {"i wish to do the make up.mp3", &game::ChaepMakeSound, "Makeup2_panel6__imag%d.png", "panel_Cheap_makeup", 0,
+     &game::blush_var, "charectr2_makeup5_chaepmakeup%d.png", NoneShows::Hidden, nullptr, "facepack drag.mp3",
+     false, false, 500, 1, false, 1,
+     {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
+    {"choose a nice lip stick shade for me.mp3", &game::LIpsiticSound, "Makeup2_panel7__imag%d.png",
+     "Lipastic_scroll", 0, &game::LipStick_var, "charectr2_makeup1_lip%d.png", NoneShows::Natural,
+     "spa_view_Lips.png", "lipstick drag.mp3", true, false, 470, 1, false, 1,
+     {Make_up::kEyebrows, Make_up::kBlush, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
+    {"need to have a pair of ear rings.mp3", &game::EarindgsSound, "Makeup2_panel8__imag%d.png", "panel_Earings",
+     0.1f, &game::EarRing_var, "charectr2_makeup8_eyerings%d.png", NoneShows::Hidden, nullptr, nullptr, false, true,
+     650, 1, false, 1, {}},
+    {"put on some fresh flowers in my hair.mp3", &game::HairBowSound, "Makeup2_panel9__imag%d.png", "panel_hairBow",
+     0.1f, &game::Hair_bow_global, "charectr2_makeup9_hairbow%d.png", NoneShows::Hidden, nullptr, nullptr, false,
+     true, 950, 1, false, 1, {}},
+};
+
+const CategoryRow& row(int c) { return kCategoryTable[c - 1]; }
+
+// Icon k = 1..18 in page coordinates; page ((k - 1) / 4) + 1.
+const Vec2 kIconPlaces[Make_up::kIcons] = {
+    {243, 170}, {235, 150}, {550, 150}, {550, 150}, {256, 150}, {250, 150}, {532, 200}, {520, 162}, {263, 184},
+    {250, 149}, {568, 261}, {550, 160}, {191, 196}, {259, 155}, {572, 239}, {550, 170}, {250, 217}, {547, 142},
+};
+int pageOfIcon(int k) { return (k - 1) / 4 + 1; }
+
+const engine::Rect kStripArea{1, 50, 768, 200};
+constexpr Vec2 kStripStart{-5000, 50};
+constexpr float kStripSlide = 1.5f;
+constexpr Vec2 kThumbPanelOpen{699, 642};
+constexpr float kThumbPanelSlide = 0.2f;
+constexpr Vec2 kBarPlace{70, 960};
+constexpr Vec2 kNextPlace{70, 855};
+constexpr float kBurstX = 400;
+// The sparkle emits for well under a second; it goes once its last particle has faded.
+constexpr float kSparkleEmitTime = 1.0f;
+constexpr float kSparkleMaxLife = 2.0f;
+
+std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
+
+std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+std::vector<std::string> Make_up::assetNames() {
+    std::vector<std::string> out{files::kBackground, files::kBody,         files::kEyeWhite,   files::kIris,
+                                 files::kFace,       files::kEyebrows,     files::kPanel,      files::kThumbPanel,
+                                 files::kLips,       files::kHair,         files::kHairSecond, files::kEyeliner,
+                                 files::kMascara,    files::kBlush,        files::kEyeShadow,  files::kEarring,
+                                 files::kHairFlowers, files::kNextButton,  files::kInvisibleButton,
+                                 files::kSparkle,    files::kMusic,        files::kButtonTap,
+                                 ThumbnailColumn::kNextArrowPicture, ThumbnailColumn::kPrevArrowPicture};
+    for (const char* f : files::kCompliments) out.push_back(f);
+    for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(files::kIconPattern, k));
+    for (const CategoryRow& r : kCategoryTable) {
+        out.push_back(r.requestLine);
+        if (r.dragSound) out.push_back(r.dragSound);
+        if (r.natural) out.push_back(r.natural);
+        // The tenth item is a real picture only where it is not the natural state.
+        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
+            out.push_back(withNumber(r.thumbnails, j));
+            if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
+        }
+    }
+    for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
+    return out;
+}
+
+std::unique_ptr<Scene> Make_up::scene() { return makeScene<Make_up>(); }
+
+int Make_up::iconOf(int c) {
+    static constexpr int kIconOfCategory[kCategories] = {1, 3, 5, 7, 9, 11, 13, 12, 17, 18};
+    return kIconOfCategory[c - 1];
+}
+
+Sprite* Make_up::sprite(const char* file, const std::string& name, Vec2 pos, int z) {
+    Sprite* s = addChild(named(Sprite::create(file), name), z);
+    s->setPosition(pos);
+    return s;
+}
+
+void Make_up::init() {
+    setTouchEnabled(true);
+    demoClass::Show_Banner();
+    demoClass::PellPromotion_HideMoreButton();
+    glance = std::make_unique<EyeGlance>(*this, eyeLayout(EyeScene::Makeup), "randomEyeFun",
+                                         [this](float dt) { randomEyeFun(dt); });
+    thumbPage = 1;
+    categoryOpen.fill(0);
+    voiceIds.fill(0);
+
+    buildCharacter();
+    buildStrip();
+    game::Menu_Open_Close3 = 1;
+    buildMenuBar();
+    buildNextButton();
+    glance->startGlance();
+
+    if (game::music == 1) {
+        PellSound::playMusic(files::kMusic, true);
+        PellSound::applyMusicVolume(0.2f);
+        PellSound::applyEffectsVolume(1);
+    } else {
+        PellSound::applyMusicVolume(0);
+        PellSound::applyEffectsVolume(0);
+    }
+    bar->showSoundState();
+
+    thumbs = std::make_unique<ThumbnailColumn>(*this, thumbnailColumnLayout(ThumbnailScene::Makeup), thumbPage);
+    thumbs->buildArrows([this](MenuItem* i) { move_next(i); }, [this](MenuItem* i) { move_previous(i); });
+
+    game::scrollFlag = false;
+    scheduleOnce("setScrollTouch", [this](float dt) { setScrollTouch(dt); }, 2);
+    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1);
+}
+
+// ---- the character --------------------------------------------------------------------------------
+
+void Make_up::buildCharacter() {
+    background = sprite(files::kBackground, "background", {384, 512}, 0);
+    body = sprite(files::kBody, "body", {399, 214}, 1);
+    eyeWhite = sprite(files::kEyeWhite, "eyeWhite", {400, 637}, 1);
+    eyeLeft = sprite(files::kIris, "eyeLeft", {304, 638}, 1);
+    eyeRight = sprite(files::kIris, "eyeRight", {496, 638}, 1);
+    restoreChoice(kEyeLens);
+    glance->setEyes(eyeLeft, eyeRight, eyeLeft->position(), eyeRight->position());
+    face = sprite(files::kFace, "face", {399, 360}, 2);
+    eyebrows = sprite(files::kEyebrows, "eyebrows", {407, 697}, 2);
+    eyebrows->setTag(10);
+    restoreChoice(kEyebrows);
+    panel = sprite(files::kPanel, "panel", {385, 130}, 16);
+    panel->setScale(1, 1.2f);
+    thumbPanel = sprite(files::kThumbPanel, "thumbPanel", {899, 642}, 50);
+    thumbPanel->setScale(0.9f);
+    lips = sprite(files::kLips, "lips", {400, 445}, 2);
+    restoreChoice(kLipstick);
+    hair = sprite(files::kHair, "hair", {382, 420}, 6);
+    restoreChoice(kHairstyle);
+    hairSecond = sprite(files::kHairSecond, "hairSecond", {382, 425}, 5);
+    hairSecond->setVisible(false);
+    eyeliner = sprite(files::kEyeliner, "eyeliner", {398, 640}, 3);
+    eyeliner->setTag(10);
+    restoreChoice(kEyeliner);
+    mascara = sprite(files::kMascara, "mascara", {399, 673}, 5);
+    restoreChoice(kMascara);
+    blush = sprite(files::kBlush, "blush", {402, 497}, 3);
+    blush->setVisible(false);
+    restoreChoice(kBlush);
+    eyeShadow = sprite(files::kEyeShadow, "eyeShadow", {398, 660}, 2);
+    eyeShadow->setTag(10);
+    eyeShadow->setVisible(false);
+    restoreChoice(kEyeShadow);
+    earring = sprite(files::kEarring, "earring", {398, 464}, 15);
+    earring->setVisible(false);
+    restoreChoice(kEarrings);
+    earringSecond = sprite(files::kEarring, "earringSecond", {395, 456}, 2);
+    earringSecond->setVisible(false);
+    hairFlowers = sprite(files::kHairFlowers, "hairFlowers", {542, 916}, 20);
+    hairFlowers->setVisible(false);
+    restoreChoice(kHairFlowers);
+}
+
+Sprite* Make_up::layer(int c, int which) const {
+    switch (c) {
+        case kHairstyle: return which ? hairSecond : hair;
+        case kEyeLens: return which ? eyeRight : eyeLeft;
+        case kEyebrows: return eyebrows;
+        case kEyeliner: return eyeliner;
+        case kEyeShadow: return eyeShadow;
+        case kMascara: return mascara;
+        case kBlush: return blush;
+        case kLipstick: return lips;
+        case kEarrings: return which ? earringSecond : earring;
+        case kHairFlowers: return hairFlowers;
+        default: return nullptr;
+    }
+}
+
+// A stored choice is shown again on the first layer, for every value, without sound or sparkle; the
+// eye lens shows on both irises.
+void Make_up::restoreChoice(int c) {
+    const int v = *row(c).variable;
+    if (v == 0) return;
+    if (v == 10 && row(c).none != NoneShows::AsItem) {
+        showNone(c);
+        return;
+    }
+    const std::string file = withNumber(row(c).layerPattern, v);
+    for (Sprite* s : {layer(c, 0), c == kEyeLens ? layer(c, 1) : nullptr}) {
+        if (!s) continue;
+        s->setVisible(true);
+        s->setTexture(file);
+    }
+}
+
+void Make_up::showNone(int c) {
+    const CategoryRow& r = row(c);
+    for (Sprite* s : {layer(c, 0), (c == kEyeLens || c == kEarrings) ? layer(c, 1) : nullptr}) {
+        if (!s) continue;
+        if (r.none == NoneShows::Hidden) {
+            s->setVisible(false);
+        } else {
+            s->setVisible(true);
+            s->setTexture(r.natural);
+        }
+    }
+}
+
+// ---- the category strip ---------------------------------------------------------------------------
+
+void Make_up::buildStrip() {
+    std::vector<std::unique_ptr<Layer>> pages;
+    for (int p = 1; p <= kPages; ++p) {
+        pages.push_back(named(Layer::create(), indexed("categoryPages", p)));
+        categoryPages[p - 1] = pages.back().get();
+    }
+    for (int k = 1; k <= kIcons; ++k) {
+        Layer* page = categoryPages[pageOfIcon(k) - 1];
+        Sprite* icon = page->addChild(named(Sprite::create(withNumber(files::kIconPattern, k)),
+                                            indexed("categoryIcons", k)),
+                                      20, k);
+        icon->setPosition(kIconPlaces[k - 1]);
+        categoryIcons[k - 1] = icon;
+    }
+    categoryStrip = addChild(named(ScrollLayer::create(std::move(pages), 0, kStripArea), "categoryStrip"), 20);
+    categoryStrip->setPosition(kStripStart);
+    categoryStrip->runAction(MoveTo::create(kStripSlide, {0, 0}));
+}
+
+// ---- touches --------------------------------------------------------------------------------------
+
+void Make_up::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+}
+void Make_up::onTouchesMoved(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+}
+void Make_up::onTouchesEnded(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+}
+
+void Make_up::touchBegan(Vec2 p) {
+    touchPoint = p;
+    const bool onPanel = panel->boundingBox().containsPoint(p) || thumbPanel->boundingBox().containsPoint(p);
+    glance->touchBegan(p, onPanel);
+    testIcons(p);
+}
+
+void Make_up::touchMoved(Vec2 p) {
+    touchPoint = p;
+    glance->touchMoved(p);
+}
+
+void Make_up::touchEnded(Vec2 p) {
+    touchPoint = p;
+    glance->touchEnded();
+}
+
+bool Make_up::iconHit(int k, Vec2 p) const { return categoryIcons[k - 1]->boundingBox().containsPoint(p); }
+
+// Icon boxes are in page coordinates, which are design coordinates for the page in view.
+void Make_up::testIcons(Vec2 p) {
+    auto openIf = [&](bool hit, int c) {
+        if (!hit || categoryOpen[c - 1]) return false;
+        openCategory(c);
+        return true;
+    };
+    switch (game::Which_Page) {
+        case 1:
+            if (!openIf(iconHit(1, p), kHairstyle)) openIf(iconHit(3, p), kEyeLens);
+            break;
+        case 2:
+            openIf(iconHit(5, p), kEyebrows);
+            openIf(iconHit(7, p), kEyeliner);
+            break;
+        case 3:
+            openIf(iconHit(9, p), kEyeShadow);
+            openIf(iconHit(11, p), kMascara);
+            break;
+        case 4:
+            if (!openIf(iconHit(13, p) || iconHit(14, p), kBlush)) openIf(iconHit(12, p), kLipstick);
+            break;
+        case 5:
+            if (!openIf(iconHit(17, p), kEarrings)) openIf(iconHit(18, p), kHairFlowers);
+            break;
+        default: break;
+    }
+}
+
+// ---- opening a category ---------------------------------------------------------------------------
+
+void Make_up::openCategory(int c) {
+    const CategoryRow& r = row(c);
+    categoryOpen.fill(0);
+    categoryOpen[c - 1] = 1;
+    if (*r.onceFlag) {
+        *r.onceFlag = false;
+        const unsigned id = PellSound::playEffect(r.requestLine);
+        if (c <= kVoiceCategories) voiceIds[c - 1] = id;
+    }
+    for (int other : r.stopsLines)
+        if (voiceIds[other - 1]) PellSound::stopEffect(voiceIds[other - 1]);
+
+    PellSound::playEffect(files::kButtonTap);
+    using Handler = void (Make_up::*)(float);
+    static constexpr Handler kPanelHandlers[kCategories] = {
+        &Make_up::pansel_Hair,        &Make_up::pansel_Eye_Lence, &Make_up::panel_Eyebrow,
+        &Make_up::panel_EyeLash,      &Make_up::panel_Eye_Make_up, &Make_up::panel_EyeLine5,
+        &Make_up::panel_Cheap_makeup, &Make_up::Lipastic_scroll,  &Make_up::panel_Earings,
+        &Make_up::panel_hairBow};
+    const Handler handler = kPanelHandlers[c - 1];
+    scheduleOnce(r.panelHandler, [this, handler](float dt) { (this->*handler)(dt); }, r.panelDelay);
+
+    if (game::open_close == 1) {
+        game::open_close = 2;
+        scheduleOnce("open_close_methad", [this](float dt) { open_close_methad(dt); }, r.openCloseDelay);
+        thumbPanel->runAction(EaseBackOut::create(MoveTo::create(kThumbPanelSlide, kThumbPanelOpen)));
+    }
+    if (c == kMascara)
+        scheduleOnce("SetThaVariale_for_Sound", [this](float dt) { SetThaVariale_for_Sound(dt); }, 1.5f);
+}
+
+void Make_up::open_close_methad(float) { game::open_close = 1; }
+void Make_up::SetThaVariale_for_Sound(float) {}
+
+void Make_up::buildThumbnails(int c) {
+    using Item = void (Make_up::*)(MenuItem*);
+    static constexpr Item kItemHandlers[kCategories] = {
+        &Make_up::panelhair,     &Make_up::eyelencepanel,           &Make_up::eye_brow_panel,
+        &Make_up::eye_line_view, &Make_up::Eye_lash_view,           &Make_up::eye_line5_view,
+        &Make_up::Character_chaeap_makeup, &Make_up::Character_lipstic, &Make_up::Earings_character,
+        &Make_up::Hair_bow_Character};
+    const Item handler = kItemHandlers[c - 1];
+    thumbs->open(row(c).thumbnails, [this, handler](MenuItem* i) { (this->*handler)(i); });
+}
+
+void Make_up::pansel_Hair(float) { buildThumbnails(kHairstyle); }
+void Make_up::pansel_Eye_Lence(float) { buildThumbnails(kEyeLens); }
+void Make_up::panel_Eyebrow(float) { buildThumbnails(kEyebrows); }
+void Make_up::panel_EyeLash(float) { buildThumbnails(kEyeliner); }
+void Make_up::panel_Eye_Make_up(float) { buildThumbnails(kEyeShadow); }
+void Make_up::panel_EyeLine5(float) { buildThumbnails(kMascara); }
+void Make_up::panel_Cheap_makeup(float) { buildThumbnails(kBlush); }
+void Make_up::Lipastic_scroll(float) { buildThumbnails(kLipstick); }
+void Make_up::panel_Earings(float) { buildThumbnails(kEarrings); }
+void Make_up::panel_hairBow(float) { buildThumbnails(kHairFlowers); }
+
+void Make_up::out_of_screen() { thumbs->slideOut(); }
+void Make_up::set_image_on_screen() { thumbs->slideIn(); }
+
+void Make_up::move_next(MenuItem*) {
+    PellSound::playEffect(files::kButtonTap);
+    thumbs->nextPage();
+}
+
+void Make_up::move_previous(MenuItem*) {
+    PellSound::playEffect(files::kButtonTap);
+    thumbs->previousPage();
+}
+
+// ---- item taps ------------------------------------------------------------------------------------
+
+void Make_up::panelhair(MenuItem* i) { itemTap(kHairstyle, i->tag()); }
+void Make_up::eyelencepanel(MenuItem* i) { itemTap(kEyeLens, i->tag()); }
+void Make_up::eye_brow_panel(MenuItem* i) { itemTap(kEyebrows, i->tag()); }
+void Make_up::eye_line_view(MenuItem* i) { itemTap(kEyeliner, i->tag()); }
+void Make_up::Eye_lash_view(MenuItem* i) { itemTap(kEyeShadow, i->tag()); }
+void Make_up::eye_line5_view(MenuItem* i) { itemTap(kMascara, i->tag()); }
+void Make_up::Character_chaeap_makeup(MenuItem* i) { itemTap(kBlush, i->tag()); }
+void Make_up::Character_lipstic(MenuItem* i) { itemTap(kLipstick, i->tag()); }
+void Make_up::Earings_character(MenuItem* i) { itemTap(kEarrings, i->tag()); }
+void Make_up::Hair_bow_Character(MenuItem* i) { itemTap(kHairFlowers, i->tag()); }
+
+void Make_up::itemTap(int c, int t) {
+    if (c < 1 || c > kCategories || t < 1 || t > ThumbnailColumn::kItems) {
+        engine::log("Make_up: item %d of category %d ignored", t, c);
+        return;
+    }
+    const CategoryRow& r = row(c);
+    const bool none = t == 10 && r.none != NoneShows::AsItem;
+    PellSound::playEffect(files::kButtonTap);
+    if (r.dragSound && (!none || r.dragOnNone)) PellSound::playEffect(r.dragSound);
+
+    categoryOpen[c - 1] = 1;
+    if (r.itemRearmsPanel) game::open_close = 1;
+    // A re-arm already pending keeps its time.
+    if (!isScheduled("sound_var_tap"))
+        scheduleOnce("sound_var_tap", [this](float dt) { sound_var_tap(dt); }, r.complimentRearm);
+    game::partical = c;
+    *r.variable = t;
+
+    if (none) {
+        showNone(c);
+        if (r.burstOnNone) completion_partical12();
+    } else {
+        showItem(c, t);
+    }
+    game::sound_overlap_var = false;
+}
+
+void Make_up::showItem(int c, int t) {
+    const std::string file = withNumber(row(c).layerPattern, t);
+    auto show = [&](Sprite* s) {
+        s->setVisible(true);
+        s->setTexture(file);
+    };
+    switch (c) {
+        case kHairstyle: {
+            const bool second = t == 4 || t == 5;
+            hair->setVisible(!second);
+            hairSecond->setVisible(second);
+            show(second ? hairSecond : hair);
+            break;
+        }
+        case kEyeLens:
+            show(eyeLeft);
+            show(eyeRight);
+            break;
+        case kEyeShadow:
+            eyeShadow->setScale(0.95f);
+            show(eyeShadow);
+            completion_partical12();
+            reorderChild(eyeShadow, 3);
+            return;
+        case kEarrings: {
+            reorderChild(earring, 15);
+            reorderChild(earringSecond, 15);
+            const bool second = t == 6;
+            earring->setVisible(!second);
+            earringSecond->setVisible(second);
+            show(second ? earringSecond : earring);
+            break;
+        }
+        default: show(layer(c)); break;
+    }
+    completion_partical12();
+}
+
+void Make_up::sound_var_tap(float) { game::sound_overlap_var = true; }
+
+void Make_up::completion_partical12() {
+    ParticleSystem* s = addChild(named(ParticleSystem::create(files::kSparkle), "burst"), 20);
+    s->setScale(1);
+    burst = s;
+    if (game::music == 1 && game::sound_overlap_var)
+        PellSound::playEffect(files::kCompliments[static_cast<uint32_t>(randomInt()) % 4]);
+    placeBurst();
+    // Gone once its particles have faded, so sparkles never pile up in the scene.
+    s->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime), CallFunc::create([s] { s->stopSystem(); }),
+                                  DelayTime::create(kSparkleMaxLife), CallFunc::create([this, s] {
+                                      if (burst == s) burst = nullptr;
+                                  }),
+                                  RemoveSelf::create()));
+}
+
+void Make_up::placeBurst() {
+    const int key = game::partical;
+    const float y = key >= 1 && key <= kCategories ? row(key).burstY : 0;
+    burst->setPosition(kBurstX, y);
+}
+
+// ---- leaving --------------------------------------------------------------------------------------
+
+void Make_up::Next3(MenuItem*) {
+    PellSound::playEffect(files::kButtonTap);
+    nextButton->runAction(DelayTime::create(5));
+    game::choose = 1;
+    scheduleOnce("tapeffect", [this](float dt) { tapeffect(dt); }, 1);
+}
+
+void Make_up::tapeffect(float) {
+    if (game::choose == 1) Director::instance().replaceScene(dressUpScene());
+}
+
+void Make_up::keyBackClicked() { Director::instance().replaceScene(Level_screen::scene()); }
+
+// The scene's timers die with it; the re-arms they were waiting for would never come, and the studio
+// would stay without its panel slide or its compliments for the rest of the run.
+void Make_up::onExit() {
+    if (game::open_close == 2) game::open_close = 1;
+    game::sound_overlap_var = true;
+    Layer::onExit();
+}
+
+void Make_up::randomEyeFun(float) { glance->glance(); }
+void Make_up::setScrollTouch(float) { game::scrollFlag = true; }
+void Make_up::set_key_pad_enable(float) { setKeypadEnabled(true); }
+
+// ---- the menu bar and the Next button -------------------------------------------------------------
+
+void Make_up::buildMenuBar() {
+    ActivityMenuBar::Handlers h;
+    h.settings = [this](MenuItem* i) { Setting3(i); };
+    h.menu = [this](MenuItem* i) { Menu3(i); };
+    h.sound = [this](MenuItem* i) { Sound3(i); };
+    h.share = [this](MenuItem* i) { Share3(i); };
+    h.touchOnName = "fun_settingTouchOn";
+    h.touchOffName = "fun_settingTouchOff";
+    h.rearmName = "setting_for_var";
+    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
+    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
+    h.rearm = [this](float dt) { setting_for_var(dt); };
+    bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Makeup), game::Menu_Open_Close3,
+                                            game::setting_var, std::move(h));
+    bar->build();
+}
+
+void Make_up::buildNextButton() {
+    nextButton = sprite(files::kNextButton, "nextButton", kNextPlace, 500);
+    auto item = named(MenuItemImage::create(files::kInvisibleButton, files::kInvisibleButton,
+                                            [this](MenuItem* i) { Next3(i); }),
+                      "nextItem");
+    item->setOpacity(0);
+    nextMenu = addChild(named(engine::Menu::create(std::move(item)), "nextMenu"), 499);
+    nextMenu->setPosition(kNextPlace);
+}
+
+void Make_up::Setting3(MenuItem*) { bar->settingsTap(); }
+
+void Make_up::Menu3(MenuItem*) {
+    PellSound::playEffect(files::kButtonTap);
+    bar->bounce(MenuBarLayout::kMenu);
+    scheduleOnce("Menu3_leave", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1);
+}
+
+void Make_up::Sound3(MenuItem*) { bar->toggleSound(); }
+
+void Make_up::Share3(MenuItem*) { bar->shareTap({nextButton, nextMenu, thumbPanel}); }
+
+void Make_up::fun_settingTouchOn(float) { bar->setButtonsTouch(true); }
+void Make_up::fun_settingTouchOff(float) { bar->setButtonsTouch(false); }
+void Make_up::setting_for_var(float) { bar->rearm(); }

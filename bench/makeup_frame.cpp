@@ -1,0 +1,110 @@
+// The makeup studio under load. A touch-moved event with the eyes following must stay within 20
+// microseconds; the studio's frame with a column of ten thumbnails, the category strip and a sparkle must
+// stay within 1.15 times the same quads submitted straight to SDL_RenderGeometry.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "Make_up.h"
+#include "MenuTouchDown.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "core/Trace.h"
+#include "media/AudioEngine.h"
+#include "media/ParticleSystem.h"
+#include "media/RecordingAudioBackend.h"
+#include "render/Sprite.h"
+
+#include "FrameBench.h"
+
+namespace {
+
+using namespace engine;
+using namespace frame_bench;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFrames = 300;
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
+}
+
+Make_up* openStudio() {
+    setLogEnabled(false);
+    Trace::instance().setRecording(false);
+    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
+    Director::instance().reset();
+    Director::instance().replaceScene(Make_up::scene());
+    frames(1);
+    auto* studio = dynamic_cast<Make_up*>(Director::instance().runningScene()->childAt(0));
+    frames(150);  // the strip has slid in
+    return studio;
+}
+
+// Alternating finger places over the face.
+void BM_EyeFollowMove(benchmark::State& state) {
+    Make_up* studio = openStudio();
+    const Vec2 a{300, 800}, b{520, 760};
+    studio->touchBegan(a);
+    if (studio->eyes().touchOnPanel()) {
+        state.SkipWithError("touch began on a panel");
+        return;
+    }
+    bool flip = false;
+    for (auto _ : state) {
+        studio->touchMoved(flip ? a : b);
+        flip = !flip;
+    }
+    benchmark::DoNotOptimize(studio->leftEye()->position());
+    studio->touchEnded(a);
+    Director::instance().reset();
+}
+BENCHMARK(BM_EyeFollowMove)->Unit(benchmark::kMicrosecond);
+
+struct Window : OffscreenWindow {
+    ~Window() {
+        Director::instance().setRenderer(nullptr);
+        Director::instance().reset();
+        close();
+    }
+};
+
+// The lipstick column open with its ten thumbnails (five on show), the strip resting on page 4, and a
+// sparkle kept emitting over the lips.
+void BM_MakeupFrameAgainstRawBaseline(benchmark::State& state) {
+    Window w;
+    if (!w.open()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    Make_up* studio = openStudio();
+    studio->openCategory(Make_up::kLipstick);
+    frames(80);
+    if (!studio->column().isOpen()) {
+        state.SkipWithError("no thumbnails");
+        return;
+    }
+    studio->itemTap(Make_up::kLipstick, 3);
+    ParticleSystem* sparkle = studio->lastBurst();
+    sparkle->stopAllActions();  // kept, and emitting for as long as the benchmark runs
+    sparkle->setDuration(ParticleSystem::kDurationInfinity);
+    sparkle->resetSystem();
+    frames(120);  // the sparkle at its steady count
+
+    Recorder rec;
+    Director::instance().drawScene(rec);
+    RawFrame raw(rec, w.renderer->sdl());
+    Director::instance().setRenderer(w.renderer.get());
+    auto engineFrame = [&] {
+        w.renderer->beginFrame();
+        Director::instance().mainLoop(kFrame);
+        w.sync();
+    };
+    compareWithRaw(state, w, raw, engineFrame, kFrames);
+    state.counters["particles"] = sparkle->particleCount();
+}
+BENCHMARK(BM_MakeupFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
