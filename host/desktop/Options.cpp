@@ -28,7 +28,8 @@ const char* usage() {
            "  --seed N            seed of the random source (1 when headless, time-based otherwise)\n"
            "  --surface WxH       the drawing surface in pixels at start\n"
            "  --monkey N          random play of N events\n"
-           "  --tour DIR          play the built-in tour headless, its screenshots written to DIR\n"
+           "  --tour DIR          play the built-in tour headless, its screenshots written to DIR and all of\n"
+           "                      them in one picture, DIR/index.png\n"
            "  --help, --version\n";
 }
 

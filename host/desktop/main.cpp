@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ContactSheet.h"
 #include "DesktopHostCalls.h"
 #include "Drivers.h"
 #include "Monkey.h"
@@ -127,6 +128,14 @@ int runGame(int argc, char** argv) {
     if (haveScript) {
         ScriptRunner runner(driver, baseDir);
         code = runner.run(script);
+        if (!o.tour.empty() && code == kExitOk) {
+            // The whole tour in one picture, its screenshots in the order they were taken.
+            std::vector<std::string> shots;
+            for (const ScriptCommand& c : script.commands)
+                if (c.kind == ScriptCommand::Kind::Screenshot) shots.push_back((std::filesystem::path(o.tour) / c.text).string());
+            const std::string sheet = (std::filesystem::path(o.tour) / "index.png").string();
+            if (!writeContactSheet(shots, sheet)) code = fail(kExitFailure, sheet + ": cannot write the contact sheet");
+        }
     } else if (o.monkey) {
         MonkeyOptions m;
         m.events = *o.monkey;

@@ -227,6 +227,7 @@ TEST_F(Runner, TourWritesItsScreenshots) {
     for (const auto& e : std::filesystem::directory_iterator(dir / "tour"))
         if (e.path().extension() == ".png") ++pictures;
     EXPECT_GE(pictures, 3u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "tour" / "index.png")) << "the contact sheet";
 }
 
 }  // namespace
