@@ -253,6 +253,10 @@ private:
 
     // ==== spa-tools: members of the spot-removal tools and the eye slices (SpaSpotTools.cpp) ====
     // (add below this line)
+    // The nine spots back in their places, at every pick of the face brush or the face soap.
+    void putBackBrushSpots();
+    // A removal's own particle system at `at`, over the face; `scale` times the screen factors.
+    void removalBurst(const char* plist, engine::Vec2 at, float scale);
 
     // ==== end of the spa-tools block ====
 

@@ -52,7 +52,9 @@ bool RenderTexture::begin(Color4B clear) {
     if (!ensureTarget()) return false;
     if (target_) host_->pushTarget(target_->sdlTexture(host_->sdl()), {float(w_), float(h_)}, w_, h_);
     else host_->setCanvas({float(w_), float(h_)}, w_, h_);
-    SDL_SetRenderDrawColor(host_->sdl(), clear.r, clear.g, clear.b, clear.a);
+    // The picture holds premultiplied pixels, like everything drawn into it.
+    const auto pm = [&](uint8_t c) { return uint8_t((c * unsigned(clear.a) + 127) / 255); };
+    SDL_SetRenderDrawColor(host_->sdl(), pm(clear.r), pm(clear.g), pm(clear.b), clear.a);
     SDL_RenderClear(host_->sdl());
     drawing_ = true;
     return true;
@@ -98,8 +100,12 @@ bool RenderTexture::saveToPath(const std::string& path) {
 }
 
 bool RenderTexture::saveToFile(const std::string& name) {
-    if (!saveToPath(platform::writableDir() + "/" + name)) return false;
-    trace("photo_saved", Json::object({{"file", name}}));
+    const std::string path = platform::writableDir() + "/" + name;
+    if (!saveToPath(path)) return false;
+    Json event = Json::object({{"file", name}});
+    const std::string copy = platform::keepPhoto(path);
+    if (!copy.empty()) event.set("album", copy);
+    trace("photo_saved", std::move(event));
     return true;
 }
 

@@ -46,7 +46,30 @@ bool pngHeaderSane(const unsigned char* d, size_t n) {
     }
     return false;
 }
+
+void premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x, p += 4) {
+            const unsigned a = p[3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
+        }
+    }
+}
 }  // namespace
+
+void unpremultiply(uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
+        const unsigned a = rgba[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            rgba[0] = rgba[1] = rgba[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) rgba[c] = uint8_t(std::min(255u, (rgba[c] * 255u + a / 2) / a));
+    }
+}
 
 Texture::Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) { live().insert(this); }
 
@@ -68,6 +91,7 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) 
                                                                      : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba != s) SDL_FreeSurface(s);
     if (!rgba) return nullptr;
+    premultiply(rgba);
     std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
     t->surface_ = rgba;
     return t;
@@ -121,14 +145,23 @@ Color4B Texture::pixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     if (!renderer) return nullptr;
     for (auto& [r, t] : gpu_)
         if (r == renderer) return t;
     if (!surface_) return nullptr;  // a render target of another renderer
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
+    if (straight) {
+        std::vector<uint8_t> px(size_t(w_) * size_t(h_) * 4);
+        for (int y = 0; y < h_; ++y)
+            std::memcpy(px.data() + size_t(y) * size_t(w_) * 4,
+                        static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch), size_t(w_) * 4);
+        unpremultiply(px.data(), size_t(w_) * size_t(h_));
+        SDL_UpdateTexture(t, nullptr, px.data(), w_ * 4);
+    } else {
+        SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
+    }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);

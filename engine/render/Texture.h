@@ -1,7 +1,11 @@
 #pragma once
-// A decoded picture. The pixels are kept in memory (straight alpha, RGBA byte order) so a texture can be made
-// without any renderer and uploaded again after the host loses its graphics state; the GPU copy is created
-// lazily, once per SDL renderer that draws it.
+// A decoded picture. The pixels are kept in memory (RGBA byte order) so a texture can be made without any
+// renderer and uploaded again after the host loses its graphics state; the GPU copy is created lazily, once
+// per SDL renderer that draws it.
+//
+// Pixels are premultiplied by their alpha when decoded: PNGs store transparent pixels black (or any
+// colour), and a filtered draw at any scale but 1 would mix that colour into every edge. Render targets
+// hold premultiplied pixels too, since everything is drawn into them premultiplied.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +21,9 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// Premultiplied RGBA back to straight alpha, in place (what PNG files and readers expect).
+void unpremultiply(uint8_t* rgba, size_t pixels);
+
 class Texture {
 public:
     // Pictures larger than this on either side are treated as broken (no device draws them, and a
@@ -31,7 +38,7 @@ public:
     // cache and the callers decide what the player and the developer see.
     static std::unique_ptr<Texture> fromFile(const std::string& path, std::string name);
     static std::unique_ptr<Texture> fromMemory(const void* data, size_t size, std::string name);
-    // `rgba` holds w * h * 4 bytes, rows top to bottom, straight alpha.
+    // `rgba` holds w * h * 4 bytes, rows top to bottom, straight alpha (premultiplied here, like a file).
     static std::unique_ptr<Texture> fromPixels(int w, int h, const uint8_t* rgba, std::string name);
     // A texture that is only a GPU render target of one renderer (render textures); it owns `target`.
     static std::unique_ptr<Texture> wrapTarget(SDL_Renderer* renderer, SDL_Texture* target, int w, int h,
@@ -41,12 +48,13 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     Size size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
-    // The decoded pixels (SDL_PIXELFORMAT_RGBA32); null for render targets.
+    // The decoded pixels (SDL_PIXELFORMAT_RGBA32, premultiplied); null for render targets.
     SDL_Surface* surface() const { return surface_; }
-    Color4B pixel(int x, int y) const;  // top-left origin; transparent black outside or without pixels
+    Color4B pixel(int x, int y) const;  // premultiplied, top-left origin; transparent black outside or without pixels
 
-    // The GPU copy for `renderer`, made on first use; null when it cannot be made.
-    SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
+    // The GPU copy for `renderer`, made on first use; null when it cannot be made. `straight`: a renderer
+    // without premultiplied blending gets the pixels divided by their alpha again.
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer, bool straight = false) const;
     // Forgets every GPU copy (the host recreated its surface); they are made again when next drawn.
     void releaseGpuCopies();
     // A renderer is going away: its textures die with it.
