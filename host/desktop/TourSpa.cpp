@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "Tour.h"
 
@@ -21,6 +23,40 @@ std::string up(int x, int y) { return "up " + std::to_string(x) + " " + std::to_
 
 // A swipe to the next page of the tool strip, and the page settling.
 const char* kNextPage = "drag 600 150 300 150 0.3\nwait 1\n";
+
+// ---- spot-removal tools and eye slices: a visit of their own ----
+
+// Each move on its own frame, so none is merged with the next.
+std::string moves(std::initializer_list<std::pair<int, int>> points) {
+    std::string out;
+    for (auto [x, y] : points) out += "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\n";
+    return out;
+}
+
+// The plucker's tip at + (-130, 40) on each pimple, the tweezers' at + (-90, 75) on each brow hair, both
+// slices laid on the eyes, and the face brush over the nine spots.
+std::string spotToolsVisit() {
+    return std::string("mark tour: spa spot tools\n"
+                       "tap @spaTile\n"
+                       "wait 4.2\n") +
+           kNextPage + kNextPage + "mark tour: spa plucker\n" + down(390, 220) +
+           moves({{520, 600}, {532, 756}, {371, 578}, {402, 490}}) + "screenshot spa-tools-1-plucker.png\n" +
+           moves({{493, 400}, {637, 505}, {615, 585}, {600, 500}}) + "screenshot spa-tools-2-pimples-gone.png\n" +
+           up(600, 500) + "wait 1\n" + "mark tour: spa tweezers\n" + down(644, 222) +
+           moves({{500, 600}, {363, 682}, {344, 687}}) + "screenshot spa-tools-3-tweezers.png\n" +
+           moves({{357, 702}, {402, 687}, {549, 674}, {592, 685}, {537, 689}, {589, 703}, {600, 600}}) +
+           "screenshot spa-tools-4-brows-plucked.png\n" + up(600, 600) + "wait 1\n" +
+           "mark tour: spa eye slices\n" + kNextPage + "screenshot spa-tools-5-page4.png\n" + down(420, 310) +
+           moves({{380, 420}, {330, 540}, {282, 640}, {282, 640}}) + up(282, 640) + down(526, 310) +
+           moves({{520, 420}, {500, 540}, {480, 640}, {480, 640}}) + "screenshot spa-tools-6-slices.png\n" +
+           up(480, 640) + "wait 0.5\n" + "screenshot spa-tools-7-slices-laid.png\n" +
+           "mark tour: spa face brush\n" + kNextPage + down(624, 228) +
+           moves({{500, 500}, {340, 500}, {238, 604}, {266, 515}, {406, 433}, {533, 584}}) +
+           "screenshot spa-tools-8-brush.png\n" + moves({{462, 524}, {431, 616}, {385, 669}, {387, 795}}) +
+           up(387, 795) + "wait 1\n" + "screenshot spa-tools-9-brushed.png\n" +
+           "back\n"
+           "wait 1.5\n";
+}
 
 }  // namespace
 
@@ -50,7 +86,8 @@ const char* spaTour() {
         "screenshot spa-13-mask-washed.png\n" +
         "mark tour: spa page 5\n" + kNextPage + "screenshot spa-14-page5.png\n" +
         "back\n"
-        "wait 1.5\n";
+        "wait 1.5\n" +
+        spotToolsVisit();
     return script.c_str();
 }
 
