@@ -210,6 +210,8 @@ void HairSalon::createCharacter() {
 void HairSalon::createPanel() {
     dropBatch = addChild(named(SpriteBatchNode::create(files::kDrops, 500), "dropBatch"), 6008);
     bubbleBatch = addChild(named(SpriteBatchNode::create(files::kBubbles, 500), "bubbleBatch"), 6008);
+    dropSpots.batch = dropBatch;
+    bubbleSpots.batch = bubbleBatch;
     nextButton = sprite(files::kNextButton, "nextButton", {736, 199}, 6012);
     prevButton = sprite(files::kPrevButton, "prevButton", {30, 199}, 6012);
 
@@ -415,12 +417,14 @@ void HairSalon::startWave() {
 Sprite* HairSalon::addBubble(Vec2 p) {
     Sprite* s = bubbleBatch->addChild(Sprite::createWithTexture(bubbleBatch->texture()), 0, nextBubbleTag++);
     s->setPosition(p);
+    addSpot(bubbleSpots, s);
     return s;
 }
 
 Sprite* HairSalon::addDrop(Vec2 p) {
     Sprite* s = dropBatch->addChild(Sprite::createWithTexture(dropBatch->texture()), 0, nextDropTag++);
     s->setPosition(p);
+    addSpot(dropSpots, s);
     return s;
 }
 

@@ -88,8 +88,10 @@ public:
     void SoftCurlMethod(engine::Vec2 p);
     void ColorMethod(engine::Vec2 p);
     void RazorMethod(engine::Vec2 p);
-    // Their helpers. Bubbles and drops are made for a batch of kBatchCapacity: the oldest goes first.
-    static constexpr int kBatchCapacity = 500;
+    // Their helpers. Bubbles and drops stop at kMaxBubblesOrDrops each, the oldest hundredth going when
+    // it is reached: five minutes of the fastest steady shampooing make about 17,500 (one a frame at
+    // most), so play never gets there and old lather does not vanish.
+    static constexpr int kMaxBubblesOrDrops = 20000;
     void RemoveChildBubble(engine::Node* node);
     void RemoveChildDrop(engine::Node* node);
     void RemoveChildSeq(engine::Node* node);
@@ -172,6 +174,22 @@ private:
     void restyleTouched(engine::Vec2 p, int style);
     static std::unique_ptr<engine::RepeatForever> wobble();
 
+    // The bubbles or the drops with where each lies (they never move), in order of creation, which is
+    // the order of their tags: the rinse and the wipe of every move read these compact lists rather than
+    // thousands of nodes, and remove what they find in one pass.
+    struct Spots {
+        engine::SpriteBatchNode* batch = nullptr;
+        std::vector<float> x, y;
+        std::vector<engine::Node*> nodes;
+    };
+    void addSpot(Spots& spots, engine::Sprite* s);
+    // Indices of the spots whose box intersects r, oldest first; only the oldest when `oldestOnly`.
+    std::vector<size_t> spotsUnder(const Spots& spots, const engine::Rect& r, bool oldestOnly) const;
+    void removeSpots(Spots& spots, const std::vector<size_t>& ascending);
+    void removeSpot(Spots& spots, engine::Node* node);
+    void removeAllSpots(Spots& spots);
+    void makeRoomFor(Spots& spots);
+
     float POSX = 1, POSY = 1, uniformScale = 1;
 
     // Character.
@@ -218,6 +236,7 @@ private:
     engine::Sprite* hitProbe = nullptr;
     engine::SpriteBatchNode* bubbleBatch = nullptr;
     engine::SpriteBatchNode* dropBatch = nullptr;
+    Spots bubbleSpots, dropSpots;
     int nextBubbleTag = kFirstBubbleTag;
     int nextDropTag = kFirstDropTag;
     engine::Point touchBeganPoint;

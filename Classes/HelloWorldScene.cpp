@@ -350,12 +350,12 @@ void HelloWorldScene::buildCategoryColumn() {
     }
 }
 
-Menu* HelloWorldScene::invisibleButton(const std::string& name, Vec2 at, int z,
+Menu* HelloWorldScene::invisibleButton(const std::string& menuName, const std::string& itemName, Vec2 at, int z,
                                        std::function<void(MenuItem*)> handler) {
     auto item = named(MenuItemImage::create(files::kInvisibleButton, files::kInvisibleButton, std::move(handler)),
-                      name + "Item");
+                      itemName);
     item->setOpacity(0);
-    Menu* m = addChild(named(Menu::create(std::move(item)), name), z);
+    Menu* m = addChild(named(Menu::create(std::move(item)), menuName), z);
     m->setPosition(at);
     return m;
 }
@@ -378,15 +378,15 @@ void HelloWorldScene::buildMenuBar() {
 }
 
 void HelloWorldScene::buildBackArrow() {
-    backPicture = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
-    backPicture->setPosition(650, 940);
-    backMenu = invisibleButton("backButton", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
+    backArrow = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
+    backArrow->setPosition(650, 940);
+    backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
 
     // The arrow is drawn right of its button and only a sliver of it would take a tap. The button's area
     // grows over the whole picture of the arrow; neither moves, and the invisible picture stays put.
     MenuItem* item = backMenu->items().front();
     const Rect own = item->rect();
-    Rect arrow = backPicture->boundingBox();
+    Rect arrow = backArrow->boundingBox();
     arrow.origin = arrow.origin - backMenu->position();
     const float left = std::min(own.minX(), arrow.minX()), right = std::max(own.maxX(), arrow.maxX());
     const float bottom = std::min(own.minY(), arrow.minY()), top = std::max(own.maxY(), arrow.maxY());
@@ -405,9 +405,9 @@ void HelloWorldScene::buildPagingArrows() {
 }
 
 void HelloWorldScene::buildNextButton() {
-    nextPicture = addChild(named(Sprite::create(files::kNextPicture), "nextPicture"), 500);
-    nextPicture->setPosition(700, 850);
-    nextMenu = invisibleButton("nextButton", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
+    nextButton = addChild(named(Sprite::create(files::kNextPicture), "nextButton"), 500);
+    nextButton->setPosition(700, 850);
+    nextMenu = invisibleButton("nextMenu", "nextItem", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
 }
 
 // ---- touches and eyes ---------------------------------------------------------------------------------
@@ -558,7 +558,7 @@ void HelloWorldScene::keyBackClicked() { Director::instance().replaceScene(Level
 
 void HelloWorldScene::Next3(MenuItem*) {
     PellSound::playEffect(files::kTap);
-    nextPicture->runAction(DelayTime::create(5.0f));
+    nextButton->runAction(DelayTime::create(5.0f));
     scheduleOnce("tapeffect", [this](float dt) { tapeffect(dt); }, 1.0f);
 }
 
@@ -586,7 +586,7 @@ void HelloWorldScene::Menu2(MenuItem*) {
 
 void HelloWorldScene::Sound2(MenuItem*) { bar->toggleSound(); }
 
-void HelloWorldScene::Share2(MenuItem*) { bar->shareTap({backPicture, backMenu, thumbPanel, categoryColumn}); }
+void HelloWorldScene::Share2(MenuItem*) { bar->shareTap({backArrow, backMenu, thumbPanel, categoryColumn}); }
 
 void HelloWorldScene::fun_settingTouchOn2(float) { bar->setButtonsTouch(true); }
 void HelloWorldScene::fun_settingTouchOff2(float) { bar->setButtonsTouch(false); }
