@@ -191,7 +191,7 @@ bool SdlDriver::frame() {
     }
     // Headless, only screenshots show the picture: drawing one frame in six keeps the drawing code exercised
     // at a sixth of the cost of a software-rendered frame.
-    const bool draw = !headless_ || ++frameNo_ % kHeadlessDrawEvery == 0;
+    const bool draw = !headless_ || drawAll_ || ++frameNo_ % kHeadlessDrawEvery == 0;
     auto& director = engine::Director::instance();
     director.setRenderer(draw ? renderer_.get() : nullptr);
     if (draw) renderer_->beginFrame();
@@ -199,6 +199,8 @@ bool SdlDriver::frame() {
     // In the background nothing advances, but the window still shows the paused scene.
     if (draw && !director.isAnimating()) director.drawScene(*renderer_);
     if (draw) renderer_->present();
+    // Nothing paces a headless run: without the wait, frames pile up unfinished inside the GL driver.
+    if (draw && headless_) renderer_->finish();
     if (!headless_) pace();
     return true;
 }

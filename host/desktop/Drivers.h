@@ -16,6 +16,8 @@ public:
     ~SdlDriver() override;
     // False with the reason on standard error.
     bool open(bool headless, int w, int h);
+    // Headless: every frame drawn (otherwise one in six, enough for the drawing code to run).
+    void setDrawAll(bool on) { drawAll_ = on; }
     int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
     int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
@@ -43,6 +45,7 @@ private:
     bool mouseDown_ = false;
     Uint64 lastTick_ = 0;
     unsigned frameNo_ = 0;
+    bool drawAll_ = false;
 };
 
 }  // namespace desktop

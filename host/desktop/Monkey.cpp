@@ -151,6 +151,7 @@ void Monkey::frame() {
     director.mainLoop(kFrame);
     if (draw) {
         renderer_->present();
+        renderer_->finish();  // on the virtual clock nothing else waits for the driver
         ++report_.framesDrawn;
     }
     ++report_.frames;

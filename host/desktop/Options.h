@@ -17,6 +17,7 @@ struct Options {
     int surfaceW = 0, surfaceH = 0;  // --surface WxH; 0 = the default of the mode
     std::optional<long> monkey;
     std::string tour;        // --tour DIR: the built-in tour, headless, screenshots into DIR
+    bool drawAll = false;    // --draw-all: headless, every frame drawn and finished
     bool help = false, version = false;
 };
 

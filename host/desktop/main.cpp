@@ -121,6 +121,7 @@ int runGame(int argc, char** argv) {
 
     SdlDriver driver;
     if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
+    driver.setDrawAll(o.drawAll);
     host::rendererInitialised(driver.surfaceWidth(), driver.surfaceHeight());
     director.applyPendingScene();  // the first scene runs before the first script command looks for its nodes
 
@@ -143,6 +144,7 @@ int runGame(int argc, char** argv) {
         m.surfaceWidth = driver.surfaceWidth();
         m.surfaceHeight = driver.surfaceHeight();
         m.renderer = driver.renderer();
+        if (o.drawAll) m.drawEvery = 1;
         code = runMonkey(m);
     } else if (headless) {
         driver.play(60);  // nothing to play: the launch, one second of it
