@@ -61,6 +61,7 @@ constexpr const char* kMusic = "LEVEL SCREEN.mp3";
 constexpr const char* kButtonTap = "button tap.mp3";
 constexpr const char* kArrow = "Back-button.png";
 constexpr const char* kHairSpray = "HairParticleImage.png";
+constexpr const char* kHairBow = "Hair_Bow.png";
 }  // namespace files
 
 namespace {
@@ -123,7 +124,7 @@ std::string indexed(const char* member, int i) { return std::string(member) + "[
 }  // namespace
 
 std::vector<std::string> HairSalon::assetNames() {
-    std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray};
+    std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray, files::kHairBow};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -201,6 +202,9 @@ void HairSalon::createCharacter() {
     eyebrows = sprite(files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
     lips = sprite(files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
     eyeLids = sprite(files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
+    // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
+    // the panel; nothing tests it.
+    hairBow = sprite(files::kHairBow, "hairBow", {254, 762}, kHairBowZ);
 }
 
 void HairSalon::createPanel() {

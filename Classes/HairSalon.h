@@ -33,6 +33,7 @@ public:
     static constexpr int kFirstDropTag = 2000;
     // Far outside the canvas: effect nodes wait here instead of being removed.
     static constexpr engine::Vec2 kOffScreen{500000, 500000};
+    static constexpr int kHairBowZ = 1900;  // above the front strands (below 1800), below the panel
 
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
@@ -181,6 +182,7 @@ private:
     engine::Sprite* eyebrows = nullptr;
     engine::Sprite* lips = nullptr;
     engine::Sprite* eyeLids = nullptr;
+    engine::Sprite* hairBow = nullptr;
 
     // Strands.
     std::vector<engine::Point> PositionsFrontHair;

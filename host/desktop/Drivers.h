@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Recorder.h"
 #include "Runner.h"
 #include "render/SdlRenderer.h"
 
@@ -23,7 +25,10 @@ public:
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
 
     bool frame() override;
+    bool step(float seconds) override;
     bool play(long frames) override;
+    // What the player does in the window goes to `recorder` too (null: nothing is recorded).
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     void setSurface(int w, int h) override;
     bool screenshot(const std::string& path) override;
 
@@ -31,7 +36,10 @@ public:
     void runInteractive();
 
 private:
+    bool advance(std::optional<float> seconds);  // one frame, measured or of the given length
     bool pumpEvents();  // false on quit
+    void touch(Recorder::Touch kind, int id, engine::Vec2 surfacePx);
+    void hostCallbackKey(SDL_Keycode key);
     void handle(const SDL_Event& e);
     engine::Vec2 toSurface(float windowX, float windowY) const;
     void setBackground(bool background);
@@ -46,6 +54,7 @@ private:
     Uint64 lastTick_ = 0;
     unsigned frameNo_ = 0;
     bool drawAll_ = false;
+    Recorder* recorder_ = nullptr;
 };
 
 }  // namespace desktop

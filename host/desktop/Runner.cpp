@@ -55,9 +55,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Tap: {
             if (!resolve(c.p1, x, y, why)) return false;
             const engine::Vec2 px = surfacePixels(x, y);
-            if (c.kind == K::Down || c.kind == K::Tap) touches.queueTouchBegan(0, px);
-            if (c.kind == K::Move) touches.queueTouchMoved(0, px);
-            if (c.kind == K::Up) touches.queueTouchEnded(0, px);
+            if (c.kind == K::Down || c.kind == K::Tap) touches.queueTouchBegan(c.touch, px);
+            if (c.kind == K::Move) touches.queueTouchMoved(c.touch, px);
+            if (c.kind == K::Up) touches.queueTouchEnded(c.touch, px);
             if (c.kind == K::Tap && frames(1)) touches.queueTouchEnded(0, surfacePixels(x, y));
             return true;
         }
@@ -80,6 +80,11 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Surface:
             driver_.setSurface(c.w, c.h);
             host::rendererInitialised(c.w, c.h);
+            return true;
+        case K::Resize:
+            // A window changing size: the drawing follows, the host reports nothing.
+            driver_.setSurface(c.w, c.h);
+            engine::Director::instance().setFrameSize({float(c.w), float(c.h)});
             return true;
         case K::Callback:
             if (c.text == "ScaleMyView") host::scaleMyView(c.arg);
@@ -105,6 +110,15 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
             return true;
         }
         case K::Mark: engine::trace("mark", engine::Json::object({{"text", c.text}})); return true;
+        case K::Step:
+            for (float s : c.steps)
+                if (!driver_.step(s)) {
+                    closed_ = true;
+                    break;
+                }
+            return true;
+        case K::Seed:
+        case K::Language: return true;  // applied before the game started
     }
     return true;
 }

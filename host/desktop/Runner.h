@@ -21,6 +21,8 @@ public:
             if (!frame()) return false;
         return true;
     }
+    // One frame `seconds` long: a recorded frame of a window, replayed as long as it was.
+    virtual bool step(float seconds) = 0;
     // The host's drawing surface changes size (the game is told separately).
     virtual void setSurface(int w, int h) = 0;
     // The current frame as a PNG of the surface size.

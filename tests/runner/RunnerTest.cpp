@@ -25,7 +25,15 @@ TEST_F(Runner, ScriptsThatDoNotParseStopBeforeTheGameStarts) {
         {"frames -3\n", 1, "frames"},
         {"tap 10\n", 1, "point"},
         {"tap @\n", 1, "name"},
-        {"down 1 2 3\n", 1, "unexpected"},
+        {"down 1 2 3 4\n", 1, "unexpected"},
+        {"down 1 2 x\n", 1, "finger"},
+        {"step\n", 1, "step"},
+        {"step 0.016 0\n", 1, "step"},
+        {"step 2\n", 1, "step"},
+        {"wait 1\nseed 3\n", 2, "before every other command"},
+        {"seed -4\n", 1, "seed"},
+        {"language fra\n", 1, "language"},
+        {"resize 0 10\n", 1, "resize"},
         {"drag 1 2 3 4\n", 1, "seconds"},
         {"drag @a @b\n", 1, "seconds"},
         {"surface 0 100\n", 1, "surface"},
@@ -62,6 +70,10 @@ TEST_F(Runner, BadOptionsExitWithTwo) {
         {"--script", "no-such-script.vps"},
         {"--resources", "no-such-folder"},
         {"--tour", "t", "--script", "x"},
+        {"--replay", "x", "--headless"},
+        {"--replay", "x", "--script", "y"},
+        {"--record", "r.vps", "--headless"},
+        {"--record", "r.vps", "--script", "x"},
     };
     for (const auto& args : cases) {
         std::string all;
