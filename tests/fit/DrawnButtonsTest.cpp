@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "HairSalon.h"
+#include "HelloWorldScene.h"
+#include "ThumbnailColumn.h"
 #include "common/GameFixture.h"
 #include "core/Layer.h"
 #include "core/Node.h"
+#include "input/Menu.h"
 #include "render/Sprite.h"
 
 using engine::Node;
@@ -66,6 +69,21 @@ struct Play : testing_support::GameTest {
             tap(salon()->next()->worldBoundingBox().center());
             advance(0.35);
         }
+    }
+    static HelloWorldScene* wardrobe() {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? dynamic_cast<HelloWorldScene*>(s->childAt(0)) : nullptr;
+    }
+    static void toWardrobe() {
+        launch();
+        engine::Director::instance().replaceScene(HelloWorldScene::scene());
+        frames(1);
+        advance(2.1);  // the girl and the column in place, the settings button on
+    }
+    static void toWardrobeCategory(int k) {
+        toWardrobe();
+        tap(wardrobe()->categoryMenu(k)->items().front()->worldBoundingBox().center());
+        advance(1.0);
     }
     static void fanOutSalonBar() {
         tap(drawnCentre("settingsItem"));
@@ -169,6 +187,24 @@ std::vector<DrawnButton> salonRows() {
     return rows;
 }
 
+std::vector<DrawnButton> wardrobeRows() {
+    std::vector<DrawnButton> rows;
+    rows.push_back({"WardrobeNext", [] { Play::toWardrobe(); }, named("nextButton"), opens("HairSalon"), 1.1});
+    rows.push_back({"WardrobeBackArrow", [] { Play::toWardrobe(); }, named("backArrow"), opens("Make_up"), 1.1});
+    rows.push_back({"WardrobeSettings", [] { Play::toWardrobe(); }, named("settingsItem"),
+                    [] { return game::Menu_Open_Close2 == 2; }});
+    // 7 and 8 wait above the column's view; 6 reaches over y 1000, where the touch-down menus take no tap.
+    for (int k = 1; k <= 5; ++k)
+        rows.push_back({"WardrobeCategory" + std::to_string(k), [] { Play::toWardrobe(); },
+                        named("categoryButtons[" + std::to_string(k) + "]"),
+                        [k] { return Play::wardrobe()->isOpen(k) == 1; }});
+    rows.push_back({"WardrobeThumbnail", [] { Play::toWardrobeCategory(HelloWorldScene::kDresses); },
+                    named("thumbItems[2]"), [] { return game::Dress_var == 2; }});
+    rows.push_back({"WardrobePageNext", [] { Play::toWardrobeCategory(HelloWorldScene::kDresses); },
+                    named("pageNextButton"), [] { return Play::wardrobe()->page() == 2; }});
+    return rows;
+}
+
 std::vector<DrawnButton> rows() {
     std::vector<DrawnButton> rows = {
         {"SplashPlay", [] { Play::launch(); }, named("splashPlay"), opens("Main_Theam")},
@@ -184,6 +220,7 @@ std::vector<DrawnButton> rows() {
         {"SelectHairSalon", [] { Play::toActivitySelect(); }, named("hairSalonTile"), opens("HairSalon"), 1.6},
     };
     for (DrawnButton& r : salonRows()) rows.push_back(std::move(r));
+    for (DrawnButton& r : wardrobeRows()) rows.push_back(std::move(r));
     return rows;
 }
 
