@@ -288,12 +288,16 @@ void SdlDriver::setSurface(int w, int h) {
     engine::Director::instance().setRenderer(renderer_.get());
 }
 
-bool SdlDriver::screenshot(const std::string& path) {
+bool SdlDriver::screenshot(const std::string& path, std::string& why) {
     renderer_->beginFrame();
     engine::Director::instance().drawScene(*renderer_);
     std::vector<uint8_t> px;
     int w = 0, h = 0;
-    return renderer_->readPixels(px, w, h) && engine::savePng(path, px.data(), w, h);
+    if (!renderer_->readPixels(px, w, h)) {
+        why = std::string("the frame cannot be read back: ") + SDL_GetError();
+        return false;
+    }
+    return engine::savePng(path, px.data(), w, h, &why);
 }
 
 void SdlDriver::runInteractive() {

@@ -30,7 +30,7 @@ public:
     // What the player does in the window goes to `recorder` too (null: nothing is recorded).
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     void setSurface(int w, int h) override;
-    bool screenshot(const std::string& path) override;
+    bool screenshot(const std::string& path, std::string& why) override;
 
     // The window without a script: until the player closes it.
     void runInteractive();

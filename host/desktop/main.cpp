@@ -48,10 +48,17 @@ bool readFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-// The exit event, then the game torn down while the engine's caches still stand.
+// The exit event, then the game torn down while the engine's caches still stand. A trace that could not be
+// written fails a run that had gone well otherwise.
 int finish(int code) {
+    auto& trace = engine::Trace::instance();
     engine::trace("exit", engine::Json::object({{"code", code}}));
-    engine::Trace::instance().closeFile();
+    if (!trace.closeFile() || !trace.writeError().empty()) {
+        if (code == desktop::kExitOk) {  // otherwise the run has failed and said why already
+            std::fprintf(stderr, "velvet-parlor: cannot write the trace: %s\n", trace.writeError().c_str());
+            code = desktop::kExitScriptFailed;
+        }
+    }
     engine::Director::instance().reset();
     engine::AudioEngine::instance().shutdown();  // no mixer thread left running into static destructors
     return code;
