@@ -262,6 +262,13 @@ void HairSalon::createEffects() {
     showerParticles->setEndSize(showerParticles->endSize() * POSY);
     showerParticles->setEndSizeVar(showerParticles->endSizeVar() * POSY);
 
+    // The held tool at the finger while it is dragged (the shampoo hand, towel and shower follow the
+    // finger themselves). It is only drawn: nothing tests it. For the colour it is the chosen bottle.
+    toolCursor = sprite(kToolTable[0].picture, "toolCursor", kOffScreen, kToolCursorZ);
+    toolCursor->setVisible(false);
+    toolCursorOverlay = toolCursor->addChild(named(Sprite::create(files::kBottleOverlay), "toolCursorOverlay"), 1);
+    toolCursorOverlay->setVisible(false);
+
     dryerParticles = addChild(named(ParticleSystem::create(files::kDryerAir), "dryerParticles"), 6010);
     dryerParticles->setPosition(kOffScreen);
     magicParticles = addChild(named(ParticleSystem::create(files::kMagic), "magicParticles"), 10000);
@@ -455,6 +462,7 @@ void HairSalon::touchMoved(Vec2 p) {
             dryerParticles->setRotation(FrontHair[1]->rotation());
         }
         runTool(static_cast<ToolFlag>(f), p);
+        showToolCursor(static_cast<ToolFlag>(f), p);
         toolUsedThisTouch = true;
         if (toolSoundArmed) {
             const unsigned id = PellSound::playEffect(kToolSounds[f].file, kToolSounds[f].loop);
@@ -670,8 +678,30 @@ void HairSalon::tapBottle(int k) {
 
 void HairSalon::parkEffects() {
     for (Node* n : std::initializer_list<Node*>{shampooHand, towelSprite, showerHead, showerParticles,
-                                                dryerParticles, magicParticles})
+                                                dryerParticles, magicParticles, toolCursor})
         n->setPosition(kOffScreen);
+    toolCursor->setVisible(false);
+}
+
+void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
+    if (f == kShampooFlag || f == kTowelFlag || f == kShowerFlag) return;
+    if (f == kColorFlag) {
+        toolCursor->setTexture(files::kBottleBody);
+        toolCursor->setColor({static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
+                              static_cast<uint8_t>(selectedHairColor[2])});
+        toolCursor->setScale(0.7f * uniformScale);
+        const Size size = toolCursor->contentSize();
+        toolCursorOverlay->setPosition(size.width / 2, size.height / 2);
+        toolCursorOverlay->setVisible(true);
+    } else {
+        for (const ToolEntry& t : kToolTable)
+            if (t.flag == f) toolCursor->setTexture(t.picture);
+        toolCursor->setColor({255, 255, 255});
+        toolCursor->setScale(uniformScale);
+        toolCursorOverlay->setVisible(false);
+    }
+    toolCursor->setPosition(p);
+    toolCursor->setVisible(true);
 }
 
 void HairSalon::stopHint() {

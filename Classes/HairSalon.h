@@ -34,6 +34,7 @@ public:
     // Far outside the canvas: effect nodes wait here instead of being removed.
     static constexpr engine::Vec2 kOffScreen{500000, 500000};
     static constexpr int kHairBowZ = 1900;  // above the front strands (below 1800), below the panel
+    static constexpr int kToolCursorZ = 6011;
 
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
@@ -133,6 +134,7 @@ public:
     engine::Sprite* next() const { return nextButton; }
     engine::Sprite* prev() const { return prevButton; }
     engine::Sprite* hint() const { return hintHand; }
+    engine::Sprite* cursor() const { return toolCursor; }
     engine::SpriteBatchNode* bubbles() const { return bubbleBatch; }
     engine::SpriteBatchNode* drops() const { return dropBatch; }
     int bubbleTagEnd() const { return nextBubbleTag; }
@@ -148,6 +150,7 @@ private:
     void buildMenuBar();
     engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void runTool(ToolFlag f, engine::Vec2 p);
+    void showToolCursor(ToolFlag f, engine::Vec2 p);
     void changePage(int direction);
     void selectTool(int k);
     void selectBottleOnPage(int k);
@@ -201,6 +204,8 @@ private:
     engine::Sprite* lips = nullptr;
     engine::Sprite* eyeLids = nullptr;
     engine::Sprite* hairBow = nullptr;
+    engine::Sprite* toolCursor = nullptr;         // the held tool at the finger; no hit test uses it
+    engine::Sprite* toolCursorOverlay = nullptr;  // the bottle's overlay when the colour is held
 
     // Strands.
     std::vector<engine::Point> PositionsFrontHair;

@@ -3,7 +3,8 @@
 namespace desktop {
 
 // The hair salon: every tool on the hair, every page and the menu bar. The "-held" shots are taken
-// mid-drag, with the held tool at the finger.
+// mid-drag, with the held tool at the finger. The irons and colours come before the cuts, so they
+// show on long hair.
 const char* salonTour() {
     return R"(mark tour: hair salon
 tap @hairSalonTile
@@ -64,19 +65,69 @@ screenshot salon-2-comb.png
 mark tour: dryer
 tap @toolSprites[5]
 wait 0.4
-down 390 300
-move 400 290
-move 390 280
+down 390 930
+move 400 920
+move 390 910
 wait 0.3
 screenshot salon-2-dryer-held.png
-up 390 280
+up 390 910
 wait 0.2
 screenshot salon-2-dryer.png
 tap @nextButton
 wait 0.5
 screenshot salon-3-page3.png
+tap @nextButton
+wait 0.5
+screenshot salon-4-page4.png
+mark tour: straightener
+drag 200 620 200 420 0.6
+wait 0.2
+screenshot salon-4-straightener.png
+mark tour: curler
+tap @toolSprites[9]
+wait 0.4
+drag 160 640 240 400 0.8
+drag 610 640 540 400 0.8
+wait 0.2
+screenshot salon-4-curler.png
+mark tour: soft curler
+tap @toolSprites[10]
+wait 0.4
+drag 260 720 520 720 0.8
+wait 0.2
+screenshot salon-4-soft-curler.png
+tap @nextButton
+wait 0.5
+screenshot salon-5-page5.png
+mark tour: colour
+drag 150 700 640 700 1
+drag 150 560 640 560 1
+wait 0.3
+screenshot salon-5-colour.png
+tap @nextButton
+wait 0.5
+screenshot salon-6-page6.png
+tap @colorBottleBodies[8]
+wait 0.4
+down 110 640
+move 130 600
+move 150 560
+move 170 520
+move 190 480
+wait 0.2
+screenshot salon-6-colour-held.png
+up 190 480
+drag 660 640 580 420 0.6
+wait 0.3
+screenshot salon-6-colour.png
+tap @prevButton
+wait 0.5
+tap @prevButton
+wait 0.5
+tap @prevButton
+wait 0.5
 mark tour: scissors
-drag 120 560 660 560 1
+drag 120 520 660 520 1
 wait 0.3
 screenshot salon-3-scissors.png
 mark tour: trimmer
@@ -97,48 +148,10 @@ mark tour: hair oil
 drag 300 740 480 740 1.5
 wait 0.3
 screenshot salon-2-hair-oil.png
-tap @nextButton
-wait 0.5
-tap @nextButton
-wait 0.5
-screenshot salon-4-page4.png
-mark tour: straightener
-drag 200 620 200 420 0.6
-wait 0.2
-screenshot salon-4-straightener.png
-mark tour: curler
-tap @toolSprites[9]
-wait 0.4
-drag 150 640 150 420 0.8
-drag 620 640 620 420 0.8
-wait 0.2
-screenshot salon-4-curler.png
-mark tour: soft curler
-tap @toolSprites[10]
-wait 0.4
-drag 260 700 520 700 0.8
-wait 0.2
-screenshot salon-4-soft-curler.png
-tap @nextButton
-wait 0.5
-screenshot salon-5-page5.png
-mark tour: colour
-drag 150 700 640 700 1
-drag 150 560 640 560 1
-wait 0.3
-screenshot salon-5-colour.png
-tap @nextButton
-wait 0.5
-screenshot salon-6-page6.png
-tap @colorBottleBodies[8]
-wait 0.4
-drag 200 450 600 450 1
-wait 0.3
-screenshot salon-6-colour.png
 tap @settingsItem
 wait 1
 tap @shareItem
-wait 0.05
+wait 0.12
 screenshot salon-7-photo-flash.png
 wait 0.5
 mark tour: hair salon photo saved

@@ -253,9 +253,14 @@ void lids(cairo_t* cr, const Pose& p, int side, double closed) {
         skinSource(cr);
         cairo_fill(cr);
         cairo_restore(cr);
+        // the rim only below the lid
+        cairo_save(cr);
+        cairo_rectangle(cr, cx - 60, edge, 120, cy + 70 - edge);
+        cairo_clip(cr);
         eyePath(cr, side);
         strokeRound(cr, px(p, 2), withAlpha(st::kOutline, 0.7));
         cairo_new_path(cr);
+        cairo_restore(cr);
         const double half = kEyeRx * std::sqrt(std::max(0.0, 1 - std::pow((edge - cy) / kEyeRy, 2)));
         cairo_move_to(cr, cx - half - 2, edge - 1);
         cairo_curve_to(cr, cx - half / 2, edge + 3, cx + half / 2, edge + 3, cx + half + 2, edge - 1);

@@ -107,27 +107,26 @@ void softCurl(cairo_t* cr, int frame) {
                      }});
 }
 
-// A ringlet: a stack of round coils along the lock, each bright in its middle and shaded into
-// the crease under it, the coils slanting across the lock as a spiral does; the outline swells
-// with each coil.
+// A ringlet: a stack of round coils along the lock, each shaded like a ball (light upper left,
+// dark in the crease under it), slanting across the lock as a spiral does; the outline swells with
+// each coil, so the lock still reads as curls when a cut squashes it.
 void curl(cairo_t* cr, int frame) {
-    const double turns = 4, phase = frame == 1 ? 0 : 0.5;
+    const double turns = 3.2, phase = frame == 1 ? 0 : 0.5;
     auto coil = [=](double s, double u) {
-        const double f = turns * s + 0.22 * u + phase;
+        const double f = turns * s + 0.28 * u + phase;
         return f - std::floor(f);
     };
-    paintPixels(cr, {[=](double s) { return kStrandW / 2.0 + 2.5 * std::sin(2 * M_PI * (turns * s + phase)); },
+    paintPixels(cr, {[=](double s) { return kStrandW / 2.0 + 3 * std::sin(2 * M_PI * (turns * s + phase)); },
                      [=](double s) {
                          const double f = coil(s, 0);
-                         return roundedHalf(s, 22.5, 0.75) * (0.86 + 0.14 * std::sin(M_PI * f));
+                         return roundedHalf(s, 23, 0.78) * (0.74 + 0.26 * std::pow(std::sin(M_PI * f), 0.6));
                      },
                      [=](double s, double u, double) {
                          const double f = coil(s, u);
-                         // bright in each coil's upper middle, dark in the crease between coils
-                         const double round = std::pow(std::sin(M_PI * f), 0.7);
+                         const double round = std::pow(std::sin(M_PI * f), 0.55);
                          const double uc = std::clamp(u + 0.3, -1.0, 1.0);
-                         double b = (0.50 + 0.40 * round) * (0.80 + 0.20 * std::sqrt(std::max(0.0, 1 - uc * uc)));
-                         b += 0.22 * std::exp(-std::pow((f - 0.38) / 0.12, 2)) * (1 - std::abs(u + 0.15));
+                         double b = (0.42 + 0.50 * round) * (0.78 + 0.22 * std::sqrt(std::max(0.0, 1 - uc * uc)));
+                         b += 0.26 * std::exp(-(std::pow((f - 0.36) / 0.13, 2) + std::pow((u + 0.3) / 0.45, 2)));
                          b *= 0.72 + 0.28 * smooth(0.0, 0.2, s);
                          return b;
                      }});
