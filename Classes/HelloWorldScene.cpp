@@ -149,6 +149,7 @@ const CategoryEntry kCategoryTable[Scene_::kCategories] = {
 // Where `completio_Dreaas` puts its burst, by `partical_postion` 1..7.
 constexpr Vec2 kBurstPlaces[] = {{400, 920}, {480, 617}, {400, 850}, {400, 617}, {400, 800}, {510, 617}, {346, 160}};
 constexpr Vec2 kBodyBurstPlace{384, 700};
+constexpr float kEndlessSparkleEmit = 1.0f;
 
 constexpr const char* kSpotLines[6] = {"that's wonderful.mp3", "thanks for all the help.mp3",
                                        "hey they are so cool.mp3", "wow i love them.mp3", "wow that's gorgeos.mp3",
@@ -177,6 +178,7 @@ constexpr Vec2 kColumnPlace{10, 115};
 constexpr Size kColumnView{130, 950};
 constexpr Size kColumnContent{140, 1280};
 constexpr int kColumnZ = 22;
+constexpr int kColumnPriority = 500;
 
 std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
 std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
@@ -333,6 +335,7 @@ void HelloWorldScene::buildCategoryColumn() {
     view->setDirection(ScrollView::Direction::Vertical);
     view->setContentSize(kColumnContent);
     view->setPosition(kColumnPlace);
+    view->setTouchPriority(kColumnPriority);
     categoryColumn = addChild(std::move(view), kColumnZ);
     for (int k = 1; k <= kCategories; ++k) {
         const std::string picture = numbered(files::kCategoryButton, k);
@@ -527,20 +530,30 @@ void HelloWorldScene::sparkleAt(int key) {
     if (key >= 1 && key <= static_cast<int>(std::size(kBurstPlaces))) burst->setPosition(kBurstPlaces[key - 1]);
 }
 
+ParticleSystem* HelloWorldScene::addSparkle(const char* file) {
+    ParticleSystem* p = addChild(named(ParticleSystem::create(file), "burst"), 20);
+    p->setScale(1);
+    // A sparkle goes once its particles are gone, even from a file that never ends by itself; nothing
+    // keeps a finished one.
+    const float emit = p->duration() >= 0 ? p->duration() : kEndlessSparkleEmit;
+    p->runAction(Sequence::create(DelayTime::create(emit), CallFunc::create([p] { p->stopSystem(); }),
+                                  DelayTime::create(p->life() + p->lifeVar()), CallFunc::create([this, p] {
+                                      if (burst == p) burst = nullptr;
+                                  }),
+                                  RemoveSelf::create()));
+    burst = p;
+    return p;
+}
+
 void HelloWorldScene::completio_Dreaas() {
-    burst = addChild(named(ParticleSystem::create(files::kSpotSparkle), "burst"), 20);
-    burst->setScale(1);
-    burst->setAutoRemoveOnFinish(true);
+    addSparkle(files::kSpotSparkle);
     compliment(kSpotLines);
     sparkleAt(game::partical_postion);
 }
 
 void HelloWorldScene::partical() {
-    burst = addChild(named(ParticleSystem::create(files::kBodySparkle), "burst"), 20);
-    burst->setPosition(kBodyBurstPlace);
-    burst->setScale(1);
+    addSparkle(files::kBodySparkle)->setPosition(kBodyBurstPlace);
     burst->setVisible(true);
-    burst->setAutoRemoveOnFinish(true);
     compliment(kBodyLines);
 }
 

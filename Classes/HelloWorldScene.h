@@ -89,6 +89,7 @@ public:
     engine::Menu* backArrowButton() const { return backMenu; }
     engine::Sprite* nextButtonPicture() const { return nextButton; }
     engine::Menu* nextButtonMenu() const { return nextMenu; }
+    // The sparkle added last, while it is alive.
     engine::ParticleSystem* lastBurst() const { return burst; }
     bool panelTouch() const;
     ThumbnailColumn& thumbnails() { return *thumbs; }
@@ -105,6 +106,7 @@ private:
     void openCategory(int k);
     void wear(int k, int t);
     void wearPurse(int t);
+    engine::ParticleSystem* addSparkle(const char* file);
     void sparkleAt(int key);
     void compliment(const char* const* lines);
     engine::Menu* invisibleButton(const std::string& menuName, const std::string& itemName, engine::Vec2 at, int z,

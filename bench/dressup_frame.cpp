@@ -50,6 +50,7 @@ HelloWorldScene* openDressedWardrobe() {
     scene->changeitem(scene->categoryMenu(HelloWorldScene::kDresses)->items().front());
     frames(70);
     scene->changesprite(scene->thumbnails().item(3));
+    scene->lastBurst()->stopAllActions();  // no end: it stays at its full count
     scene->lastBurst()->setDuration(ParticleSystem::kDurationInfinity);
     frames(90);  // the sparkle at its full count
     return scene;

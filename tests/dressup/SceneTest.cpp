@@ -94,6 +94,7 @@ TEST_F(Entrance, StepsOfTheEntrance) {
     EXPECT_EQ(column->viewSize(), engine::Size(130, 950));
     EXPECT_EQ(column->contentSize(), engine::Size(140, 1280));
     EXPECT_EQ(column->zOrder(), 22);
+    EXPECT_EQ(column->touchPriority(), 500);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(scene->categoryMenu(k)->positionY(), -6000 + 500 * (k - 1));
 
     advance(1.0);

@@ -386,6 +386,67 @@ void mouth(cairo_t* cr, const Pose& p, Mouth m) {
     cairo_new_path(cr);
 }
 
+namespace {
+
+// The parting line of the closed mouth, corner to corner.
+void lipLine(cairo_t* cr) {
+    cairo_move_to(cr, -22, 98);
+    cairo_curve_to(cr, -10, 107, 10, 107, 22, 98);
+}
+
+void upperLip(cairo_t* cr) {
+    cairo_move_to(cr, -22, 98);
+    cairo_curve_to(cr, -15, 94, -9, 90, -4, 91);
+    cairo_curve_to(cr, -2, 91.5, -1, 92.5, 0, 93.5);
+    cairo_curve_to(cr, 1, 92.5, 2, 91.5, 4, 91);
+    cairo_curve_to(cr, 9, 90, 15, 94, 22, 98);
+    cairo_curve_to(cr, 10, 107, -10, 107, -22, 98);
+    cairo_close_path(cr);
+}
+
+void lowerLip(cairo_t* cr) {
+    cairo_move_to(cr, -20, 100);
+    cairo_curve_to(cr, -12, 117, 12, 117, 20, 100);
+    cairo_curve_to(cr, 9, 106.5, -9, 106.5, -20, 100);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void lipsPath(cairo_t* cr) {
+    upperLip(cr);
+    lowerLip(cr);
+}
+
+void lips(cairo_t* cr, const Pose& p, const Rgba& colour, double gloss) {
+    const Rgba rim = darker(colour, 0.35);
+    cairo_new_path(cr);
+    lowerLip(cr);
+    fillLinear(cr, {0, 102}, lighter(colour, 0.12), {0, 116}, darker(colour, 0.08));
+    strokeRound(cr, px(p, 1.6), withAlpha(rim, 0.8));
+    cairo_new_path(cr);
+    upperLip(cr);
+    fillLinear(cr, {0, 90}, darker(colour, 0.1), {0, 104}, colour);
+    strokeRound(cr, px(p, 1.6), withAlpha(rim, 0.8));
+    cairo_new_path(cr);
+    lipLine(cr);
+    strokeRound(cr, px(p, 2.4), rim);
+    cairo_new_path(cr);
+    if (gloss > 0) {
+        openEllipse(cr, -4, 109.5, 7, 2.4);
+        fillSolid(cr, {1, 1, 1, 0.6 * gloss});
+        cairo_new_path(cr);
+        openEllipse(cr, -9, 94.5, 2.6, 1.2);
+        fillSolid(cr, {1, 1, 1, 0.45 * gloss});
+        cairo_new_path(cr);
+    }
+    for (int side : {-1, 1}) {  // the smile's corners
+        smoothOpen(cr, {{side * 21.0, 95}, {side * 24.0, 97}, {side * 25.0, 101}});
+        strokeRound(cr, px(p, 1.6), withAlpha(st::kOutline, 0.5));
+        cairo_new_path(cr);
+    }
+}
+
 void bow(cairo_t* cr, const Pose& p, Pt c, double turn) {
     const double lw = px(p, st::kOutlineWidth);
     cairo_save(cr);
