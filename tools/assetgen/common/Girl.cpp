@@ -292,14 +292,15 @@ void lids(cairo_t* cr, const Pose& p, int side, double closed) {
 }
 
 void brows(cairo_t* cr, const Pose& p, Brow b) {
-    // inner end, top of the arch, outer end (right brow; the left mirrors it)
-    Pt in{30, -73}, top{64, -84}, out{100, -76};
+    // inner end, top of the arch, outer end (right brow; the left mirrors it); close over the eyes, so a
+    // fringe leaves them in view, and slanted hard enough that anger and sadness read at a glance
+    Pt in{30, -64}, top{64, -75}, out{100, -67};
     double w = 7;
     switch (b) {
         case Brow::Normal: break;
-        case Brow::Happy: in = {30, -82}, top = {64, -98}, out = {100, -88}; break;
-        case Brow::Angry: in = {24, -60}, top = {62, -76}, out = {98, -88}, w = 8.5; break;
-        case Brow::Sad: in = {26, -94}, top = {62, -86}, out = {98, -68}; break;
+        case Brow::Happy: in = {30, -72}, top = {64, -88}, out = {100, -78}; break;
+        case Brow::Angry: in = {24, -53}, top = {62, -67}, out = {98, -81}, w = 8.5; break;
+        case Brow::Sad: in = {26, -83}, top = {62, -75}, out = {98, -57}; break;
     }
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
