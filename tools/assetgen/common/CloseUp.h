@@ -11,7 +11,7 @@ namespace assetgen::girl::closeup {
 inline constexpr double kEyeSquash = 37.5 / kEyeRy;
 inline constexpr double kFaceLength = 1.1;
 inline constexpr double kIrisDrop = 5;   // her units below the eye centre
-inline constexpr double kBrowDrop = 12;  // her units
+inline constexpr double kBrowDrop = 3;   // her units
 
 // Her space for the close-up, multiplying the current matrix: hers, longer below the eye line.
 inline void enterFace(cairo_t* cr, const Pose& p) {
