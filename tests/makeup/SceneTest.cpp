@@ -61,6 +61,17 @@ TEST_F(Scene, LayersStandWhereTheLayoutPutsThem) {
     for (const char* tagged : {"eyebrows", "eyeliner", "eyeShadow"}) {
         EXPECT_EQ(makeup->getChildByName(tagged)->tag(), 10);
     }
+    const engine::Rect area = makeup->strip()->getTouchArea();
+    EXPECT_EQ(area.origin, Vec2(1, 50));
+    EXPECT_EQ(area.size.width, 768);
+    EXPECT_EQ(area.size.height, 200);
+    EXPECT_EQ(makeup->strip()->getPageCount(), 5);
+    EXPECT_EQ(makeup->strip()->zOrder(), 20);
+    for (int k = 1; k <= 18; ++k) {
+        EXPECT_EQ(makeup->icon(k)->parent(), makeup->page((k - 1) / 4 + 1)) << k;
+        EXPECT_EQ(makeup->icon(k)->tag(), k);
+        EXPECT_EQ(makeup->icon(k)->zOrder(), 20);
+    }
     // The strip slides in from the left in 1.5 s.
     EXPECT_NEAR(makeup->strip()->positionX(), -5000, 100);
     advance(1.6);
