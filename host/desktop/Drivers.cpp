@@ -234,7 +234,7 @@ bool SdlDriver::advance(std::optional<float> seconds) {
     }
     // Headless, only screenshots show the picture: drawing one frame in six keeps the drawing code exercised
     // at a sixth of the cost of a software-rendered frame.
-    const bool draw = !headless_ || ++frameNo_ % kHeadlessDrawEvery == 0;
+    const bool draw = !headless_ || drawAll_ || ++frameNo_ % kHeadlessDrawEvery == 0;
     auto& director = engine::Director::instance();
     director.setRenderer(draw ? renderer_.get() : nullptr);
     if (draw) renderer_->beginFrame();
@@ -243,6 +243,8 @@ bool SdlDriver::advance(std::optional<float> seconds) {
     // In the background nothing advances, but the window still shows the paused scene.
     if (draw && !director.isAnimating()) director.drawScene(*renderer_);
     if (draw) renderer_->present();
+    // Nothing paces a headless run: without the wait, frames pile up unfinished inside the GL driver.
+    if (draw && headless_) renderer_->finish();
     if (!headless_ && !seconds) pace();
     return true;
 }
@@ -286,12 +288,16 @@ void SdlDriver::setSurface(int w, int h) {
     engine::Director::instance().setRenderer(renderer_.get());
 }
 
-bool SdlDriver::screenshot(const std::string& path) {
+bool SdlDriver::screenshot(const std::string& path, std::string& why) {
     renderer_->beginFrame();
     engine::Director::instance().drawScene(*renderer_);
     std::vector<uint8_t> px;
     int w = 0, h = 0;
-    return renderer_->readPixels(px, w, h) && engine::savePng(path, px.data(), w, h);
+    if (!renderer_->readPixels(px, w, h)) {
+        why = std::string("the frame cannot be read back: ") + SDL_GetError();
+        return false;
+    }
+    return engine::savePng(path, px.data(), w, h, &why);
 }
 
 void SdlDriver::runInteractive() {

@@ -18,6 +18,8 @@ public:
     ~SdlDriver() override;
     // False with the reason on standard error.
     bool open(bool headless, int w, int h);
+    // Headless: every frame drawn (otherwise one in six, enough for the drawing code to run).
+    void setDrawAll(bool on) { drawAll_ = on; }
     int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
     int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
@@ -28,7 +30,7 @@ public:
     // What the player does in the window goes to `recorder` too (null: nothing is recorded).
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     void setSurface(int w, int h) override;
-    bool screenshot(const std::string& path) override;
+    bool screenshot(const std::string& path, std::string& why) override;
 
     // The window without a script: until the player closes it.
     void runInteractive();
@@ -51,6 +53,7 @@ private:
     bool mouseDown_ = false;
     Uint64 lastTick_ = 0;
     unsigned frameNo_ = 0;
+    bool drawAll_ = false;
     Recorder* recorder_ = nullptr;
 };
 

@@ -28,6 +28,8 @@ const char* usage() {
            "  --seed N            seed of the random source (1 when headless, time-based otherwise)\n"
            "  --surface WxH       the drawing surface in pixels at start\n"
            "  --monkey N          random play of N events\n"
+           "  --draw-all          headless: draw every frame and wait until it is finished (for timing\n"
+           "                      frames from outside; headless runs otherwise draw only some frames)\n"
            "  --tour DIR          play the built-in tour headless, its screenshots written to DIR and all of\n"
            "                      them in one picture, DIR/index.png\n"
            "  --record FILE       play in the window and write what the player does to FILE, as a script\n"
@@ -53,6 +55,8 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         const char* v = nullptr;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--draw-all") {
+            o.drawAll = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

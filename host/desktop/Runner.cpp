@@ -1,6 +1,8 @@
 #include "Runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "NativeBridge.h"
@@ -91,20 +93,23 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
             else if (c.text == "isAdColonyAdAvailable") host::isAdColonyAdAvailable();
             else host::adColonyVideoShown();
             return true;
-        case K::Screenshot:
-            if (!driver_.screenshot(pathOf(c.text))) {
-                why = "cannot write the screenshot " + pathOf(c.text);
+        case K::Screenshot: {
+            std::string reason;
+            if (!driver_.screenshot(pathOf(c.text), reason)) {
+                why = "cannot write the screenshot " + pathOf(c.text) + ": " + reason;
                 return false;
             }
             return true;
+        }
         case K::Dump: {
             engine::Scene* scene = engine::Director::instance().runningScene();
             const std::string text = (scene ? scene->dump() : engine::Json()).dump() + "\n";
+            errno = 0;
             std::ofstream out(pathOf(c.text), std::ios::binary | std::ios::trunc);
             out << text;
             out.close();
             if (!out) {
-                why = "cannot write the dump " + pathOf(c.text);
+                why = "cannot write the dump " + pathOf(c.text) + ": " + std::strerror(errno ? errno : EIO);
                 return false;
             }
             return true;
@@ -128,6 +133,11 @@ int ScriptRunner::run(const Script& script) {
         std::string why;
         if (!runCommand(c, why)) {
             std::fprintf(stderr, "%s:%d: %s\n", script.file.c_str(), c.line, why.c_str());
+            return kExitScriptFailed;
+        }
+        // A trace that lost events is no record of the run: stop at the command that lost them.
+        if (const std::string& e = engine::Trace::instance().writeError(); !e.empty()) {
+            std::fprintf(stderr, "%s:%d: cannot write the trace: %s\n", script.file.c_str(), c.line, e.c_str());
             return kExitScriptFailed;
         }
         if (closed_) return kExitOk;

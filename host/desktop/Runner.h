@@ -25,8 +25,8 @@ public:
     virtual bool step(float seconds) = 0;
     // The host's drawing surface changes size (the game is told separately).
     virtual void setSurface(int w, int h) = 0;
-    // The current frame as a PNG of the surface size.
-    virtual bool screenshot(const std::string& path) = 0;
+    // The current frame as a PNG of the surface size; false with the reason in `why`.
+    virtual bool screenshot(const std::string& path, std::string& why) = 0;
 };
 
 class ScriptRunner {

@@ -250,7 +250,9 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
     out.commands.clear();
     out.seed.reset();
     out.language.clear();
-    std::istringstream in(text);
+    // Editors on some systems start UTF-8 files with a byte-order mark; the first command is behind it.
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {

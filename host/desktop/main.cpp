@@ -48,10 +48,17 @@ bool readFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-// The exit event, then the game torn down while the engine's caches still stand.
+// The exit event, then the game torn down while the engine's caches still stand. A trace that could not be
+// written fails a run that had gone well otherwise.
 int finish(int code) {
+    auto& trace = engine::Trace::instance();
     engine::trace("exit", engine::Json::object({{"code", code}}));
-    engine::Trace::instance().closeFile();
+    if (!trace.closeFile() || !trace.writeError().empty()) {
+        if (code == desktop::kExitOk) {  // otherwise the run has failed and said why already
+            std::fprintf(stderr, "velvet-parlor: cannot write the trace: %s\n", trace.writeError().c_str());
+            code = desktop::kExitScriptFailed;
+        }
+    }
     engine::Director::instance().reset();
     engine::AudioEngine::instance().shutdown();  // no mixer thread left running into static destructors
     return code;
@@ -134,6 +141,7 @@ int runGame(int argc, char** argv) {
 
     SdlDriver driver;
     if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
+    driver.setDrawAll(o.drawAll);
     engine::platform::setPhotoKeeper([&album](const std::string& photo) { return album.keep(photo); });
     if (recorder.isOpen()) {
         recorder.start(seed, engine::platform::deviceLanguage(), driver.surfaceWidth(), driver.surfaceHeight());
@@ -161,6 +169,7 @@ int runGame(int argc, char** argv) {
         m.surfaceWidth = driver.surfaceWidth();
         m.surfaceHeight = driver.surfaceHeight();
         m.renderer = driver.renderer();
+        if (o.drawAll) m.drawEvery = 1;
         code = runMonkey(m);
     } else if (headless) {
         driver.play(60);  // nothing to play: the launch, one second of it

@@ -8,6 +8,8 @@
 
 #include "HairSalon.h"
 #include "HelloWorldScene.h"
+#include "Make_up.h"
+#include "ScrollLayer.h"
 #include "ThumbnailColumn.h"
 #include "common/GameFixture.h"
 #include "core/Layer.h"
@@ -84,6 +86,27 @@ struct Play : testing_support::GameTest {
         toWardrobe();
         tap(wardrobe()->categoryMenu(k)->items().front()->worldBoundingBox().center());
         advance(1.0);
+    }
+    static Make_up* studio() {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? dynamic_cast<Make_up*>(s->childAt(0)) : nullptr;
+    }
+    // The studio with its strip resting on `page`.
+    static void toStudio(int page = 1) {
+        launch();
+        engine::Director::instance().replaceScene(Make_up::scene());
+        frames(1);
+        advance(2.1);  // the strip slid in, page turns armed
+        if (page > 1) {
+            studio()->strip()->moveToPage(page);
+            advance(0.5);
+        }
+    }
+    static void toStudioCategory(int c) {
+        toStudio(c == Make_up::kLipstick ? 4 : (Make_up::iconOf(c) - 1) / 4 + 1);
+        // In page coordinates: where the page in view draws it (the lipstick's box belongs to page 3).
+        tap(studio()->icon(Make_up::iconOf(c))->boundingBox().center());
+        advance(1.2);  // the thumbnails in the column
     }
     static void fanOutSalonBar() {
         tap(drawnCentre("settingsItem"));
@@ -205,6 +228,51 @@ std::vector<DrawnButton> wardrobeRows() {
     return rows;
 }
 
+// The picture the player sees for each category on its strip page: the lipstick's test box, icon 12 of
+// page 3, lies where page 4 draws icon 16.
+struct StudioIcon {
+    int category, icon;
+};
+constexpr StudioIcon kStudioIcons[] = {
+    {Make_up::kHairstyle, 1}, {Make_up::kEyeLens, 3}, {Make_up::kEyebrows, 5}, {Make_up::kEyeliner, 7},
+    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 11}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
+    {Make_up::kEarrings, 17}, {Make_up::kHairFlowers, 18},
+};
+
+std::vector<DrawnButton> studioRows() {
+    std::vector<DrawnButton> rows;
+    rows.push_back({"StudioNext", [] { Play::toStudio(); }, named("nextButton"), opens("HelloWorldScene"), 1.1});
+    rows.push_back({"StudioSettings", [] { Play::toStudio(); }, named("settingsItem"),
+                    [] { return game::Menu_Open_Close3 == 2; }});
+    for (const StudioIcon& i : kStudioIcons)
+        rows.push_back({"StudioCategory" + std::to_string(i.category),
+                        [i] { Play::toStudio(i.icon == 16 ? 4 : (i.icon - 1) / 4 + 1); },
+                        named("categoryIcons[" + std::to_string(i.icon) + "]"),
+                        [i] { return Play::studio()->isCategoryOpen(i.category); }});
+    rows.push_back({"StudioThumbnail", [] { Play::toStudioCategory(Make_up::kLipstick); }, named("thumbItems[3]"),
+                    [] { return game::LipStick_var == 3; }});
+    rows.push_back({"StudioPageNext", [] { Play::toStudioCategory(Make_up::kEyeLens); }, named("pageNextButton"),
+                    [] { return Play::studio()->currentThumbPage() == 2; }});
+    rows.push_back({"StudioPagePrevious",
+                    [] {
+                        Play::toStudioCategory(Make_up::kEyeLens);
+                        Play::tap(Play::drawnCentre("pageNextButton"));
+                        Play::advance(0.5);
+                    },
+                    named("pagePrevButton"), [] { return Play::studio()->currentThumbPage() == 1; }});
+    auto fannedOut = [] {
+        Play::toStudio();
+        Play::tap(Play::drawnCentre("settingsItem"));
+        Play::advance(1.0);
+    };
+    rows.push_back({"StudioBarMenu", fannedOut, named("menuPicture"), opens("Level_screen"), 1.1});
+    rows.push_back({"StudioBarSound", fannedOut, named("soundPicture"),
+                    [] { return game::music == 0 && Play::runningClass() == "Make_up"; }});
+    rows.push_back({"StudioBarShare", fannedOut, named("sharePicture"),
+                    [] { return !Play::events("photo_saved").empty(); }});
+    return rows;
+}
+
 std::vector<DrawnButton> rows() {
     std::vector<DrawnButton> rows = {
         {"SplashPlay", [] { Play::launch(); }, named("splashPlay"), opens("Main_Theam")},
@@ -221,6 +289,7 @@ std::vector<DrawnButton> rows() {
     };
     for (DrawnButton& r : salonRows()) rows.push_back(std::move(r));
     for (DrawnButton& r : wardrobeRows()) rows.push_back(std::move(r));
+    for (DrawnButton& r : studioRows()) rows.push_back(std::move(r));
     return rows;
 }
 
