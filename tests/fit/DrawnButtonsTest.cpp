@@ -311,14 +311,15 @@ std::vector<DrawnButton> wardrobeRows() {
     return rows;
 }
 
-// The picture the player sees for each category on its strip page: the lipstick's test box, icon 12 of
-// page 3, lies where page 4 draws icon 16.
+// The picture the player sees for each category on its strip page: the mascara's tile is icon 12 of page 3
+// (tested through the box of icon 11, its sparkles); the lipstick's test box, icon 12 of page 3, lies where
+// page 4 draws icon 16. The blush is drawn by icon 13 with icon 14 over it.
 struct StudioIcon {
     int category, icon;
 };
 constexpr StudioIcon kStudioIcons[] = {
     {Make_up::kHairstyle, 1}, {Make_up::kEyeLens, 3}, {Make_up::kEyebrows, 5}, {Make_up::kEyeliner, 7},
-    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 11}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
+    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 12}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
     {Make_up::kEarrings, 17}, {Make_up::kHairFlowers, 18},
 };
 
@@ -332,8 +333,19 @@ std::vector<DrawnButton> studioRows() {
                         [i] { Play::toStudio(i.icon == 16 ? 4 : (i.icon - 1) / 4 + 1); },
                         named("categoryIcons[" + std::to_string(i.icon) + "]"),
                         [i] { return Play::studio()->isCategoryOpen(i.category); }});
-    rows.push_back({"StudioThumbnail", [] { Play::toStudioCategory(Make_up::kLipstick); }, named("thumbItems[3]"),
-                    [] { return game::LipStick_var == 3; }});
+    rows.push_back({"StudioBlushOverlay", [] { Play::toStudio(4); }, named("categoryIcons[14]"),
+                    [] { return Play::studio()->isCategoryOpen(Make_up::kBlush); }});
+    // Each place of the column, on both of its pages.
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j)
+        rows.push_back({"StudioThumbnail" + std::to_string(j),
+                        [j] {
+                            Play::toStudioCategory(Make_up::kLipstick);
+                            if (j > ThumbnailColumn::kPerPage) {
+                                Play::tap(Play::drawnCentre("pageNextButton"));
+                                Play::advance(0.5);
+                            }
+                        },
+                        named("thumbItems[" + std::to_string(j) + "]"), [j] { return game::LipStick_var == j; }});
     rows.push_back({"StudioPageNext", [] { Play::toStudioCategory(Make_up::kEyeLens); }, named("pageNextButton"),
                     [] { return Play::studio()->currentThumbPage() == 2; }});
     rows.push_back({"StudioPagePrevious",
