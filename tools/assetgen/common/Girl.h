@@ -16,7 +16,7 @@ inline constexpr double kEyeRx = 36, kEyeRy = 43;  // the eye opening, an uprigh
 inline constexpr double kIrisR = 30;
 inline constexpr double kIrisDrop = 8;  // the iris sits a little low in the eye, looking at you
 inline constexpr double kChinY = 175;   // bottom of the chin
-inline constexpr double kCrownY = -188; // top of the skull (the hair stands higher)
+inline constexpr double kCrownY = -185; // top of the skull (the hair stands higher)
 
 struct Pose {
     Pt eyes;           // her eye midpoint in the user space of the context
@@ -61,6 +61,11 @@ Pt irisCentre(int side);
 void lids(cairo_t* cr, const Pose& p, int side, double closed);
 void brows(cairo_t* cr, const Pose& p, Brow b);
 void mouth(cairo_t* cr, const Pose& p, Mouth m);
+// Her closed, gently smiling mouth (Mouth::Normal's line) with both lips filled in `colour`: the
+// natural lips of the close-ups and every lipstick. gloss 0..1: the shine on the lower lip.
+void lips(cairo_t* cr, const Pose& p, const Rgba& colour, double gloss = 0.6);
+// Adds that mouth's outline (both lips) to the path.
+void lipsPath(cairo_t* cr);
 // The front end's long straight hair with its fringe, over the face.
 void frontHair(cairo_t* cr, const Pose& p);
 // The pink bow, centred on c, turned by `turn` radians.
