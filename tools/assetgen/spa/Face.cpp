@@ -14,34 +14,13 @@ constexpr Rgba kFlesh{0.80, 0.94, 0.62};
 
 namespace girl = assetgen::girl;
 
-// Her space for the close-up (multiplying the current matrix): the girl's, longer below the
-// eye line.
-void enterFace(cairo_t* cr) {
-    girl::enter(cr, kGirl);
-    cairo_translate(cr, 0, girl::kEyeY);
-    cairo_scale(cr, 1, kFaceLength);
-    cairo_translate(cr, 0, -girl::kEyeY);
-}
+namespace cu = girl::closeup;
 
-// Around one eye, inside enterFace: the face's stretch undone and the eye made less tall.
-void enterEye(cairo_t* cr, int side) {
-    cairo_translate(cr, side * girl::kEyeX, girl::kEyeY);
-    cairo_scale(cr, 1, kEyeSquash / kFaceLength);
-    cairo_translate(cr, -side * girl::kEyeX, -girl::kEyeY);
-}
+void enterFace(cairo_t* cr) { cu::enterFace(cr, kGirl); }
 
-// Paints f(side) in each eye's space.
 template <class F>
 void eachEye(cairo_t* cr, F f) {
-    cairo_save(cr);
-    enterFace(cr);
-    for (int side : {-1, 1}) {
-        cairo_save(cr);
-        enterEye(cr, side);
-        f(side);
-        cairo_restore(cr);
-    }
-    cairo_restore(cr);
+    cu::eachEye(cr, kGirl, f);
 }
 
 void writeFacePicture(Output& out) {
@@ -50,22 +29,7 @@ void writeFacePicture(Output& out) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     enterFace(cr);
-    girl::neck(cr, kGirl);
-    girl::ears(cr, kGirl);
-    // The face with the eyes left open.
-    cairo_save(cr);
-    cairo_rectangle(cr, -400, -400, 800, 900);
-    for (int side : {-1, 1}) {
-        cairo_save(cr);
-        enterEye(cr, side);
-        girl::eyePath(cr, side);
-        cairo_restore(cr);
-    }
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    girl::face(cr, kGirl, false);
-    cairo_restore(cr);
+    cu::faceWithEyeHoles(cr, kGirl);
     cairo_restore(cr);
     out.save(p, "facemak1.png");
 }
@@ -113,8 +77,7 @@ void writeLips(Output& out) {
 void writeBrows(Output& out) {
     Piece p(344, 120, {kBrowsAt});
     cairo_t* cr = p.cr();
-    girl::enter(cr, kGirl);
-    cairo_translate(cr, 0, kBrowDrop);
+    cu::enterBrows(cr, kGirl);
     girl::brows(cr, kGirl, girl::Brow::Normal);
     out.save(p, "spa_view_Eye-Brow.png");
 }

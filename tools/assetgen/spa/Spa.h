@@ -1,6 +1,6 @@
 #pragma once
 // The spa's pictures: where the scene puts them and the shapes several pictures share.
-#include "common/Girl.h"
+#include "common/CloseUp.h"
 #include "spa/Draw.h"
 
 namespace spa {
@@ -25,23 +25,17 @@ inline constexpr Pt kBrowHairsR[4] = {{459, 749}, {502, 760}, {447, 764}, {499, 
 
 inline constexpr double kMidX = 382;  // the face's axis of symmetry
 
-// The shared girl in the close-up. Her eye centres lie on the single eyes (194 apart); her eyes
-// are a little less tall than in the other scenes and centred a little above the single eyes, so
-// a slice laid on an eye hides its opening; below the eyes her face is a little longer, so the
-// chin reaches under the lowest pimple. Her irises are drawn low in their pictures, as low in
-// the eye as hers.
+// The shared girl in the close-up (common/CloseUp.h): her eye centres on the single eyes (194
+// apart), a little above them so a slice laid on an eye hides its opening; her irises are drawn
+// low in their pictures, as low in the eye as hers.
 inline constexpr double kGirlSize = (kIrisR.x - kIrisL.x) / (2 * assetgen::girl::kEyeX);
 inline constexpr double kEyeY = 694;
-inline constexpr double kEyeSquash = 37.5 / assetgen::girl::kEyeRy;
-inline constexpr double kFaceLength = 1.1;
-inline constexpr double kIrisDrop = 5;  // her units below the eye centre
-inline constexpr double kBrowDrop = 12; // her units: the brows sit low enough for the stray hairs
 inline constexpr assetgen::girl::Pose kGirl{{kMidX, kEyeY + assetgen::girl::kEyeY * kGirlSize}, kGirlSize, true};
 inline constexpr Pt kEyeL{kIrisL.x, kEyeY}, kEyeR{kIrisR.x, kEyeY};
 // The eye openings the face leaves (canvas); the eye whites reach further under the face.
 inline constexpr double kEyeRx = assetgen::girl::kEyeRx * kGirlSize;
-inline constexpr double kEyeRy = assetgen::girl::kEyeRy * kEyeSquash * kGirlSize;
-inline constexpr double kIrisY = kEyeY - kIrisDrop * kGirlSize;
+inline constexpr double kEyeRy = assetgen::girl::kEyeRy * assetgen::girl::closeup::kEyeSquash * kGirlSize;
+inline constexpr double kIrisY = kEyeY - assetgen::girl::closeup::kIrisDrop * kGirlSize;
 inline constexpr Pt kMouthAt{kMidX, 528};  // the middle of her closed lips
 
 // Eye slices lying on the eyes: w x h with anchor (0.6, 0.85) puts their centres at
