@@ -62,8 +62,10 @@ void Director::switchTo(std::unique_ptr<Scene> s) {
         running_->onExit();
         running_->cleanup();
         releaseLater(std::move(running_));
+        sceneInGraveyard_ = true;
     }
     running_ = std::move(s);
+    ++sceneSerial_;
     if (input_) input_->sceneChanged();
     running_->onEnter();
     trace("scene", Json::object({{"class", running_->sceneClass()}}));
@@ -74,6 +76,7 @@ void Director::finishTransition() {
     if (running_) running_->setPositionX(0);
     outgoing_->cleanup();
     releaseLater(std::move(outgoing_));
+    sceneInGraveyard_ = true;
 }
 
 void Director::mainLoop(float dt) {
@@ -117,6 +120,10 @@ void Director::releasePending() {
         std::vector<std::unique_ptr<Node>> batch;
         batch.swap(graveyard_);
         batch.clear();
+    }
+    if (sceneInGraveyard_) {
+        sceneInGraveyard_ = false;
+        if (sceneReleased_) sceneReleased_(sceneSerial_);
     }
 }
 

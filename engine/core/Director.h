@@ -66,6 +66,12 @@ public:
     void setInputSource(InputSource* in) { input_ = in; }
     InputSource* inputSource() const { return input_; }
 
+    // Counts the scenes that have started running; 0 before the first.
+    uint64_t sceneSerial() const { return sceneSerial_; }
+    // Called at the end of the frame in which a scene was destroyed, with the serial of the one running now
+    // (caches drop what no running scene uses).
+    void setSceneReleasedHook(std::function<void(uint64_t)> fn) { sceneReleased_ = std::move(fn); }
+
     // Nodes taken out of the tree are destroyed here at the end of the frame.
     void releaseLater(std::unique_ptr<Node> n);
     void releasePending();
@@ -99,6 +105,9 @@ private:
     Renderer* renderer_ = nullptr;
     InputSource* input_ = nullptr;
     std::vector<std::unique_ptr<Node>> graveyard_;
+    uint64_t sceneSerial_ = 0;
+    bool sceneInGraveyard_ = false;
+    std::function<void(uint64_t)> sceneReleased_;
     std::vector<std::function<void()>> posted_;
 };
 

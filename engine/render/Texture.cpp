@@ -58,42 +58,101 @@ Texture::~Texture() {
 
 size_t Texture::liveCount() { return live().size(); }
 
-std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
+namespace {
+// A decoded picture of a sane size in RGBA byte order, or null; takes `s` over.
+SDL_Surface* toRgba(SDL_Surface* s) {
     if (!s) return nullptr;
-    if (s->w <= 0 || s->h <= 0 || s->w > kMaxSide || s->h > kMaxSide) {
+    if (s->w <= 0 || s->h <= 0 || s->w > Texture::kMaxSide || s->h > Texture::kMaxSide) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s
                                                                      : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba != s) SDL_FreeSurface(s);
-    if (!rgba) return nullptr;
-    std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
-    t->surface_ = rgba;
-    return t;
+    return rgba;
 }
 
-std::unique_ptr<Texture> Texture::fromMemory(const void* data, size_t size, std::string name) {
+SDL_Surface* decode(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
-    if (!pngHeaderSane(static_cast<const unsigned char*>(data), size)) return nullptr;
+    if (!pngHeaderSane(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
-    return fromSurface(IMG_Load_RW(rw, 1), std::move(name));
+    return toRgba(IMG_Load_RW(rw, 1));
 }
 
-std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string name) {
-    if (path.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return nullptr;
-    const Sint64 len = SDL_RWsize(rw);
+std::vector<unsigned char> readFile(const std::string& path) {
     std::vector<unsigned char> bytes;
+    if (path.empty()) return bytes;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return bytes;
+    const Sint64 len = SDL_RWsize(rw);
     if (len > 0 && static_cast<uint64_t>(len) <= kMaxFileBytes) {
         bytes.resize(static_cast<size_t>(len));
         if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
     }
     SDL_RWclose(rw);
-    if (bytes.empty()) return nullptr;
-    return fromMemory(bytes.data(), bytes.size(), std::move(name));
+    return bytes;
+}
+
+bool whollyTransparent(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[size_t(x) * 4 + 3] != 0) return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
+    SDL_Surface* rgba = toRgba(s);
+    if (!rgba) return nullptr;
+    std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
+    if (whollyTransparent(rgba)) {  // an invisible hit area: its size is all it needs
+        t->transparent_ = true;
+        SDL_FreeSurface(rgba);
+    } else {
+        t->surface_ = rgba;
+    }
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromMemory(const void* data, size_t size, std::string name) {
+    auto t = fromSurface(decode(static_cast<const unsigned char*>(data), size), std::move(name));
+    if (t && !t->transparent_) t->bytes_.assign(static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string name) {
+    const std::vector<unsigned char> bytes = readFile(path);
+    auto t = fromSurface(decode(bytes.data(), bytes.size()), std::move(name));
+    if (t && !t->transparent_) t->path_ = path;
+    return t;
+}
+
+bool Texture::decodeAgain() const {
+    if (surface_) return true;
+    if (transparent_ || !canDecodeAgain()) return false;
+    SDL_Surface* s = bytes_.empty() ? [&] {
+        const std::vector<unsigned char> file = readFile(path_);
+        return decode(file.data(), file.size());
+    }()
+                                    : decode(bytes_.data(), bytes_.size());
+    // The file changed under us: what was measured stays, a picture of another size is not used.
+    if (s && (s->w != w_ || s->h != h_)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    surface_ = s;
+    return s != nullptr;
+}
+
+size_t Texture::decodedBytes() const { return surface_ ? size_t(surface_->h) * size_t(surface_->pitch) : 0; }
+
+size_t Texture::liveDecodedBytes() {
+    size_t n = 0;
+    for (const Texture* t : live()) n += t->decodedBytes();
+    return n;
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(int w, int h, const uint8_t* rgba, std::string name) {
@@ -116,7 +175,7 @@ std::unique_ptr<Texture> Texture::wrapTarget(SDL_Renderer* renderer, SDL_Texture
 }
 
 Color4B Texture::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || !decodeAgain()) return {0, 0, 0, 0};
     const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch) + size_t(x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
@@ -125,13 +184,19 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
     if (!renderer) return nullptr;
     for (auto& [r, t] : gpu_)
         if (r == renderer) return t;
-    if (!surface_) return nullptr;  // a render target of another renderer
+    // Nothing to draw, a render target of another renderer, or a file gone since.
+    if (transparent_ || targetOwner_ || !decodeAgain()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
-    if (!t) return nullptr;
+    if (!t) return nullptr;  // the pixels stay for the next try
     SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
+    // Uploaded: the GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
+    if (canDecodeAgain()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     return t;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// A decoded picture. The pixels are kept in memory (straight alpha, RGBA byte order) so a texture can be made
-// without any renderer and uploaded again after the host loses its graphics state; the GPU copy is created
-// lazily, once per SDL renderer that draws it.
+// A picture. It is decoded (straight alpha, RGBA byte order) when loaded, so its size is known and broken
+// files are found at once; the GPU copy is created lazily, once per SDL renderer that draws it, and then the
+// decoded copy is dropped: a picture that can be read again (a file, bytes in memory) is decoded again when
+// a renderer needs it after the host lost its graphics state, or another renderer draws it. A wholly
+// transparent picture keeps only its size: it has nothing to draw.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,9 +43,16 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     Size size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
-    // The decoded pixels (SDL_PIXELFORMAT_RGBA32); null for render targets.
+    // The decoded pixels (SDL_PIXELFORMAT_RGBA32) while they are held; null for render targets, transparent
+    // pictures and pictures already uploaded.
     SDL_Surface* surface() const { return surface_; }
-    Color4B pixel(int x, int y) const;  // top-left origin; transparent black outside or without pixels
+    // Top-left origin; transparent black outside or without pixels. Decodes again when the pixels are dropped.
+    Color4B pixel(int x, int y) const;
+    // Every pixel fully transparent: no GPU copy is ever made.
+    bool isTransparent() const { return transparent_; }
+    // Bytes of decoded pixels held now, by this texture and by all of them.
+    size_t decodedBytes() const;
+    static size_t liveDecodedBytes();
 
     // The GPU copy for `renderer`, made on first use; null when it cannot be made.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
@@ -64,10 +73,16 @@ public:
 private:
     Texture(std::string name, int w, int h);
     static std::unique_ptr<Texture> fromSurface(SDL_Surface* s, std::string name);
+    // The pixels again from where they came from; false when they cannot be (raw pixels are never dropped).
+    bool decodeAgain() const;
+    bool canDecodeAgain() const { return !path_.empty() || !bytes_.empty(); }
 
     std::string name_;
     int w_ = 0, h_ = 0;
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    std::string path_;                  // a file of the resources folder
+    std::vector<unsigned char> bytes_;  // or the encoded picture itself (embedded pictures are small)
+    bool transparent_ = false;
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> gpu_;
     int users_ = 0;
