@@ -1,6 +1,7 @@
 #include "input/Menu.h"
 
 #include "core/Director.h"
+#include "input/ScrollView.h"
 
 namespace engine {
 
@@ -64,7 +65,16 @@ bool Menu::anyAncestorInvisible() const {
 
 bool Menu::takesTouches() const { return isVisible() && enabled_ && !anyAncestorInvisible(); }
 
+bool Menu::clippedAway(Vec2 canvas) const {
+    for (const Node* p = parent(); p; p = p->parent())
+        if (auto* view = dynamic_cast<const ScrollView*>(p); view && view->isClippingToBounds() &&
+                                                            !view->viewRect().containsPoint(canvas))
+            return true;
+    return false;
+}
+
 MenuItem* Menu::itemAt(Vec2 canvas) const {
+    if (clippedAway(canvas)) return nullptr;
     for (MenuItem* item : items())
         if (item->isVisible() && item->isEnabled() && item->containsCanvasPoint(canvas)) return item;
     return nullptr;

@@ -56,9 +56,11 @@ public:
     void dumpExtra(Json& node) const override;
 
 protected:
-    // The first enabled, visible item whose rectangle contains the touch point.
+    // The first enabled, visible item whose rectangle contains the touch point. What a clipping scroll view
+    // around the menu cuts away is not drawn, so no item is found there.
     virtual MenuItem* itemForTouch(const Touch* touch) const;
     MenuItem* itemAt(Vec2 canvas) const;
+    bool clippedAway(Vec2 canvas) const;
     virtual bool anyAncestorInvisible() const;
     // Visible, enabled and under no invisible ancestor.
     bool takesTouches() const;

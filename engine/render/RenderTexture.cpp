@@ -52,7 +52,9 @@ bool RenderTexture::begin(Color4B clear) {
     if (!ensureTarget()) return false;
     if (target_) host_->pushTarget(target_->sdlTexture(host_->sdl()), {float(w_), float(h_)}, w_, h_);
     else host_->setCanvas({float(w_), float(h_)}, w_, h_);
-    SDL_SetRenderDrawColor(host_->sdl(), clear.r, clear.g, clear.b, clear.a);
+    // The picture holds premultiplied pixels, like everything drawn into it.
+    const auto pm = [&](uint8_t c) { return uint8_t((c * unsigned(clear.a) + 127) / 255); };
+    SDL_SetRenderDrawColor(host_->sdl(), pm(clear.r), pm(clear.g), pm(clear.b), clear.a);
     SDL_RenderClear(host_->sdl());
     drawing_ = true;
     return true;

@@ -42,6 +42,8 @@ int driverIndex(const char* name) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, bool owns) : r_(r), owns_(owns) {
     if (r_) {
+        premultiplied_ = SDL_SetRenderDrawBlendMode(r_, blendMode(BlendFunc{1, 771})) == 0;
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         SDL_GetRendererOutputSize(r_, &outW_, &outH_);
         setCanvas(Director::instance().winSize(), outW_, outH_);
     }
@@ -135,6 +137,17 @@ SDL_BlendMode SdlRenderer::blendMode(BlendFunc f) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+BlendFunc SdlRenderer::premultipliedForm(BlendFunc f) {
+    constexpr unsigned kZero = 0, kOne = 1, kSrcColor = 0x0300, kSrcAlpha = 0x0302, kOneMinusSrcAlpha = 0x0303,
+                       kDstColor = 0x0306, kSrcAlphaSaturate = 0x0308;
+    // A multiply: what lies under the picture's transparent pixels stays as it is.
+    if ((f.src == kDstColor && f.dst == kZero) || (f.src == kZero && f.dst == kSrcColor))
+        return {kDstColor, kOneMinusSrcAlpha};
+    // The colour already carries its alpha.
+    if (f.src == kSrcAlpha || f.src == kSrcAlphaSaturate) f.src = kOne;
+    return f;
+}
+
 SDL_BlendMode SdlRenderer::fallbackBlendMode(BlendFunc f) {
     if (f.dst == 1) return SDL_BLENDMODE_ADD;
     if (f.src == 0x0306 || f.src == 0) return SDL_BLENDMODE_MOD;
@@ -179,7 +192,11 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad*
             const float limit = 4.0f * float(std::max(outW_, outH_)) + 4096.0f;
             o.position.x = std::isfinite(o.position.x) ? std::clamp(o.position.x, -limit, limit) : 0.0f;
             o.position.y = std::isfinite(o.position.y) ? std::clamp(o.position.y, -limit, limit) : 0.0f;
-            o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+            const unsigned a = v.color.a;
+            o.color = premultiplied_ && a < 255
+                          ? SDL_Color{uint8_t((v.color.r * a + 127) / 255), uint8_t((v.color.g * a + 127) / 255),
+                                      uint8_t((v.color.b * a + 127) / 255), v.color.a}
+                          : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
             o.tex_coord = SDL_FPoint{v.u, v.v};
         }
         ++kept;
@@ -199,18 +216,19 @@ void SdlRenderer::flush() {
             std::copy(pattern, pattern + 6, indices_.begin() + std::ptrdiff_t(k * 6));
         }
     }
-    SDL_Texture* tex = batchTex_ ? batchTex_->sdlTexture(r_) : nullptr;
+    SDL_Texture* tex = batchTex_ ? batchTex_->sdlTexture(r_, !premultiplied_) : nullptr;
     if (batchTex_ && !tex) {  // nothing to show (a target of another renderer, an upload that failed)
         verts_.clear();
         return;
     }
-    SDL_BlendMode mode = blendMode(batchBlend_);
-    const auto key = std::make_pair(batchBlend_.src, batchBlend_.dst);
-    if (unsupported_.count(key)) mode = fallbackBlendMode(batchBlend_);
+    const BlendFunc blend = premultiplied_ ? premultipliedForm(batchBlend_) : batchBlend_;
+    SDL_BlendMode mode = blendMode(blend);
+    const auto key = std::make_pair(blend.src, blend.dst);
+    if (unsupported_.count(key)) mode = fallbackBlendMode(blend);
     const int ok = tex ? SDL_SetTextureBlendMode(tex, mode) : SDL_SetRenderDrawBlendMode(r_, mode);
     if (ok != 0) {
         unsupported_[key] = true;
-        mode = fallbackBlendMode(batchBlend_);
+        mode = fallbackBlendMode(blend);
         if (tex) SDL_SetTextureBlendMode(tex, mode);
         else SDL_SetRenderDrawBlendMode(r_, mode);
     }
@@ -252,7 +270,10 @@ bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     h = outH_;
     if (!r_ || w <= 0 || h <= 0) return false;
     rgba.assign(size_t(w) * size_t(h) * 4, 0);
-    return SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+    // Whatever was drawn over transparency is premultiplied there, on either kind of backend.
+    unpremultiply(rgba.data(), size_t(w) * size_t(h));
+    return true;
 }
 
 void SdlRenderer::pushTarget(SDL_Texture* target, Size canvas, int w, int h) {

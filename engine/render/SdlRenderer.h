@@ -1,6 +1,11 @@
 #pragma once
 // The node tree drawn through SDL's renderer: quads that share a texture and blend function go out in one
 // SDL_RenderGeometry call. The canvas is stretched over the output on each axis (exact fit), y flipped.
+//
+// Nodes give straight colours and blend functions as GL and particle files name them; textures hold
+// premultiplied pixels. Where the backend takes custom blend modes, colours are premultiplied here and
+// every function is drawn in its premultiplied form, so filtered edges never darken. SDL's software
+// renderer has only its named modes: it gets straight copies of the textures instead.
 #include <SDL.h>
 
 #include <cstdint>
@@ -34,6 +39,7 @@ public:
 
     SDL_Renderer* sdl() const { return r_; }
     const char* backendName() const;
+    bool premultiplied() const { return premultiplied_; }
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
     Size canvasSize() const { return canvas_; }
@@ -57,7 +63,8 @@ public:
         quadsDrawn_ = 0;
     }
 
-    // Pixels of the current target, rows top to bottom, RGBA bytes. False when SDL cannot read them.
+    // Pixels of the current target, rows top to bottom, RGBA bytes, straight alpha. False when SDL cannot
+    // read them.
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h);
 
     // Drawing into a render target and back: the canvas, the clips and the target are saved.
@@ -68,6 +75,8 @@ public:
     static SDL_BlendMode blendMode(BlendFunc f);
     // The named mode closest to `f`, for renderers without custom modes.
     static SDL_BlendMode fallbackBlendMode(BlendFunc f);
+    // The function that draws premultiplied pixels as `f` draws straight ones.
+    static BlendFunc premultipliedForm(BlendFunc f);
 
 private:
     SDL_FPoint toPixels(float x, float y) const {
@@ -78,6 +87,7 @@ private:
     SDL_Renderer* r_ = nullptr;
     SDL_Surface* ownSurface_ = nullptr;
     bool owns_ = false;
+    bool premultiplied_ = false;
     Size canvas_{768, 1024};
     int outW_ = 768, outH_ = 1024;
     float sx_ = 1, sy_ = 1;

@@ -46,7 +46,30 @@ bool pngHeaderSane(const unsigned char* d, size_t n) {
     }
     return false;
 }
+
+void premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        uint8_t* p = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x, p += 4) {
+            const unsigned a = p[3];
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
+        }
+    }
+}
 }  // namespace
+
+void unpremultiply(uint8_t* rgba, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, rgba += 4) {
+        const unsigned a = rgba[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            rgba[0] = rgba[1] = rgba[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) rgba[c] = uint8_t(std::min(255u, (rgba[c] * 255u + a / 2) / a));
+    }
+}
 
 Texture::Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) { live().insert(this); }
 
@@ -59,7 +82,7 @@ Texture::~Texture() {
 size_t Texture::liveCount() { return live().size(); }
 
 namespace {
-// A decoded picture of a sane size in RGBA byte order, or null; takes `s` over.
+// A picture of a sane size in RGBA byte order, or null; takes `s` over.
 SDL_Surface* toRgba(SDL_Surface* s) {
     if (!s) return nullptr;
     if (s->w <= 0 || s->h <= 0 || s->w > Texture::kMaxSide || s->h > Texture::kMaxSide) {
@@ -72,12 +95,15 @@ SDL_Surface* toRgba(SDL_Surface* s) {
     return rgba;
 }
 
+// Decoded and premultiplied.
 SDL_Surface* decode(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
     if (!pngHeaderSane(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
-    return toRgba(IMG_Load_RW(rw, 1));
+    SDL_Surface* rgba = toRgba(IMG_Load_RW(rw, 1));
+    if (rgba) premultiply(rgba);
+    return rgba;
 }
 
 std::vector<unsigned char> readFile(const std::string& path) {
@@ -162,6 +188,7 @@ std::unique_ptr<Texture> Texture::fromPixels(int w, int h, const uint8_t* rgba, 
     for (int y = 0; y < h; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), rgba + size_t(y) * size_t(w) * 4,
                     size_t(w) * 4);
+    premultiply(s);
     return fromSurface(s, std::move(name));
 }
 
@@ -180,7 +207,7 @@ Color4B Texture::pixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     if (!renderer) return nullptr;
     for (auto& [r, t] : gpu_)
         if (r == renderer) return t;
@@ -188,7 +215,16 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
     if (transparent_ || targetOwner_ || !decodeAgain()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!t) return nullptr;  // the pixels stay for the next try
-    SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
+    if (straight) {
+        std::vector<uint8_t> px(size_t(w_) * size_t(h_) * 4);
+        for (int y = 0; y < h_; ++y)
+            std::memcpy(px.data() + size_t(y) * size_t(w_) * 4,
+                        static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch), size_t(w_) * 4);
+        unpremultiply(px.data(), size_t(w_) * size_t(h_));
+        SDL_UpdateTexture(t, nullptr, px.data(), w_ * 4);
+    } else {
+        SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
+    }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);

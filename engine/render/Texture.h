@@ -1,9 +1,13 @@
 #pragma once
-// A picture. It is decoded (straight alpha, RGBA byte order) when loaded, so its size is known and broken
-// files are found at once; the GPU copy is created lazily, once per SDL renderer that draws it, and then the
-// decoded copy is dropped: a picture that can be read again (a file, bytes in memory) is decoded again when
-// a renderer needs it after the host lost its graphics state, or another renderer draws it. A wholly
-// transparent picture keeps only its size: it has nothing to draw.
+// A picture. It is decoded (RGBA byte order) when loaded, so its size is known and broken files are found at
+// once; the GPU copy is created lazily, once per SDL renderer that draws it, and then the decoded copy is
+// dropped: a picture that can be read again (a file, bytes in memory) is decoded again when a renderer needs
+// it after the host lost its graphics state, or another renderer draws it. A wholly transparent picture
+// keeps only its size: it has nothing to draw.
+//
+// Pixels are premultiplied by their alpha when decoded: PNGs store transparent pixels black (or any
+// colour), and a filtered draw at any scale but 1 would mix that colour into every edge. Render targets
+// hold premultiplied pixels too, since everything is drawn into them premultiplied.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,6 +23,9 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// Premultiplied RGBA back to straight alpha, in place (what PNG files and readers expect).
+void unpremultiply(uint8_t* rgba, size_t pixels);
+
 class Texture {
 public:
     // Pictures larger than this on either side are treated as broken (no device draws them, and a
@@ -33,7 +40,7 @@ public:
     // cache and the callers decide what the player and the developer see.
     static std::unique_ptr<Texture> fromFile(const std::string& path, std::string name);
     static std::unique_ptr<Texture> fromMemory(const void* data, size_t size, std::string name);
-    // `rgba` holds w * h * 4 bytes, rows top to bottom, straight alpha.
+    // `rgba` holds w * h * 4 bytes, rows top to bottom, straight alpha (premultiplied here, like a file).
     static std::unique_ptr<Texture> fromPixels(int w, int h, const uint8_t* rgba, std::string name);
     // A texture that is only a GPU render target of one renderer (render textures); it owns `target`.
     static std::unique_ptr<Texture> wrapTarget(SDL_Renderer* renderer, SDL_Texture* target, int w, int h,
@@ -43,10 +50,11 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     Size size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
-    // The decoded pixels (SDL_PIXELFORMAT_RGBA32) while they are held; null for render targets, transparent
-    // pictures and pictures already uploaded.
+    // The decoded pixels (SDL_PIXELFORMAT_RGBA32, premultiplied) while they are held; null for render
+    // targets, transparent pictures and pictures already uploaded.
     SDL_Surface* surface() const { return surface_; }
-    // Top-left origin; transparent black outside or without pixels. Decodes again when the pixels are dropped.
+    // Premultiplied, top-left origin; transparent black outside or without pixels. Decodes again when the
+    // pixels are dropped.
     Color4B pixel(int x, int y) const;
     // Every pixel fully transparent: no GPU copy is ever made.
     bool isTransparent() const { return transparent_; }
@@ -54,8 +62,9 @@ public:
     size_t decodedBytes() const;
     static size_t liveDecodedBytes();
 
-    // The GPU copy for `renderer`, made on first use; null when it cannot be made.
-    SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
+    // The GPU copy for `renderer`, made on first use; null when it cannot be made. `straight`: a renderer
+    // without premultiplied blending gets the pixels divided by their alpha again.
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer, bool straight = false) const;
     // Forgets every GPU copy (the host recreated its surface); they are made again when next drawn.
     void releaseGpuCopies();
     // A renderer is going away: its textures die with it.

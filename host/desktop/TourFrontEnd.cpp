@@ -51,7 +51,7 @@ back
 wait 1.5
 mark tour: dress-up tile
 tap @dressupTile
-wait 1.7
+wait 2.7
 back
 wait 1.5
 )";

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/Log.h"
 #include "media/ParticleSystem.h"
+#include "FuzzQuiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::setLogEnabled(false);
     auto p = engine::ParticleSystem::createWithData(
         std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.plist");
     if (p)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Script.h"
+#include "FuzzQuiet.h"
 
 namespace {
 void check(bool ok) {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Log.h"
 #include "media/UserDefault.h"
+#include "FuzzQuiet.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ Seen read(engine::UserDefault& store) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string dir = [] {
-        engine::setLogEnabled(false);
         auto d = std::filesystem::temp_directory_path() / ("vp-fuzz-settings-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d.string();

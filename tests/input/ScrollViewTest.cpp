@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "InputFixture.h"
+#include "input/Menu.h"
 #include "input/ScrollView.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
@@ -210,6 +211,45 @@ TEST_F(Scrolling, OffsetCanBeSetAtOnceOrOverTime) {
     advance(1);
     EXPECT_EQ(v->contentOffset().y, held);
     up({50, 600});
+}
+
+}  // namespace
+
+namespace {
+
+// A menu inside the clipped view takes touches only where its items are drawn: a part scrolled out of the
+// view is cut away from the picture and from the touch alike.
+TEST_F(Scrolling, MenusInsideAClippedViewTakeNoTouchOutsideIt) {
+    std::vector<uint8_t> px(100 * 100 * 4, 255);
+    TextureCache::instance().addPixels("clip-item.png", 100, 100, px.data());
+    int fired = 0;
+    ScrollView* v = column();
+    auto item = MenuItemImage::create("clip-item.png", "clip-item.png", [&fired](MenuItem*) { ++fired; });
+    auto m = Menu::create(std::move(item));
+    m->setPosition(60, 20);  // content (10..110, -30..70): canvas y 85..185, the view starts at 115
+    v->addChild(std::move(m));
+    frames(1);
+
+    struct Case {
+        const char* name;
+        Vec2 at;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"inside the view", {70, 150}, true},
+        {"below the view, on the item", {70, 100}, false},
+        {"right of the view, on the item", {70 + 75, 150}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fired = 0;
+        tap(c.at);
+        EXPECT_EQ(fired, c.fires ? 1 : 0);
+    }
+    v->setClippingToBounds(false);
+    fired = 0;
+    tap({70, 100});
+    EXPECT_EQ(fired, 1) << "without clipping the whole item is drawn and tapped";
 }
 
 }  // namespace

@@ -186,9 +186,11 @@ TEST_F(SpriteDraw, BlendFunctionsOfParticleFilesComposeAsTheirFactorsSay) {
     } cases[] = {
         {{770, 771}, {128, 127, 0, 255}},  // normal alpha
         {{770, 1}, {128, 255, 0, 255}},    // additive
-        {{1, 771}, {255, 127, 0, 255}},    // premultiplied: the colour goes in whole
-        {{1, 1}, {255, 255, 0, 255}},
-        {{774, 0}, {0, 0, 0, 255}},        // multiply: red times green
+        {{1, 771}, {128, 127, 0, 255}},    // written for premultiplied pictures, which ours are once decoded
+        {{1, 1}, {128, 255, 0, 255}},
+        {{774, 0}, {0, 128, 0, 255}},      // multiply: red times green where the picture covers, half here
+        {{0, 768}, {0, 128, 0, 255}},      // the same multiply written the other way
+        {{774, 771}, {0, 128, 0, 255}},
     };
     render_test::writeSolidPng(res / "halfred.png", 40, 40, {255, 0, 0, 128});
     float x = 60;

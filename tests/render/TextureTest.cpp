@@ -44,7 +44,7 @@ TEST_F(TextureLoad, FileDecodesWithoutAnyRendererAndKeepsItsPixels) {
     ASSERT_NE(s->texture(), nullptr);
     EXPECT_EQ(s->contentSize(), Size(12, 7));
     const Color4B p = s->texture()->pixel(11, 6);
-    EXPECT_EQ(p.b, 255);
+    EXPECT_EQ(p.b, 200);  // premultiplied by its alpha
     EXPECT_EQ(p.a, 200);
     EXPECT_EQ(s->dump().find("texture")->asString(), "blue.png");
     EXPECT_TRUE(missing().empty());
@@ -115,11 +115,11 @@ TEST_F(TextureLoad, EmbeddedPngAndRawPixelsMakeTextures) {
     EXPECT_EQ(TextureCache::instance().addImageData("embedded:spark", nullptr, 0), mem);  // cached by key
     EXPECT_EQ(TextureCache::instance().addImageData("embedded:bad", "xx", 2), nullptr);
 
-    const uint8_t px[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 8, 7, 6};
+    const uint8_t px[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 200, 100, 50, 128};
     Texture* raw = TextureCache::instance().addPixels("raw:checker", 2, 2, px);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->pixel(1, 0), (Color4B{0, 255, 0, 255}));
-    EXPECT_EQ(raw->pixel(1, 1), (Color4B{9, 8, 7, 6}));
+    EXPECT_EQ(raw->pixel(1, 1), (Color4B{100, 50, 25, 128}));  // premultiplied
     EXPECT_EQ(Texture::fromPixels(Texture::kMaxSide + 1, 1, px, "huge"), nullptr);
     auto s = Sprite::createWithTexture(raw);
     EXPECT_EQ(s->contentSize(), Size(2, 2));

@@ -307,9 +307,10 @@ void writeBrowHairs(Output& out) {
             const Hair& h = side == 0 ? left[i] : right[i];
             Piece p(30, 36, {at});
             cairo_t* cr = p.cr();
-            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 3.6, 3,
-                  1.2);
-            setColor(cr, towardOutline(st::kBrow, 0.35));
+            // Bolder and darker than the brow, so each reads as a hair of its own on a phone.
+            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 4.6, 3.8,
+                  1.5);
+            setColor(cr, towardOutline(st::kBrow, 0.6));
             cairo_fill(cr);
             out.save(p, std::string(side == 0 ? "eyeBrow_L" : "eyeBrow_R") + std::to_string(i + 1) + ".png");
         }
