@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets fuzz robustness clean
+.PHONY: all deps build build-asan run test test-release bench assets fuzz robustness soak clean
 SHELL := /bin/bash
 
 all: build
@@ -67,6 +67,13 @@ fuzz: deps
 # Long random play under the sanitizers and every fuzz target (CI runs it after `make test`).
 robustness: build-asan
 	@scripts/robustness.sh
+
+# The long version: a million events over every core under the sanitizers, each fuzz target for ten minutes.
+# Prints the table of events, frames, scenes and peaks. SOAK_EVENTS and SOAK_FUZZ_SECONDS shorten it.
+SOAK_EVENTS ?= 1000000
+SOAK_FUZZ_SECONDS ?= 600
+soak: build-asan
+	@MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz
