@@ -13,6 +13,7 @@
 #include "input/MenuItem.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -27,6 +28,12 @@ constexpr const char* kPictureFiles[] = {"Menu-button.png", kSoundOn, "Share-but
 constexpr const char* kPictureNames[] = {"menuPicture", "soundPicture", "sharePicture"};
 constexpr const char* kButtonNames[] = {"menuButton", "soundButton", "shareButton"};
 constexpr const char* kItemNames[] = {"menuItem", "soundItem", "shareItem"};
+
+// The camera flash after a photo: a white sheet over the whole scene, from pixels of our own (no file).
+constexpr const char* kFlashTexture = "photo flash";
+constexpr int kFlashZ = 100000;
+constexpr float kFlashDelay = 0.08f, kFlashRise = 0.05f, kFlashFade = 0.3f;
+constexpr uint8_t kFlashOpacity = 230;
 
 // Columns: hair salon, spa, makeup, dress-up.
 const MenuBarLayout kLayouts[] = {
@@ -182,7 +189,29 @@ void ActivityMenuBar::toggleSound() {
 bool ActivityMenuBar::shareTap(const std::vector<Node*>& alsoHide) {
     PellSound::playEffect(kTapSound);
     bounce(MenuBarLayout::kShare);
-    return savePhoto(alsoHide);
+    const bool saved = savePhoto(alsoHide);
+    if (saved) flash();
+    return saved;
+}
+
+void ActivityMenuBar::flash() {
+    TextureCache& cache = TextureCache::instance();
+    Texture* white = cache.find(kFlashTexture);
+    if (!white) {
+        const std::vector<uint8_t> px(4 * 4 * 4, 255);
+        white = cache.addPixels(kFlashTexture, 4, 4, px.data());
+    }
+    if (!white) return;
+    const Size win = Director::instance().winSize();
+    auto sheet = Sprite::createWithTexture(white);
+    sheet->setName("photoFlash");
+    sheet->setPosition(win.width / 2, win.height / 2);
+    sheet->setScale(win.width / 4, win.height / 4);
+    // Added after the picture was taken, so it is never in it; it goes off a moment after the tap.
+    sheet->setOpacity(0);
+    sheet->runAction(Sequence::create(DelayTime::create(kFlashDelay), FadeTo::create(kFlashRise, kFlashOpacity),
+                                      FadeOut::create(kFlashFade), RemoveSelf::create()));
+    owner_.addChild(std::move(sheet), kFlashZ);
 }
 
 std::vector<Node*> ActivityMenuBar::nodes() const {

@@ -80,7 +80,8 @@ public:
     void toggleSound();
     // Shows the sound picture of the current `music` switch.
     void showSoundState();
-    // The share item: the tap sound, the share picture's bounce and the photo.
+    // The share item: the tap sound, the share picture's bounce, the photo and, once it is saved, a
+    // short camera flash over the scene ("photoFlash", gone after half a second).
     bool shareTap(const std::vector<engine::Node*>& alsoHide = {});
     // Draws the running scene without the bar (and without `alsoHide`) into a picture of the window size
     // and saves it as "Image_Save.png" in the writable directory. False when it could not be written.
@@ -100,6 +101,7 @@ private:
     void fanOut();
     void fold();
     void setBusy(bool busy);
+    void flash();
 
     engine::Layer& owner_;
     const MenuBarLayout& layout_;

@@ -61,6 +61,7 @@ constexpr const char* kMusic = "LEVEL SCREEN.mp3";
 constexpr const char* kButtonTap = "button tap.mp3";
 constexpr const char* kArrow = "Back-button.png";
 constexpr const char* kHairSpray = "HairParticleImage.png";
+constexpr const char* kHairBow = "Hair_Bow.png";
 }  // namespace files
 
 namespace {
@@ -123,7 +124,7 @@ std::string indexed(const char* member, int i) { return std::string(member) + "[
 }  // namespace
 
 std::vector<std::string> HairSalon::assetNames() {
-    std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray};
+    std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray, files::kHairBow};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -201,11 +202,16 @@ void HairSalon::createCharacter() {
     eyebrows = sprite(files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
     lips = sprite(files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
     eyeLids = sprite(files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
+    // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
+    // the panel; nothing tests it.
+    hairBow = sprite(files::kHairBow, "hairBow", {254, 762}, kHairBowZ);
 }
 
 void HairSalon::createPanel() {
     dropBatch = addChild(named(SpriteBatchNode::create(files::kDrops, 500), "dropBatch"), 6008);
     bubbleBatch = addChild(named(SpriteBatchNode::create(files::kBubbles, 500), "bubbleBatch"), 6008);
+    dropSpots.batch = dropBatch;
+    bubbleSpots.batch = bubbleBatch;
     nextButton = sprite(files::kNextButton, "nextButton", {736, 199}, 6012);
     prevButton = sprite(files::kPrevButton, "prevButton", {30, 199}, 6012);
 
@@ -255,6 +261,13 @@ void HairSalon::createEffects() {
     showerParticles->setStartSizeVar(showerParticles->startSizeVar() * POSY);
     showerParticles->setEndSize(showerParticles->endSize() * POSY);
     showerParticles->setEndSizeVar(showerParticles->endSizeVar() * POSY);
+
+    // The held tool at the finger while it is dragged (the shampoo hand, towel and shower follow the
+    // finger themselves). It is only drawn: nothing tests it. For the colour it is the chosen bottle.
+    toolCursor = sprite(kToolTable[0].picture, "toolCursor", kOffScreen, kToolCursorZ);
+    toolCursor->setVisible(false);
+    toolCursorOverlay = toolCursor->addChild(named(Sprite::create(files::kBottleOverlay), "toolCursorOverlay"), 1);
+    toolCursorOverlay->setVisible(false);
 
     dryerParticles = addChild(named(ParticleSystem::create(files::kDryerAir), "dryerParticles"), 6010);
     dryerParticles->setPosition(kOffScreen);
@@ -404,12 +417,14 @@ void HairSalon::startWave() {
 Sprite* HairSalon::addBubble(Vec2 p) {
     Sprite* s = bubbleBatch->addChild(Sprite::createWithTexture(bubbleBatch->texture()), 0, nextBubbleTag++);
     s->setPosition(p);
+    addSpot(bubbleSpots, s);
     return s;
 }
 
 Sprite* HairSalon::addDrop(Vec2 p) {
     Sprite* s = dropBatch->addChild(Sprite::createWithTexture(dropBatch->texture()), 0, nextDropTag++);
     s->setPosition(p);
+    addSpot(dropSpots, s);
     return s;
 }
 
@@ -447,6 +462,7 @@ void HairSalon::touchMoved(Vec2 p) {
             dryerParticles->setRotation(FrontHair[1]->rotation());
         }
         runTool(static_cast<ToolFlag>(f), p);
+        showToolCursor(static_cast<ToolFlag>(f), p);
         toolUsedThisTouch = true;
         if (toolSoundArmed) {
             const unsigned id = PellSound::playEffect(kToolSounds[f].file, kToolSounds[f].loop);
@@ -662,8 +678,30 @@ void HairSalon::tapBottle(int k) {
 
 void HairSalon::parkEffects() {
     for (Node* n : std::initializer_list<Node*>{shampooHand, towelSprite, showerHead, showerParticles,
-                                                dryerParticles, magicParticles})
+                                                dryerParticles, magicParticles, toolCursor})
         n->setPosition(kOffScreen);
+    toolCursor->setVisible(false);
+}
+
+void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
+    if (f == kShampooFlag || f == kTowelFlag || f == kShowerFlag) return;
+    if (f == kColorFlag) {
+        toolCursor->setTexture(files::kBottleBody);
+        toolCursor->setColor({static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
+                              static_cast<uint8_t>(selectedHairColor[2])});
+        toolCursor->setScale(0.7f * uniformScale);
+        const Size size = toolCursor->contentSize();
+        toolCursorOverlay->setPosition(size.width / 2, size.height / 2);
+        toolCursorOverlay->setVisible(true);
+    } else {
+        for (const ToolEntry& t : kToolTable)
+            if (t.flag == f) toolCursor->setTexture(t.picture);
+        toolCursor->setColor({255, 255, 255});
+        toolCursor->setScale(uniformScale);
+        toolCursorOverlay->setVisible(false);
+    }
+    toolCursor->setPosition(p);
+    toolCursor->setVisible(true);
 }
 
 void HairSalon::stopHint() {

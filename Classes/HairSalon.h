@@ -33,6 +33,8 @@ public:
     static constexpr int kFirstDropTag = 2000;
     // Far outside the canvas: effect nodes wait here instead of being removed.
     static constexpr engine::Vec2 kOffScreen{500000, 500000};
+    static constexpr int kHairBowZ = 1900;  // above the front strands (below 1800), below the panel
+    static constexpr int kToolCursorZ = 6011;
 
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
@@ -86,8 +88,10 @@ public:
     void SoftCurlMethod(engine::Vec2 p);
     void ColorMethod(engine::Vec2 p);
     void RazorMethod(engine::Vec2 p);
-    // Their helpers. Bubbles and drops are made for a batch of kBatchCapacity: the oldest goes first.
-    static constexpr int kBatchCapacity = 500;
+    // Their helpers. Bubbles and drops stop at kMaxBubblesOrDrops each, the oldest hundredth going when
+    // it is reached: five minutes of the fastest steady shampooing make about 17,500 (one a frame at
+    // most), so play never gets there and old lather does not vanish.
+    static constexpr int kMaxBubblesOrDrops = 20000;
     void RemoveChildBubble(engine::Node* node);
     void RemoveChildDrop(engine::Node* node);
     void RemoveChildSeq(engine::Node* node);
@@ -130,6 +134,7 @@ public:
     engine::Sprite* next() const { return nextButton; }
     engine::Sprite* prev() const { return prevButton; }
     engine::Sprite* hint() const { return hintHand; }
+    engine::Sprite* cursor() const { return toolCursor; }
     engine::SpriteBatchNode* bubbles() const { return bubbleBatch; }
     engine::SpriteBatchNode* drops() const { return dropBatch; }
     int bubbleTagEnd() const { return nextBubbleTag; }
@@ -145,6 +150,7 @@ private:
     void buildMenuBar();
     engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void runTool(ToolFlag f, engine::Vec2 p);
+    void showToolCursor(ToolFlag f, engine::Vec2 p);
     void changePage(int direction);
     void selectTool(int k);
     void selectBottleOnPage(int k);
@@ -168,6 +174,22 @@ private:
     void restyleTouched(engine::Vec2 p, int style);
     static std::unique_ptr<engine::RepeatForever> wobble();
 
+    // The bubbles or the drops with where each lies (they never move), in order of creation, which is
+    // the order of their tags: the rinse and the wipe of every move read these compact lists rather than
+    // thousands of nodes, and remove what they find in one pass.
+    struct Spots {
+        engine::SpriteBatchNode* batch = nullptr;
+        std::vector<float> x, y;
+        std::vector<engine::Node*> nodes;
+    };
+    void addSpot(Spots& spots, engine::Sprite* s);
+    // Indices of the spots whose box intersects r, oldest first; only the oldest when `oldestOnly`.
+    std::vector<size_t> spotsUnder(const Spots& spots, const engine::Rect& r, bool oldestOnly) const;
+    void removeSpots(Spots& spots, const std::vector<size_t>& ascending);
+    void removeSpot(Spots& spots, engine::Node* node);
+    void removeAllSpots(Spots& spots);
+    void makeRoomFor(Spots& spots);
+
     float POSX = 1, POSY = 1, uniformScale = 1;
 
     // Character.
@@ -181,6 +203,9 @@ private:
     engine::Sprite* eyebrows = nullptr;
     engine::Sprite* lips = nullptr;
     engine::Sprite* eyeLids = nullptr;
+    engine::Sprite* hairBow = nullptr;
+    engine::Sprite* toolCursor = nullptr;         // the held tool at the finger; no hit test uses it
+    engine::Sprite* toolCursorOverlay = nullptr;  // the bottle's overlay when the colour is held
 
     // Strands.
     std::vector<engine::Point> PositionsFrontHair;
@@ -211,6 +236,7 @@ private:
     engine::Sprite* hitProbe = nullptr;
     engine::SpriteBatchNode* bubbleBatch = nullptr;
     engine::SpriteBatchNode* dropBatch = nullptr;
+    Spots bubbleSpots, dropSpots;
     int nextBubbleTag = kFirstBubbleTag;
     int nextDropTag = kFirstDropTag;
     engine::Point touchBeganPoint;

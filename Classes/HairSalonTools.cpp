@@ -1,5 +1,6 @@
 // The thirteen hair tools: what one accepted move of the finger does to the strands, the bubbles and the
 // drops, and the short-lived sprites (hair pieces, colour spray) that go with them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -42,7 +43,7 @@ bool rootInOwnRect(const Sprite& s) {
 }
 
 // The box of an upright bubble or drop, as the node's own transform gives it but without composing the
-// matrices: the rinse and the wipe sweep up to a full batch on every move.
+// matrices.
 Rect boxOf(const Node& n) {
     if (n.rotation() != 0 || n.ignoresAnchorForPosition()) return n.boundingBox();
     const Size size = n.contentSize();
@@ -70,11 +71,11 @@ Texture* HairSalon::toolTexture(int which) {
 }
 
 void HairSalon::RemoveChildBubble(Node* node) {
-    if (node && node->parent() == bubbleBatch) bubbleBatch->removeChild(node, false);
+    if (node && node->parent() == bubbleBatch) removeSpot(bubbleSpots, node);
 }
 
 void HairSalon::RemoveChildDrop(Node* node) {
-    if (node && node->parent() == dropBatch) dropBatch->removeChild(node, false);
+    if (node && node->parent() == dropBatch) removeSpot(dropSpots, node);
 }
 
 void HairSalon::RemoveChildSeq(Node* node) {
@@ -82,16 +83,97 @@ void HairSalon::RemoveChildSeq(Node* node) {
 }
 
 void HairSalon::removeAllBubblesAndDrops() {
-    // Every child of the batches carries a tag of its run; sweeping the children instead of every tag
-    // ever issued keeps a page change cheap in a long session.
-    while (bubbleBatch->childCount() > 0) RemoveChildBubble(bubbleBatch->childAt(bubbleBatch->childCount() - 1));
-    while (dropBatch->childCount() > 0) RemoveChildDrop(dropBatch->childAt(dropBatch->childCount() - 1));
+    removeAllSpots(bubbleSpots);
+    removeAllSpots(dropSpots);
+}
+
+// ---- bubbles and drops --------------------------------------------------------------------------
+
+void HairSalon::addSpot(Spots& spots, Sprite* s) {
+    spots.x.push_back(s->positionX());
+    spots.y.push_back(s->positionY());
+    spots.nodes.push_back(s);
+}
+
+std::vector<size_t> HairSalon::spotsUnder(const Spots& spots, const Rect& r, bool oldestOnly) const {
+    std::vector<size_t> out;
+    const size_t n = spots.nodes.size();
+    if (n == 0) return out;
+    // A bubble pulses between 0.7 and 0.9 of its picture and a drop ends below it: no spot's box ever
+    // reaches further from its position than a whole picture at full scale. Spots farther from r than
+    // that are passed over without reading their nodes; the others are tested on their box.
+    const Size size = spots.nodes[0]->contentSize();
+    const float reachX = size.width * uniformScale, reachY = size.height * uniformScale;
+    const float x0 = r.minX() - reachX, x1 = r.maxX() + reachX;
+    const float y0 = r.minY() - reachY, y1 = r.maxY() + reachY;
+    constexpr size_t kBlock = 64;
+    unsigned char near[kBlock];
+    for (size_t b = 0; b < n; b += kBlock) {
+        const size_t m = std::min(kBlock, n - b);
+        const float* xs = spots.x.data() + b;
+        const float* ys = spots.y.data() + b;
+        unsigned char any = 0;
+        for (size_t i = 0; i < m; ++i) {  // branch-free, so the compiler runs it on several spots at once
+            near[i] = static_cast<unsigned char>((xs[i] >= x0) & (xs[i] <= x1) & (ys[i] >= y0) & (ys[i] <= y1));
+            any |= near[i];
+        }
+        if (!any) continue;
+        for (size_t i = 0; i < m; ++i) {
+            if (!near[i] || !boxOf(*spots.nodes[b + i]).intersectsRect(r)) continue;
+            out.push_back(b + i);
+            if (oldestOnly) return out;
+        }
+    }
+    return out;
+}
+
+void HairSalon::removeSpots(Spots& spots, const std::vector<size_t>& ascending) {
+    if (ascending.empty()) return;
+    std::vector<Node*> leaving;
+    leaving.reserve(ascending.size());
+    for (size_t i : ascending) leaving.push_back(spots.nodes[i]);
+    spots.batch->removeChildren(leaving, false);
+    // One pass over the lists, whatever the number removed.
+    size_t kept = 0, next = 0;
+    for (size_t i = 0; i < spots.nodes.size(); ++i) {
+        if (next < ascending.size() && ascending[next] == i) {
+            ++next;
+            continue;
+        }
+        spots.x[kept] = spots.x[i];
+        spots.y[kept] = spots.y[i];
+        spots.nodes[kept] = spots.nodes[i];
+        ++kept;
+    }
+    spots.x.resize(kept);
+    spots.y.resize(kept);
+    spots.nodes.resize(kept);
+}
+
+void HairSalon::removeSpot(Spots& spots, Node* node) {
+    const auto it = std::find(spots.nodes.begin(), spots.nodes.end(), node);
+    if (it != spots.nodes.end()) removeSpots(spots, {static_cast<size_t>(it - spots.nodes.begin())});
+}
+
+void HairSalon::removeAllSpots(Spots& spots) {
+    spots.batch->removeAllChildren(false);
+    spots.x.clear();
+    spots.y.clear();
+    spots.nodes.clear();
+}
+
+void HairSalon::makeRoomFor(Spots& spots) {
+    // At the bound the oldest hundredth goes at once: one pass over the lists every 200 new spots, not
+    // one for every spot.
+    const size_t most = kMaxBubblesOrDrops;
+    if (spots.nodes.size() < most) return;
+    std::vector<size_t> oldest(spots.nodes.size() - most + most / 100);
+    for (size_t i = 0; i < oldest.size(); ++i) oldest[i] = i;
+    removeSpots(spots, oldest);
 }
 
 Sprite* HairSalon::makeBubble(Vec2 p) {
-    // The batch is made for kBatchCapacity: the oldest bubble (the first child, tags rise with arrival)
-    // makes room, so the lather goes on where the finger is.
-    while (bubbleBatch->childCount() >= static_cast<size_t>(kBatchCapacity)) RemoveChildBubble(bubbleBatch->childAt(0));
+    makeRoomFor(bubbleSpots);
     const float d1 = bubbleTime(), d2 = bubbleTime();
     Sprite* b = addBubble(p);
     b->setScale(0);
@@ -101,7 +183,7 @@ Sprite* HairSalon::makeBubble(Vec2 p) {
 }
 
 Sprite* HairSalon::makeDrop(const Sprite& strand) {
-    while (dropBatch->childCount() >= static_cast<size_t>(kBatchCapacity)) RemoveChildDrop(dropBatch->childAt(0));
+    makeRoomFor(dropSpots);
     const float along = unitRandom() * strand.contentSize().height * POSY;
     const float d1 = bubbleTime(), d2 = bubbleTime();
     const float end = unitRandom() * uniformScale;
@@ -132,14 +214,7 @@ void HairSalon::Shower_Method(Vec2 p) {
     reorderChild(showerHead, 6009);
     const Rect probe = hitProbe->boundingBox();
 
-    // Rinse: the oldest bubble under the spray.
-    for (size_t i = 0; i < bubbleBatch->childCount(); ++i) {
-        Node* b = bubbleBatch->childAt(i);
-        if (boxOf(*b).intersectsRect(probe)) {
-            RemoveChildBubble(b);
-            break;
-        }
-    }
+    removeSpots(bubbleSpots, spotsUnder(bubbleSpots, probe, true));  // rinse: the oldest bubble under the spray
 
     // Wet: one front and one back strand per move hang straight down.
     auto wet = [&](Sprite* const* strands, int count) {
@@ -175,14 +250,8 @@ void HairSalon::Towel_Method(Vec2 p) {
     turnTouchedAlongDrag(p);
 
     const Rect towel = towelSprite->boundingBox();
-    auto wipe = [&towel](SpriteBatchNode* batch, auto remove) {
-        std::vector<Node*> under;
-        for (size_t i = 0; i < batch->childCount(); ++i)
-            if (boxOf(*batch->childAt(i)).intersectsRect(towel)) under.push_back(batch->childAt(i));
-        for (Node* n : under) remove(n);
-    };
-    wipe(bubbleBatch, [this](Node* n) { RemoveChildBubble(n); });
-    wipe(dropBatch, [this](Node* n) { RemoveChildDrop(n); });
+    removeSpots(bubbleSpots, spotsUnder(bubbleSpots, towel, false));
+    removeSpots(dropSpots, spotsUnder(dropSpots, towel, false));
 }
 
 // ---- cutting ------------------------------------------------------------------------------------

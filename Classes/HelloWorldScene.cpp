@@ -149,6 +149,7 @@ const CategoryEntry kCategoryTable[Scene_::kCategories] = {
 // Where `completio_Dreaas` puts its burst, by `partical_postion` 1..7.
 constexpr Vec2 kBurstPlaces[] = {{400, 920}, {480, 617}, {400, 850}, {400, 617}, {400, 800}, {510, 617}, {346, 160}};
 constexpr Vec2 kBodyBurstPlace{384, 700};
+constexpr float kEndlessSparkleEmit = 1.0f;
 
 constexpr const char* kSpotLines[6] = {"that's wonderful.mp3", "thanks for all the help.mp3",
                                        "hey they are so cool.mp3", "wow i love them.mp3", "wow that's gorgeos.mp3",
@@ -177,6 +178,7 @@ constexpr Vec2 kColumnPlace{10, 115};
 constexpr Size kColumnView{130, 950};
 constexpr Size kColumnContent{140, 1280};
 constexpr int kColumnZ = 22;
+constexpr int kColumnPriority = 500;
 
 std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
 std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
@@ -333,6 +335,7 @@ void HelloWorldScene::buildCategoryColumn() {
     view->setDirection(ScrollView::Direction::Vertical);
     view->setContentSize(kColumnContent);
     view->setPosition(kColumnPlace);
+    view->setTouchPriority(kColumnPriority);
     categoryColumn = addChild(std::move(view), kColumnZ);
     for (int k = 1; k <= kCategories; ++k) {
         const std::string picture = numbered(files::kCategoryButton, k);
@@ -350,12 +353,12 @@ void HelloWorldScene::buildCategoryColumn() {
     }
 }
 
-Menu* HelloWorldScene::invisibleButton(const std::string& name, Vec2 at, int z,
+Menu* HelloWorldScene::invisibleButton(const std::string& menuName, const std::string& itemName, Vec2 at, int z,
                                        std::function<void(MenuItem*)> handler) {
     auto item = named(MenuItemImage::create(files::kInvisibleButton, files::kInvisibleButton, std::move(handler)),
-                      name + "Item");
+                      itemName);
     item->setOpacity(0);
-    Menu* m = addChild(named(Menu::create(std::move(item)), name), z);
+    Menu* m = addChild(named(Menu::create(std::move(item)), menuName), z);
     m->setPosition(at);
     return m;
 }
@@ -378,15 +381,15 @@ void HelloWorldScene::buildMenuBar() {
 }
 
 void HelloWorldScene::buildBackArrow() {
-    backPicture = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
-    backPicture->setPosition(650, 940);
-    backMenu = invisibleButton("backButton", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
+    backArrow = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
+    backArrow->setPosition(650, 940);
+    backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
 
     // The arrow is drawn right of its button and only a sliver of it would take a tap. The button's area
     // grows over the whole picture of the arrow; neither moves, and the invisible picture stays put.
     MenuItem* item = backMenu->items().front();
     const Rect own = item->rect();
-    Rect arrow = backPicture->boundingBox();
+    Rect arrow = backArrow->boundingBox();
     arrow.origin = arrow.origin - backMenu->position();
     const float left = std::min(own.minX(), arrow.minX()), right = std::max(own.maxX(), arrow.maxX());
     const float bottom = std::min(own.minY(), arrow.minY()), top = std::max(own.maxY(), arrow.maxY());
@@ -405,9 +408,9 @@ void HelloWorldScene::buildPagingArrows() {
 }
 
 void HelloWorldScene::buildNextButton() {
-    nextPicture = addChild(named(Sprite::create(files::kNextPicture), "nextPicture"), 500);
-    nextPicture->setPosition(700, 850);
-    nextMenu = invisibleButton("nextButton", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
+    nextButton = addChild(named(Sprite::create(files::kNextPicture), "nextButton"), 500);
+    nextButton->setPosition(700, 850);
+    nextMenu = invisibleButton("nextMenu", "nextItem", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
 }
 
 // ---- touches and eyes ---------------------------------------------------------------------------------
@@ -527,20 +530,30 @@ void HelloWorldScene::sparkleAt(int key) {
     if (key >= 1 && key <= static_cast<int>(std::size(kBurstPlaces))) burst->setPosition(kBurstPlaces[key - 1]);
 }
 
+ParticleSystem* HelloWorldScene::addSparkle(const char* file) {
+    ParticleSystem* p = addChild(named(ParticleSystem::create(file), "burst"), 20);
+    p->setScale(1);
+    // A sparkle goes once its particles are gone, even from a file that never ends by itself; nothing
+    // keeps a finished one.
+    const float emit = p->duration() >= 0 ? p->duration() : kEndlessSparkleEmit;
+    p->runAction(Sequence::create(DelayTime::create(emit), CallFunc::create([p] { p->stopSystem(); }),
+                                  DelayTime::create(p->life() + p->lifeVar()), CallFunc::create([this, p] {
+                                      if (burst == p) burst = nullptr;
+                                  }),
+                                  RemoveSelf::create()));
+    burst = p;
+    return p;
+}
+
 void HelloWorldScene::completio_Dreaas() {
-    burst = addChild(named(ParticleSystem::create(files::kSpotSparkle), "burst"), 20);
-    burst->setScale(1);
-    burst->setAutoRemoveOnFinish(true);
+    addSparkle(files::kSpotSparkle);
     compliment(kSpotLines);
     sparkleAt(game::partical_postion);
 }
 
 void HelloWorldScene::partical() {
-    burst = addChild(named(ParticleSystem::create(files::kBodySparkle), "burst"), 20);
-    burst->setPosition(kBodyBurstPlace);
-    burst->setScale(1);
+    addSparkle(files::kBodySparkle)->setPosition(kBodyBurstPlace);
     burst->setVisible(true);
-    burst->setAutoRemoveOnFinish(true);
     compliment(kBodyLines);
 }
 
@@ -558,7 +571,7 @@ void HelloWorldScene::keyBackClicked() { Director::instance().replaceScene(Level
 
 void HelloWorldScene::Next3(MenuItem*) {
     PellSound::playEffect(files::kTap);
-    nextPicture->runAction(DelayTime::create(5.0f));
+    nextButton->runAction(DelayTime::create(5.0f));
     scheduleOnce("tapeffect", [this](float dt) { tapeffect(dt); }, 1.0f);
 }
 
@@ -586,7 +599,7 @@ void HelloWorldScene::Menu2(MenuItem*) {
 
 void HelloWorldScene::Sound2(MenuItem*) { bar->toggleSound(); }
 
-void HelloWorldScene::Share2(MenuItem*) { bar->shareTap({backPicture, backMenu, thumbPanel, categoryColumn}); }
+void HelloWorldScene::Share2(MenuItem*) { bar->shareTap({backArrow, backMenu, thumbPanel, categoryColumn}); }
 
 void HelloWorldScene::fun_settingTouchOn2(float) { bar->setButtonsTouch(true); }
 void HelloWorldScene::fun_settingTouchOff2(float) { bar->setButtonsTouch(false); }

@@ -85,9 +85,11 @@ public:
     engine::Menu* categoryMenu(int k) const { return categoryMenus[k - 1]; }
     int isOpen(int k) const { return categoryOpen[k - 1]; }
     int page() const { return thumbPage; }
-    engine::Menu* backButton() const { return backMenu; }
-    engine::Sprite* backArrow() const { return backPicture; }
-    engine::Menu* nextButton() const { return nextMenu; }
+    engine::Sprite* backArrowPicture() const { return backArrow; }
+    engine::Menu* backArrowButton() const { return backMenu; }
+    engine::Sprite* nextButtonPicture() const { return nextButton; }
+    engine::Menu* nextButtonMenu() const { return nextMenu; }
+    // The sparkle added last, while it is alive.
     engine::ParticleSystem* lastBurst() const { return burst; }
     bool panelTouch() const;
     ThumbnailColumn& thumbnails() { return *thumbs; }
@@ -104,9 +106,10 @@ private:
     void openCategory(int k);
     void wear(int k, int t);
     void wearPurse(int t);
+    engine::ParticleSystem* addSparkle(const char* file);
     void sparkleAt(int key);
     void compliment(const char* const* lines);
-    engine::Menu* invisibleButton(const std::string& name, engine::Vec2 at, int z,
+    engine::Menu* invisibleButton(const std::string& menuName, const std::string& itemName, engine::Vec2 at, int z,
                                   std::function<void(engine::MenuItem*)> handler);
 
     engine::Sprite* parts[kParts] = {};
@@ -128,8 +131,8 @@ private:
 
     bool settingBusy = false;
     std::unique_ptr<ActivityMenuBar> bar;
-    engine::Sprite* backPicture = nullptr;
+    engine::Sprite* backArrow = nullptr;
     engine::Menu* backMenu = nullptr;
-    engine::Sprite* nextPicture = nullptr;
+    engine::Sprite* nextButton = nullptr;
     engine::Menu* nextMenu = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Director.h"
 #include "core/Renderer.h"
 #include "render/SdlRenderer.h"
 #include "render/Texture.h"
@@ -141,6 +142,22 @@ void compareWithRaw(benchmark::State& state, OffscreenWindow& w, RawFrame& raw, 
         state.counters["draw_calls"] = calls;
         state.counters["raw_calls"] = double(raw.calls.size());
     }
+}
+
+// The director's whole frames (timers, actions, drawing) of the running scene against a replay of one such
+// frame's quads.
+inline void compareDirectorWithRaw(benchmark::State& state, OffscreenWindow& w, int frames) {
+    Recorder rec;
+    Director::instance().drawScene(rec);
+    RawFrame raw(rec, w.renderer->sdl());
+    Director::instance().setRenderer(w.renderer.get());
+    compareWithRaw(state, w, raw,
+                   [&] {
+                       w.renderer->beginFrame();
+                       Director::instance().mainLoop(1.0f / 60.0f);
+                       w.sync();
+                   },
+                   frames);
 }
 
 }  // namespace frame_bench

@@ -11,6 +11,7 @@
 #include "core/Director.h"
 #include "core/Log.h"
 #include "core/Trace.h"
+#include "input/TouchDispatcher.h"
 #include "media/AudioEngine.h"
 #include "media/ParticleSystem.h"
 #include "media/RecordingAudioBackend.h"
@@ -60,6 +61,27 @@ void BM_EyeFollowMove(benchmark::State& state) {
     Director::instance().reset();
 }
 BENCHMARK(BM_EyeFollowMove)->Unit(benchmark::kMicrosecond);
+
+// The same move as the host hands it in: queued in surface pixels and delivered to every receiver of the
+// touch (the strip claimed it too) and to the studio's touch set.
+void BM_EyeFollowMoveDispatched(benchmark::State& state) {
+    openStudio();
+    TouchDispatcher& d = TouchDispatcher::instance();
+    const Director& dir = Director::instance();
+    const Vec2 a = dir.convertToSurface({300, 800}), b = dir.convertToSurface({520, 760});
+    d.queueTouchBegan(0, a);
+    frames(1);
+    bool flip = false;
+    for (auto _ : state) {
+        d.queueTouchMoved(0, flip ? a : b);
+        d.deliverPending();
+        flip = !flip;
+    }
+    d.queueTouchEnded(0, a);
+    frames(1);
+    Director::instance().reset();
+}
+BENCHMARK(BM_EyeFollowMoveDispatched)->Unit(benchmark::kMicrosecond);
 
 struct Window : OffscreenWindow {
     ~Window() {

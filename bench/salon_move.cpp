@@ -1,5 +1,6 @@
 // The hair salon under load. A touch-moved event with the comb active must stay within 20 microseconds
-// over the 230 default strands; the salon's frame with the dryer wave on every strand must stay within
+// over the 230 default strands; the salon's frame with the dryer wave on every strand, and its frame with
+// both batches at their bound (20,000 pulsing bubbles over the hair, 20,000 drops), must each stay within
 // 1.15 times the same quads submitted straight to SDL_RenderGeometry.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -20,30 +21,23 @@
 #include "media/RecordingAudioBackend.h"
 #include "render/SdlRenderer.h"
 #include "render/Sprite.h"
+#include "render/SpriteBatchNode.h"
 #include "render/Texture.h"
 
 #include "FrameBench.h"
+#include "SalonBench.h"
 
 namespace {
 
 using namespace engine;
 using namespace frame_bench;
-constexpr float kFrame = 1.0f / 60.0f;
+using salon_bench::frames;
+using salon_bench::openSalon;
 constexpr int kFrames = 300;
-
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
-}
 
 // The salon running, page 2, with tool `k` of that page tapped.
 HairSalon* openSalonWithPageTwoTool(int k) {
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
-    Director::instance().reset();
-    Director::instance().replaceScene(HairSalon::scene());
-    frames(1);
-    auto* salon = dynamic_cast<HairSalon*>(Director::instance().runningScene()->childAt(0));
+    HairSalon* salon = openSalon();
     salon->touchEnded(salon->next()->boundingBox().center());
     frames(30);
     salon->touchEnded(salon->tool(k)->boundingBox().center());
@@ -132,19 +126,38 @@ void BM_WaveFrameAgainstRawBaseline(benchmark::State& state) {
     salon->touchBegan({300, 700});  // the wave starts on every strand
     frames(20);                     // strands now show either of their two frames
 
-    Recorder rec;
-    Director::instance().drawScene(rec);
-    RawFrame raw(rec, w.renderer->sdl());
-    Director::instance().setRenderer(w.renderer.get());
-    auto engineFrame = [&] {
-        w.renderer->beginFrame();
-        Director::instance().mainLoop(kFrame);
-        w.sync();
-    };
-    compareWithRaw(state, w, raw, engineFrame, kFrames);
+    compareDirectorWithRaw(state, w, kFrames);
     salon->touchEnded({300, 700});
 }
 BENCHMARK(BM_WaveFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The frame after minutes of shampooing: bubbles at their bound all over the hair, each pulsing, and the
+// drops at theirs along the strands, against a replay of one such frame's quads.
+void BM_FullLatherFrameAgainstRawBaseline(benchmark::State& state) {
+    Window w;
+    if (!w.open()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    HairSalon* salon = openSalon();
+    const size_t most = HairSalon::kMaxBubblesOrDrops;
+    for (int i = 0; salon->bubbles()->childCount() < most && i < 10 * int(most); ++i)
+        salon->Shampoo_Method({200 + float((i * 37) % 360), 480 + float((i * 53) % 320)});
+    for (size_t i = 0; salon->drops()->childCount() < most; ++i) {
+        const Sprite* s = salon->backStrand(int(i % size_t(salon->backCount())));
+        salon->addDrop({s->positionX(), s->positionY() - float(i % 97)})->setScale(float(i % 10) / 10);
+    }
+    if (salon->bubbles()->childCount() < most) {
+        state.SkipWithError("the lather did not reach its bound");
+        return;
+    }
+    frames(60);  // past the bubbles' first growth: they pulse from here on
+
+    compareDirectorWithRaw(state, w, 60);
+    state.counters["bubbles"] = double(salon->bubbles()->childCount());
+    state.counters["drops"] = double(salon->drops()->childCount());
+}
+BENCHMARK(BM_FullLatherFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

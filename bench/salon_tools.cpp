@@ -1,31 +1,25 @@
 // One accepted move of each hair tool over the default hairdo, through the touch-moved handler. Goal: every
 // tool at most 20 microseconds a move, the colour tool's spray sprites and the falling hair pieces included.
 // Every 32 moves the clock stops while the hairdo is set back and a second of frames clears what fell. The
-// shower and the towel are measured again with both batches full, since they sweep them on every move.
+// shower and the towel are measured again with both batches at their bound, since they sweep them on every
+// move.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
 #include "HairSalon.h"
 #include "core/Director.h"
-#include "core/Log.h"
-#include "core/Random.h"
-#include "core/Trace.h"
-#include "media/AudioEngine.h"
-#include "media/RecordingAudioBackend.h"
 #include "render/Sprite.h"
 #include "render/SpriteBatchNode.h"
+
+#include "SalonBench.h"
 
 namespace {
 
 using namespace engine;
-constexpr float kFrame = 1.0f / 60.0f;
+using salon_bench::along;
+using salon_bench::frames;
 constexpr int kMovesPerHairdo = 32;
-
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
-}
 
 struct ToolChoice {
     HairSalon::ToolFlag flag;
@@ -34,14 +28,7 @@ struct ToolChoice {
 };
 
 HairSalon* openSalonWith(const ToolChoice& c) {
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
-    Director::instance().reset();
-    seedRandom(1);
-    Director::instance().replaceScene(HairSalon::scene());
-    frames(1);
-    auto* salon = dynamic_cast<HairSalon*>(Director::instance().runningScene()->childAt(0));
+    HairSalon* salon = salon_bench::openSalon();
     while (salon->page() < c.page) {
         salon->touchEnded(salon->next()->boundingBox().center());
         frames(30);
@@ -53,9 +40,10 @@ HairSalon* openSalonWith(const ToolChoice& c) {
     return salon;
 }
 
-void resetHairdo(HairSalon* salon) {
+// With full batches a frame steps 20,000 pulses: the washing tools leave no pieces to wait for.
+void resetHairdo(HairSalon* salon, int clearFrames = 60) {
     salon->touchEnded({384, 600});
-    frames(60);  // pieces and spray puffs finish and go
+    frames(clearFrames);  // pieces and spray puffs finish and go
     salon->SetDefaultHait();
     for (int i = 0; i < salon->frontCount(); ++i) {
         salon->frontStrand(i)->setScaleX(1);
@@ -68,25 +56,14 @@ void resetHairdo(HairSalon* salon) {
     salon->touchBegan({330, 740});
 }
 
-// The point at fraction t of a strand's drawn length, from its root.
-Vec2 along(const Sprite* s, float t) {
-    const float rad = s->rotation() * 3.14159265f / 180.0f;
-    const float len = t * s->contentSize().height * s->scaleY();
-    return {s->positionX() + len * std::sin(rad), s->positionY() + len * std::cos(rad)};
-}
-
-// Fills both batches away from the drag, so every sweep over them runs over 500 sprites that stay: bubbles
-// near the tip of the long left side strand, drops on the back strands below the chin.
+// Fills both batches to their bound away from the drag, so every sweep over them runs over 20,000 bubbles
+// and 20,000 drops that stay: bubbles near the tip of the long left side strand, drops below the chin.
 void fillBatches(HairSalon* salon) {
     const Vec2 tip = along(salon->frontStrand(0), 0.8f);
-    for (int i = 0; i < HairSalon::kBatchCapacity; ++i) salon->Shampoo_Method(tip);
+    for (int i = 0; i < HairSalon::kMaxBubblesOrDrops; ++i) salon->Shampoo_Method(tip);
     const Vec2 chin = along(salon->backStrand(59), 0.5f);
-    for (int guard = 0; guard < 20000 && salon->drops()->childCount() < static_cast<size_t>(HairSalon::kBatchCapacity);
-         ++guard) {
-        salon->SetDefaultHait();  // dry again, so the shower has strands to wet
-        salon->Shower_Method({chin.x + 120, chin.y - 11});
-    }
-    salon->SetDefaultHait();
+    for (int i = 0; i < HairSalon::kMaxBubblesOrDrops; ++i) salon->addDrop(chin)->setScale(0.5f);
+    frames(90);  // the bubbles' first growth is over: they pulse from here on
 }
 
 void BM_ToolMove(benchmark::State& state, ToolChoice choice, bool fullBatches = false) {
@@ -100,13 +77,14 @@ void BM_ToolMove(benchmark::State& state, ToolChoice choice, bool fullBatches = 
     const Vec2 path[] = {{250, 620}, {300, 700}, {360, 690}, {420, 700}, {470, 650}, {520, 600},
                          {470, 560}, {400, 620}, {330, 640}, {280, 560}};
     constexpr int kPath = sizeof(path) / sizeof(path[0]);
-    resetHairdo(salon);
+    const int clearFrames = fullBatches ? 1 : 60;
+    resetHairdo(salon, clearFrames);
     int n = 0;
     for (auto _ : state) {
         salon->touchMoved(path[n % kPath]);
         if (++n % kMovesPerHairdo == 0) {
             state.PauseTiming();
-            resetHairdo(salon);
+            resetHairdo(salon, clearFrames);
             state.ResumeTiming();
         }
     }

@@ -63,8 +63,41 @@ void Node::removeFromParent(bool cleanupSelf) {
     if (parent_) parent_->removeChild(this, cleanupSelf);
 }
 
+void Node::removeChildren(const std::vector<Node*>& children, bool cleanupChildren) {
+    size_t marked = 0;
+    for (Node* c : children)
+        if (c && c->parent_ == this && !c->leaving_) {
+            c->leaving_ = true;
+            ++marked;
+        }
+    if (marked == 0) return;
+    std::vector<std::unique_ptr<Node>> leaving;
+    leaving.reserve(marked);
+    size_t kept = 0;
+    for (auto& c : children_) {
+        if (c->leaving_)
+            leaving.push_back(std::move(c));
+        else
+            children_[kept++] = std::move(c);
+    }
+    children_.resize(kept);  // the order of the rest stands, and with it the drawing order
+    for (auto& owned : leaving) {
+        owned->leaving_ = false;
+        if (owned->running_) owned->onExit();
+        owned->parent_ = nullptr;
+        if (cleanupChildren) owned->cleanup();
+        Director::instance().releaseLater(std::move(owned));
+    }
+}
+
 void Node::removeAllChildren(bool cleanupChildren) {
-    while (!children_.empty()) removeChild(children_.back().get(), cleanupChildren);
+    // Children that leaving ones add on their way out go too.
+    while (!children_.empty()) {
+        std::vector<Node*> all;
+        all.reserve(children_.size());
+        for (auto& c : children_) all.push_back(c.get());
+        removeChildren(all, cleanupChildren);
+    }
 }
 
 void Node::reorderChild(Node* child, int z) {

@@ -40,6 +40,9 @@ public:
     // Virtual, like adding: a node that keeps its children elsewhere (a scroll view's container) removes
     // them from there.
     virtual void removeChild(Node* child, bool cleanup = true);
+    // Many at once in one pass over the children: k of n cost O(n + k). Entries that are not children of
+    // this node (null, others', repeated) are ignored; the rest keep their order.
+    virtual void removeChildren(const std::vector<Node*>& children, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
     // Takes a child out of the tree and hands its ownership back (to move it elsewhere).
@@ -180,6 +183,7 @@ private:
     uint8_t opacity_ = 255;
     Color3B color_;
     bool running_ = false;
+    bool leaving_ = false;  // marked by removeChildren
     mutable bool sorted_ = true;
     std::vector<std::unique_ptr<Action>> actions_;
     size_t actionSlot_ = SIZE_MAX;

@@ -1,6 +1,8 @@
 #include "core/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -28,8 +30,10 @@ void Trace::emit(const std::string& ev, Json fields) {
             f.second.dumpTo(line);
         }
         line += "}\n";
-        std::fwrite(line.data(), 1, line.size(), file_);
-        std::fflush(file_);
+        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
+            writeError_ = std::strerror(errno);
+            closeFile();
+        }
     }
     if (recording_ || listener_) {
         TraceEvent e{time_, ev, std::move(fields)};
@@ -40,6 +44,7 @@ void Trace::emit(const std::string& ev, Json fields) {
 
 bool Trace::openFile(const std::string& path) {
     closeFile();
+    writeError_.clear();
     if (path == "-") {
         file_ = stdout;
         ownsFile_ = false;
@@ -50,10 +55,15 @@ bool Trace::openFile(const std::string& path) {
     return file_ != nullptr;
 }
 
-void Trace::closeFile() {
-    if (file_ && ownsFile_) std::fclose(file_);
+bool Trace::closeFile() {
+    bool ok = true;
+    if (file_ && ownsFile_ && std::fclose(file_) != 0) {
+        ok = false;
+        if (writeError_.empty()) writeError_ = std::strerror(errno);
+    }
     file_ = nullptr;
     ownsFile_ = false;
+    return ok;
 }
 
 std::vector<TraceEvent> Trace::eventsNamed(std::string_view ev) const {

@@ -30,7 +30,11 @@ public:
 
     // Writes every later event to `path` ("-" = standard output). False when it cannot be opened.
     bool openFile(const std::string& path);
-    void closeFile();
+    // Closes the file; false (with writeError() set) when what was written could not all be stored.
+    bool closeFile();
+    // Why the file could not be written ("" while it could). After the first failure nothing more is
+    // written to it: a trace with holes would mislead whoever reads it.
+    const std::string& writeError() const { return writeError_; }
 
     // The in-memory record, for tests and the runner.
     void setRecording(bool on) { recording_ = on; }
@@ -47,6 +51,7 @@ private:
     bool recording_ = true;
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
+    std::string writeError_;
     std::vector<TraceEvent> events_;
     Listener listener_;
 };

@@ -35,6 +35,18 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
     else if (child != container_) Node::removeChild(child, cleanup);
 }
 
+void ScrollView::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    std::vector<Node*> contained, own;
+    for (Node* c : children) {
+        if (c && c->parent() == container_)
+            contained.push_back(c);
+        else if (c != container_)
+            own.push_back(c);
+    }
+    container_->removeChildren(contained, cleanup);
+    Node::removeChildren(own, cleanup);
+}
+
 void ScrollView::removeAllChildren(bool cleanup) { container_->removeAllChildren(cleanup); }
 
 std::unique_ptr<Node> ScrollView::detachChild(Node* child) {

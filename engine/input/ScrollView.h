@@ -58,6 +58,7 @@ public:
 
     // Children live in the container: they are removed from there, and the container itself stays.
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeChildren(const std::vector<Node*>& children, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
     std::unique_ptr<Node> detachChild(Node* child) override;
 

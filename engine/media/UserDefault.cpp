@@ -12,6 +12,7 @@
 #include <ctime>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "core/Json.h"
 #include "core/Log.h"
@@ -22,6 +23,52 @@ namespace engine {
 
 namespace {
 constexpr const char* kRoot = "settings";
+// A settings file is a few hundred bytes; anything past this is not one, and is not read into memory.
+constexpr size_t kMaxFileBytes = 16u << 20;
+
+// Whether `s` can stand in an XML 1.0 document written as UTF-8: well-formed UTF-8 (no overlong forms, no
+// surrogates) of characters XML allows (no control characters but tab, line feed and carriage return).
+bool isXmlText(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+            ++i;
+            continue;
+        }
+        const int len = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 0;
+        if (len == 0 || c > 0xf4 || i + size_t(len) > s.size()) return false;
+        uint32_t cp = c & (0x3f >> (len - 1));
+        for (int k = 1; k < len; ++k) {
+            const unsigned char t = static_cast<unsigned char>(s[i + size_t(k)]);
+            if ((t & 0xc0) != 0x80) return false;
+            cp = (cp << 6) | (t & 0x3f);
+        }
+        static const uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[len] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff) || cp == 0xfffe || cp == 0xffff)
+            return false;
+        i += size_t(len);
+    }
+    return true;
+}
+
+// Every name, attribute and text inside `n` is XML text.
+bool isXmlElement(const pugi::xml_node& n) {
+    if (!isXmlText(n.name()) || !isXmlText(n.value())) return false;
+    for (const pugi::xml_attribute& a : n.attributes())
+        if (!isXmlText(a.name()) || !isXmlText(a.value())) return false;
+    for (const pugi::xml_node& c : n.children())
+        if (!isXmlElement(c)) return false;
+    return true;
+}
+
+std::string kindOf(mode_t m) {
+    if (S_ISDIR(m)) return "a folder";
+    if (S_ISFIFO(m)) return "a pipe";
+    if (S_ISSOCK(m)) return "a socket";
+    if (S_ISCHR(m) || S_ISBLK(m)) return "a device";
+    return "not a regular file";
+}
 
 const char* typeName(int t) {
     static const char* names[] = {"bool", "int", "float"};
@@ -109,8 +156,11 @@ void UserDefault::ensureOpen() {
 
 void UserDefault::open(const std::string& dir) {
     entries_.clear();
+    unread_.clear();
+    reportedKeys_.clear();
     setAside_.clear();
     reportedUnwritable_ = false;
+    leaveFile_ = false;
     dir_ = dir.empty() ? std::string(".") : dir;
     path_ = dir_ + "/" + kFileName;
     opened_ = true;
@@ -119,6 +169,9 @@ void UserDefault::open(const std::string& dir) {
 
 void UserDefault::close() {
     entries_.clear();
+    unread_.clear();
+    reportedKeys_.clear();
+    leaveFile_ = false;
     opened_ = false;
     dir_.clear();
     path_.clear();
@@ -131,39 +184,87 @@ const std::string& UserDefault::filePath() {
 }
 
 void UserDefault::load() {
+    auto leave = [&](const char* why) {
+        leaveFile_ = true;
+        log("settings file %s cannot be read (%s); it is left as it is and the settings are kept in memory",
+            path_.c_str(), why);
+    };
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) return;  // first run: nothing stored yet
-
-    pugi::xml_document doc;
-    pugi::xml_parse_result res = doc.load_file(path_.c_str());
-    pugi::xml_node root = doc.child(kRoot);
-    if (!res || !root) {
-        // Keep the broken file for whoever wants to see what happened; start from nothing.
-        char stamp[32];
-        std::time_t now = std::time(nullptr);
-        std::tm tm{};
-        gmtime_r(&now, &tm);
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-        std::string aside = path_ + ".corrupt-" + stamp;
-        for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n)
-            aside = path_ + ".corrupt-" + stamp + "-" + std::to_string(n);
-        if (::rename(path_.c_str(), aside.c_str()) == 0) {
-            setAside_ = aside;
-            log("settings file %s does not parse (%s); moved to %s", path_.c_str(),
-                res ? "no settings element" : res.description(), aside.c_str());
-        } else {
-            log("settings file %s does not parse and cannot be moved aside: %s", path_.c_str(),
-                std::strerror(errno));
-        }
+    if (::stat(path_.c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) leave(std::strerror(errno));
+        return;  // otherwise: first run, nothing stored yet
+    }
+    if (!S_ISREG(st.st_mode)) {
+        setAside("is " + kindOf(st.st_mode));
         return;
     }
+    // Non-blocking: a pipe put in its place since the stat opens at once, and the fstat finds it out.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        leave(std::strerror(errno));
+        return;
+    }
+    struct stat fst {};
+    if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode)) {
+        ::close(fd);
+        setAside("is " + kindOf(fst.st_mode));
+        return;
+    }
+    std::string text;
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            leave(std::strerror(err));
+            return;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+        if (text.size() > kMaxFileBytes) break;
+    }
+    ::close(fd);
+    if (text.size() > kMaxFileBytes) {
+        setAside("is far too large for a settings file");
+        return;
+    }
+    parse(text);
+}
 
-    for (pugi::xml_node n : root.children("entry")) {
+void UserDefault::setAside(const std::string& why) {
+    // Keep it for whoever wants to see what happened; start from nothing.
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string aside = path_ + ".corrupt-" + stamp;
+    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) aside = path_ + ".corrupt-" + stamp + "-" + std::to_string(n);
+    if (::rename(path_.c_str(), aside.c_str()) == 0) {
+        setAside_ = aside;
+        log("settings file %s %s; moved to %s", path_.c_str(), why.c_str(), aside.c_str());
+    } else {
+        log("settings file %s %s and cannot be moved aside: %s", path_.c_str(), why.c_str(), std::strerror(errno));
+    }
+}
+
+void UserDefault::parse(const std::string& text) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size());
+    const pugi::xml_node root = doc.child(kRoot);
+    if (!res || !root) {
+        setAside(std::string("does not parse (") + (res ? "no settings element" : res.description()) + ")");
+        return;
+    }
+    for (const pugi::xml_node& n : root.children()) {
+        if (n.type() != pugi::node_element) continue;  // comments and the like
         const std::string key = n.attribute("key").as_string();
         const std::string type = n.attribute("type").as_string();
         const char* text = n.text().as_string();
         Entry e{Type::Bool};
-        bool ok = !key.empty();
+        bool ok = !key.empty() && std::strcmp(n.name(), "entry") == 0;
         if (ok && type == "bool") {
             e.type = Type::Bool;
             ok = std::strcmp(text, "true") == 0 || std::strcmp(text, "false") == 0;
@@ -177,10 +278,20 @@ void UserDefault::load() {
         } else {
             ok = false;
         }
-        if (ok)
+        if (ok) {
             entries_[key] = e;
-        else
-            log("settings file %s: entry \"%s\" of type \"%s\" skipped", path_.c_str(), key.c_str(), type.c_str());
+            continue;
+        }
+        // Another version of the game, or a person, wrote it: not ours to lose.
+        if (isXmlElement(n)) {
+            std::ostringstream raw;
+            n.print(raw, "", pugi::format_raw, pugi::encoding_utf8);
+            unread_.emplace_back(key, raw.str());
+            log("settings file %s: entry \"%s\" of type \"%s\" not understood; kept as it is", path_.c_str(),
+                key.c_str(), type.c_str());
+        } else {
+            log("settings file %s: an entry that is not XML text dropped", path_.c_str());
+        }
     }
 }
 
@@ -233,11 +344,13 @@ bool UserDefault::hasKey(const std::string& key) {
 void UserDefault::removeKey(const std::string& key) {
     ensureOpen();
     entries_.erase(key);
+    std::erase_if(unread_, [&](const auto& u) { return !key.empty() && u.first == key; });
 }
 
 void UserDefault::write(const std::string& key, Entry e) {
     ensureOpen();
     entries_[key] = e;
+    std::erase_if(unread_, [&](const auto& u) { return !key.empty() && u.first == key; });  // the new value wins
     Json value = e.type == Type::Bool ? Json(e.b) : e.type == Type::Int ? Json(e.i) : Json(e.f);
     trace("setting_write",
           Json::object({{"key", key}, {"type", typeName(static_cast<int>(e.type))}, {"value", std::move(value)}}));
@@ -262,13 +375,18 @@ void UserDefault::setFloat(const std::string& key, float value) {
     write(key, e);
 }
 
-std::string UserDefault::serialise() const {
+std::string UserDefault::serialise() {
     pugi::xml_document doc;
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "utf-8";
     pugi::xml_node root = doc.append_child(kRoot);
     for (const auto& [key, e] : entries_) {
+        if (!isXmlText(key)) {  // raw bytes would make the file unreadable for every XML reader
+            if (reportedKeys_.insert(key).second)
+                log("settings key \"%s\" is not XML text; its value is kept in memory only", key.c_str());
+            continue;
+        }
         pugi::xml_node n = root.append_child("entry");
         n.append_attribute("key") = key.c_str();
         n.append_attribute("type") = typeName(static_cast<int>(e.type));
@@ -276,6 +394,10 @@ std::string UserDefault::serialise() const {
                            : e.type == Type::Int ? std::to_string(e.i)
                                                  : formatFloat(e.f);
         n.text().set(text.c_str());
+    }
+    for (const auto& u : unread_) {
+        pugi::xml_document one;
+        if (one.load_buffer(u.second.data(), u.second.size())) root.append_copy(one.document_element());
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
@@ -285,6 +407,7 @@ std::string UserDefault::serialise() const {
 bool UserDefault::flush() {
     ensureOpen();
     trace("settings_flush");
+    if (leaveFile_) return false;  // said once when it was found
     std::string error;
     if (atomicReplace(dir_, path_, serialise(), error)) {
         reportedUnwritable_ = false;

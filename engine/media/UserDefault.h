@@ -2,10 +2,17 @@
 // The persistent settings store: bool, int and float entries by key, kept in one small XML file in the
 // writable directory. A flush replaces the file atomically (temporary file, fsync, rename, fsync of the
 // folder), so a crash or a power cut leaves either the old file or the new one, never a torn one.
-// A file that does not parse is moved aside (kept for a developer to look at) and the store starts empty.
-// When the folder cannot be written the game goes on with the settings in memory, and one log line says so.
+// A file that does not parse, or a thing of that name that is not a regular file (a folder, a pipe), is moved
+// aside (kept for a developer to look at) and the store starts empty. A file that exists but cannot be read
+// is left alone: the settings live in memory only and the file is never written over. When the folder
+// cannot be written the game goes on with the settings in memory too; each case gives one log line.
+// Entries the store cannot read (a foreign type, a value out of range) are invisible to the game but written
+// back as they were; only well-formed XML is ever written (keys that are not XML text stay in memory).
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -34,8 +41,10 @@ public:
     // Forgets everything and opens nothing until the next access (tests).
     void close();
     const std::string& filePath();
-    // Where the last corrupt file was moved to ("" when none was found).
+    // Where the last corrupt file (or not a file) was moved to ("" when none was found).
     const std::string& setAsidePath() const { return setAside_; }
+    // True when the file exists but could not be read: it is left as it is and never written.
+    bool fileLeftAlone() const { return leaveFile_; }
 
 private:
     enum class Type { Bool, Int, Float };
@@ -47,13 +56,19 @@ private:
     };
     void ensureOpen();
     void load();
+    void parse(const std::string& text);
+    void setAside(const std::string& why);
     void write(const std::string& key, Entry e);
-    std::string serialise() const;
+    std::string serialise();
 
     bool opened_ = false;
     bool reportedUnwritable_ = false;
+    bool leaveFile_ = false;
     std::string dir_, path_, setAside_;
     std::map<std::string, Entry> entries_;
+    // Elements of the file the store could not read, as they stood, in their order, with their keys.
+    std::vector<std::pair<std::string, std::string>> unread_;
+    std::set<std::string> reportedKeys_;  // keys kept out of the file, each logged once
 };
 
 }  // namespace engine

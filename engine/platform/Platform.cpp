@@ -60,6 +60,17 @@ const std::string& writableDir() {
     return g_writable;
 }
 
+namespace {
+PhotoKeeper& photoKeeper() {
+    static PhotoKeeper keeper;
+    return keeper;
+}
+}  // namespace
+
+void setPhotoKeeper(PhotoKeeper keeper) { photoKeeper() = std::move(keeper); }
+
+std::string keepPhoto(const std::string& photoPath) { return photoKeeper() ? photoKeeper()(photoPath) : std::string(); }
+
 void setDeviceLanguage(const std::string& code) { g_language = code; }
 
 std::string languageOfLocale(const std::string& locale) {

@@ -17,6 +17,12 @@ void setWritableDir(const std::string& dir);
 // created on first use. Always ends without a slash.
 const std::string& writableDir();
 
+// Where the host keeps a copy of every photo the game saves (the desktop's album): called with the path of
+// each picture once written; returns the path of the copy, "" when it kept none. No keeper: no copies.
+using PhotoKeeper = std::function<std::string(const std::string& photoPath)>;
+void setPhotoKeeper(PhotoKeeper keeper);
+std::string keepPhoto(const std::string& photoPath);
+
 // Two-letter code the host reports; by default from the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
 // lower case; "en" when the locale names no language ("C", "POSIX", unset).
 void setDeviceLanguage(const std::string& code);

@@ -100,8 +100,12 @@ bool RenderTexture::saveToPath(const std::string& path) {
 }
 
 bool RenderTexture::saveToFile(const std::string& name) {
-    if (!saveToPath(platform::writableDir() + "/" + name)) return false;
-    trace("photo_saved", Json::object({{"file", name}}));
+    const std::string path = platform::writableDir() + "/" + name;
+    if (!saveToPath(path)) return false;
+    Json event = Json::object({{"file", name}});
+    const std::string copy = platform::keepPhoto(path);
+    if (!copy.empty()) event.set("album", copy);
+    trace("photo_saved", std::move(event));
     return true;
 }
 

@@ -123,6 +123,14 @@ void SdlRenderer::present() {
     SDL_RenderPresent(r_);
 }
 
+void SdlRenderer::finish() {
+    flush();
+    // Reading a pixel back makes any backend finish what it was given; SDL has no call of its own for it.
+    uint32_t px = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r_, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+}
+
 SDL_BlendMode SdlRenderer::blendMode(BlendFunc f) {
     if (f == BlendFunc{770, 771}) return SDL_BLENDMODE_BLEND;
     if (f == BlendFunc{770, 1}) return SDL_BLENDMODE_ADD;

@@ -50,6 +50,9 @@ public:
     void beginFrame(Color4B clear = {0, 0, 0, 255});
     void flush();
     void present();
+    // Waits until everything drawn so far has reached the target. A software GL driver otherwise queues
+    // frames as fast as they are sent, and holds every one of them in memory until it has drawn it.
+    void finish();
 
     void drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) override;
     void pushClip(const Rect& canvasRect) override;

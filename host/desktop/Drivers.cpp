@@ -101,6 +101,7 @@ bool SdlDriver::open(bool headless, int w, int h) {
 void SdlDriver::setBackground(bool background) {
     if (background == background_) return;
     background_ = background;
+    if (recorder_) recorder_->command(background ? "background" : "foreground");
     if (background) host::applicationDidEnterBackground();
     else host::applicationWillEnterForeground();
 }
@@ -111,6 +112,31 @@ engine::Vec2 SdlDriver::toSurface(float wx, float wy) const {
     int ow = renderer_->outputWidth(), oh = renderer_->outputHeight();
     SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
     return {wx * float(ow) / float(ww > 0 ? ww : 1), wy * float(oh) / float(wh > 0 ? wh : 1)};
+}
+
+void SdlDriver::touch(Recorder::Touch kind, int id, engine::Vec2 px) {
+    auto& touches = engine::TouchDispatcher::instance();
+    if (kind == Recorder::Touch::Down) touches.queueTouchBegan(id, px);
+    else if (kind == Recorder::Touch::Move) touches.queueTouchMoved(id, px);
+    else touches.queueTouchEnded(id, px);
+    if (recorder_) recorder_->touch(kind, id, engine::Director::instance().convertToGL(px));
+}
+
+// The host callbacks an Android host sends, on keys, so testers can try them in the window: F5 fits the
+// scene to 79% as a banner would, F6 reports a video ad available, F7 a video ad shown.
+void SdlDriver::hostCallbackKey(SDL_Keycode key) {
+    const char* line = nullptr;
+    if (key == SDLK_F5) {
+        host::scaleMyView("79");
+        line = "callback ScaleMyView 79";
+    } else if (key == SDLK_F6) {
+        host::isAdColonyAdAvailable();
+        line = "callback isAdColonyAdAvailable";
+    } else if (key == SDLK_F7) {
+        host::adColonyVideoShown();
+        line = "callback AdColonyVideoShown";
+    }
+    if (line && recorder_) recorder_->command(line);
 }
 
 void SdlDriver::handle(const SDL_Event& e) {
@@ -125,6 +151,7 @@ void SdlDriver::handle(const SDL_Event& e) {
                     int ow = 0, oh = 0;
                     SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
                     engine::Director::instance().setFrameSize({float(ow), float(oh)});
+                    if (recorder_) recorder_->command("resize " + std::to_string(ow) + " " + std::to_string(oh));
                     break;
                 }
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -136,24 +163,28 @@ void SdlDriver::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                                  e.key.keysym.sym == SDLK_AC_BACK))
+                                  e.key.keysym.sym == SDLK_AC_BACK)) {
                 touches.queueBackKey();
+                if (recorder_) recorder_->command("back");
+            } else if (!e.key.repeat) {
+                hostCallbackKey(e.key.keysym.sym);
+            }
             break;
         // Real touches come as finger events; the mouse events SDL makes from them are left out.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = true;
-                touches.queueTouchBegan(0, toSurface(float(e.button.x), float(e.button.y)));
+                touch(Recorder::Touch::Down, 0, toSurface(float(e.button.x), float(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                touches.queueTouchMoved(0, toSurface(float(e.motion.x), float(e.motion.y)));
+                touch(Recorder::Touch::Move, 0, toSurface(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = false;
-                touches.queueTouchEnded(0, toSurface(float(e.button.x), float(e.button.y)));
+                touch(Recorder::Touch::Up, 0, toSurface(float(e.button.x), float(e.button.y)));
             }
             break;
         case SDL_FINGERDOWN:
@@ -162,10 +193,10 @@ void SdlDriver::handle(const SDL_Event& e) {
             const engine::Vec2 px{e.tfinger.x * float(renderer_->outputWidth()),
                                   e.tfinger.y * float(renderer_->outputHeight())};
             const int id = touchIdOf(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) touches.queueTouchBegan(id, px);
-            else if (e.type == SDL_FINGERMOTION) touches.queueTouchMoved(id, px);
+            if (e.type == SDL_FINGERDOWN) touch(Recorder::Touch::Down, id, px);
+            else if (e.type == SDL_FINGERMOTION) touch(Recorder::Touch::Move, id, px);
             else {
-                touches.queueTouchEnded(id, px);
+                touch(Recorder::Touch::Up, id, px);
                 fingerIds().erase(e.tfinger.fingerId);
             }
             break;
@@ -180,26 +211,41 @@ bool SdlDriver::pumpEvents() {
     return !quit_;
 }
 
-bool SdlDriver::frame() {
-    float dt = kFrame;
+bool SdlDriver::frame() { return advance(std::nullopt); }
+
+bool SdlDriver::step(float seconds) { return advance(seconds); }
+
+bool SdlDriver::advance(std::optional<float> seconds) {
+    float dt = seconds ? *seconds : kFrame;
     if (!headless_) {
+        // A replayed frame in a window lasts as long as it did when it was recorded.
+        if (seconds) {
+            const double freq = double(SDL_GetPerformanceFrequency());
+            for (double left; (left = *seconds - double(SDL_GetPerformanceCounter() - lastTick_) / freq) > 0.001;)
+                SDL_Delay(Uint32(left * 1000));
+        }
         if (!pumpEvents()) return false;
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
+        if (!seconds) {
+            dt = float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency()));
+            if (dt > 0.1f) dt = 0.1f;  // a stalled window does not fast-forward the game
+        }
         lastTick_ = now;
-        if (dt > 0.1f) dt = 0.1f;  // a stalled window does not fast-forward the game
     }
     // Headless, only screenshots show the picture: drawing one frame in six keeps the drawing code exercised
     // at a sixth of the cost of a software-rendered frame.
-    const bool draw = !headless_ || ++frameNo_ % kHeadlessDrawEvery == 0;
+    const bool draw = !headless_ || drawAll_ || ++frameNo_ % kHeadlessDrawEvery == 0;
     auto& director = engine::Director::instance();
     director.setRenderer(draw ? renderer_.get() : nullptr);
     if (draw) renderer_->beginFrame();
     director.mainLoop(dt);
+    if (recorder_) recorder_->frame(dt);
     // In the background nothing advances, but the window still shows the paused scene.
     if (draw && !director.isAnimating()) director.drawScene(*renderer_);
     if (draw) renderer_->present();
-    if (!headless_) pace();
+    // Nothing paces a headless run: without the wait, frames pile up unfinished inside the GL driver.
+    if (draw && headless_) renderer_->finish();
+    if (!headless_ && !seconds) pace();
     return true;
 }
 
@@ -242,12 +288,16 @@ void SdlDriver::setSurface(int w, int h) {
     engine::Director::instance().setRenderer(renderer_.get());
 }
 
-bool SdlDriver::screenshot(const std::string& path) {
+bool SdlDriver::screenshot(const std::string& path, std::string& why) {
     renderer_->beginFrame();
     engine::Director::instance().drawScene(*renderer_);
     std::vector<uint8_t> px;
     int w = 0, h = 0;
-    return renderer_->readPixels(px, w, h) && engine::savePng(path, px.data(), w, h);
+    if (!renderer_->readPixels(px, w, h)) {
+        why = std::string("the frame cannot be read back: ") + SDL_GetError();
+        return false;
+    }
+    return engine::savePng(path, px.data(), w, h, &why);
 }
 
 void SdlDriver::runInteractive() {

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Recorder.h"
 #include "Runner.h"
 #include "render/SdlRenderer.h"
 
@@ -16,20 +18,28 @@ public:
     ~SdlDriver() override;
     // False with the reason on standard error.
     bool open(bool headless, int w, int h);
+    // Headless: every frame drawn (otherwise one in six, enough for the drawing code to run).
+    void setDrawAll(bool on) { drawAll_ = on; }
     int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
     int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
 
     bool frame() override;
+    bool step(float seconds) override;
     bool play(long frames) override;
+    // What the player does in the window goes to `recorder` too (null: nothing is recorded).
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     void setSurface(int w, int h) override;
-    bool screenshot(const std::string& path) override;
+    bool screenshot(const std::string& path, std::string& why) override;
 
     // The window without a script: until the player closes it.
     void runInteractive();
 
 private:
+    bool advance(std::optional<float> seconds);  // one frame, measured or of the given length
     bool pumpEvents();  // false on quit
+    void touch(Recorder::Touch kind, int id, engine::Vec2 surfacePx);
+    void hostCallbackKey(SDL_Keycode key);
     void handle(const SDL_Event& e);
     engine::Vec2 toSurface(float windowX, float windowY) const;
     void setBackground(bool background);
@@ -43,6 +53,8 @@ private:
     bool mouseDown_ = false;
     Uint64 lastTick_ = 0;
     unsigned frameNo_ = 0;
+    bool drawAll_ = false;
+    Recorder* recorder_ = nullptr;
 };
 
 }  // namespace desktop

@@ -189,6 +189,7 @@ void Monkey::frame() {
     director.mainLoop(kFrame);
     if (draw) {
         renderer_->present();
+        renderer_->finish();  // on the virtual clock nothing else waits for the driver
         ++report_.framesDrawn;
     }
     ++report_.frames;
@@ -574,7 +575,8 @@ MonkeyReport Monkey::run() {
     }
     frame();
 
-    while (report_.events < opt_.events) step();
+    // A trace that cannot be written ends the run: what follows would be missing from it.
+    while (report_.events < opt_.events && engine::Trace::instance().writeError().empty()) step();
 
     // Leave the game as a host would find it: in the foreground, on its usual surface, fingers up.
     if (inBackground_) host::applicationWillEnterForeground();

@@ -28,8 +28,14 @@ const char* usage() {
            "  --seed N            seed of the random source (1 when headless, time-based otherwise)\n"
            "  --surface WxH       the drawing surface in pixels at start\n"
            "  --monkey N          random play of N events\n"
+           "  --draw-all          headless: draw every frame and wait until it is finished (for timing\n"
+           "                      frames from outside; headless runs otherwise draw only some frames)\n"
            "  --tour DIR          play the built-in tour headless, its screenshots written to DIR and all of\n"
            "                      them in one picture, DIR/index.png\n"
+           "  --record FILE       play in the window and write what the player does to FILE, as a script\n"
+           "  --replay FILE       play the script FILE in the window, in real time\n"
+           "  --album DIR         keep a copy of every saved photo in DIR (default with a window: the\n"
+           "                      pictures folder, under \"Velvet Parlor\"; headless: none)\n"
            "  --help, --version\n";
 }
 
@@ -49,12 +55,14 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         const char* v = nullptr;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--draw-all") {
+            o.drawAll = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
         } else if (a == "--script" || a == "--trace" || a == "--data-dir" || a == "--resources" ||
-                   a == "--language" || a == "--tour") {
+                   a == "--language" || a == "--tour" || a == "--record" || a == "--replay" || a == "--album") {
             if (!value(v)) return false;
             if (!*v) {
                 error = a + " needs a non-empty value";
@@ -65,6 +73,9 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
                                : a == "--data-dir" ? o.dataDir
                                : a == "--resources" ? o.resources
                                : a == "--language" ? o.language
+                               : a == "--record"   ? o.record
+                               : a == "--replay"   ? o.replay
+                               : a == "--album"    ? o.album
                                                    : o.tour;
             dst = v;
         } else if (a == "--seed") {
@@ -99,8 +110,17 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             return false;
         }
     }
-    if (!o.tour.empty() && !o.script.empty()) {
-        error = "--tour and --script cannot be used together";
+    const int scripts = !o.tour.empty() + !o.script.empty() + !o.replay.empty();
+    if (scripts > 1) {
+        error = "only one of --tour, --script and --replay";
+        return false;
+    }
+    if (!o.replay.empty() && o.headless) {
+        error = "--replay plays in a window; for a headless replay use --script";
+        return false;
+    }
+    if (!o.record.empty() && (o.headless || scripts > 0 || o.monkey)) {
+        error = "--record records the player in the window: not with --headless, a script, --tour or --monkey";
         return false;
     }
     return true;

@@ -17,6 +17,10 @@ struct Options {
     int surfaceW = 0, surfaceH = 0;  // --surface WxH; 0 = the default of the mode
     std::optional<long> monkey;
     std::string tour;        // --tour DIR: the built-in tour, headless, screenshots into DIR
+    bool drawAll = false;    // --draw-all: headless, every frame drawn and finished
+    std::string record;      // --record FILE: what the player does in the window, as a script
+    std::string replay;      // --replay FILE: a script played in the window, in real time
+    std::string album;       // --album DIR: where copies of saved photos go ("" = the default of the mode)
     bool help = false, version = false;
 };
 

@@ -1,6 +1,8 @@
 #include "Runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "NativeBridge.h"
@@ -55,9 +57,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Tap: {
             if (!resolve(c.p1, x, y, why)) return false;
             const engine::Vec2 px = surfacePixels(x, y);
-            if (c.kind == K::Down || c.kind == K::Tap) touches.queueTouchBegan(0, px);
-            if (c.kind == K::Move) touches.queueTouchMoved(0, px);
-            if (c.kind == K::Up) touches.queueTouchEnded(0, px);
+            if (c.kind == K::Down || c.kind == K::Tap) touches.queueTouchBegan(c.touch, px);
+            if (c.kind == K::Move) touches.queueTouchMoved(c.touch, px);
+            if (c.kind == K::Up) touches.queueTouchEnded(c.touch, px);
             if (c.kind == K::Tap && frames(1)) touches.queueTouchEnded(0, surfacePixels(x, y));
             return true;
         }
@@ -81,30 +83,47 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
             driver_.setSurface(c.w, c.h);
             host::rendererInitialised(c.w, c.h);
             return true;
+        case K::Resize:
+            // A window changing size: the drawing follows, the host reports nothing.
+            driver_.setSurface(c.w, c.h);
+            engine::Director::instance().setFrameSize({float(c.w), float(c.h)});
+            return true;
         case K::Callback:
             if (c.text == "ScaleMyView") host::scaleMyView(c.arg);
             else if (c.text == "isAdColonyAdAvailable") host::isAdColonyAdAvailable();
             else host::adColonyVideoShown();
             return true;
-        case K::Screenshot:
-            if (!driver_.screenshot(pathOf(c.text))) {
-                why = "cannot write the screenshot " + pathOf(c.text);
+        case K::Screenshot: {
+            std::string reason;
+            if (!driver_.screenshot(pathOf(c.text), reason)) {
+                why = "cannot write the screenshot " + pathOf(c.text) + ": " + reason;
                 return false;
             }
             return true;
+        }
         case K::Dump: {
             engine::Scene* scene = engine::Director::instance().runningScene();
             const std::string text = (scene ? scene->dump() : engine::Json()).dump() + "\n";
+            errno = 0;
             std::ofstream out(pathOf(c.text), std::ios::binary | std::ios::trunc);
             out << text;
             out.close();
             if (!out) {
-                why = "cannot write the dump " + pathOf(c.text);
+                why = "cannot write the dump " + pathOf(c.text) + ": " + std::strerror(errno ? errno : EIO);
                 return false;
             }
             return true;
         }
         case K::Mark: engine::trace("mark", engine::Json::object({{"text", c.text}})); return true;
+        case K::Step:
+            for (float s : c.steps)
+                if (!driver_.step(s)) {
+                    closed_ = true;
+                    break;
+                }
+            return true;
+        case K::Seed:
+        case K::Language: return true;  // applied before the game started
     }
     return true;
 }
@@ -114,6 +133,11 @@ int ScriptRunner::run(const Script& script) {
         std::string why;
         if (!runCommand(c, why)) {
             std::fprintf(stderr, "%s:%d: %s\n", script.file.c_str(), c.line, why.c_str());
+            return kExitScriptFailed;
+        }
+        // A trace that lost events is no record of the run: stop at the command that lost them.
+        if (const std::string& e = engine::Trace::instance().writeError(); !e.empty()) {
+            std::fprintf(stderr, "%s:%d: cannot write the trace: %s\n", script.file.c_str(), c.line, e.c_str());
             return kExitScriptFailed;
         }
         if (closed_) return kExitOk;

@@ -21,10 +21,12 @@ public:
             if (!frame()) return false;
         return true;
     }
+    // One frame `seconds` long: a recorded frame of a window, replayed as long as it was.
+    virtual bool step(float seconds) = 0;
     // The host's drawing surface changes size (the game is told separately).
     virtual void setSurface(int w, int h) = 0;
-    // The current frame as a PNG of the surface size.
-    virtual bool screenshot(const std::string& path) = 0;
+    // The current frame as a PNG of the surface size; false with the reason in `why`.
+    virtual bool screenshot(const std::string& path, std::string& why) = 0;
 };
 
 class ScriptRunner {

@@ -1,7 +1,10 @@
 #include "Script.h"
 
 #include <cerrno>
+#include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -12,6 +15,8 @@ namespace {
 constexpr int kMaxSurface = 16384;
 // Scripts stand for minutes of play, not years: this keeps frame counts well inside a long.
 constexpr double kMaxSeconds = 24 * 3600.0;
+constexpr long kMaxTouch = 9;
+constexpr double kMaxStep = 1.0;  // one frame of a second is already a stalled window
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -129,7 +134,54 @@ bool parseLine(const std::string& line, ScriptCommand& c, std::string& why) {
     if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
         c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : cmd == "up" ? K::Up : K::Tap;
         size_t i = 1;
-        return point(w, i, c.p1, why) && noMore(i);
+        if (!point(w, i, c.p1, why)) return false;
+        // A recorded play names the finger of each touch after the point.
+        if (c.kind != K::Tap && i < w.size()) {
+            long id = 0;
+            if (!integer(w[i], id) || id < 0 || id > kMaxTouch) {
+                why = cmd + ": the finger after the point is a whole number from 0 to " + std::to_string(kMaxTouch);
+                return false;
+            }
+            c.touch = int(id);
+            ++i;
+        }
+        return noMore(i);
+    }
+    if (cmd == "step") {
+        c.kind = K::Step;
+        for (size_t i = 1; i < w.size(); ++i) {
+            double s;
+            if (!number(w[i], s) || s <= 0 || s > kMaxStep) {
+                why = "step lengths are seconds above 0 and at most 1";
+                return false;
+            }
+            c.steps.push_back(float(s));
+        }
+        if (c.steps.empty()) {
+            why = "step needs the length of at least one frame";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "seed") {
+        c.kind = K::Seed;
+        long v = 0;
+        if (w.size() < 2 || !integer(w[1], v) || v < 0 || v > long(UINT32_MAX)) {
+            why = "seed needs a whole number from 0 to " + std::to_string(UINT32_MAX);
+            return false;
+        }
+        c.seed = uint32_t(v);
+        return noMore(2);
+    }
+    if (cmd == "language") {
+        c.kind = K::Language;
+        if (w.size() < 2 || w[1].size() != 2 || !std::isalpha(static_cast<unsigned char>(w[1][0])) ||
+            !std::isalpha(static_cast<unsigned char>(w[1][1]))) {
+            why = "language needs a two-letter code";
+            return false;
+        }
+        c.text = w[1];
+        return noMore(2);
     }
     if (cmd == "drag") {
         c.kind = K::Drag;
@@ -145,12 +197,12 @@ bool parseLine(const std::string& line, ScriptCommand& c, std::string& why) {
         c.kind = cmd == "back" ? K::Back : cmd == "background" ? K::Background : K::Foreground;
         return noMore(1);
     }
-    if (cmd == "surface") {
-        c.kind = K::Surface;
+    if (cmd == "surface" || cmd == "resize") {
+        c.kind = cmd == "surface" ? K::Surface : K::Resize;
         long sw = 0, sh = 0;
         if (w.size() < 3 || !integer(w[1], sw) || !integer(w[2], sh) || sw <= 0 || sh <= 0 || sw > kMaxSurface ||
             sh > kMaxSurface) {
-            why = "surface needs a width and a height in pixels (1 to " + std::to_string(kMaxSurface) + ")";
+            why = cmd + " needs a width and a height in pixels (1 to " + std::to_string(kMaxSurface) + ")";
             return false;
         }
         c.w = int(sw);
@@ -196,7 +248,11 @@ long framesFor(double seconds) { return std::lround(seconds * 60.0); }
 bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
     out.file = file;
     out.commands.clear();
-    std::istringstream in(text);
+    out.seed.reset();
+    out.language.clear();
+    // Editors on some systems start UTF-8 files with a byte-order mark; the first command is behind it.
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
@@ -207,7 +263,14 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
         ScriptCommand c;
         c.line = n;
         std::string why;
-        if (!parseLine(t, c, why)) {
+        if (parseLine(t, c, why) && (c.kind == ScriptCommand::Kind::Seed || c.kind == ScriptCommand::Kind::Language)) {
+            // They set up the run, so nothing may come before them.
+            if (!out.commands.empty()) why = t.substr(0, t.find(' ')) + " must come before every other command";
+            else if (c.kind == ScriptCommand::Kind::Seed) out.seed = c.seed;
+            else out.language = c.text;
+            if (why.empty()) continue;
+        }
+        if (!why.empty()) {
             error = file + ":" + std::to_string(n) + ": " + why;
             return false;
         }

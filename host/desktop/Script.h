@@ -1,5 +1,7 @@
 #pragma once
 // The runner's script language: one command a line, parsed completely before the game starts.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +16,26 @@ struct ScriptPoint {
 struct ScriptCommand {
     enum class Kind {
         Wait, Frames, Down, Move, Up, Tap, Drag, Back, Background, Foreground, Surface, Callback, Screenshot, Dump,
-        Mark
+        Mark, Step, Seed, Language, Resize
     };
     Kind kind = Kind::Frames;
     int line = 0;
     long frames = 0;      // wait, frames, drag (the drag's length)
     ScriptPoint p1, p2;   // touches; drag uses both
-    int w = 0, h = 0;     // surface
+    int w = 0, h = 0;     // surface, resize
     std::string text;     // callback name, file of screenshot / dump, mark text
     std::string arg;      // callback text
+    int touch = 0;        // down, move, up: the finger (0 is the mouse and the only one other commands use)
+    std::vector<float> steps;  // step: the length of each frame, in seconds
+    uint32_t seed = 0;    // seed
 };
 
 struct Script {
     std::string file;  // as named on the command line, for messages
     std::vector<ScriptCommand> commands;
+    // What the leading `seed` and `language` lines ask for: they set up the run before the game starts.
+    std::optional<uint32_t> seed;
+    std::string language;
 };
 
 // Frames of the virtual clock in `seconds` (1/60 s each, rounded to whole frames).

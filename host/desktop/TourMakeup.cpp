@@ -3,7 +3,8 @@
 namespace desktop {
 
 // The makeup studio: every category from its icon, both thumbnail pages of each with an item tapped on
-// each page, the strip paged both ways, and the menu bar with its photo.
+// each page, the strip paged both ways, and the menu bar with its photo. Swipes start between a page's
+// two pictures, since a touch that begins on an icon opens its category.
 const char* makeupTour() {
     return R"(mark tour: makeup studio
 tap @makeupTile
@@ -36,7 +37,7 @@ wait 0.4
 screenshot makeup-03-eye-lens-page2.png
 tap @pagePrevButton
 wait 0.6
-drag 600 150 200 150 0.3
+drag 400 150 40 150 0.3
 wait 0.6
 mark tour: makeup eyebrows
 tap @categoryIcons[5]
@@ -64,7 +65,7 @@ wait 0.4
 screenshot makeup-05-eyeliner-page2.png
 tap @pagePrevButton
 wait 0.6
-drag 600 150 200 150 0.3
+drag 375 150 15 150 0.3
 wait 0.6
 mark tour: makeup eye-shadow
 tap @categoryIcons[9]
@@ -92,7 +93,7 @@ wait 0.4
 screenshot makeup-07-mascara-page2.png
 tap @pagePrevButton
 wait 0.6
-drag 600 150 200 150 0.3
+drag 410 150 50 150 0.3
 wait 0.6
 mark tour: makeup blush
 tap @categoryIcons[13]
@@ -120,7 +121,7 @@ wait 0.4
 screenshot makeup-09-lipstick-page2.png
 tap @pagePrevButton
 wait 0.6
-drag 600 150 200 150 0.3
+drag 400 150 40 150 0.3
 wait 0.6
 mark tour: makeup earrings
 tap @categoryIcons[17]
@@ -148,13 +149,13 @@ wait 0.4
 screenshot makeup-11-hair-flowers-page2.png
 tap @pagePrevButton
 wait 0.6
-drag 200 150 600 150 0.3
+drag 400 150 760 150 0.3
 wait 0.6
-drag 200 150 600 150 0.3
+drag 400 150 760 150 0.3
 wait 0.6
-drag 200 150 600 150 0.3
+drag 410 150 760 150 0.3
 wait 0.6
-drag 200 150 600 150 0.3
+drag 375 150 735 150 0.3
 wait 0.6
 tap @settingsItem
 wait 1

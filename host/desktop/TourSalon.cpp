@@ -2,32 +2,157 @@
 
 namespace desktop {
 
-// The hair salon: every tool page and the menu bar.
+// The hair salon: every tool on the hair, every page and the menu bar. The "-held" shots are taken
+// mid-drag, with the held tool at the finger. The irons and colours come before the cuts, so they
+// show on long hair.
 const char* salonTour() {
     return R"(mark tour: hair salon
 tap @hairSalonTile
 wait 2
 screenshot salon-1-start.png
 dump salon-1-start.json
-drag 250 720 520 640 0.6
+mark tour: shampoo
+down 230 700
+move 260 690
+move 300 700
+move 340 690
+move 380 700
+move 420 690
+move 460 700
+move 500 690
+move 540 680
+move 520 640
+move 480 650
+move 440 640
+move 400 650
+move 360 640
+move 320 650
+move 280 640
+move 250 620
+wait 0.3
+screenshot salon-1-shampoo-held.png
+up 250 620
+wait 0.2
+screenshot salon-1-shampoo.png
+mark tour: shower
+tap @toolSprites[2]
+wait 0.4
+drag 560 560 300 560 1
+wait 0.2
+screenshot salon-1-shower.png
+mark tour: towel
+tap @toolSprites[1]
+wait 0.4
+drag 300 700 480 600 0.6
+wait 0.2
+screenshot salon-1-towel.png
 tap @nextButton
 wait 0.5
 screenshot salon-2-page2.png
+mark tour: comb
+tap @toolSprites[4]
+wait 0.4
+down 200 640
+move 230 600
+move 260 560
+move 290 520
+move 320 480
+wait 0.2
+screenshot salon-2-comb-held.png
+up 320 480
+wait 0.2
+screenshot salon-2-comb.png
+mark tour: dryer
+tap @toolSprites[5]
+wait 0.4
+down 390 930
+move 400 920
+move 390 910
+wait 0.3
+screenshot salon-2-dryer-held.png
+up 390 910
+wait 0.2
+screenshot salon-2-dryer.png
 tap @nextButton
 wait 0.5
 screenshot salon-3-page3.png
 tap @nextButton
 wait 0.5
 screenshot salon-4-page4.png
+mark tour: straightener
+drag 200 620 200 420 0.6
+wait 0.2
+screenshot salon-4-straightener.png
+mark tour: curler
+tap @toolSprites[9]
+wait 0.4
+drag 160 640 240 400 0.8
+drag 610 640 540 400 0.8
+wait 0.2
+screenshot salon-4-curler.png
+mark tour: soft curler
+tap @toolSprites[10]
+wait 0.4
+drag 260 720 520 720 0.8
+wait 0.2
+screenshot salon-4-soft-curler.png
 tap @nextButton
 wait 0.5
 screenshot salon-5-page5.png
+mark tour: colour
+drag 150 700 640 700 1
+drag 150 560 640 560 1
+wait 0.3
+screenshot salon-5-colour.png
 tap @nextButton
 wait 0.5
 screenshot salon-6-page6.png
+tap @colorBottleBodies[8]
+wait 0.4
+down 110 640
+move 130 600
+move 150 560
+move 170 520
+move 190 480
+wait 0.2
+screenshot salon-6-colour-held.png
+up 190 480
+drag 660 640 580 420 0.6
+wait 0.3
+screenshot salon-6-colour.png
+tap @prevButton
+wait 0.5
+tap @prevButton
+wait 0.5
+tap @prevButton
+wait 0.5
+mark tour: scissors
+drag 120 520 660 520 1
+wait 0.3
+screenshot salon-3-scissors.png
+mark tour: trimmer
+tap @toolSprites[7]
+wait 0.4
+drag 300 760 480 760 0.5
+wait 0.3
+screenshot salon-3-trimmer.png
+mark tour: razor
+tap @toolSprites[11]
+wait 0.4
+drag 300 740 480 740 0.5
+wait 0.3
+screenshot salon-3-razor.png
+tap @prevButton
+wait 0.5
+mark tour: hair oil
+drag 300 740 480 740 1.5
+wait 0.3
+screenshot salon-2-hair-oil.png
 tap @settingsItem
 wait 1
 tap @shareItem
+wait 0.12
+screenshot salon-7-photo-flash.png
 wait 0.5
 mark tour: hair salon photo saved
 screenshot salon-7-menu-bar.png

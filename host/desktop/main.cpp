@@ -7,12 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "Album.h"
 #include "ContactSheet.h"
 #include "DesktopHostCalls.h"
 #include "Drivers.h"
 #include "Monkey.h"
 #include "NativeBridge.h"
 #include "Options.h"
+#include "Recorder.h"
 #include "Runner.h"
 #include "Script.h"
 #include "Tour.h"
@@ -46,10 +48,17 @@ bool readFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-// The exit event, then the game torn down while the engine's caches still stand.
+// The exit event, then the game torn down while the engine's caches still stand. A trace that could not be
+// written fails a run that had gone well otherwise.
 int finish(int code) {
+    auto& trace = engine::Trace::instance();
     engine::trace("exit", engine::Json::object({{"code", code}}));
-    engine::Trace::instance().closeFile();
+    if (!trace.closeFile() || !trace.writeError().empty()) {
+        if (code == desktop::kExitOk) {  // otherwise the run has failed and said why already
+            std::fprintf(stderr, "velvet-parlor: cannot write the trace: %s\n", trace.writeError().c_str());
+            code = desktop::kExitScriptFailed;
+        }
+    }
     engine::Director::instance().reset();
     engine::AudioEngine::instance().shutdown();  // no mixer thread left running into static destructors
     return code;
@@ -78,10 +87,11 @@ int runGame(int argc, char** argv) {
     Script script;
     bool haveScript = false;
     std::string baseDir;
-    if (!o.script.empty()) {
+    const std::string scriptFile = !o.script.empty() ? o.script : o.replay;
+    if (!scriptFile.empty()) {
         std::string text;
-        if (!readFile(o.script, text)) return finish(fail(kExitBadInput, o.script + ": cannot read the script"));
-        if (!parseScript(text, o.script, script, error)) {
+        if (!readFile(scriptFile, text)) return finish(fail(kExitBadInput, scriptFile + ": cannot read the script"));
+        if (!parseScript(text, scriptFile, script, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return finish(kExitBadInput);
         }
@@ -103,14 +113,24 @@ int runGame(int argc, char** argv) {
         engine::platform::setResourceDir(o.resources);
     }
     if (!o.dataDir.empty()) engine::platform::setWritableDir(o.dataDir);
+    // The command line wins over what a recorded script asks for.
     if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
+    else if (!script.language.empty()) engine::platform::setDeviceLanguage(script.language);
+
+    Recorder recorder;
+    if (!o.record.empty() && !recorder.open(o.record, error)) return finish(fail(kExitBadInput, "--record " + error));
+    // Photos are kept in the album with a window, headless only where one is asked for.
+    Album album(!o.album.empty() ? o.album : headless ? std::string() : defaultAlbumDir());
 
     if (headless) {
         // Before SDL starts anything: no display and no sound device.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    const uint32_t seed = o.seed ? *o.seed : headless ? 1u : uint32_t(std::time(nullptr));
+    const uint32_t seed = o.seed     ? *o.seed
+                          : script.seed ? *script.seed
+                          : headless    ? 1u
+                                        : uint32_t(std::time(nullptr));
     engine::seedRandom(seed);
 
     auto& director = engine::Director::instance();
@@ -121,6 +141,12 @@ int runGame(int argc, char** argv) {
 
     SdlDriver driver;
     if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
+    driver.setDrawAll(o.drawAll);
+    engine::platform::setPhotoKeeper([&album](const std::string& photo) { return album.keep(photo); });
+    if (recorder.isOpen()) {
+        recorder.start(seed, engine::platform::deviceLanguage(), driver.surfaceWidth(), driver.surfaceHeight());
+        driver.setRecorder(&recorder);
+    }
     host::rendererInitialised(driver.surfaceWidth(), driver.surfaceHeight());
     director.applyPendingScene();  // the first scene runs before the first script command looks for its nodes
 
@@ -143,12 +169,16 @@ int runGame(int argc, char** argv) {
         m.surfaceWidth = driver.surfaceWidth();
         m.surfaceHeight = driver.surfaceHeight();
         m.renderer = driver.renderer();
+        if (o.drawAll) m.drawEvery = 1;
         code = runMonkey(m);
     } else if (headless) {
         driver.play(60);  // nothing to play: the launch, one second of it
     } else {
         driver.runInteractive();
     }
+    driver.setRecorder(nullptr);
+    recorder.close();
+    engine::platform::setPhotoKeeper(nullptr);
     return finish(code);
 }
 

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "common/EngineFixture.h"
 #include "core/Action.h"
@@ -120,6 +123,48 @@ TEST_F(Nodes, RemovalWithoutCleanupKeepsActionsOfADetachedNode) {
     scene->addChild(std::move(owned));
     advance(1.0);
     EXPECT_EQ(n->positionX(), 60);
+}
+
+// A node that notes when it leaves the running scene.
+struct Leaver : Node {
+    std::vector<std::string>* log = nullptr;
+    void onExit() override {
+        log->push_back(name());
+        Node::onExit();
+    }
+};
+
+TEST_F(Nodes, RemovingManyAtOnceKeepsTheRestInOrderAndIgnoresStrangers) {
+    std::vector<std::string> exits;
+    std::vector<Node*> kids;
+    for (const char* n : {"a", "b", "c", "d", "e"}) {
+        auto l = std::make_unique<Leaver>();
+        l->log = &exits;
+        l->setName(n);
+        kids.push_back(scene->addChild(std::move(l), n[0] == 'b' ? 1 : 0));
+        kids.back()->runAction(MoveTo::create(1, {60, 0}));
+    }
+    auto strangerOwner = Node::create();
+    Node* stranger = strangerOwner.get();
+    const size_t before = Node::liveCount();
+    scene->removeChildren({kids[3], nullptr, kids[1], stranger, kids[3], scene}, true);
+    EXPECT_EQ(scene->sortedChildren(), (std::vector<Node*>{kids[0], kids[2], kids[4]}));
+    EXPECT_EQ(exits, (std::vector<std::string>{"b", "d"}));  // each once, in the children's order
+    EXPECT_EQ(kids[1]->parent(), nullptr);
+    EXPECT_EQ(kids[1]->numberOfRunningActions(), 0u);  // cleaned up
+    EXPECT_EQ(Node::liveCount(), before);              // destroyed at the end of the frame
+    frames(1);
+    EXPECT_EQ(Node::liveCount(), before - 2);
+
+    // Without cleanup the actions stay with the removed node until it goes.
+    Node* e = kids[4];
+    scene->removeChildren({e}, false);
+    EXPECT_EQ(e->numberOfRunningActions(), 1u);
+    frames(1);
+    EXPECT_EQ(scene->sortedChildren(), (std::vector<Node*>{kids[0], kids[2]}));
+    scene->removeAllChildren();
+    EXPECT_EQ(scene->childCount(), 0u);
+    EXPECT_EQ(exits, (std::vector<std::string>{"b", "d", "e", "a", "c"}));
 }
 
 TEST_F(Nodes, FindByNameIsDepthFirstInDrawingOrder) {

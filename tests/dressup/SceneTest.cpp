@@ -94,6 +94,7 @@ TEST_F(Entrance, StepsOfTheEntrance) {
     EXPECT_EQ(column->viewSize(), engine::Size(130, 950));
     EXPECT_EQ(column->contentSize(), engine::Size(140, 1280));
     EXPECT_EQ(column->zOrder(), 22);
+    EXPECT_EQ(column->touchPriority(), 500);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(scene->categoryMenu(k)->positionY(), -6000 + 500 * (k - 1));
 
     advance(1.0);
@@ -276,7 +277,7 @@ TEST_F(Leaving, NextOpensTheHairSalonASecondLater) {
 // button must go back to the makeup studio.
 TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     openSettled();
-    const engine::Rect arrow = scene->backArrow()->worldBoundingBox();
+    const engine::Rect arrow = scene->backArrowPicture()->worldBoundingBox();
     const engine::Rect settings = scene->menuBar().settingsMenu()->items().front()->worldBoundingBox();
     int tried = 0;
     for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 6) {
@@ -291,10 +292,10 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
         }
     }
     EXPECT_GT(tried, 50);
-    EXPECT_EQ(scene->backButton()->position(), Vec2(600, 940));
-    EXPECT_EQ(scene->backArrow()->position(), Vec2(650, 940));
+    EXPECT_EQ(scene->backArrowButton()->position(), Vec2(600, 940));
+    EXPECT_EQ(scene->backArrowPicture()->position(), Vec2(650, 940));
 
-    tap(centre(scene->backArrow()));
+    tap(centre(scene->backArrowPicture()));
     advance(1.05);
     EXPECT_EQ(runningClass(), "Make_up");
 }
@@ -326,7 +327,7 @@ TEST_F(Leaving, ThePhotoLeavesOutTheBarTheArrowThePanelAndTheColumn) {
     openSettled();
     tap({700, 960});
     advance(0.8);
-    std::vector<engine::Node*> hidden{scene->backArrow(), scene->backButton(), part(HelloWorldScene::kThumbPanel),
+    std::vector<engine::Node*> hidden{scene->backArrowPicture(), scene->backArrowButton(), part(HelloWorldScene::kThumbPanel),
                                       scene->column()};
     for (engine::Node* n : scene->menuBar().nodes()) hidden.push_back(n);
     part(HelloWorldScene::kThumbPanel)->setPosition(695, 464);  // in view, as once a category is open

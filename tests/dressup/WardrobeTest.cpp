@@ -187,6 +187,22 @@ TEST_F(Wardrobe, SparklesSitOverTheirSpot) {
     }
 }
 
+TEST_F(Wardrobe, SparklesGoOnceTheyAreOver) {
+    openSettled();
+    openCategory(HelloWorldScene::kDresses);
+    const size_t nodes = engine::Node::liveCount();
+    for (int round = 0; round < 20; ++round) {
+        tapThumb(1 + round % 5);
+        advance(0.3);
+    }
+    EXPECT_FALSE(bursts().empty());
+    EXPECT_NE(scene->lastBurst(), nullptr);
+    advance(3.0);
+    EXPECT_TRUE(bursts().empty());
+    EXPECT_EQ(scene->lastBurst(), nullptr);
+    EXPECT_LE(engine::Node::liveCount(), nodes);
+}
+
 TEST_F(Wardrobe, OneComplimentForTwoQuickTaps) {
     openSettled();
     openCategory(HelloWorldScene::kNecklaces);

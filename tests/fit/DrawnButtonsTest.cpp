@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "HairSalon.h"
+#include "HelloWorldScene.h"
+#include "Make_up.h"
+#include "ScrollLayer.h"
+#include "ThumbnailColumn.h"
 #include "common/GameFixture.h"
 #include "core/Layer.h"
 #include "core/Node.h"
+#include "input/Menu.h"
 #include "render/Sprite.h"
 
 using engine::Node;
@@ -66,6 +71,42 @@ struct Play : testing_support::GameTest {
             tap(salon()->next()->worldBoundingBox().center());
             advance(0.35);
         }
+    }
+    static HelloWorldScene* wardrobe() {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? dynamic_cast<HelloWorldScene*>(s->childAt(0)) : nullptr;
+    }
+    static void toWardrobe() {
+        launch();
+        engine::Director::instance().replaceScene(HelloWorldScene::scene());
+        frames(1);
+        advance(2.1);  // the girl and the column in place, the settings button on
+    }
+    static void toWardrobeCategory(int k) {
+        toWardrobe();
+        tap(wardrobe()->categoryMenu(k)->items().front()->worldBoundingBox().center());
+        advance(1.0);
+    }
+    static Make_up* studio() {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? dynamic_cast<Make_up*>(s->childAt(0)) : nullptr;
+    }
+    // The studio with its strip resting on `page`.
+    static void toStudio(int page = 1) {
+        launch();
+        engine::Director::instance().replaceScene(Make_up::scene());
+        frames(1);
+        advance(2.1);  // the strip slid in, page turns armed
+        if (page > 1) {
+            studio()->strip()->moveToPage(page);
+            advance(0.5);
+        }
+    }
+    static void toStudioCategory(int c) {
+        toStudio(c == Make_up::kLipstick ? 4 : (Make_up::iconOf(c) - 1) / 4 + 1);
+        // In page coordinates: where the page in view draws it (the lipstick's box belongs to page 3).
+        tap(studio()->icon(Make_up::iconOf(c))->boundingBox().center());
+        advance(1.2);  // the thumbnails in the column
     }
     static void fanOutSalonBar() {
         tap(drawnCentre("settingsItem"));
@@ -169,6 +210,69 @@ std::vector<DrawnButton> salonRows() {
     return rows;
 }
 
+std::vector<DrawnButton> wardrobeRows() {
+    std::vector<DrawnButton> rows;
+    rows.push_back({"WardrobeNext", [] { Play::toWardrobe(); }, named("nextButton"), opens("HairSalon"), 1.1});
+    rows.push_back({"WardrobeBackArrow", [] { Play::toWardrobe(); }, named("backArrow"), opens("Make_up"), 1.1});
+    rows.push_back({"WardrobeSettings", [] { Play::toWardrobe(); }, named("settingsItem"),
+                    [] { return game::Menu_Open_Close2 == 2; }});
+    // 7 and 8 wait above the column's view; 6 reaches over y 1000, where the touch-down menus take no tap.
+    for (int k = 1; k <= 5; ++k)
+        rows.push_back({"WardrobeCategory" + std::to_string(k), [] { Play::toWardrobe(); },
+                        named("categoryButtons[" + std::to_string(k) + "]"),
+                        [k] { return Play::wardrobe()->isOpen(k) == 1; }});
+    rows.push_back({"WardrobeThumbnail", [] { Play::toWardrobeCategory(HelloWorldScene::kDresses); },
+                    named("thumbItems[2]"), [] { return game::Dress_var == 2; }});
+    rows.push_back({"WardrobePageNext", [] { Play::toWardrobeCategory(HelloWorldScene::kDresses); },
+                    named("pageNextButton"), [] { return Play::wardrobe()->page() == 2; }});
+    return rows;
+}
+
+// The picture the player sees for each category on its strip page: the lipstick's test box, icon 12 of
+// page 3, lies where page 4 draws icon 16.
+struct StudioIcon {
+    int category, icon;
+};
+constexpr StudioIcon kStudioIcons[] = {
+    {Make_up::kHairstyle, 1}, {Make_up::kEyeLens, 3}, {Make_up::kEyebrows, 5}, {Make_up::kEyeliner, 7},
+    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 11}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
+    {Make_up::kEarrings, 17}, {Make_up::kHairFlowers, 18},
+};
+
+std::vector<DrawnButton> studioRows() {
+    std::vector<DrawnButton> rows;
+    rows.push_back({"StudioNext", [] { Play::toStudio(); }, named("nextButton"), opens("HelloWorldScene"), 1.1});
+    rows.push_back({"StudioSettings", [] { Play::toStudio(); }, named("settingsItem"),
+                    [] { return game::Menu_Open_Close3 == 2; }});
+    for (const StudioIcon& i : kStudioIcons)
+        rows.push_back({"StudioCategory" + std::to_string(i.category),
+                        [i] { Play::toStudio(i.icon == 16 ? 4 : (i.icon - 1) / 4 + 1); },
+                        named("categoryIcons[" + std::to_string(i.icon) + "]"),
+                        [i] { return Play::studio()->isCategoryOpen(i.category); }});
+    rows.push_back({"StudioThumbnail", [] { Play::toStudioCategory(Make_up::kLipstick); }, named("thumbItems[3]"),
+                    [] { return game::LipStick_var == 3; }});
+    rows.push_back({"StudioPageNext", [] { Play::toStudioCategory(Make_up::kEyeLens); }, named("pageNextButton"),
+                    [] { return Play::studio()->currentThumbPage() == 2; }});
+    rows.push_back({"StudioPagePrevious",
+                    [] {
+                        Play::toStudioCategory(Make_up::kEyeLens);
+                        Play::tap(Play::drawnCentre("pageNextButton"));
+                        Play::advance(0.5);
+                    },
+                    named("pagePrevButton"), [] { return Play::studio()->currentThumbPage() == 1; }});
+    auto fannedOut = [] {
+        Play::toStudio();
+        Play::tap(Play::drawnCentre("settingsItem"));
+        Play::advance(1.0);
+    };
+    rows.push_back({"StudioBarMenu", fannedOut, named("menuPicture"), opens("Level_screen"), 1.1});
+    rows.push_back({"StudioBarSound", fannedOut, named("soundPicture"),
+                    [] { return game::music == 0 && Play::runningClass() == "Make_up"; }});
+    rows.push_back({"StudioBarShare", fannedOut, named("sharePicture"),
+                    [] { return !Play::events("photo_saved").empty(); }});
+    return rows;
+}
+
 std::vector<DrawnButton> rows() {
     std::vector<DrawnButton> rows = {
         {"SplashPlay", [] { Play::launch(); }, named("splashPlay"), opens("Main_Theam")},
@@ -184,6 +288,8 @@ std::vector<DrawnButton> rows() {
         {"SelectHairSalon", [] { Play::toActivitySelect(); }, named("hairSalonTile"), opens("HairSalon"), 1.6},
     };
     for (DrawnButton& r : salonRows()) rows.push_back(std::move(r));
+    for (DrawnButton& r : wardrobeRows()) rows.push_back(std::move(r));
+    for (DrawnButton& r : studioRows()) rows.push_back(std::move(r));
     return rows;
 }
 

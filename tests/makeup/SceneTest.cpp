@@ -61,6 +61,17 @@ TEST_F(Scene, LayersStandWhereTheLayoutPutsThem) {
     for (const char* tagged : {"eyebrows", "eyeliner", "eyeShadow"}) {
         EXPECT_EQ(makeup->getChildByName(tagged)->tag(), 10);
     }
+    const engine::Rect area = makeup->strip()->getTouchArea();
+    EXPECT_EQ(area.origin, Vec2(1, 50));
+    EXPECT_EQ(area.size.width, 768);
+    EXPECT_EQ(area.size.height, 200);
+    EXPECT_EQ(makeup->strip()->getPageCount(), 5);
+    EXPECT_EQ(makeup->strip()->zOrder(), 20);
+    for (int k = 1; k <= 18; ++k) {
+        EXPECT_EQ(makeup->icon(k)->parent(), makeup->page((k - 1) / 4 + 1)) << k;
+        EXPECT_EQ(makeup->icon(k)->tag(), k);
+        EXPECT_EQ(makeup->icon(k)->zOrder(), 20);
+    }
     // The strip slides in from the left in 1.5 s.
     EXPECT_NEAR(makeup->strip()->positionX(), -5000, 100);
     advance(1.6);
@@ -165,31 +176,39 @@ TEST_F(Scene, EyesFollowAFingerOnTheFaceAndComeBackWhenItLifts) {
 }
 
 TEST_F(Scene, ATouchOnEitherPanelNeverMovesTheEyes) {
-    enterSettled();
-    // The bottom panel at first; then the thumbnail panel, once a category brought it in.
-    for (int round = 0; round < 2; ++round) {
-        const Vec2 start = round == 0 ? Vec2{700, 60} : centre(makeup->thumbPanelSprite()) + Vec2{0, 300};
-        ASSERT_TRUE(round == 0 ? makeup->bottomPanel()->boundingBox().containsPoint(start)
-                               : makeup->thumbPanelSprite()->boundingBox().containsPoint(start));
-        advance(3.9 - std::fmod(engine::Director::instance().time(), 4.0));  // a glance starts while down
-        down(start);
-        EXPECT_TRUE(makeup->eyes().touchOnPanel());
-        move({300, 900});
-        EXPECT_EQ(makeup->leftEye()->positionY(), 638) << round;
-        up({300, 900});
-        EXPECT_FALSE(makeup->eyes().touchOnPanel());
-        EXPECT_TRUE(makeup->isScheduled("randomEyeFun"));
-        if (round == 0) {
-            openCategory(Make_up::kHairstyle);
-            advance(3);
-        }
-    }
+    enter();
+    // The bottom panel, a second before the first glance: the touch's end restarts nothing.
+    advance(3);
+    const Vec2 onPanel{700, 60};
+    ASSERT_TRUE(makeup->bottomPanel()->boundingBox().containsPoint(onPanel));
+    down(onPanel);
+    EXPECT_TRUE(makeup->eyes().touchOnPanel());
+    move({300, 900});
+    EXPECT_EQ(makeup->leftEye()->position(), Vec2(304, 638));
+    up({300, 900});
+    EXPECT_FALSE(makeup->eyes().touchOnPanel());
+    advance(1.7);  // the glance of 4 s after setup, on time
+    const Vec2 d = makeup->leftEye()->position() - Vec2{304, 638};
+    EXPECT_NEAR(std::abs(d.x) + std::abs(d.y), 6, 0.01);
+
+    // The thumbnail panel, once a category brought it in.
+    advance(2);
+    openCategory(Make_up::kHairstyle);
+    const Vec2 onThumbs = centre(makeup->thumbPanelSprite()) + Vec2{0, 300};
+    ASSERT_TRUE(makeup->thumbPanelSprite()->boundingBox().containsPoint(onThumbs));
+    makeup->unschedule("randomEyeFun");
+    advance(2.1);  // any glance over
+    down(onThumbs);
+    move({300, 900});
+    EXPECT_EQ(makeup->leftEye()->position(), Vec2(304, 638));
+    up({300, 900});
+    EXPECT_FALSE(makeup->isScheduled("randomEyeFun"));
 }
 
 TEST_F(Scene, TheIdleGlanceLooksAwayAndBackEveryFourSeconds) {
-    enterSettled();
-    // The glance starts at 4 s; offsets are ±6 and come back by 6 s.
-    advance(4.0 - engine::Director::instance().time() + 0.75);
+    enter();
+    // The glance starts 4 s after setup; offsets are ±6 and come back by 6 s.
+    advance(4.75);
     const Vec2 d = makeup->leftEye()->position() - Vec2{304, 638};
     EXPECT_NEAR(std::abs(d.x) + std::abs(d.y), 6, 0.01);
     EXPECT_EQ(makeup->rightEye()->position() - Vec2(496, 638), d);

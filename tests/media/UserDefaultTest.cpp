@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include "core/Log.h"
@@ -144,22 +150,183 @@ TEST_F(SettingsTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(SettingsTest, OddEntriesAreSkippedAndTheRestKept) {
-    dir.write(UserDefault::kFileName,
-              "<?xml version=\"1.0\"?>\n<settings>\n"
-              "  <entry key=\"good\" type=\"int\">5</entry>\n"
-              "  <entry key=\"word\" type=\"int\">five</entry>\n"
-              "  <entry key=\"big\" type=\"int\">99999999999</entry>\n"
-              "  <entry key=\"what\" type=\"colour\">red</entry>\n"
-              "  <entry type=\"bool\">true</entry>\n"
-              "  <entry key=\"maybe\" type=\"bool\">yes</entry>\n"
-              "  <entry key=\"f\" type=\"float\">1.5</entry>\n"
-              "</settings>\n");
+// Entries written by another version of the game or by hand: the store cannot read them, the game does not
+// see them, and they go back into the file as they stood when the store writes it again.
+TEST_F(SettingsTest, EntriesItCannotReadAreWrittenBackAsTheyWere) {
+    const char* unreadable[] = {
+        "<entry key=\"upper\" type=\"bool\">TRUE</entry>",
+        "<entry key=\"digit\" type=\"bool\">1</entry>",
+        "<entry key=\"maybe\" type=\"bool\">yes</entry>",
+        "<entry key=\"word\" type=\"int\">five</entry>",
+        "<entry key=\"big\" type=\"int\">4294967296</entry>",
+        "<entry key=\"below\" type=\"int\">-2147483649</entry>",
+        "<entry key=\"inf\" type=\"float\">inf</entry>",
+        "<entry key=\"nan\" type=\"float\">nan</entry>",
+        "<entry key=\"what\" type=\"colour\">red</entry>",
+        "<entry key=\"\" type=\"bool\">true</entry>",
+        "<entry type=\"bool\">true</entry>",
+        "<entry key=\"list\" type=\"array\"><item>1</item><item>2</item></entry>",
+        "<option key=\"foreign\" type=\"int\">3</option>",
+        "<entry key=\"MyMultiLanguageID\" type=\"int\">nineteen</entry>",
+    };
+    std::string file = "<?xml version=\"1.0\"?>\n<settings>\n  <entry key=\"good\" type=\"int\">5</entry>\n";
+    for (const char* e : unreadable) file += std::string("  ") + e + "\n";
+    file += "  <entry key=\"f\" type=\"float\">1.5</entry>\n</settings>\n";
+    dir.write(UserDefault::kFileName, file);
     reopen();
     EXPECT_TRUE(store().setAsidePath().empty());
     EXPECT_EQ(store().getInt("good"), 5);
     EXPECT_EQ(store().getFloat("f"), 1.5f);
-    for (const char* k : {"word", "big", "what", "maybe"}) EXPECT_FALSE(store().hasKey(k)) << k;
+    for (const char* k : {"upper", "digit", "maybe", "word", "big", "below", "inf", "nan", "what", "", "list"}) {
+        EXPECT_FALSE(store().hasKey(k)) << k;
+        EXPECT_EQ(store().getInt(k, -7), -7) << k;
+    }
+
+    // Written again twice, with a launch between: every unreadable entry is still there, word for word,
+    // except the one the game has since written itself.
+    store().setInt("MyMultiLanguageID", 19);
+    ASSERT_TRUE(store().flush());
+    reopen();
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+    store().setBool("Ad_Gravity_Bottom", true);
+    ASSERT_TRUE(store().flush());
+    // Line breaks and indentation between elements are the file's layout, not its content.
+    std::string text;
+    for (const char c : dir.read(UserDefault::kFileName))
+        if (!((c == '\n' || c == ' ') && !text.empty() && (text.back() == '>' || text.back() == '\n' || text.back() == ' ')))
+            text += c;
+    for (const char* e : unreadable) {
+        const bool replaced = std::string(e).find("MyMultiLanguageID") != std::string::npos;
+        EXPECT_EQ(text.find(e) != std::string::npos, !replaced) << e << " in\n" << text;
+    }
+    reopen();
+    EXPECT_EQ(store().getInt("good"), 5);
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+    EXPECT_TRUE(store().getBool("Ad_Gravity_Bottom"));
+}
+
+// Keys the game gives that XML cannot hold: their values live in memory, the file stays well-formed XML
+// that any reader takes, and each such key is logged once.
+TEST_F(SettingsTest, OnlyWellFormedXmlIsWritten) {
+    const std::string badKeys[] = {
+        "raw\xff" "byte", "cut\xc3", "overlong\xc0\xaf", "surrogate\xed\xa0\x80", "control\x01", "escape\x1b[0m",
+        "nonchar\xef\xbf\xbe",
+    };
+    engine::setLogEnabled(true);
+    testing::internal::CaptureStderr();
+    for (const auto& k : badKeys) store().setBool(k, true);
+    store().setInt("MyMultiLanguageID", 19);
+    store().setBool("caf\xc3\xa9 \xe2\x9c\x93 tab\there", true);  // any character XML takes is fine
+    ASSERT_TRUE(store().flush());
+    ASSERT_TRUE(store().flush());
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::setLogEnabled(false);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), long(std::size(badKeys))) << err;
+    for (const auto& k : badKeys) EXPECT_TRUE(store().getBool(k)) << "kept in memory";
+
+    const std::string text = dir.read(UserDefault::kFileName);
+    for (const char* bad : {"\xff", "\xc0", "\xed", "\x01", "\x1b", "\xef\xbf\xbe"})
+        EXPECT_EQ(text.find(bad), std::string::npos) << text;
+    for (size_t at = text.find("&#"); at != std::string::npos; at = text.find("&#", at + 1)) {
+        const long ch = std::strtol(text.c_str() + at + 2, nullptr, 10);  // XML 1.0 refers to no other control
+        EXPECT_TRUE(ch == 9 || ch == 10 || ch == 13 || ch >= 32) << text;
+    }
+    reopen();
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+    EXPECT_TRUE(store().getBool("caf\xc3\xa9 \xe2\x9c\x93 tab\there"));
+    for (const auto& k : badKeys) EXPECT_FALSE(store().hasKey(k));
+}
+
+// Something of the file's name that is not a regular file: never opened for reading (a pipe would block the
+// game in its first frame for ever), moved aside with one log line, and the store starts empty.
+TEST_F(SettingsTest, WhatIsNotARegularFileIsSetAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        bool (*still)(const std::filesystem::path&);  // what the set-aside thing still is
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_directory(p / "inside"); }},
+        {"a socket",
+         [](const std::string& p) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             ASSERT_LT(p.size(), sizeof a.sun_path);
+             std::strcpy(a.sun_path, p.c_str());
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+             ::close(fd);
+         },
+         [](const std::filesystem::path& p) { return std::filesystem::is_socket(p); }},
+        {"a link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_symlink(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir d;
+        c.make(d.file(UserDefault::kFileName));
+        engine::setLogEnabled(true);
+        testing::internal::CaptureStderr();
+        ::alarm(20);  // a store that blocks fails the test instead of hanging it
+        store().open(d.path());
+        EXPECT_FALSE(store().getBool("IsLocalAppLanguage"));
+        ::alarm(0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        engine::setLogEnabled(false);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        ASSERT_FALSE(store().setAsidePath().empty()) << err;
+        EXPECT_TRUE(c.still(store().setAsidePath()));
+        store().setInt("MyMultiLanguageID", 19);
+        ASSERT_TRUE(store().flush());
+        EXPECT_TRUE(std::filesystem::is_regular_file(d.file(UserDefault::kFileName)));
+        store().open(d.path());
+        EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+    }
+}
+
+// A file that is there but cannot be read (no permission): the stored language must not be lost, so the
+// file is neither moved nor written over; the game runs on with its settings in memory, one log line.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAlone) {
+    dir.write(UserDefault::kFileName,
+              "<?xml version=\"1.0\"?>\n<settings><entry key=\"MyMultiLanguageID\" type=\"int\">19</entry></settings>\n");
+    const std::string before = dir.read(UserDefault::kFileName);
+    ::chmod(dir.file(UserDefault::kFileName).c_str(), 0200);  // writable, not readable
+    ::chmod(dir.path().c_str(), 0777);
+    // Root reads everything: the look is taken as another user, in a child.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(10);
+        engine::setLogEnabled(true);
+        std::FILE* log = std::freopen((dir.path() + "/../" + std::to_string(::getpid()) + ".log").c_str(), "w", stderr);
+        UserDefault& s = UserDefault::instance();
+        s.open(dir.path());
+        int fail = 0;
+        if (!s.fileLeftAlone() || !s.setAsidePath().empty()) fail |= 1;
+        if (s.getInt("MyMultiLanguageID", 13) != 13) fail |= 2;
+        s.setInt("MyMultiLanguageID", 4);
+        s.setBool("Ad_Gravity_Bottom", true);
+        if (s.flush() || s.flush()) fail |= 4;
+        if (s.getInt("MyMultiLanguageID") != 4 || !s.getBool("Ad_Gravity_Bottom")) fail |= 8;
+        if (log) std::fclose(log);
+        _exit(fail);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::chmod(dir.file(UserDefault::kFileName).c_str(), 0644);
+    const std::string logFile = dir.path() + "/../" + std::to_string(pid) + ".log";
+    std::ifstream in(logFile);
+    const std::string err((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(logFile);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+    EXPECT_EQ(dir.list(), std::vector<std::string>{UserDefault::kFileName});
+    EXPECT_EQ(dir.read(UserDefault::kFileName), before);
 }
 
 TEST_F(SettingsTest, AnUnwritableFolderKeepsSettingsInMemoryWithOneLogLine) {

@@ -168,12 +168,19 @@ const DamagedInstall& install(Damage kind) {
     d.dir = fs::temp_directory_path() / ("vp-damaged-" + std::to_string(::getpid()) + "-" + std::to_string(int(kind)));
     fs::remove_all(d.dir);
     fs::copy(VP_RESOURCES, d.dir, fs::copy_options::recursive);
-    std::mt19937 rng(1234 + static_cast<unsigned>(kind));
     std::vector<fs::path> files;
     for (const auto& f : fs::directory_iterator(d.dir)) files.push_back(f.path());
     std::sort(files.begin(), files.end());  // the same damage on every machine
-    for (const auto& f : files)
+    for (const auto& f : files) {
+        // Each file's damage is drawn from its own name, so redrawing one picture (a new size) does not
+        // move the damage onto others; the splash's play button stays whole, or no player gets past it.
+        const std::string name = f.filename().string();
+        if (kind == Damage::Mixed && (name == "splash_lumenfox_portarit.png" || name == "play_portrait.png")) continue;
+        std::seed_seq seed(name.begin(), name.end());
+        std::mt19937 rng(seed);
+        rng.discard(static_cast<unsigned long long>(kind));
         if (!damage(kind, f, rng, d.damaged)) fs::remove(f);
+    }
     return made.emplace(kind, std::move(d)).first->second;
 }
 

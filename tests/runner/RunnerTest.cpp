@@ -1,6 +1,7 @@
 // The runner contract, tried on the built program: options, script parsing, @name points, trace, dump,
 // screenshots and exit statuses.
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include "RunnerFixture.h"
 
@@ -25,7 +26,15 @@ TEST_F(Runner, ScriptsThatDoNotParseStopBeforeTheGameStarts) {
         {"frames -3\n", 1, "frames"},
         {"tap 10\n", 1, "point"},
         {"tap @\n", 1, "name"},
-        {"down 1 2 3\n", 1, "unexpected"},
+        {"down 1 2 3 4\n", 1, "unexpected"},
+        {"down 1 2 x\n", 1, "finger"},
+        {"step\n", 1, "step"},
+        {"step 0.016 0\n", 1, "step"},
+        {"step 2\n", 1, "step"},
+        {"wait 1\nseed 3\n", 2, "before every other command"},
+        {"seed -4\n", 1, "seed"},
+        {"language fra\n", 1, "language"},
+        {"resize 0 10\n", 1, "resize"},
         {"drag 1 2 3 4\n", 1, "seconds"},
         {"drag @a @b\n", 1, "seconds"},
         {"surface 0 100\n", 1, "surface"},
@@ -62,6 +71,10 @@ TEST_F(Runner, BadOptionsExitWithTwo) {
         {"--script", "no-such-script.vps"},
         {"--resources", "no-such-folder"},
         {"--tour", "t", "--script", "x"},
+        {"--replay", "x", "--headless"},
+        {"--replay", "x", "--script", "y"},
+        {"--record", "r.vps", "--headless"},
+        {"--record", "r.vps", "--script", "x"},
     };
     for (const auto& args : cases) {
         std::string all;
@@ -88,9 +101,47 @@ TEST_F(Runner, ANameThatMatchesNothingFailsWithThree) {
     EXPECT_EQ(last.get("code")->num, 3);
 }
 
+// A trace, dump or screenshot that cannot be written (no such folder, a full disk) ends the run with the
+// reason and status 3; a device named as the file is written into, never replaced.
 TEST_F(Runner, AFileThatCannotBeWrittenFailsWithThree) {
-    EXPECT_EQ(runScript("frames 1\nscreenshot no/such/folder/shot.png\n").status, 3);
-    EXPECT_EQ(runScript("frames 1\ndump no/such/folder/dump.json\n").status, 3);
+    struct Case {
+        const char* name;
+        const char* script;  // null: no script
+        std::vector<std::string> options;
+        const char* reason;  // part of the message
+    } cases[] = {
+        {"screenshot into no folder", "frames 1\nscreenshot no/such/folder/shot.png\n", {}, "No such file"},
+        {"dump into no folder", "frames 1\ndump no/such/folder/dump.json\n", {}, "No such file"},
+        {"screenshot on a full disk", "frames 1\nscreenshot /dev/full\nmark after\n", {}, "No space left"},
+        {"dump on a full disk", "frames 1\ndump /dev/full\nmark after\n", {}, "No space left"},
+        {"trace on a full disk", "mark one\nwait 1\nmark two\n", {"--trace", "/dev/full"}, "No space left"},
+        {"trace of a monkey on a full disk", nullptr, {"--monkey", "200", "--trace", "/dev/full"}, "No space left"},
+        {"trace of an empty run on a full disk", nullptr, {"--trace", "/dev/full"}, "No space left"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = c.script ? runScript(c.script, c.options) : run(c.options);
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        if (c.script && std::string(c.script).find("after") != std::string::npos) {
+            EXPECT_NE(r.err.find("test.vps:2: "), std::string::npos) << r.err;
+            EXPECT_TRUE(r.events("mark").empty()) << "the run stops at the command that failed";
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat("/dev/full", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/full is still the device";
+    }
+}
+
+// Editors on some systems start a UTF-8 file with a byte-order mark: the script reads as if it had none.
+TEST_F(Runner, AByteOrderMarkBeforeTheFirstCommandIsIgnored) {
+    const RunResult r = runScript("\xEF\xBB\xBFmark first\nwait 0.1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.events("mark").size(), 1u);
+    EXPECT_EQ(r.events("mark")[0]->str("text"), "first");
+    const RunResult bad = runScript("\xEF\xBB\xBFwait 1\njump\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("test.vps:2: "), std::string::npos) << "lines count as before: " << bad.err;
 }
 
 TEST_F(Runner, TraceLinesCarryTimeAndEventInOrder) {

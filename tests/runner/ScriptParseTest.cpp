@@ -62,4 +62,24 @@ TEST(ScriptParse, CommentsBlankLinesAndLineEndingsAreSkippedButCounted) {
     EXPECT_EQ(error.rfind("dir/t.vps:3: ", 0), 0u) << error;
 }
 
+TEST(ScriptParse, ARecordedPlayCarriesItsSeedFingersAndFrameLengths) {
+    desktop::Script s;
+    std::string error;
+    ASSERT_TRUE(desktop::parseScript("# recorded\nseed 4242\nlanguage fr\nstep 0.0166 0.0171\ndown 10.5 20 2\n"
+                                     "move 11 21 2\nup 11 21\nresize 640 800\n",
+                                     "t.vps", s, error))
+        << error;
+    EXPECT_EQ(s.seed, 4242u);
+    EXPECT_EQ(s.language, "fr");
+    ASSERT_EQ(s.commands.size(), 5u);  // seed and language set up the run; they are no commands of it
+    EXPECT_EQ(s.commands[0].kind, K::Step);
+    ASSERT_EQ(s.commands[0].steps.size(), 2u);
+    EXPECT_FLOAT_EQ(s.commands[0].steps[1], 0.0171f);
+    EXPECT_EQ(s.commands[1].touch, 2);
+    EXPECT_EQ(s.commands[2].touch, 2);
+    EXPECT_EQ(s.commands[3].touch, 0);
+    EXPECT_EQ(s.commands[4].kind, K::Resize);
+    EXPECT_EQ(s.commands[4].w, 640);
+}
+
 }  // namespace

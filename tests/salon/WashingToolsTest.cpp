@@ -1,7 +1,10 @@
 // Shampoo, shower and towel: bubbles and drops in their batches, strands hanging down and turned by the towel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "ToolsFixture.h"
 
@@ -32,6 +35,12 @@ protected:
         for (size_t i = 0; i < batch->childCount(); ++i) out.push_back(batch->childAt(i)->tag());
         return out;
     }
+    // Where the shower's probe and the towel will be for a finger at p, without the tools' other work.
+    void hitProbe(Vec2 p) {
+        probe()->setPosition(p.x - 120, p.y + 11);
+        probe()->setScale(5.5f);
+    }
+    void towelAt(Vec2 p) { node("towelSprite")->setPosition(p); }
     static constexpr Vec2 kFringeProbe{420, 700};
 };
 
@@ -96,33 +105,96 @@ TEST_F(WashingTest, ADragMakesAtMostOneBubblePerAcceptedMove) {
     }
 }
 
-TEST_F(WashingTest, BubblesStayWithinTheirBatchTheOldestGoingFirst) {
+// The bound lies beyond what play makes; the lather up to it is laid straight into the batch, and the last
+// few through the tool, which makes room by removing the oldest hundredth.
+TEST_F(WashingTest, BubblesStopAtTheirBoundTheOldestGoingFirst) {
+    constexpr int kMost = HairSalon::kMaxBubblesOrDrops;
     const Vec2 p = along(salon->frontStrand(40), 0.5f);
-    for (int i = 0; i < HairSalon::kBatchCapacity + 100; ++i) {
-        salon->Shampoo_Method(p);
-        if (i % 50 == 0) frames(1);
-    }
+    for (int i = 0; i < kMost - 10; ++i) salon->addBubble(p);
+    for (int i = 0; i < 10; ++i) salon->Shampoo_Method(p);
+    ASSERT_EQ(bubbleCount(), static_cast<size_t>(kMost));  // up to the bound nothing goes
+    salon->Shampoo_Method(p);
     frames(1);
-    ASSERT_EQ(bubbleCount(), static_cast<size_t>(HairSalon::kBatchCapacity));
+    ASSERT_EQ(bubbleCount(), static_cast<size_t>(kMost - kMost / 100 + 1));
     const std::vector<int> t = tags(salon->bubbles());
-    EXPECT_EQ(t.front(), HairSalon::kFirstBubbleTag + 100);
-    EXPECT_EQ(t.back(), HairSalon::kFirstBubbleTag + HairSalon::kBatchCapacity + 99);
-    EXPECT_EQ(salon->bubbleTagEnd(), HairSalon::kFirstBubbleTag + HairSalon::kBatchCapacity + 100);
+    EXPECT_EQ(t.front(), HairSalon::kFirstBubbleTag + kMost / 100);  // the oldest went
+    EXPECT_EQ(t.back(), HairSalon::kFirstBubbleTag + kMost);
+    EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+    EXPECT_EQ(salon->bubbleTagEnd(), HairSalon::kFirstBubbleTag + kMost + 1);
 }
 
-TEST_F(WashingTest, DropsStayWithinTheirBatchTheOldestGoingFirst) {
+TEST_F(WashingTest, DropsStopAtTheirBoundTheOldestGoingFirst) {
+    constexpr int kMost = HairSalon::kMaxBubblesOrDrops;
+    for (int i = 0; i < kMost - 10; ++i) salon->addDrop({300, 500});
     const Vec2 finger = fingerForProbeAt(kFringeProbe);
     int guard = 0;
-    while (salon->dropTagEnd() - HairSalon::kFirstDropTag < HairSalon::kBatchCapacity + 50 && ++guard < 20000) {
+    while (salon->dropTagEnd() - HairSalon::kFirstDropTag < kMost + 50 && ++guard < 2000) {
         forEachStrand([](Sprite* s, StrandRef) { s->setRotation(0); });
         salon->Shower_Method(finger);
-        if (guard % 50 == 0) frames(1);
     }
     frames(1);
-    ASSERT_EQ(dropCount(), static_cast<size_t>(HairSalon::kBatchCapacity));
-    const std::vector<int> t = tags(salon->drops());
-    EXPECT_EQ(t.front(), salon->dropTagEnd() - HairSalon::kBatchCapacity);
+    ASSERT_LE(dropCount(), static_cast<size_t>(kMost));
+    ASSERT_GT(dropCount(), static_cast<size_t>(kMost - kMost / 100));
+    const std::vector<int> t = tags(salon->drops());  // the newest, every one of them
+    EXPECT_EQ(t.front(), salon->dropTagEnd() - static_cast<int>(dropCount()));
     EXPECT_EQ(t.back(), salon->dropTagEnd() - 1);
+    EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+}
+
+// Lather and drops scattered at every stage of their growth; each towel move must take exactly what lies
+// under it, and each shower move the oldest bubble under its probe, however many there are.
+TEST_F(WashingTest, SweepsTakeExactlyWhatLiesUnderThemAmongThousands) {
+    engine::seedRandom(7);
+    auto scatter = [](int i) {
+        return Vec2{150.0f + static_cast<float>((i * 7919) % 470), 250.0f + static_cast<float>((i * 104729) % 600)};
+    };
+    for (int i = 0; i < 3000; ++i) {
+        Sprite* b = salon->addBubble(scatter(i));
+        b->setScale(static_cast<float>(i % 10) / 10.0f);
+        Sprite* d = salon->addDrop(scatter(i + 5000));
+        d->setScale(static_cast<float>(i % 7) / 7.0f);
+    }
+    auto under = [](SpriteBatchNode* batch, const Rect& r) {
+        std::vector<int> out;
+        for (size_t i = 0; i < batch->childCount(); ++i)
+            if (batch->childAt(i)->boundingBox().intersectsRect(r)) out.push_back(batch->childAt(i)->tag());
+        return out;
+    };
+    auto without = [](std::vector<int> all, const std::vector<int>& gone) {
+        std::erase_if(all, [&](int t) { return std::find(gone.begin(), gone.end(), t) != gone.end(); });
+        return all;
+    };
+    for (const Vec2 p : {Vec2{300, 700}, Vec2{420, 500}, Vec2{200, 300}, Vec2{560, 820}}) {
+        SCOPED_TRACE("at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+        // The shower first: its probe lands where the finger puts it, then the oldest bubble under it goes.
+        hitProbe(p);
+        const Rect probeBox = probe()->boundingBox();
+        const std::vector<int> rinsed = under(salon->bubbles(), probeBox);
+        ASSERT_FALSE(rinsed.empty());
+        std::vector<int> bubblesLeft = without(tags(salon->bubbles()), {rinsed.front()});
+        salon->Shower_Method(p);
+        EXPECT_EQ(tags(salon->bubbles()), bubblesLeft);
+
+        towelAt(p);
+        const Rect towel = node("towelSprite")->boundingBox();
+        const std::vector<int> wiped = under(salon->bubbles(), towel), dried = under(salon->drops(), towel);
+        ASSERT_FALSE(wiped.empty());
+        ASSERT_FALSE(dried.empty());
+        bubblesLeft = without(tags(salon->bubbles()), wiped);
+        const std::vector<int> dropsLeft = without(tags(salon->drops()), dried);
+        salon->Towel_Method(p);
+        EXPECT_EQ(tags(salon->bubbles()), bubblesLeft);
+        EXPECT_EQ(tags(salon->drops()), dropsLeft);
+        frames(1);
+    }
+    // A page change takes everything; what comes after is swept as before.
+    tapNext();
+    frames(1);
+    EXPECT_EQ(bubbleCount(), 0u);
+    EXPECT_EQ(dropCount(), 0u);
+    salon->addBubble({300, 700});
+    salon->Towel_Method({300, 700});
+    EXPECT_EQ(bubbleCount(), 0u);
 }
 
 TEST_F(WashingTest, ShowerWetsTheFirstFrontAndBackStrandUnderItsProbeOncePerMove) {

@@ -292,7 +292,7 @@ void paintTitleBackground(cairo_t* cr) {
     curtain(cr, 1, 420, rgb(214, 92, 156));
     valance(cr, 86, rgb(200, 70, 140), st::kGold);
 
-    drawGirl(cr, kTitleGirl, Eyes::Open);
+    assetgen::girl::drawBust(cr, kTitleGirl, assetgen::girl::Eyes::Open);
 
     // a wall shelf at the left with perfume and lipstick
     cairo_new_path(cr);
@@ -352,7 +352,7 @@ void paintSplash(cairo_t* cr) {
     cairo_fill(cr);
     sparkleField(cr, 0, 0, kCanvasW, 900, 60, 21, 18, 0.85);
 
-    drawGirl(cr, {384, 520, 1.0}, Eyes::Open);
+    assetgen::girl::drawBust(cr, {{384, 520}, 1.0}, assetgen::girl::Eyes::Open);
 
     // clouds along the bottom, the play button sits on them
     const double clouds[][3] = {{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70},

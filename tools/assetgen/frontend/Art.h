@@ -3,12 +3,12 @@
 // (top-left, y down) unless it says it works in canvas space.
 #include <cairo.h>
 
-#include "frontend/Girl.h"
+#include "common/Girl.h"
 
 namespace frontend {
 
 // The title screen girl: eye midpoint at canvas (588, 313), that is y-down 711.
-inline constexpr GirlPose kTitleGirl{588, 1024 - 313, 1.05};
+inline constexpr assetgen::girl::Pose kTitleGirl{{588, 1024 - 313}, 1.05};
 // The blink layer: centred on the eye midpoint, large enough for both eye ovals.
 inline constexpr int kEyeLayerW = 272, kEyeLayerH = 140;
 

@@ -21,6 +21,8 @@ Picture canvasPicture(std::string name, void (*paint)(cairo_t*)) {
     return {std::move(name), int(kCanvasW), int(kCanvasH), [paint](cairo_t* cr) { paint(cr); }};
 }
 
+using assetgen::girl::Eyes;
+
 Picture eyeLayer(std::string name, Eyes eyes) {
     return {std::move(name), kEyeLayerW, kEyeLayerH, [eyes](cairo_t* cr) {
                 // the same drawing as the background, kept to the two eye ovals
@@ -28,10 +30,13 @@ Picture eyeLayer(std::string name, Eyes eyes) {
                 // render whole, then cut once: clipping every layer would let the layers
                 // under the face bleed through the soft clip edge
                 cairo_push_group(cr);
-                drawGirl(cr, kTitleGirl, eyes);
+                assetgen::girl::drawBust(cr, kTitleGirl, eyes);
                 cairo_pop_group_to_source(cr);
                 cairo_new_path(cr);
-                eyeRegion(cr, kTitleGirl);
+                cairo_save(cr);
+                assetgen::girl::enter(cr, kTitleGirl);
+                assetgen::girl::eyeRegion(cr);
+                cairo_restore(cr);
                 cairo_clip(cr);
                 cairo_paint(cr);
             }};

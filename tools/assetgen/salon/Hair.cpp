@@ -1,9 +1,13 @@
-// Hair strand pictures: one thin lock per picture, root at the bottom, drawn in
-// greys so the strand's tint decides the hair colour (white shows the tint itself).
+// Hair strand pictures: one soft lock per picture, root at the bottom, in greys so the strand's
+// tint decides the hair colour (white shows the tint itself). Each lock is shaded pixel by pixel
+// along its own length and across it (no outline), so many overlapping locks blend into one
+// mass of hair, and a lock squashed shorter by a cut keeps reading as a lock, a wave or a curl.
 #include "salon/Character.h"
 #include "salon/Layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace salon {
 namespace {
@@ -11,179 +15,125 @@ namespace {
 using layout::kStrandH;
 using layout::kStrandW;
 
-constexpr double kBottom = 6;             // the lock starts just below the root (5 % / 4 % up)
-constexpr double kTop = kStrandH - 3;     // tip
+// The lock runs from just below the root (5 % / 4 % up) to near the top edge.
+constexpr double kBottom = 0.012 * kStrandH;
+constexpr double kTop = kStrandH - 2;
 constexpr double kLen = kTop - kBottom;
 
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double smooth(double a, double b, double v) {
+    const double t = clamp01((v - a) / (b - a));
+    return t * t * (3 - 2 * t);
+}
+
 struct Lock {
-    std::function<double(double)> x;      // centre line, s = 0 at the bottom, 1 at the tip
-    std::function<double(double)> width;
+    std::function<double(double)> x;      // centre line at s (0 at the bottom, 1 at the tip)
+    std::function<double(double)> half;   // half width at s
+    // Brightness at s and u (-1 left edge .. 1 right edge), before the common shading.
+    std::function<double(double, double, double)> tone;  // (s, u, slope)
 };
 
-Rgba grey(double v, double a = 1) { return {v, v, v, a}; }
-
-// Shading across the lock: darker edges, a bright band left of the middle.
-double profile(double u) {
-    const double d = u + 0.2;
-    return 0.98 - 0.36 * d * d;
+// Rounded at the root; full width to tipFrom, then a soft point (no spike: the taper eases in).
+double roundedHalf(double s, double half, double tipFrom = 0.55) {
+    double f = 1;
+    if (s > tipFrom) {
+        const double t = (s - tipFrom) / (1 - tipFrom);
+        f = std::pow(std::max(0.0, 1 - t * t), 0.9);
+    }
+    if (s < 0.04) f *= std::sqrt(std::max(0.0, 1 - std::pow((0.04 - s) / 0.04, 2)));
+    return half * f * (1 - 0.12 * s);
 }
 
-void paintLock(cairo_t* cr, const Lock& lock) {
-    const int n = 120;
-    auto point = [&](double s, double u) {
-        const double y = kBottom + s * kLen, ds = 0.002;
-        const double dx = (lock.x(std::min(1.0, s + ds)) - lock.x(std::max(0.0, s - ds))) / (2 * ds * kLen);
-        const double len = std::sqrt(1 + dx * dx);
-        const double nx = 1 / len, ny = -dx / len;  // normal pointing right
-        const double half = lock.width(s) / 2;
-        return Pt{lock.x(s) + nx * u * half, y + ny * u * half};
-    };
-    auto band = [&](double u0, double u1) {
-        cairo_new_path(cr);
-        for (int i = 0; i <= n; ++i) {
-            const Pt p = point(i / double(n), u0);
-            if (i == 0) cairo_move_to(cr, p.x, p.y);
-            else cairo_line_to(cr, p.x, p.y);
-        }
-        for (int i = n; i >= 0; --i) {
-            const Pt p = point(i / double(n), u1);
-            cairo_line_to(cr, p.x, p.y);
-        }
-        cairo_close_path(cr);
-    };
-    // Body in overlapping bands so no seams show.
-    const int bands = 12;
-    for (int k = 0; k < bands; ++k) {
-        const double u0 = -1 + 2.0 * k / bands, u1 = -1 + 2.0 * (k + 1) / bands;
-        band(std::max(-1.0, u0 - 0.04), std::min(1.0, u1 + 0.04));
-        setColor(cr, grey(profile((u0 + u1) / 2)));
-        cairo_fill(cr);
-    }
-    // Darker near the root, where the hair lies under the locks above it.
-    band(-1, 1);
-    {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, kBottom, 0, kBottom + 70);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.35, 0.35, 0.45);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.35, 0.35, 0.35, 0);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
-    // Fine hairs along the lock.
-    auto line = [&](double u, double s0, double s1, const Rgba& c, double w) {
-        cairo_new_path(cr);
-        for (int i = 0; i <= n; ++i) {
-            const double s = s0 + (s1 - s0) * i / n;
-            const Pt p = point(s, u);
-            if (i == 0) cairo_move_to(cr, p.x, p.y);
-            else cairo_line_to(cr, p.x, p.y);
-        }
-        setColor(cr, c);
-        cairo_set_line_width(cr, w);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    };
-    line(-0.70, 0.02, 0.85, grey(0.60, 0.45), 1.2);
-    line(-0.40, 0.10, 0.70, grey(0.70, 0.40), 1.0);
-    line(0.22, 0.05, 0.93, grey(0.62, 0.45), 1.2);
-    line(0.50, 0.15, 0.80, grey(0.66, 0.40), 1.0);
-    line(0.76, 0.02, 0.72, grey(0.55, 0.40), 1.0);
-    line(-0.22, 0.06, 0.80, grey(1.0, 0.85), 2.6);
-    line(0.02, 0.30, 0.95, grey(1.0, 0.55), 1.3);
-    // Soft outline.
-    band(-1, 1);
-    setColor(cr, grey(0.50, 0.6));
-    cairo_set_line_width(cr, 1.2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+// The shading every lock shares: round across (light from the upper left), darker at the root
+// where it lies under other locks, a sheen band a third of the way along, fine hairs.
+double sharedTone(double s, double u, double phase) {
+    const double uc = std::clamp(u + 0.28, -1.0, 1.0);
+    double b = 0.58 + 0.42 * std::sqrt(std::max(0.0, 1 - uc * uc));
+    b *= 0.70 + 0.30 * smooth(0.0, 0.28, s);
+    b *= 1 - 0.10 * smooth(0.6, 1.0, s);
+    b += 0.16 * std::exp(-std::pow((s - 0.32) / 0.07, 2)) * (1 - std::abs(u));
+    b *= 1 - 0.07 * (0.5 + 0.5 * std::sin(u * 7.5 * M_PI + phase + s * 3));
+    return b;
 }
 
-// Full width for most of the lock, narrowing to a soft point over the last part.
-double taper(double s, double full) {
-    const double t = s < 0.5 ? 1 : std::pow(std::cos((s - 0.5) / 0.5 * M_PI / 2), 0.8);
-    // Rounded base, so the roots of stacked locks blend instead of showing cut ends.
-    const double base = s < 0.05 ? 0.55 + 0.45 * std::sin(s / 0.05 * M_PI / 2) : 1;
-    return 1.5 + full * t * base * (1 - 0.18 * s);
+void paintPixels(cairo_t* cr, const Lock& lock) {
+    cairo_surface_t* surf = cairo_get_target(cr);
+    cairo_surface_flush(surf);
+    unsigned char* data = cairo_image_surface_get_data(surf);
+    const int stride = cairo_image_surface_get_stride(surf);
+    const int w = cairo_image_surface_get_width(surf), h = cairo_image_surface_get_height(surf);
+    for (int py = 0; py < h; ++py) {
+        const double y = h - py - 0.5;  // y up
+        const double s = (y - kBottom) / kLen;
+        if (s < 0 || s > 1) continue;
+        const double ds = 0.5 / kLen;
+        const double slope = (lock.x(std::min(1.0, s + ds)) - lock.x(std::max(0.0, s - ds))) / (2 * ds * kLen);
+        const double cosn = 1 / std::sqrt(1 + slope * slope);
+        const double xc = lock.x(s), half = lock.half(s);
+        if (half <= 0.05) continue;
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + py * stride);
+        for (int px = 0; px < w; ++px) {
+            const double d = (px + 0.5 - xc) * cosn;
+            // a soft edge about a pixel and a half wide, never a line
+            const double a = clamp01((half - std::abs(d)) / 1.6 + 0.5) * smooth(0.0, 0.05, s);
+            if (a <= 0) continue;
+            const double u = std::clamp(d / half, -1.0, 1.0);
+            const double b = clamp01(lock.tone(s, u, slope));
+            const uint32_t A = uint32_t(std::lround(a * 255)), V = uint32_t(std::lround(b * a * 255));
+            row[px] = (A << 24) | (V << 16) | (V << 8) | V;
+        }
+    }
+    cairo_surface_mark_dirty(surf);
 }
 
 void straight(cairo_t* cr, int frame) {
-    const double bend = frame == 1 ? 3 : -4;
-    paintLock(cr, {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s) + (frame == 1 ? 0 : 2 * s * s); },
-                   [](double s) { return taper(s, 40); }});
+    const double bend = frame == 1 ? 2 : -3;
+    paintPixels(cr, {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s); },
+                     [](double s) { return roundedHalf(s, 23); },
+                     [=](double s, double u, double) { return sharedTone(s, u, frame * 1.3); }});
 }
 
+// A soft wave: one and a half bends whose sway grows from the root; the side of each bend that
+// faces the light is brighter, so the wave still reads when a cut squashes it.
 void softCurl(cairo_t* cr, int frame) {
-    const double phase = frame == 1 ? 0 : M_PI;
-    paintLock(cr, {[=](double s) {
-                       const double a = 10 * std::min(1.0, s * 4);  // straight at the root
-                       return kStrandW / 2.0 + a * std::sin(2 * M_PI * 2.25 * s + phase);
-                   },
-                   [](double s) { return taper(s, 32); }});
+    const double phase = frame == 1 ? 0 : M_PI * 0.6;
+    const double amp = 8;
+    paintPixels(cr, {[=](double s) {
+                         return kStrandW / 2.0 + amp * smooth(0.0, 0.35, s) * std::sin(2 * M_PI * 1.5 * s + phase);
+                     },
+                     [](double s) { return roundedHalf(s, 20.5, 0.6); },
+                     [=](double s, double u, double slope) {
+                         return sharedTone(s, u, frame * 0.7) * (1 + 0.5 * std::clamp(slope, -0.4, 0.4));
+                     }});
 }
 
-// A ringlet: the coil's near side is drawn over its far side.
+// A ringlet: a stack of round coils along the lock, each shaded like a ball (light upper left,
+// dark in the crease under it), slanting across the lock as a spiral does; the outline swells with
+// each coil, so the lock still reads as curls when a cut squashes it.
 void curl(cairo_t* cr, int frame) {
-    const double phase = frame == 1 ? 0 : M_PI;
-    const int n = 700;
-    struct Seg { Pt a, b; double depth, w; };
-    std::vector<Seg> back, front;
-    auto at = [&](double s) {
-        const double turns = 8, a = 15 * (1 - 0.3 * s) * std::min(1.0, s * 8);
-        const double phi = 2 * M_PI * turns * s + phase;
-        return std::pair<Pt, double>{{kStrandW / 2.0 + a * std::sin(phi), kBottom + s * kLen}, std::cos(phi)};
+    const double turns = 3.2, phase = frame == 1 ? 0 : 0.5;
+    auto coil = [=](double s, double u) {
+        const double f = turns * s + 0.28 * u + phase;
+        return f - std::floor(f);
     };
-    for (int i = 0; i < n; ++i) {
-        const double s0 = i / double(n), s1 = (i + 1) / double(n);
-        auto [p0, d0] = at(s0);
-        auto [p1, d1] = at(s1);
-        Seg g{p0, p1, (d0 + d1) / 2, 9 + 13 * (1 - s0)};
-        (g.depth < 0 ? back : front).push_back(g);
-    }
-    auto draw = [&](const std::vector<Seg>& segs, bool far) {
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        for (const Seg& g : segs) {
-            cairo_move_to(cr, g.a.x, g.a.y);
-            cairo_line_to(cr, g.b.x, g.b.y);
-            cairo_set_line_width(cr, g.w + 2.4);
-            setColor(cr, grey(0.45));
-            cairo_stroke(cr);
-        }
-        for (const Seg& g : segs) {
-            cairo_move_to(cr, g.a.x, g.a.y);
-            cairo_line_to(cr, g.b.x, g.b.y);
-            cairo_set_line_width(cr, g.w);
-            setColor(cr, grey(far ? 0.68 + 0.1 * (1 + g.depth) : 0.86 + 0.14 * g.depth));
-            cairo_stroke(cr);
-        }
-        if (!far) {
-            for (const Seg& g : segs) {
-                if (g.depth < 0.75) continue;
-                cairo_move_to(cr, g.a.x - g.w * 0.15, g.a.y);
-                cairo_line_to(cr, g.b.x - g.w * 0.15, g.b.y);
-                cairo_set_line_width(cr, g.w * 0.3);
-                setColor(cr, grey(1, 0.8));
-                cairo_stroke(cr);
-            }
-        }
-    };
-    // Core behind the coil, so the ringlet reads as one lock rather than a spring.
-    cairo_new_path(cr);
-    cairo_move_to(cr, kStrandW / 2.0 - 13, kBottom + 14);
-    cairo_line_to(cr, kStrandW / 2.0 - 9, kTop - 24);
-    cairo_line_to(cr, kStrandW / 2.0 + 9, kTop - 24);
-    cairo_line_to(cr, kStrandW / 2.0 + 13, kBottom + 14);
-    cairo_close_path(cr);
-    setColor(cr, grey(0.64));
-    cairo_fill(cr);
-    draw(back, true);
-    draw(front, false);
+    paintPixels(cr, {[=](double s) { return kStrandW / 2.0 + 3 * std::sin(2 * M_PI * (turns * s + phase)); },
+                     [=](double s) {
+                         const double f = coil(s, 0);
+                         return roundedHalf(s, 23, 0.78) * (0.74 + 0.26 * std::pow(std::sin(M_PI * f), 0.6));
+                     },
+                     [=](double s, double u, double) {
+                         const double f = coil(s, u);
+                         const double round = std::pow(std::sin(M_PI * f), 0.55);
+                         const double uc = std::clamp(u + 0.3, -1.0, 1.0);
+                         double b = (0.42 + 0.50 * round) * (0.78 + 0.22 * std::sqrt(std::max(0.0, 1 - uc * uc)));
+                         b += 0.26 * std::exp(-(std::pow((f - 0.36) / 0.13, 2) + std::pow((u + 0.3) / 0.45, 2)));
+                         b *= 0.72 + 0.28 * smooth(0.0, 0.2, s);
+                         return b;
+                     }});
 }
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {
-    return {name, kStrandW, kStrandH, [=](cairo_t* cr) {
-                assetgen::enterYUp(cr, kStrandH);
-                f(cr, frame);
-            }};
+    return {name, kStrandW, kStrandH, [=](cairo_t* cr) { f(cr, frame); }};
 }
 
 }  // namespace

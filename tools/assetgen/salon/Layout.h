@@ -1,6 +1,7 @@
 #pragma once
 // Where the hair salon puts its character parts (canvas coordinates, y up),
 // and the shapes several layers must agree on.
+#include "common/Girl.h"
 #include "salon/Draw.h"
 
 #include <vector>
@@ -16,20 +17,19 @@ inline constexpr Pt kBrows{382.11, 548.96};
 inline constexpr Pt kLips{384.05, 310.36};
 inline constexpr Pt kLids{389.02, 504};
 
-// Middle line of the drawn face; the listed centres scatter a few points around it.
-inline constexpr double kMidX = 387;
+// The shared girl placed so her eye centres fall on the two lens sprites: eyes 194.72 apart,
+// the irises (drawn a little low in the eye) at the lenses' height.
+inline constexpr assetgen::girl::Pose kGirl{{386.54, 498.5 + 8 * 1.4318}, 1.4318, true};
+inline constexpr double kMidX = 386.54;
+inline constexpr int kLensSize = 96;
+// The bow sits on the hair's top left; the scene puts "Hair_Bow.png" at kBowPlace.
+inline constexpr Pt kBowInGirl{-92, -178};
+inline constexpr double kBowTurnSalon = -0.45;
+inline constexpr Pt kBowPlace{254, 762};
+inline constexpr int kBowW = 230, kBowH = 190;
 
 // Strand picture: one size for every style and frame.
-inline constexpr int kStrandW = 60;
-inline constexpr int kStrandH = 260;
-
-// The eye opening the face leaves open; eye whites, face holes and lids all use it.
-// right = true mirrors it so the outer corner points right.
-void eyeShape(cairo_t* cr, Pt c, bool right, double grow = 0);
-inline constexpr double kEyeHalfH = 44;
-inline constexpr double kIrisR = 36;
-
-// Outline of the head (scalp, cheeks, chin) as a closed smooth curve.
-std::vector<Pt> headOutline();
+inline constexpr int kStrandW = 64;
+inline constexpr int kStrandH = 220;
 
 }  // namespace salon::layout

@@ -104,19 +104,19 @@ void background(cairo_t* cr, double w, double h) {
         cairo_new_path(cr);
         shine(cr, x, y, 24, 24, 0.35);
     }
-    // Shelf with bottles on the right.
+    // Shelf with bottles on the right, low enough that the arrow button above stays clear of it.
     cairo_new_path(cr);
-    rrect(cr, 590, 830, 190, 16, 6);
+    rrect(cr, 628, 770, 170, 16, 6);
     setColor(cr, {0.85, 0.64, 0.52});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.5);
     const Rgba bot[] = {st::kMint, kRose, st::kLilac};
     for (int i = 0; i < 3; ++i) {
-        const double x = 612 + i * 50, hh = 60 + (i % 2) * 18;
-        rrect(cr, x, 846, 34, hh, 10);
-        cylinder(cr, x, x + 34, bot[i]);
+        const double x = 646 + i * 42, hh = 56 + (i % 2) * 16;
+        rrect(cr, x, 786, 30, hh, 10);
+        cylinder(cr, x, x + 30, bot[i]);
         strokeOutline(cr, 2.5);
-        rrect(cr, x + 10, 846 + hh, 14, 12, 3);
+        rrect(cr, x + 8, 786 + hh, 14, 12, 3);
         setColor(cr, st::kCream);
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2);
@@ -258,29 +258,35 @@ void towel(cairo_t* cr, double w, double) {
 }
 
 void shower(cairo_t* cr, double, double) {
-    // Hose.
+    // Hose: down from the handle and curled back up inside the picture, so it never leaves the screen.
+    auto hose = [&](double width, const Rgba& col) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 84, 56);
+        cairo_curve_to(cr, 86, 30, 70, 12, 48, 12);
+        cairo_curve_to(cr, 24, 12, 16, 30, 22, 46);
+        strokeOutline(cr, width, col);
+    };
+    hose(10, st::kOutline);
+    hose(6, kChrome);
+    openEllipse(cr, 23, 48, 7, 6);
+    setColor(cr, kChrome);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    // Handle, from the head down.
     cairo_new_path(cr);
-    cairo_move_to(cr, 160, 22);
-    cairo_curve_to(cr, 170, 8, 182, 10, 186, 0);
-    strokeOutline(cr, 10, st::kOutline);
-    cairo_move_to(cr, 160, 22);
-    cairo_curve_to(cr, 170, 8, 182, 10, 186, 0);
-    strokeOutline(cr, 6, kChrome);
-    // Handle, from the head down to the right.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 112, 124);
-    cairo_curve_to(cr, 140, 100, 150, 60, 160, 20);
-    strokeOutline(cr, 30, st::kOutline);
-    cairo_move_to(cr, 112, 124);
-    cairo_curve_to(cr, 140, 100, 150, 60, 160, 20);
-    strokeOutline(cr, 24, kTeal);
-    cairo_move_to(cr, 116, 118);
-    cairo_curve_to(cr, 138, 98, 146, 62, 154, 26);
-    strokeOutline(cr, 6, {1, 1, 1, 0.5});
+    cairo_move_to(cr, 62, 126);
+    cairo_curve_to(cr, 76, 108, 82, 84, 84, 56);
+    strokeOutline(cr, 28, st::kOutline);
+    cairo_move_to(cr, 62, 126);
+    cairo_curve_to(cr, 76, 108, 82, 84, 84, 56);
+    strokeOutline(cr, 22, kTeal);
+    cairo_move_to(cr, 66, 120);
+    cairo_curve_to(cr, 76, 104, 80, 84, 80, 62);
+    strokeOutline(cr, 5, {1, 1, 1, 0.5});
     // Bell of the head, its sprinkler face looking left.
     cairo_new_path(cr);
-    smoothClosed(cr, {{36, 172}, {96, 166}, {138, 150}, {140, 122}, {100, 100}, {36, 90}});
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 172, 0, 90);
+    smoothClosed(cr, {{24, 166}, {66, 160}, {92, 146}, {92, 122}, {62, 104}, {24, 98}});
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 166, 0, 98);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.97, 1.0);
     cairo_pattern_add_color_stop_rgb(g, 0.5, 0.78, 0.82, 0.9);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.6, 0.64, 0.74);
@@ -288,16 +294,16 @@ void shower(cairo_t* cr, double, double) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     strokeOutline(cr);
-    openEllipse(cr, 34, 131, 16, 42);
-    fillLinear(cr, {18, 131}, {0.55, 0.85, 0.98}, {50, 131}, {0.85, 0.95, 1.0});
+    openEllipse(cr, 22, 132, 13, 34);
+    fillLinear(cr, {9, 132}, {0.55, 0.85, 0.98}, {35, 132}, {0.85, 0.95, 1.0});
     strokeOutline(cr);
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 2; ++j) {
-            openEllipse(cr, 30 + j * 8, 108 + i * 11 + j * 5, 2.2, 2.2);
+            openEllipse(cr, 18 + j * 7, 114 + i * 9 + j * 4, 1.9, 1.9);
             setColor(cr, {0.3, 0.45, 0.6});
             cairo_fill(cr);
         }
-    shine(cr, 90, 155, 30, 6, 0.7);
+    shine(cr, 62, 154, 22, 5, 0.7);
 }
 
 void hairOil(cairo_t* cr, double, double) {
@@ -351,44 +357,44 @@ void comb(cairo_t* cr, double w, double) {
     }
 }
 
-// Drawn low in its picture so the page button above-right leaves it in view.
+// Lying on the panel, low enough that the Next button above it stays clear of it.
 void dryer(cairo_t* cr, double, double) {
     const Rgba c = st::kLilac;
-    // Handle.
+    // Handle lying to the right, with its switch.
     cairo_new_path(cr);
-    cairo_move_to(cr, 66, 40);
-    cairo_curve_to(cr, 68, 28, 72, 14, 76, 4);
-    strokeOutline(cr, 30, st::kOutline);
-    cairo_move_to(cr, 66, 40);
-    cairo_curve_to(cr, 68, 28, 72, 14, 76, 4);
-    strokeOutline(cr, 24, shade(c, 0.9));
-    rrect(cr, 62, 14, 12, 16, 3);
+    cairo_move_to(cr, 70, 20);
+    cairo_curve_to(cr, 86, 18, 102, 15, 116, 12);
+    strokeOutline(cr, 24, st::kOutline);
+    cairo_move_to(cr, 70, 20);
+    cairo_curve_to(cr, 86, 18, 102, 15, 116, 12);
+    strokeOutline(cr, 18, shade(c, 0.9));
+    rrect(cr, 90, 10, 14, 10, 3);
     setColor(cr, kRose);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     // Nozzle to the left.
     cairo_new_path(cr);
-    cairo_move_to(cr, 40, 70);
-    cairo_line_to(cr, 6, 76);
-    cairo_line_to(cr, 6, 44);
-    cairo_line_to(cr, 40, 50);
+    cairo_move_to(cr, 34, 36);
+    cairo_line_to(cr, 5, 40);
+    cairo_line_to(cr, 5, 14);
+    cairo_line_to(cr, 34, 18);
     cairo_close_path(cr);
-    fillLinear(cr, {0, 76}, shade(c, 1.3), {0, 44}, shade(c, 0.75));
+    fillLinear(cr, {0, 40}, shade(c, 1.3), {0, 14}, shade(c, 0.75));
     strokeOutline(cr);
     // Round body with a vent.
-    openEllipse(cr, 70, 60, 33, 33);
-    fillRadial(cr, {70, 60}, 33, shade(c, 1.35), shade(c, 0.8), {60, 72});
+    openEllipse(cr, 54, 26, 23, 23);
+    fillRadial(cr, {54, 26}, 23, shade(c, 1.35), shade(c, 0.8), {47, 34});
     strokeOutline(cr);
-    openEllipse(cr, 74, 60, 17, 17);
+    openEllipse(cr, 57, 26, 12, 12);
     setColor(cr, shade(c, 0.7));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, 64, 60 + i * 7);
-        cairo_line_to(cr, 84, 60 + i * 7);
+        cairo_move_to(cr, 50, 26 + i * 5);
+        cairo_line_to(cr, 64, 26 + i * 5);
     }
-    strokeOutline(cr, 2.5, {1, 1, 1, 0.7});
-    shine(cr, 56, 80, 10, 5, 0.8);
+    strokeOutline(cr, 2, {1, 1, 1, 0.7});
+    shine(cr, 44, 41, 8, 3.5, 0.8);
 }
 
 void scissors(cairo_t* cr, double, double) {
@@ -533,21 +539,21 @@ void curlingWand(cairo_t* cr, double, double) {
 void rollers(cairo_t* cr, double, double) {
     // Three soft rollers, spiky velcro dots on each.
     const Rgba cs[] = {st::kMint, st::kGold, kRose};
-    const Pt at[] = {{40, 34}, {110, 34}, {75, 84}};
+    const Pt at[] = {{36, 34}, {98, 34}, {67, 84}};
     for (int i = 0; i < 3; ++i) {
         const Pt p = at[i];
-        rrect(cr, p.x - 34, p.y - 26, 68, 52, 24);
+        rrect(cr, p.x - 30, p.y - 26, 60, 52, 24);
         fillLinear(cr, {0, p.y + 26}, shade(cs[i], 1.3), {0, p.y - 26}, shade(cs[i], 0.8));
         strokeOutline(cr);
-        openEllipse(cr, p.x + 30, p.y, 9, 24);
+        openEllipse(cr, p.x + 26, p.y, 8, 24);
         setColor(cr, shade(cs[i], 0.75));
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2.5);
-        openEllipse(cr, p.x + 30, p.y, 4, 12);
+        openEllipse(cr, p.x + 26, p.y, 3.5, 12);
         setColor(cr, shade(cs[i], 0.5));
         cairo_fill(cr);
         for (int k = 0; k < 8; ++k) {
-            openEllipse(cr, p.x - 24 + (k % 4) * 13, p.y - 10 + (k / 4) * 20, 2.5, 2.5);
+            openEllipse(cr, p.x - 21 + (k % 4) * 12, p.y - 10 + (k / 4) * 20, 2.5, 2.5);
             setColor(cr, {1, 1, 1, 0.8});
             cairo_fill(cr);
         }
@@ -582,15 +588,15 @@ void arrow(cairo_t* cr, double w, double h, bool right) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    rrect(cr, 4, 4, w - 8, h - 8, 18);
+    rrect(cr, 3, 3, w - 6, h - 6, 16);
     fillLinear(cr, {0, h}, {0.72, 0.58, 0.98}, {0, 0}, {0.52, 0.36, 0.86});
     strokeOutline(cr, 3.5);
     cairo_new_path(cr);
-    cairo_move_to(cr, 20, h / 2 + 22);
-    cairo_line_to(cr, 44, h / 2);
-    cairo_line_to(cr, 20, h / 2 - 22);
-    strokeOutline(cr, 9, {1, 1, 1});
-    shine(cr, w / 2 - 6, h - 18, 14, 5, 0.6);
+    cairo_move_to(cr, w / 2 - 6, h / 2 + 13);
+    cairo_line_to(cr, w / 2 + 8, h / 2);
+    cairo_line_to(cr, w / 2 - 6, h / 2 - 13);
+    strokeOutline(cr, 8, {1, 1, 1});
+    shine(cr, w / 2 - 4, h - 12, 12, 4, 0.6);
 }
 
 // ---- bottles -------------------------------------------------------------------
@@ -601,21 +607,31 @@ std::vector<Pt> bottleShape() {
 }
 
 // Body: light greys only, so the tint shows its own colour.
-void bottleBody(cairo_t* cr, double, double) {
+void bottleBody(cairo_t* cr, double w, double h) {
+    cairo_scale(cr, w / 120, h / 180);
     cairo_new_path(cr);
     smoothClosed(cr, bottleShape());
+    // Rounded like a filled bottle: a bright window upper left, shade to the right and the bottom.
     cairo_pattern_t* g = cairo_pattern_create_linear(8, 0, 112, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.70, 0.70, 0.70);
-    cairo_pattern_add_color_stop_rgb(g, 0.3, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(g, 0.6, 0.93, 0.93, 0.93);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.62, 0.62);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.62, 0.62);
+    cairo_pattern_add_color_stop_rgb(g, 0.28, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, 0.86, 0.86, 0.86);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.46, 0.46, 0.46);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    g = cairo_pattern_create_linear(0, 150, 0, 12);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.3);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
 }
 
 // Overlay: spray cap, glass shine, heart label and the outline; it leaves the body's colour visible.
-void bottleOverlay(cairo_t* cr, double, double) {
+void bottleOverlay(cairo_t* cr, double w, double h) {
+    cairo_scale(cr, w / 120, h / 180);
     cairo_new_path(cr);
     smoothClosed(cr, bottleShape());
     strokeOutline(cr, 4);
@@ -634,6 +650,11 @@ void bottleOverlay(cairo_t* cr, double, double) {
     cairo_curve_to(cr, 20, 70, 24, 92, 36, 108);
     strokeOutline(cr, 7, {1, 1, 1, 0.75});
     shine(cr, 88, 96, 6, 6, 0.8);
+    // the glass's rim light on the shaded side
+    cairo_new_path(cr);
+    cairo_move_to(cr, 100, 40);
+    cairo_curve_to(cr, 106, 64, 104, 86, 94, 104);
+    strokeOutline(cr, 3, {1, 1, 1, 0.45});
     heart(cr, 62, 58, 15);
     setColor(cr, {1, 1, 1, 0.92});
     cairo_fill_preserve(cr);
@@ -642,38 +663,53 @@ void bottleOverlay(cairo_t* cr, double, double) {
 
 // ---- hands, towel and effect sprites ----------------------------------------------
 
-void pointingHand(cairo_t* cr, double, double) {
-    const Rgba skin = st::kSkin;
+// A pointing hand: the index finger straight up, the other fingers curled into the fist and the
+// thumb tucked over them. It is drawn in the top of a tall picture, so the hand rides well above
+// the path the hint moves the picture's centre along, over the hair and clear of the eyes.
+void pointingHand(cairo_t* cr, double w, double) {
+    const Rgba skin = st::kSkin, shadeC = st::kSkinShade;
+    const double cx = w / 2;
     // Sleeve cuff.
-    rrect(cr, 34, 2, 84, 34, 10);
-    fillLinear(cr, {0, 36}, {1, 1, 1}, {0, 2}, {0.85, 0.85, 0.95});
+    rrect(cr, cx - 38, 334, 76, 30, 10);
+    fillLinear(cr, {0, 364}, {1, 1, 1}, {0, 334}, {0.85, 0.85, 0.95});
     strokeOutline(cr);
-    // Fist and palm.
-    cairo_new_path(cr);
-    smoothClosed(cr, {{44, 30}, {112, 30}, {128, 70}, {122, 108}, {96, 118}, {60, 116}, {36, 96}, {34, 60}});
-    fillLinear(cr, {40, 0}, skin, {128, 0}, st::kSkinShade);
-    strokeOutline(cr);
-    // Curled fingers.
-    for (int i = 0; i < 3; ++i) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 80 + i * 14, 112);
-        cairo_curve_to(cr, 86 + i * 14, 96, 86 + i * 13, 84, 76 + i * 14, 80);
-        strokeOutline(cr, 2.5, shade(st::kSkinShade, 0.8));
-    }
-    // Index finger pointing up; its tip is the touch point (71 above the centre).
-    rrect(cr, 58, 96, 26, 80, 13);
-    fillLinear(cr, {58, 0}, shade(skin, 1.05), {84, 0}, st::kSkinShade);
+    // Index finger, standing up from the fist; its nail and two creases.
+    rrect(cr, cx - 30, 404, 30, 94, 15);
+    fillLinear(cr, {cx - 30, 0}, shade(skin, 1.06), {cx, 0}, shadeC);
     strokeOutline(cr);
     cairo_new_path(cr);
-    openEllipse(cr, 71, 164, 7, 8);
+    openEllipse(cr, cx - 15, 481, 8, 9);
     setColor(cr, {1, 0.93, 0.92});
     cairo_fill_preserve(cr);
-    strokeOutline(cr, 1.5, withAlpha(st::kSkinShade, 0.9));
-    // Thumb.
+    strokeOutline(cr, 1.5, withAlpha(shadeC, 0.9));
+    for (double y : {444.0, 452.0}) {
+        cairo_move_to(cr, cx - 22, y);
+        cairo_curve_to(cr, cx - 16, y - 3, cx - 12, y - 3, cx - 7, y);
+    }
+    strokeOutline(cr, 1.6, withAlpha(shade(shadeC, 0.8), 0.8));
+    // The fist.
     cairo_new_path(cr);
-    smoothClosed(cr, {{38, 90}, {24, 98}, {20, 84}, {34, 66}, {48, 72}});
-    fillLinear(cr, {20, 0}, skin, {48, 0}, st::kSkinShade);
+    smoothClosed(cr, {{cx - 34, 358}, {cx + 28, 358}, {cx + 42, 378}, {cx + 42, 410}, {cx + 28, 428},
+                      {cx - 6, 430}, {cx - 32, 420}, {cx - 40, 390}});
+    fillLinear(cr, {cx - 40, 0}, skin, {cx + 42, 0}, shadeC);
     strokeOutline(cr);
+    // Three fingers curled into the palm: rounded knuckles stacked down the front.
+    for (int i = 0; i < 3; ++i) {
+        const double y = 408 - i * 18;
+        rrect(cr, cx - 2, y - 9, 46, 19, 9.5);
+        fillLinear(cr, {0, y + 10}, shade(skin, 1.04), {0, y - 9}, shadeC);
+        strokeOutline(cr, 2.5);
+    }
+    // The thumb tucked across the curled fingers.
+    cairo_new_path(cr);
+    smoothClosed(cr, {{cx - 36, 386}, {cx - 20, 398}, {cx + 14, 392}, {cx + 22, 382}, {cx + 10, 374},
+                      {cx - 24, 372}});
+    fillLinear(cr, {0, 398}, shade(skin, 1.08), {0, 372}, skin);
+    strokeOutline(cr, 2.5);
+    openEllipse(cr, cx + 12, 384, 5, 4.5);
+    setColor(cr, {1, 0.93, 0.92});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 1.2, withAlpha(shadeC, 0.9));
 }
 
 void bubbleAt(cairo_t* cr, double x, double y, double r) {
@@ -739,7 +775,44 @@ void towelOnFace(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
-void bubble(cairo_t* cr, double w, double) { bubbleAt(cr, w / 2, w / 2, w / 2 - 2); }
+// Lather: a soft cloud of foam, white with a cool shade underneath and a few tiny bubbles, large
+// enough that the puffs of one stroke run together into a band of foam.
+void bubble(cairo_t* cr, double w, double) {
+    const double c = w / 2, k = w / 84;
+    const double puffs[][3] = {{0, 3, 24}, {-18, -6, 16}, {18, -7, 16}, {-14, 15, 15}, {15, 14, 15},
+                               {0, -17, 14}, {-26, 5, 11}, {26, 4, 11}};
+    auto blob = [&] {
+        cairo_new_path(cr);
+        for (auto& q : puffs) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, c + q[0] * k, c + q[1] * k, q[2] * k, 0, 2 * M_PI);
+        }
+    };
+    blob();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, c + 30 * k, 0, c - 30 * k);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.97);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 0.97, 0.98, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.84, 0.95, 0.93);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    blob();
+    setColor(cr, {0.62, 0.70, 0.90, 0.35});
+    cairo_set_line_width(cr, 1.2 * k);
+    cairo_stroke(cr);
+    // the light on the top of each puff
+    for (auto& q : puffs) shine(cr, c + (q[0] - q[2] * 0.25) * k, c + (q[1] + q[2] * 0.35) * k, q[2] * 0.5 * k,
+                                q[2] * 0.35 * k, 0.7);
+    const double small[][3] = {{-10, 4, 4.5}, {8, 12, 3.5}, {12, -4, 4}, {-4, -12, 3}};
+    for (auto& q : small) {
+        cairo_new_path(cr);
+        openEllipse(cr, c + q[0] * k, c + q[1] * k, q[2] * k, q[2] * k);
+        setColor(cr, {0.62, 0.72, 0.92, 0.45});
+        cairo_set_line_width(cr, 0.9 * k);
+        cairo_stroke(cr);
+        shine(cr, c + (q[0] - q[2] * 0.35) * k, c + (q[1] + q[2] * 0.35) * k, q[2] * 0.3 * k, q[2] * 0.25 * k, 0.95);
+    }
+}
 
 void drop(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
@@ -783,24 +856,24 @@ std::vector<Picture> propPictures() {
     v.push_back(pic("Panel_Tool_Shadow.png", 110, 26, toolShadow));
     v.push_back(pic("Panel_ShampooBottle.png", 90, 130, shampoo));
     v.push_back(pic("Panel_Towel.png", 150, 92, towel));
-    v.push_back(pic("Panel_Shower.png", 190, 180, shower));
+    v.push_back(pic("Panel_Shower.png", 110, 170, shower));
     v.push_back(pic("Panel_Hairoil.png", 80, 130, hairOil));
     v.push_back(pic("Panel_Comb.png", 200, 70, comb));
-    v.push_back(pic("Panel_Dryer.png", 120, 110, dryer));
+    v.push_back(pic("Panel_Dryer.png", 124, 52, dryer));
     v.push_back(pic("Panel_Scissor.png", 130, 110, scissors));
     v.push_back(pic("Panel_Trimmer.png", 80, 150, trimmer));
     v.push_back(pic("Panel_Straightner.png", 90, 170, straightener));
     v.push_back(pic("Panel_Curlytool.png", 80, 170, curlingWand));
-    v.push_back(pic("Panel_SoftCurly.png", 150, 120, rollers));
+    v.push_back(pic("Panel_SoftCurly.png", 140, 120, rollers));
     v.push_back(pic("ToolRazor.png", 90, 150, razor));
-    v.push_back(pic("Next_Button.png", 60, 84, [](cairo_t* cr, double w, double h) { arrow(cr, w, h, true); }));
-    v.push_back(pic("Prev_Button.png", 60, 84, [](cairo_t* cr, double w, double h) { arrow(cr, w, h, false); }));
-    v.push_back(pic("Color_Bottle_Part2.png", 120, 180, bottleBody));
-    v.push_back(pic("Color_Bottle_Part1.png", 120, 180, bottleOverlay));
-    v.push_back(pic("HairSalonHand.png", 150, 200, pointingHand));
+    v.push_back(pic("Next_Button.png", 52, 56, [](cairo_t* cr, double w, double h) { arrow(cr, w, h, true); }));
+    v.push_back(pic("Prev_Button.png", 52, 56, [](cairo_t* cr, double w, double h) { arrow(cr, w, h, false); }));
+    v.push_back(pic("Color_Bottle_Part2.png", 100, 170, bottleBody));
+    v.push_back(pic("Color_Bottle_Part1.png", 100, 170, bottleOverlay));
+    v.push_back(pic("HairSalonHand.png", 160, 500, pointingHand));
     v.push_back(pic("ShampooHand.png", 150, 150, shampooHand));
     v.push_back(pic("Towel_On_Face.png", 170, 124, towelOnFace));
-    v.push_back(pic("ShampooBubble.png", 48, 48, bubble));
+    v.push_back(pic("ShampooBubble.png", 84, 84, bubble));
     v.push_back(pic("sprywater.png", 24, 32, drop));
     v.push_back(pic("HairParticleImage.png", 40, 40, sprayPuff));
     // Probe of the shower, razor and hair oil; never seen (behind the background). 24 x 24 because:

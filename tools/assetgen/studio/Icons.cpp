@@ -71,9 +71,10 @@ const Box kBlushBox{-230, -250, 230, 80};
 // Wardrobe drawings live in canvas coordinates of the wardrobe.
 const Box kShoeBox{318, 118, 428, 228};
 const Box kLowShoeBox{324, 112, 422, 196};
-const Box kBootBox{300, 118, 446, 372};
+const Box kBootBox{290, 118, 456, 430};
 const Box kGlassesBox{318, 826, 418, 910};
 const Box kNecklaceBox{340, 736, 398, 806};
+const Box kChokerBox{343, 772, 395, 818};
 const Box kBraceletBox{462, 604, 498, 642};
 
 Box bagBox(int v) {
@@ -169,13 +170,17 @@ DrawFn wardrobeItem(int c, int v) {
         case 3: return [v](cairo_t* cr) { drawDress(cr, v); };
         case 4: return face([v](cairo_t* cr) { drawEarrings(cr, v, false); });
         case 5: return [v](cairo_t* cr) { drawGlasses(cr, v); };
-        case 6: return [v](cairo_t* cr) { drawNecklace(cr, v); };
+        case 6:
+            return [v](cairo_t* cr) {
+                if (v == 8) drawFigure(cr);  // a choker reads only round a neck
+                drawNecklace(cr, v);
+            };
         case 7: return [v](cairo_t* cr) {
             static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},
                                           {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
             drawBag(cr, v, places[v]);
         };
-        default: return [v](cairo_t* cr) { drawShoes(cr, v); };
+        default: return [v](cairo_t* cr) { drawFigure(cr); drawShoes(cr, v); };
     }
 }
 
@@ -190,7 +195,7 @@ Box wardrobeBox(int c, int v) {
         }
         case 4: return earBox(v);
         case 5: return kGlassesBox;
-        case 6: return kNecklaceBox;
+        case 6: return v == 8 ? kChokerBox : kNecklaceBox;
         case 7: return bagBox(v);
         default: return v == 9 ? kBootBox : v == 5 ? kShoeBox : kLowShoeBox;
     }
@@ -450,7 +455,7 @@ void writeIcons(Output& out) {
     for (int k = 1; k <= 8; ++k) {
         Piece p(120, 130, {{0, 0}});
         tile(p.cr(), {0, 0}, 112, 118, kWardrobeCol[k]);
-        static const int show[9] = {0, 1, 3, 2, 3, 1, 2, 1, 6};
+        static const int show[9] = {0, 1, 3, 2, 3, 1, 2, 1, 2};
         cairo_save(p.cr());
         roundedRect(p.cr(), -50, -53, 100, 106, 28);
         cairo_clip(p.cr());

@@ -1,0 +1,98 @@
+// The dress-up wardrobe's heaviest frame: the whole girl wearing an item of every category, the column of
+// eight category buttons, ten thumbnails of an open category and a sparkle running over the figure. The
+// director's whole frame (timers, actions, the sparkle, drawing) must stay within 1.15 times the same quads
+// submitted straight to SDL_RenderGeometry.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "GameState.h"
+#include "HelloWorldScene.h"
+#include "ThumbnailColumn.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "core/Trace.h"
+#include "input/Menu.h"
+#include "media/AudioEngine.h"
+#include "media/ParticleSystem.h"
+#include "media/RecordingAudioBackend.h"
+#include "render/SdlRenderer.h"
+
+#include "FrameBench.h"
+
+namespace {
+
+using namespace engine;
+using namespace frame_bench;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFrames = 300;
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
+}
+
+// The wardrobe settled, dressed in item 3 of everything, the dresses open and a sparkle that keeps going.
+HelloWorldScene* openDressedWardrobe() {
+    setLogEnabled(false);
+    Trace::instance().setRecording(false);
+    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
+    Director::instance().reset();
+    for (int32_t* v : {&game::Hair_var, &game::EyeLense_var, &game::EyeBrow_var, &game::EyeLiner_var,
+                       &game::EyeLash_var, &game::EyeGloss_var, &game::blush_var, &game::LipStick_var,
+                       &game::EarRing_var, &game::Hair_bow_global, &game::Dress_var, &game::Nackless_var,
+                       &game::Breaclet_var, &game::Goagals_var, &game::Purse_var, &game::Sandel_var})
+        *v = 3;
+    Director::instance().replaceScene(HelloWorldScene::scene());
+    frames(1);
+    auto* scene = dynamic_cast<HelloWorldScene*>(Director::instance().runningScene()->childAt(0));
+    frames(150);
+    scene->changeitem(scene->categoryMenu(HelloWorldScene::kDresses)->items().front());
+    frames(70);
+    scene->changesprite(scene->thumbnails().item(3));
+    scene->lastBurst()->stopAllActions();  // no end: it stays at its full count
+    scene->lastBurst()->setDuration(ParticleSystem::kDurationInfinity);
+    frames(90);  // the sparkle at its full count
+    return scene;
+}
+
+struct Window : OffscreenWindow {
+    ~Window() {
+        Director::instance().setRenderer(nullptr);
+        Director::instance().reset();
+        game::resetMakeover();
+        close();
+    }
+};
+
+void BM_DressedFrameAgainstRawBaseline(benchmark::State& state) {
+    Window w;
+    if (!w.open()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    HelloWorldScene* scene = openDressedWardrobe();
+    if (!scene->thumbnails().isOpen() || !scene->lastBurst()) {
+        state.SkipWithError("wardrobe not dressed");
+        return;
+    }
+    Recorder rec;
+    Director::instance().drawScene(rec);
+    RawFrame raw(rec, w.renderer->sdl());
+    size_t quads = 0;
+    for (const auto& g : rec.groups) quads += g.quads.size();
+    Director::instance().setRenderer(w.renderer.get());
+    auto engineFrame = [&] {
+        w.renderer->beginFrame();
+        Director::instance().mainLoop(kFrame);
+        w.sync();
+    };
+    compareWithRaw(state, w, raw, engineFrame, kFrames);
+    state.counters["quads"] = double(quads);
+    state.counters["particles"] = scene->lastBurst()->particleCount();
+}
+BENCHMARK(BM_DressedFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,147 @@
+#include "Recorder.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "Options.h"
+
+namespace desktop {
+
+namespace {
+constexpr size_t kWriteAt = 16 * 1024;  // bytes gathered before a frame end writes them
+constexpr size_t kStepsPerLine = 30;
+
+// The recorder a crash signal saves: one at a time, as the program plays one window.
+Recorder* g_crashing = nullptr;
+int g_crashFd = -1;
+const std::string* g_crashBuf = nullptr;
+
+void onCrash(int sig) {
+    if (g_crashFd >= 0 && g_crashBuf && !g_crashBuf->empty()) {
+        const char* p = g_crashBuf->data();
+        size_t left = g_crashBuf->size();
+        while (left > 0) {
+            const ssize_t n = ::write(g_crashFd, p, left);
+            if (n <= 0) break;
+            p += n, left -= size_t(n);
+        }
+        static const char note[] = "# the game stopped here (a crash signal)\n";
+        [[maybe_unused]] ssize_t r = ::write(g_crashFd, note, sizeof note - 1);
+    }
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+void catchCrashes(bool on) {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction sa {};
+        sa.sa_handler = on ? onCrash : SIG_DFL;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
+// Shortest text that reads back as the same float.
+std::string num(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", double(v));
+    return b;
+}
+}  // namespace
+
+Recorder::~Recorder() { close(); }
+
+bool Recorder::open(const std::string& path, std::string& why) {
+    close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        why = path + ": " + std::strerror(errno);
+        return false;
+    }
+    g_crashing = this;
+    g_crashFd = fd_;
+    g_crashBuf = &buf_;
+    catchCrashes(true);
+    return true;
+}
+
+void Recorder::start(uint32_t seed, const std::string& language, int surfaceW, int surfaceH) {
+    char when[64] = "";
+    const std::time_t now = std::time(nullptr);
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    buf_ += std::string("# ") + versionText() + ", a play recorded " + when + " in a " + std::to_string(surfaceW) +
+            "x" + std::to_string(surfaceH) + " window.\n";
+    buf_ += "# Replay it: velvet-parlor --headless --surface " + std::to_string(surfaceW) + "x" +
+            std::to_string(surfaceH) + " --script FILE (or --replay FILE to watch it).\n";
+    buf_ += "seed " + std::to_string(seed) + "\n";
+    if (!language.empty()) buf_ += "language " + language + "\n";
+}
+
+void Recorder::endStepLine() {
+    if (steps_.empty()) return;
+    buf_ += "step";
+    for (float s : steps_) buf_ += " " + num(s);
+    buf_ += "\n";
+    steps_.clear();
+}
+
+void Recorder::touch(Touch kind, int finger, engine::Vec2 canvas) {
+    if (fd_ < 0) return;
+    endStepLine();
+    buf_ += kind == Touch::Down ? "down " : kind == Touch::Move ? "move " : "up ";
+    buf_ += num(canvas.x) + " " + num(canvas.y);
+    if (finger != 0) buf_ += " " + std::to_string(finger);
+    buf_ += "\n";
+}
+
+void Recorder::command(const std::string& line) {
+    if (fd_ < 0) return;
+    endStepLine();
+    buf_ += line + "\n";
+}
+
+void Recorder::frame(float seconds) {
+    if (fd_ < 0) return;
+    steps_.push_back(seconds);
+    if (steps_.size() >= kStepsPerLine) endStepLine();
+    if (buf_.size() >= kWriteAt) flush();
+}
+
+void Recorder::flush() {
+    if (fd_ < 0 || buf_.empty()) return;
+    const char* p = buf_.data();
+    size_t left = buf_.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::fprintf(stderr, "velvet-parlor: the recording cannot be written: %s\n", std::strerror(errno));
+            break;
+        }
+        p += n, left -= size_t(n);
+    }
+    buf_.clear();
+}
+
+void Recorder::close() {
+    if (fd_ < 0) return;
+    endStepLine();
+    flush();
+    if (g_crashing == this) {
+        catchCrashes(false);
+        g_crashing = nullptr;
+        g_crashFd = -1;
+        g_crashBuf = nullptr;
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace desktop

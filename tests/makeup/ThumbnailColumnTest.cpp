@@ -1,0 +1,126 @@
+// The shared thumbnail column with each scene's row of numbers, on a plain layer: what the makeup studio
+// and the dress-up wardrobe get when they open a category and page through it.
+#include <memory>
+#include <string>
+
+#include "MenuTouchDown.h"
+#include "ThumbnailColumn.h"
+#include "common/GameFixture.h"
+#include "core/Layer.h"
+#include "core/Scene.h"
+#include "input/Menu.h"
+#include "input/MenuItem.h"
+
+using namespace testing_support;
+using engine::Vec2;
+
+namespace {
+
+std::string sceneName(const ::testing::TestParamInfo<ThumbnailScene>& info) {
+    return info.param == ThumbnailScene::Makeup ? "Makeup" : "DressUp";
+}
+
+class Column : public GameTest, public ::testing::WithParamInterface<ThumbnailScene> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        auto scene = engine::Scene::create();
+        layer = scene->addChild(engine::Layer::create());
+        column = std::make_unique<ThumbnailColumn>(*layer, layout(), thumbPage);
+        column->buildArrows([this](engine::MenuItem*) { column->nextPage(); },
+                            [this](engine::MenuItem*) { column->previousPage(); });
+        engine::Director::instance().replaceScene(std::move(scene));
+        frames(1);
+    }
+    void TearDown() override {
+        column.reset();
+        GameTest::TearDown();
+    }
+    const ThumbnailColumnLayout& layout() const { return thumbnailColumnLayout(GetParam()); }
+    void open(const char* pattern = "Makeup2_panel3__imag%d.png") {
+        column->open(pattern, [this](engine::MenuItem* i) { tapped = i->tag(); });
+    }
+
+    engine::Layer* layer = nullptr;
+    std::unique_ptr<ThumbnailColumn> column;
+    int thumbPage = 0;
+    int tapped = 0;
+};
+
+TEST_P(Column, TheRowsHoldEachScenesNumbers) {
+    const ThumbnailColumnLayout& l = layout();
+    if (GetParam() == ThumbnailScene::Makeup) {
+        EXPECT_EQ(l.itemScale, 0.85f);
+        EXPECT_EQ(l.buildFirst, Vec2(715, 90));
+        EXPECT_EQ(l.columnFirst, Vec2(710, 380));
+        EXPECT_EQ(l.nextArrowPlace, Vec2(700, 290));
+        EXPECT_EQ(l.prevArrowPlace, Vec2(700, 990));
+    } else {
+        EXPECT_EQ(l.itemScale, 0.9f);
+        EXPECT_EQ(l.buildFirst, Vec2(60, 150));
+        EXPECT_EQ(l.columnFirst, Vec2(710, 210));
+        EXPECT_EQ(l.nextArrowPlace, Vec2(570, 150));
+        EXPECT_EQ(l.prevArrowPlace, Vec2(570, 710));
+    }
+    EXPECT_EQ(l.z, 100);
+    EXPECT_EQ(l.slideOutPlace, Vec2(700, 37000));
+    EXPECT_EQ(l.parkPlace, Vec2(12000, 12000));
+}
+
+TEST_P(Column, ArrowsWaitParkedUntilACategoryOpens) {
+    EXPECT_FALSE(column->isOpen());
+    for (engine::Menu* m : {column->nextArrowMenu(), column->prevArrowMenu()}) {
+        EXPECT_EQ(m->position(), layout().parkPlace);
+        EXPECT_EQ(m->zOrder(), layout().z);
+    }
+    EXPECT_EQ(column->nextArrow()->textureName(), "Next-button.png");
+    EXPECT_EQ(column->prevArrow()->textureName(), "Back-button.png");
+    EXPECT_EQ(column->prevArrow()->rotation(), 90);
+}
+
+TEST_P(Column, OpeningDropsTheFirstFiveAndPagingSwapsThem) {
+    open();
+    EXPECT_EQ(thumbPage, 1);
+    EXPECT_EQ(column->item(7)->textureName(), "Makeup2_panel3__imag7.png");
+    EXPECT_EQ(column->item(7)->tag(), 7);
+    EXPECT_FLOAT_EQ(column->item(7)->scale(), layout().itemScale);
+    EXPECT_EQ(column->nextArrowMenu()->position(), layout().nextArrowPlace);
+    // They wait above the screen and come down together.
+    frames(3);
+    for (int j = 1; j <= 10; ++j) EXPECT_GT(column->menu(j)->positionY(), 1024) << j;
+    advance(0.95);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(column->menu(k + 1)->position(), column->columnPlace(k)) << k;
+    EXPECT_EQ(column->columnPlace(4), layout().columnFirst + Vec2(0, 4 * layout().columnStep));
+
+    tap(column->nextArrowMenu()->position());
+    EXPECT_EQ(thumbPage, 2);
+    EXPECT_EQ(column->nextArrowMenu()->position(), layout().parkPlace);
+    EXPECT_EQ(column->prevArrowMenu()->position(), layout().prevArrowPlace);
+    advance(0.5);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(column->menu(k + 6)->position(), column->columnPlace(k)) << k;
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(column->menu(j)->position(), layout().slideOutPlace) << j;
+    tap(column->menu(8)->position());
+    EXPECT_EQ(tapped, 8);
+}
+
+TEST_P(Column, ASetThatSlidOutGoesOnceItsSlideEnded) {
+    open("Makeup2_panel1__imag%d.png");
+    advance(1);
+    const size_t children = layer->childCount();
+    open("Makeup2_panel2__imag%d.png");
+    EXPECT_EQ(layer->childCount(), children + ThumbnailColumn::kItems);
+    advance(layout().slideOutDuration + 0.05);
+    EXPECT_EQ(layer->childCount(), children);
+    EXPECT_EQ(column->item(1)->textureName(), "Makeup2_panel2__imag1.png");
+    for (int round = 0; round < 20; ++round) {
+        open(round % 2 ? "Makeup2_panel1__imag%d.png" : "Makeup2_panel2__imag%d.png");
+        advance(0.05);
+    }
+    advance(0.5);
+    EXPECT_EQ(layer->childCount(), children);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Column, ::testing::Values(ThumbnailScene::Makeup, ThumbnailScene::DressUp),
+                         sceneName);
+
+}  // namespace

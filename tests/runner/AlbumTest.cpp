@@ -1,0 +1,98 @@
+// Photos the player saves also go into the album folder, each under a name of its own; the saved picture
+// in the data folder stays as it always was, and an album that cannot be written costs one log line.
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunnerFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runner_test::RunnerTest;
+
+// Into the salon, then three photos from its menu bar.
+const char* kThreePhotos = R"(wait 1
+tap @splashPlay
+wait 2.5
+tap @playArea
+wait 2
+tap @hairSalonTile
+wait 2.5
+tap @settingsItem
+wait 1
+tap @shareItem
+wait 1.5
+tap @shareItem
+wait 1.5
+tap @shareItem
+wait 1.5
+)";
+
+const fs::path kResources = fs::path(VP_TEST_DATA).parent_path() / "Resources";
+
+class Album : public RunnerTest {
+protected:
+    runner_test::RunResult play(const std::vector<std::string>& extra) {
+        writeScript(kThreePhotos);
+        std::vector<std::string> args{"--headless", "--resources", kResources.string(), "--data-dir", "data",
+                                      "--trace", "trace.jsonl", "--script", "test.vps"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        envPrefix = "HOME=" + runner_test::quote((dir / "home").string()) + " XDG_PICTURES_DIR= ";
+        return run(args, false);
+    }
+    static std::vector<fs::path> files(const fs::path& folder) {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (const auto& f : fs::directory_iterator(folder, ec)) out.push_back(f.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(Album, EveryPhotoGetsItsOwnCopyBesideTheSavedPicture) {
+    const auto r = play({"--album", "album"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto saved = r.events("photo_saved");
+    ASSERT_EQ(saved.size(), 3u);
+    const auto copies = files(dir / "album");
+    ASSERT_EQ(copies.size(), 3u);
+    std::vector<std::string> named;
+    for (const auto* e : saved) {
+        EXPECT_EQ(e->str("file"), "Image_Save.png");
+        named.push_back(fs::path(e->str("album")).filename().string());
+    }
+    for (const auto& c : copies) {
+        EXPECT_EQ(c.extension(), ".png");
+        EXPECT_EQ(c.filename().string().rfind("Velvet Parlor ", 0), 0u) << c;
+        EXPECT_NE(std::find(named.begin(), named.end(), c.filename().string()), named.end()) << c;
+        EXPECT_GT(fs::file_size(c), 1000u);
+    }
+    EXPECT_EQ(files(dir / "data").size(), 2u);  // the settings file and "Image_Save.png", nothing more
+    EXPECT_TRUE(fs::exists(dir / "data" / "Image_Save.png"));
+}
+
+TEST_F(Album, AFolderThatCannotBeWrittenCostsOneLogLine) {
+    std::ofstream(dir / "not-a-folder") << "x";
+    const auto r = play({"--album", "not-a-folder/album"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto saved = r.events("photo_saved");
+    ASSERT_EQ(saved.size(), 3u);
+    for (const auto* e : saved) EXPECT_EQ(e->get("album"), nullptr);
+    std::istringstream err(r.err);
+    size_t lines = 0;
+    for (std::string line; std::getline(err, line);) lines += line.find("] album: ") != std::string::npos;
+    EXPECT_EQ(lines, 1u) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "data" / "Image_Save.png"));
+}
+
+TEST_F(Album, HeadlessRunsKeepNoAlbumUnlessAsked) {
+    const auto r = play({});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.events("photo_saved").size(), 3u);
+    EXPECT_FALSE(fs::exists(dir / "home" / "Pictures"));
+}
+
+}  // namespace
