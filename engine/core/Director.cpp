@@ -1,5 +1,6 @@
 #include "core/Director.h"
 
+#include <chrono>
 #include <mutex>
 
 #include "core/Renderer.h"
@@ -85,6 +86,7 @@ void Director::mainLoop(float dt) {
     Trace::instance().setTime(time_);
     runPosted();
     if (!animating_) return;  // in the background nothing advances
+    const auto started = std::chrono::steady_clock::now();
     ++frameCount_;
     scheduler_.beginFrame(frameCount_);
     applyPendingScene();
@@ -102,6 +104,11 @@ void Director::mainLoop(float dt) {
     }
     if (renderer_) drawScene(*renderer_);
     releasePending();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (ms > worstFrameMs_) {
+        worstFrameMs_ = ms;
+        worstFrame_ = frameCount_;
+    }
 }
 
 void Director::drawScene(Renderer& r) {
@@ -163,6 +170,8 @@ void Director::reset() {
     time_ = 0;
     frameCount_ = 0;
     lastDt_ = 0;
+    worstFrameMs_ = 0;
+    worstFrame_ = 0;
     Trace::instance().setTime(0);
 }
 

@@ -56,6 +56,9 @@ public:
     void drawScene(Renderer& r);
 
     double time() const { return time_; }
+    // The longest frame so far in wall-clock time (input, timers, actions, drawing), and its number.
+    double worstFrameMs() const { return worstFrameMs_; }
+    uint64_t worstFrame() const { return worstFrame_; }
     uint64_t frameCount() const { return frameCount_; }
     float lastDelta() const { return lastDt_; }
 
@@ -100,6 +103,8 @@ private:
     double time_ = 0;
     uint64_t frameCount_ = 0;
     float lastDt_ = 0;
+    double worstFrameMs_ = 0;
+    uint64_t worstFrame_ = 0;
     Scheduler scheduler_;
     ActionManager actions_;
     Renderer* renderer_ = nullptr;

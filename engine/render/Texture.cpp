@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <unordered_set>
 
 namespace engine {
@@ -80,6 +81,20 @@ Texture::~Texture() {
 }
 
 size_t Texture::liveCount() { return live().size(); }
+
+namespace {
+std::map<std::string, size_t>& shown() {
+    static auto* s = new std::map<std::string, size_t>;
+    return *s;
+}
+}  // namespace
+
+size_t Texture::shownCount() { return shown().size(); }
+size_t Texture::shownBytes() {
+    size_t n = 0;
+    for (const auto& [name, bytes] : shown()) n += bytes;
+    return n;
+}
 
 namespace {
 // A picture of a sane size in RGBA byte order, or null; takes `s` over.
@@ -228,6 +243,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
+    shown()[name_] = size_t(w_) * size_t(h_) * 4;
     // Uploaded: the GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
     if (canDecodeAgain()) {
         SDL_FreeSurface(surface_);

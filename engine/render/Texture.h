@@ -61,6 +61,9 @@ public:
     // Bytes of decoded pixels held now, by this texture and by all of them.
     size_t decodedBytes() const;
     static size_t liveDecodedBytes();
+    // Pictures drawn so far (uploaded at least once), and their decoded size: what the game has shown.
+    static size_t shownCount();
+    static size_t shownBytes();
 
     // The GPU copy for `renderer`, made on first use; null when it cannot be made. `straight`: a renderer
     // without premultiplied blending gets the pixels divided by their alpha again.
