@@ -55,8 +55,11 @@ assets:
 	@tools/assetgen/generate.sh Resources
 
 # Each fuzz target for FUZZ_SECONDS, starting from its corpus under tests/fuzz/corpus (new finds stay in
-# build-fuzz, not in the repository).
+# build-fuzz, not in the repository). A target may run for hours within FUZZ_RSS_MB: the sanitizer's
+# quarantine of freed memory (256 MB by default) is kept small, and libFuzzer stops a target that goes over.
 FUZZ_SECONDS ?= 30
+FUZZ_RSS_MB ?= 500
+FUZZ_ASAN_OPTIONS := detect_leaks=0:quarantine_size_mb=64
 fuzz: deps
 	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
 	  -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -65,8 +68,8 @@ fuzz: deps
 	  name=$$(basename $$src .cpp); corpus=build-fuzz/corpus/$${name#fuzz_}; \
 	  mkdir -p $$corpus; cp -n tests/fuzz/corpus/$${name#fuzz_}/* $$corpus/ 2>/dev/null || true; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
+	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 \
 	      -artifact_prefix=build-fuzz/ $$corpus 2>&1 \
 	    | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-' ; \
 	  test $${PIPESTATUS[0]} -eq 0; \

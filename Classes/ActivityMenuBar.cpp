@@ -35,6 +35,9 @@ constexpr int kFlashZ = 100000;
 constexpr float kFlashDelay = 0.08f, kFlashRise = 0.05f, kFlashFade = 0.3f;
 constexpr uint8_t kFlashOpacity = 230;
 
+// Tag of an item's bounce on its picture, the one action a fold ends.
+constexpr int kBounceTag = 0xB0;
+
 // Columns: hair salon, spa, makeup, dress-up.
 const MenuBarLayout kLayouts[] = {
     // hair salon
@@ -140,9 +143,12 @@ void ActivityMenuBar::fold() {
     setBusy(true);
     for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
         // An item still bouncing would jump back to its open place after the fold and stay there, apart
-        // from its button: the fold ends the bounce first.
-        pictures_[p]->stopAllActions();
-        pictures_[p]->setScale(layout_.pictureScale);
+        // from its button: the fold ends the bounce first. Only the bounce: the spa's completion pulse on
+        // the menu picture goes on.
+        if (pictures_[p]->getActionByTag(kBounceTag)) {
+            pictures_[p]->stopActionByTag(kBounceTag);
+            pictures_[p]->setScale(layout_.pictureScale);
+        }
         buttons_[p]->runAction(MoveTo::create(layout_.foldDuration[p], layout_.foldPlace[p]));
         pictures_[p]->runAction(MoveTo::create(layout_.foldDuration[p], layout_.foldPlace[p]));
     }
@@ -160,10 +166,11 @@ void ActivityMenuBar::bounce(MenuBarLayout::Pair pair) {
     Sprite* pic = pictures_[pair];
     if (pic->numberOfRunningActions() != 0) return;
     const Vec2 open = layout_.open[pair].place;
-    pic->runAction(Sequence::create(
+    Action* b = pic->runAction(Sequence::create(
         DelayTime::create(layout_.bounceDelay),
         Spawn::create(ScaleTo::create(0.8f, 1, 1), JumpTo::create(0.5f, open, 5, 1)),
         Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
+    b->setTag(kBounceTag);
 }
 
 void ActivityMenuBar::showSoundState() {

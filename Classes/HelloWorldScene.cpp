@@ -477,10 +477,8 @@ void HelloWorldScene::changesprite(MenuItem* item) {
     if (k < 1 || k > kCategories || t < 1 || t > 10) return;
     if (k != kEarringSet) PellSound::playEffect(files::kTap);
     categoryOpen[k - 1] = 1;
-    // A pending re-arm keeps its time.
-    if (!isScheduled("overlap_sound_remove"))
-        scheduleOnce("overlap_sound_remove", [this](float dt) { overlap_sound_remove(dt); },
-                     k == kDresses ? 1.2f : 1.5f);
+    // A re-arm still pending keeps its time.
+    scheduleOnce("overlap_sound_remove", [this](float dt) { overlap_sound_remove(dt); }, k == kDresses ? 1.2f : 1.5f);
     wear(k, t);
     game::overlap_sound = false;
     if (k == kEarringSet) PellSound::playEffect(files::kTap);

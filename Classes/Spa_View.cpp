@@ -904,12 +904,19 @@ void Spa_View::voicePrompts() {
     }
 }
 
-// Leaving with a finger down never delivers the touch's end: the looping shower stops here, and the
-// scroller the scene owned is forgotten.
+// Leaving with a finger down never delivers the touch's end. The looping shower and a running sound
+// burst stop here; the process-wide flags of a held tool or of the touch are let go as a release would, or
+// the next visit could never pick the showers, the face brush or the face soap again, nor lay the left
+// slice with its first drag; and the scroller the scene owned is forgotten.
 void Spa_View::onExit() {
     if (showerLoopId) PellSound::stopEffect(showerLoopId);
     showerLoopId = 0;
-    if (faceSoundOn) PellSound::stopEffect(lastFaceSound);
+    if (faceSoundOn) startFaceSound(0);
+    game::Shower_n_Move = false;
+    game::punch = false;
+    game::soap_m_par = false;
+    game::lemon_apply1 = true;
+    game::lemon_apply2 = 1;
     if (game::Main_ScrollLayer && game::Main_ScrollLayer->parent() == this) game::Main_ScrollLayer = nullptr;
     Layer::onExit();
 }

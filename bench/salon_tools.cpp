@@ -1,8 +1,8 @@
 // One accepted move of each hair tool over the default hairdo, through the touch-moved handler. Goal: every
 // tool at most 20 microseconds a move, the colour tool's spray sprites and the falling hair pieces included.
-// Every 32 moves the clock stops while the hairdo is set back and a second of frames clears what fell. The
-// shower and the towel are measured again with both batches at their bound, since they sweep them on every
-// move.
+// Every 32 moves the clock stops while the hairdo and the lather are set back and a second of frames clears
+// what fell. The washing tools are measured again with both batches at their bound: the shower and the towel
+// sweep them on every move, the shampoo makes room in them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -40,10 +40,13 @@ HairSalon* openSalonWith(const ToolChoice& c) {
     return salon;
 }
 
-// With full batches a frame steps 20,000 pulses: the washing tools leave no pieces to wait for.
-void resetHairdo(HairSalon* salon, int clearFrames = 60) {
+// Without full batches the lather goes too, as a page change takes it: the shampoo and the shower then
+// add to what a few moves make. With full batches a frame steps 20,000 pulses: the washing tools leave no
+// pieces to wait for.
+void resetHairdo(HairSalon* salon, bool fullBatches) {
     salon->touchEnded({384, 600});
-    frames(clearFrames);  // pieces and spray puffs finish and go
+    if (!fullBatches) salon->removeAllBubblesAndDrops();
+    frames(fullBatches ? 1 : 60);  // pieces and spray puffs finish and go
     salon->SetDefaultHait();
     for (int i = 0; i < salon->frontCount(); ++i) {
         salon->frontStrand(i)->setScaleX(1);
@@ -77,14 +80,13 @@ void BM_ToolMove(benchmark::State& state, ToolChoice choice, bool fullBatches = 
     const Vec2 path[] = {{250, 620}, {300, 700}, {360, 690}, {420, 700}, {470, 650}, {520, 600},
                          {470, 560}, {400, 620}, {330, 640}, {280, 560}};
     constexpr int kPath = sizeof(path) / sizeof(path[0]);
-    const int clearFrames = fullBatches ? 1 : 60;
-    resetHairdo(salon, clearFrames);
+    resetHairdo(salon, fullBatches);
     int n = 0;
     for (auto _ : state) {
         salon->touchMoved(path[n % kPath]);
         if (++n % kMovesPerHairdo == 0) {
             state.PauseTiming();
-            resetHairdo(salon, clearFrames);
+            resetHairdo(salon, fullBatches);
             state.ResumeTiming();
         }
     }
@@ -107,6 +109,8 @@ BENCHMARK_CAPTURE(BM_ToolMove, Straightener, ToolChoice{HairSalon::kStraightFlag
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, Curler, ToolChoice{HairSalon::kCurlFlag, 4, 9})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, SoftCurler, ToolChoice{HairSalon::kSoftCurlFlag, 4, 10})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolMove, ShampooOverFullBatches, ToolChoice{HairSalon::kShampooFlag, 1, -1}, true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, ShowerOverFullBatches, ToolChoice{HairSalon::kShowerFlag, 1, 2}, true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolMove, TowelOverFullBatches, ToolChoice{HairSalon::kTowelFlag, 1, 1}, true)

@@ -5,6 +5,7 @@
 #   MONKEY_EVENTS  events in all (default 100000), split over MONKEY_JOBS runs of their own seeds
 #   MONKEY_JOBS    parallel monkey runs (default: the cores, at most 6)
 #   FUZZ_SECONDS   time of each fuzz target (default 60); 0 skips the fuzzers
+#   FUZZ_RSS_MB    memory bound of each fuzz target (default 500; see the Makefile's fuzz target)
 #   ASAN, FUZZ_BUILD  build folders (default build-asan, build-fuzz)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ MONKEY_EVENTS=${MONKEY_EVENTS:-100000}
 cores=$(nproc 2>/dev/null || echo 2)
 MONKEY_JOBS=${MONKEY_JOBS:-$((cores < 6 ? cores : 6))}
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+FUZZ_RSS_MB=${FUZZ_RSS_MB:-500}
 SCENES="SplashActivity Main_Theam Level_screen Spa_View Make_up HairSalon HelloWorldScene"
 failed=0
 out=$ASAN/robustness
@@ -102,8 +104,8 @@ if [ "$FUZZ_SECONDS" != 0 ]; then
     corpus=$FUZZ_BUILD/corpus/${name#fuzz_}
     mkdir -p "$corpus" "$out/artifacts-$name"
     cp -n tests/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
-    ASAN_OPTIONS=detect_leaks=0 "$FUZZ_BUILD/tests/fuzz/$name" -max_total_time="$FUZZ_SECONDS" \
-      -print_final_stats=1 -artifact_prefix="$out/artifacts-$name/" "$corpus" >"$out/$name.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 "$FUZZ_BUILD/tests/fuzz/$name" -max_total_time="$FUZZ_SECONDS" \
+      -rss_limit_mb="$FUZZ_RSS_MB" -print_final_stats=1 -artifact_prefix="$out/artifacts-$name/" "$corpus" >"$out/$name.log" 2>&1 &
     pids+=($!)
   done
   for i in "${!pids[@]}"; do

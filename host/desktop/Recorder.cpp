@@ -48,11 +48,11 @@ void catchCrashes(bool on) {
     }
 }
 
-// Shortest text that reads back as the same float.
-std::string num(float v) {
+// Text that reads back as the same float.
+void appendNumber(std::string& out, float v) {
     char b[32];
-    std::snprintf(b, sizeof b, "%.9g", double(v));
-    return b;
+    const int n = std::snprintf(b, sizeof b, " %.9g", double(v));
+    out.append(b, size_t(n));
 }
 }  // namespace
 
@@ -87,24 +87,25 @@ void Recorder::start(uint32_t seed, const std::string& language, int surfaceW, i
 void Recorder::endStepLine() {
     if (steps_.empty()) return;
     buf_ += "step";
-    for (float s : steps_) buf_ += " " + num(s);
-    buf_ += "\n";
+    for (float s : steps_) appendNumber(buf_, s);
+    buf_ += '\n';
     steps_.clear();
 }
 
 void Recorder::touch(Touch kind, int finger, engine::Vec2 canvas) {
     if (fd_ < 0) return;
     endStepLine();
-    buf_ += kind == Touch::Down ? "down " : kind == Touch::Move ? "move " : "up ";
-    buf_ += num(canvas.x) + " " + num(canvas.y);
-    if (finger != 0) buf_ += " " + std::to_string(finger);
-    buf_ += "\n";
+    buf_ += kind == Touch::Down ? "down" : kind == Touch::Move ? "move" : "up";
+    appendNumber(buf_, canvas.x);
+    appendNumber(buf_, canvas.y);
+    if (finger != 0) buf_.append(" ").append(std::to_string(finger));
+    buf_ += '\n';
 }
 
 void Recorder::command(const std::string& line) {
     if (fd_ < 0) return;
     endStepLine();
-    buf_ += line + "\n";
+    buf_.append(line).append("\n");
 }
 
 void Recorder::frame(float seconds) {

@@ -65,11 +65,22 @@ protected:
 
     // Canvas point to the surface pixels the host would report (exact fit).
     static engine::Vec2 px(engine::Vec2 canvas) { return engine::Director::instance().convertToSurface(canvas); }
-    static void tap(engine::Vec2 canvas) {
+    // Finger 0 goes down, moves, comes up; each is delivered in a frame of its own.
+    static void down(engine::Vec2 canvas) {
         engine::TouchDispatcher::instance().queueTouchBegan(0, px(canvas));
         frames(1);
+    }
+    static void move(engine::Vec2 canvas) {
+        engine::TouchDispatcher::instance().queueTouchMoved(0, px(canvas));
+        frames(1);
+    }
+    static void up(engine::Vec2 canvas) {
         engine::TouchDispatcher::instance().queueTouchEnded(0, px(canvas));
         frames(1);
+    }
+    static void tap(engine::Vec2 canvas) {
+        down(canvas);
+        up(canvas);
     }
     static void backKey() {
         engine::TouchDispatcher::instance().queueBackKey();
@@ -78,6 +89,17 @@ protected:
 
     static std::vector<engine::TraceEvent> events(const std::string& ev) {
         return engine::Trace::instance().eventsNamed(ev);
+    }
+    // The sound effects started since the trace was cleared, in order, and how often `file` was.
+    static std::vector<std::string> effectsPlayed() {
+        std::vector<std::string> out;
+        for (const auto& e : events("effect_play")) out.push_back(e.str("file"));
+        return out;
+    }
+    static int played(const std::string& file) {
+        int n = 0;
+        for (const auto& e : events("effect_play")) n += e.str("file") == file;
+        return n;
     }
     static std::vector<std::string> hostMethods() {
         std::vector<std::string> out;

@@ -48,18 +48,14 @@ protected:
     engine::Sprite* part(Part p) const { return scene->part(p); }
     static std::string picture(const engine::Node* n) { return n->textureName(); }
     static Vec2 centre(const engine::Node* n) { return n->worldBoundingBox().center(); }
-
-    static void down(Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchBegan(0, px(p));
-        frames(1);
-    }
-    static void move(Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchMoved(0, px(p));
-        frames(1);
-    }
-    static void up(Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchEnded(0, px(p));
-        frames(1);
+    // A layer showing `image`, or hidden when it is null.
+    static void expectShows(const engine::Sprite* s, const char* image) {
+        if (image) {
+            EXPECT_TRUE(s->isVisible());
+            EXPECT_EQ(picture(s), image);
+        } else {
+            EXPECT_FALSE(s->isVisible());
+        }
     }
 
     engine::MenuItem* categoryButton(int k) const { return scene->categoryMenu(k)->items().front(); }
@@ -93,15 +89,6 @@ protected:
         tapThumb(t);
     }
 
-    static std::vector<std::string> effectsPlayed() {
-        std::vector<std::string> out;
-        for (const auto& e : events("effect_play")) out.push_back(e.str("file"));
-        return out;
-    }
-    static int played(const std::string& file) {
-        auto v = effectsPlayed();
-        return static_cast<int>(std::count(v.begin(), v.end(), file));
-    }
     // The sparkles alive on the layer, oldest first.
     static std::vector<engine::ParticleSystem*> bursts() {
         std::vector<engine::ParticleSystem*> out;

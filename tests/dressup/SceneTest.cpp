@@ -185,15 +185,8 @@ TEST_F(Entrance, ChoicesStoredEarlierShowAgainInTheirDressUpForm) {
         game::resetMakeover();
         *c.var = c.value;
         open();
-        engine::Sprite* s = part(c.part);
-        if (c.image) {
-            EXPECT_TRUE(s->isVisible());
-            EXPECT_EQ(picture(s), c.image);
-        } else {
-            EXPECT_FALSE(s->isVisible());
-        }
-        engine::Trace::instance().clear();
-        EXPECT_TRUE(events("effect_play").size() <= 1) << "no sparkle and no compliment at setup";
+        expectShows(part(c.part), c.image);
+        EXPECT_TRUE(bursts().empty()) << "no sparkle at setup";
     }
 }
 
@@ -263,11 +256,13 @@ TEST_F(Entrance, GlanceRestartsFiveSecondsAfterATouch) {
 
 using Leaving = DressUpTest;
 
-TEST_F(Leaving, NextOpensTheHairSalonASecondLater) {
+TEST_F(Leaving, NextOpensTheHairSalonASecondAfterTheFirstTap) {
     openSettled();
     tap({700, 850});
     EXPECT_EQ(played("button tap.mp3"), 1);
-    advance(0.9);
+    advance(0.5);
+    tap({700, 850});  // a second tap keeps the first one's time
+    advance(0.4);
     EXPECT_EQ(runningClass(), "HelloWorldScene");
     advance(0.2);
     EXPECT_EQ(runningClass(), "HairSalon");

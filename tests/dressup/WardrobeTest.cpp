@@ -138,13 +138,7 @@ TEST_F(Wardrobe, EachItemDressesTheGirlAndIsStored) {
         game::resetMakeover();
         openSettled();
         wear(c.k, c.t);
-        engine::Sprite* s = part(c.part);
-        if (c.image) {
-            EXPECT_TRUE(s->isVisible());
-            EXPECT_EQ(picture(s), c.image);
-        } else {
-            EXPECT_FALSE(s->isVisible());
-        }
+        expectShows(part(c.part), c.image);
         EXPECT_EQ(*c.var, c.t);
         EXPECT_EQ(scene->isOpen(c.k), 1);
         EXPECT_EQ(bursts().size(), c.sparkles ? 1u : 0u);

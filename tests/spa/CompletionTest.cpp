@@ -66,6 +66,28 @@ TEST_F(Completion, TheLastFlagPulsesTheMenuUnlocksAndFansTheBarOut) {
     EXPECT_NEAR(top, 1.1f, 0.01f);
 }
 
+// The settings button folds the bar the completion fanned out (a first tap fans it out once more, since
+// the completion left the bar state folded): the pulse goes on at the folded place.
+TEST_F(Completion, ThePulseOutlivesAFoldOfTheBar) {
+    allButSoap();
+    soapMove();
+    advance(1);
+    for (int tapNo = 0; tapNo < 2; ++tapNo) {
+        tap({90, 950});
+        advance(1);
+    }
+    ASSERT_EQ(game::Menu_Open_Close, 1);
+    EXPECT_EQ(menuPicture()->position(), Vec2(90, 940));
+    float low = 2, top = 0;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        low = std::min(low, menuPicture()->scale());
+        top = std::max(top, menuPicture()->scale());
+    }
+    EXPECT_NEAR(top, 1.1f, 0.01f);
+    EXPECT_NEAR(low, 1.0f, 0.01f);
+}
+
 TEST_F(Completion, CompletingTwiceInOneVisitAddsASecondPulse) {
     allButSoap();
     soapMove();

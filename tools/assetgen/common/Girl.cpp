@@ -292,14 +292,15 @@ void lids(cairo_t* cr, const Pose& p, int side, double closed) {
 }
 
 void brows(cairo_t* cr, const Pose& p, Brow b) {
-    // inner end, top of the arch, outer end (right brow; the left mirrors it)
-    Pt in{30, -73}, top{64, -84}, out{100, -76};
+    // inner end, top of the arch, outer end (right brow; the left mirrors it); close over the eyes, so a
+    // fringe leaves them in view, and slanted hard enough that anger and sadness read at a glance
+    Pt in{30, -64}, top{64, -75}, out{100, -67};
     double w = 7;
     switch (b) {
         case Brow::Normal: break;
-        case Brow::Happy: in = {30, -82}, top = {64, -98}, out = {100, -88}; break;
-        case Brow::Angry: in = {24, -60}, top = {62, -76}, out = {98, -88}, w = 8.5; break;
-        case Brow::Sad: in = {26, -94}, top = {62, -86}, out = {98, -68}; break;
+        case Brow::Happy: in = {30, -72}, top = {64, -88}, out = {100, -78}; break;
+        case Brow::Angry: in = {24, -53}, top = {62, -67}, out = {98, -81}, w = 8.5; break;
+        case Brow::Sad: in = {26, -83}, top = {62, -75}, out = {98, -57}; break;
     }
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
@@ -383,6 +384,67 @@ void mouth(cairo_t* cr, const Pose& p, Mouth m) {
     cairo_curve_to(cr, -6, 122, 6, 122, 12, 117);
     strokeRound(cr, px(p, 2), withAlpha(st::kLips, 0.8));
     cairo_new_path(cr);
+}
+
+namespace {
+
+// The parting line of the closed mouth, corner to corner.
+void lipLine(cairo_t* cr) {
+    cairo_move_to(cr, -22, 98);
+    cairo_curve_to(cr, -10, 107, 10, 107, 22, 98);
+}
+
+void upperLip(cairo_t* cr) {
+    cairo_move_to(cr, -22, 98);
+    cairo_curve_to(cr, -15, 94, -9, 90, -4, 91);
+    cairo_curve_to(cr, -2, 91.5, -1, 92.5, 0, 93.5);
+    cairo_curve_to(cr, 1, 92.5, 2, 91.5, 4, 91);
+    cairo_curve_to(cr, 9, 90, 15, 94, 22, 98);
+    cairo_curve_to(cr, 10, 107, -10, 107, -22, 98);
+    cairo_close_path(cr);
+}
+
+void lowerLip(cairo_t* cr) {
+    cairo_move_to(cr, -20, 100);
+    cairo_curve_to(cr, -12, 117, 12, 117, 20, 100);
+    cairo_curve_to(cr, 9, 106.5, -9, 106.5, -20, 100);
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void lipsPath(cairo_t* cr) {
+    upperLip(cr);
+    lowerLip(cr);
+}
+
+void lips(cairo_t* cr, const Pose& p, const Rgba& colour, double gloss) {
+    const Rgba rim = darker(colour, 0.35);
+    cairo_new_path(cr);
+    lowerLip(cr);
+    fillLinear(cr, {0, 102}, lighter(colour, 0.12), {0, 116}, darker(colour, 0.08));
+    strokeRound(cr, px(p, 1.6), withAlpha(rim, 0.8));
+    cairo_new_path(cr);
+    upperLip(cr);
+    fillLinear(cr, {0, 90}, darker(colour, 0.1), {0, 104}, colour);
+    strokeRound(cr, px(p, 1.6), withAlpha(rim, 0.8));
+    cairo_new_path(cr);
+    lipLine(cr);
+    strokeRound(cr, px(p, 2.4), rim);
+    cairo_new_path(cr);
+    if (gloss > 0) {
+        openEllipse(cr, -4, 109.5, 7, 2.4);
+        fillSolid(cr, {1, 1, 1, 0.6 * gloss});
+        cairo_new_path(cr);
+        openEllipse(cr, -9, 94.5, 2.6, 1.2);
+        fillSolid(cr, {1, 1, 1, 0.45 * gloss});
+        cairo_new_path(cr);
+    }
+    for (int side : {-1, 1}) {  // the smile's corners
+        smoothOpen(cr, {{side * 21.0, 95}, {side * 24.0, 97}, {side * 25.0, 101}});
+        strokeRound(cr, px(p, 1.6), withAlpha(st::kOutline, 0.5));
+        cairo_new_path(cr);
+    }
 }
 
 void bow(cairo_t* cr, const Pose& p, Pt c, double turn) {

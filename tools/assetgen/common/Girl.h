@@ -61,6 +61,11 @@ Pt irisCentre(int side);
 void lids(cairo_t* cr, const Pose& p, int side, double closed);
 void brows(cairo_t* cr, const Pose& p, Brow b);
 void mouth(cairo_t* cr, const Pose& p, Mouth m);
+// Her closed, gently smiling mouth (Mouth::Normal's line) with both lips filled in `colour`: the
+// natural lips of the close-ups and every lipstick. gloss 0..1: the shine on the lower lip.
+void lips(cairo_t* cr, const Pose& p, const Rgba& colour, double gloss = 0.6);
+// Adds that mouth's outline (both lips) to the path.
+void lipsPath(cairo_t* cr);
 // The front end's long straight hair with its fringe, over the face.
 void frontHair(cairo_t* cr, const Pose& p);
 // The pink bow, centred on c, turned by `turn` radians.

@@ -202,7 +202,7 @@ bool writePreviews(const std::string& res, const std::string& out) {
             o.lids = faces[i].lids;
             o.hint = false;
             cairo_surface_t* s = renderScene(res, o);
-            paste(cr, s, 159, 250, w, h, (i % 4) * w * k, (i / 4) * h * k, k);
+            paste(cr, s, 159, 330, w, h, (i % 4) * w * k, (i / 4) * h * k, k);
             cairo_surface_destroy(s);
         }
         cairo_destroy(cr);

@@ -7,287 +7,78 @@ namespace spa {
 
 namespace {
 
-constexpr Rgba kLash{0.22, 0.13, 0.20};
 constexpr Rgba kRobe{0.56, 0.27, 0.52};
 constexpr Rgba kCapPink{1.00, 0.62, 0.78};
 constexpr Rgba kRind{0.22, 0.52, 0.25};
 constexpr Rgba kFlesh{0.80, 0.94, 0.62};
 
-Pt mirror(Pt p) { return {2 * kMidX - p.x, p.y}; }
+namespace girl = assetgen::girl;
 
-// The ellipse arc of an eye opening, sampled, with a width that changes from the outer corner
-// (t = 0) to the inner corner (t = 1).
-void lidBand(cairo_t* cr, Pt e, bool left, double rx, double ry, double a0, double a1, double wOuter,
-             double wInner) {
-    // a0/a1 are angles in degrees measured from the outer corner over the top.
-    const int n = 40;
-    std::vector<Pt> outer, inner;
-    for (int i = 0; i <= n; ++i) {
-        const double t = double(i) / n;
-        const double deg = a0 + (a1 - a0) * t;
-        const double ang = (left ? 180 - deg : deg) * M_PI / 180;
-        const double w = wOuter + (wInner - wOuter) * t;
-        outer.push_back({e.x + (rx + w * 0.6) * std::cos(ang), e.y + (ry + w * 0.6) * std::sin(ang)});
-        inner.push_back({e.x + (rx - w * 0.4) * std::cos(ang), e.y + (ry - w * 0.4) * std::sin(ang)});
-    }
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, outer[0].x, outer[0].y);
-    for (auto& p : outer) cairo_line_to(cr, p.x, p.y);
-    for (size_t i = inner.size(); i-- > 0;) cairo_line_to(cr, inner[i].x, inner[i].y);
-    cairo_close_path(cr);
-}
+namespace cu = girl::closeup;
 
-Pt onEye(Pt e, bool left, double rx, double ry, double deg) {
-    const double ang = (left ? 180 - deg : deg) * M_PI / 180;
-    return {e.x + rx * std::cos(ang), e.y + ry * std::sin(ang)};
+void enterFace(cairo_t* cr) { cu::enterFace(cr, kGirl); }
+
+template <class F>
+void eachEye(cairo_t* cr, F f) {
+    cu::eachEye(cr, kGirl, f);
 }
 
 void writeFacePicture(Output& out) {
-    // Head 165..599 wide plus ears, 985 high down to the neck behind the panel; centred on the sprite.
+    // Her head with ears, reaching the crown under the cap, and her neck behind the panel.
     Piece p(490, 1130, {kFaceAt});
     cairo_t* cr = p.cr();
-
-    // Neck, behind the head.
-    assetgen::roundedRect(cr, 334, 250, 96, 260, 30);
-    linear(cr, {382, 470}, {382, 380}, {{0, st::kSkinShade}, {1, st::kSkin}});
-    cairo_fill_preserve(cr);
     cairo_save(cr);
-    cairo_clip(cr);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, st::kOutlineWidth * 2);
-    cairo_rectangle(cr, 334, 250, 96, 260);
-    cairo_stroke(cr);
+    enterFace(cr);
+    cu::faceWithEyeHoles(cr, kGirl);
     cairo_restore(cr);
-
-    // Ears.
-    for (bool left : {true, false}) {
-        const Pt c = left ? Pt{170, 655} : mirror({170, 655});
-        ellipse(cr, c.x, c.y, 28, 45);
-        radial(cr, c, 45, {{0, st::kSkin}, {1, st::kSkinShade}});
-        fillOutline(cr);
-        taper(cr, {c.x + (left ? 8 : -8), c.y + 28}, {c.x + (left ? -14 : 14), c.y + 4},
-              {c.x + (left ? 6 : -6), c.y - 26}, 1, 5, 1);
-        setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.25), 0.7));
-        cairo_fill(cr);
-    }
-
-    // Head with the eyes left open.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    headPath(cr);
-    eyeOpenings(cr, 0);
-    radial(cr, {372, 690}, 330, {{0, st::kSkin}, {0.7, st::kSkin}, {1, st::kSkinShade}}, {360, 720});
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-
-    // Cheeks, nose, chin shading.
-    for (Pt c : {Pt{268, 596}, mirror({268, 596})}) {
-        ellipse(cr, c.x, c.y, 54, 36);
-        radial(cr, c, 54, {{0, st::kCheek}, {1, withAlpha(st::kCheek, 0)}});
-        cairo_fill(cr);
-        sparkle(cr, c.x - 14, c.y + 8, 7, {1, 1, 1, 0.55});
-    }
-    ellipse(cr, 382, 612, 22, 14);
-    radial(cr, {382, 606}, 22, {{0, withAlpha(st::kSkinShade, 0.9)}, {1, withAlpha(st::kSkinShade, 0)}});
-    cairo_fill(cr);
-    taper(cr, {370, 616}, {382, 600}, {394, 616}, 1, 3.2, 1);
-    setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.35), 0.8));
-    cairo_fill(cr);
-    shine(cr, 386, 628, 5, 4, 0.8);
-    ellipse(cr, 382, 432, 44, 14);
-    radial(cr, {382, 432}, 44, {{0, withAlpha(st::kSkinShade, 0.5)}, {1, withAlpha(st::kSkinShade, 0)}});
-    cairo_fill(cr);
-    // Soft sockets around the eyes.
-    for (Pt e : {kIrisL, kIrisR}) {
-        ellipse(cr, e.x, e.y, kEyeRx + 12, kEyeRy + 12);
-        radial(cr, e, kEyeRx + 12,
-               {{0.75, withAlpha(st::kSkinShade, 0.45)}, {1, withAlpha(st::kSkinShade, 0)}});
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, st::kOutlineWidth);
-    headPath(cr);
-    cairo_stroke(cr);
-    eyeOpenings(cr, 0);
-    setColor(cr, withAlpha(st::kOutline, 0.8));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
     out.save(p, "facemak1.png");
 }
 
 void writeEyeWhites(Output& out) {
-    Piece p(344, 130, {kEyeWhiteAt});
+    Piece p(344, 140, {kEyeWhiteAt});
     cairo_t* cr = p.cr();
-    for (Pt e : {kIrisL, kIrisR}) {
-        ellipse(cr, e.x, e.y, kEyeRx + 12, kEyeRy + 11);
-        linear(cr, {e.x, e.y + kEyeRy}, {e.x, e.y - 10},
-               {{0, {0.80, 0.84, 0.95}}, {0.45, st::kEyeWhite}, {1, st::kEyeWhite}});
-        cairo_fill(cr);
-    }
+    eachEye(cr, [&](int side) { girl::eyeWhite(cr, kGirl, side, 6); });
     out.save(p, "eyeWhitePart.png");
 }
 
 void writeIris(Output& out) {
-    // Shown at 0.8: drawn in canvas units, so the iris is 68 across on screen.
-    Piece p(100, 100, {{0, 0}, 0.5, 0.5, 0.8, 0.8});
+    // Shown at 0.8: drawn in canvas units around the sprite's place, the iris as low in the eye
+    // as hers (below the place the scene gives the single eye).
+    Piece p(120, 160, {{0, 0}, 0.5, 0.5, 0.8, 0.8});
     cairo_t* cr = p.cr();
-    const Rgba iris = st::kIris;
-    circle(cr, 0, 0, 34);
-    radial(cr, {0, -4}, 34, {{0, lighter(iris, 0.45)}, {0.55, iris}, {1, towardOutline(iris, 0.45)}});
-    fillOutline(cr, 2.5, towardOutline(iris, 0.7));
-    for (int i = 0; i < 18; ++i) {
-        const double a = i * M_PI / 9;
-        cairo_move_to(cr, 16 * std::cos(a), 16 * std::sin(a));
-        cairo_line_to(cr, 29 * std::cos(a + 0.08), 29 * std::sin(a + 0.08));
-    }
-    setColor(cr, withAlpha(lighter(iris, 0.7), 0.35));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    circle(cr, 0, 0, 15);
-    setColor(cr, st::kPupil);
-    cairo_fill(cr);
-    ellipse(cr, -11, 12, 10, 8.5);
-    setColor(cr, {1, 1, 1, 0.95});
-    cairo_fill(cr);
-    circle(cr, 11, -11, 4.5);
-    cairo_fill(cr);
-    sparkle(cr, 14, 8, 5, {1, 1, 1, 0.8});
+    cairo_translate(cr, 0, kIrisY - kIrisL.y);
+    cairo_scale(cr, kGirlSize, -kGirlSize);
+    girl::iris(cr, kGirl, {0, 0});
     out.save(p, "Single Eye_spa_view.png");
-}
-
-// Lash line, lashes and crease of an open eye.
-void openLids(cairo_t* cr) {
-    for (bool left : {true, false}) {
-        const Pt e = left ? kIrisL : kIrisR;
-        lidBand(cr, e, left, kEyeRx, kEyeRy, -10, 188, 9, 3.5);
-        setColor(cr, kLash);
-        cairo_fill(cr);
-        // Wing and lashes at the outer corner.
-        const double s = left ? -1 : 1;
-        const Pt corner = onEye(e, left, kEyeRx + 2, kEyeRy, -6);
-        taper(cr, corner, {corner.x + s * 8, corner.y + 3}, {corner.x + s * 17, corner.y + 11}, 6, 4, 0.5);
-        cairo_fill(cr);
-        for (int i = 0; i < 3; ++i) {
-            const double deg = 14 + i * 20;
-            const Pt b = onEye(e, left, kEyeRx + 2, kEyeRy + 2, deg);
-            const double ang = (left ? 180 - deg : deg) * M_PI / 180;
-            const Pt d{std::cos(ang), std::sin(ang)};
-            const double len = 17 - i * 3;
-            taper(cr, b, {b.x + d.x * len * 0.7, b.y + d.y * len * 0.7 + 3},
-                  {b.x + d.x * len + s * 4, b.y + d.y * len + 7}, 4, 2.4, 0.6);
-            cairo_fill(cr);
-        }
-        // Lower lash line and crease.
-        lidBand(cr, e, left, kEyeRx - 1, kEyeRy - 1, 200, 330, 2.2, 1.2);
-        setColor(cr, withAlpha(kLash, 0.45));
-        cairo_fill(cr);
-        lidBand(cr, e, left, kEyeRx + 5, kEyeRy + 8, 40, 140, 1.2, 2);
-        setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.3), 0.6));
-        cairo_fill(cr);
-    }
-}
-
-void closedLids(cairo_t* cr) {
-    for (bool left : {true, false}) {
-        const Pt e = left ? kIrisL : kIrisR;
-        ellipse(cr, e.x, e.y, kEyeRx + 3.5, kEyeRy + 3.5);
-        linear(cr, {e.x, e.y + kEyeRy}, {e.x, e.y - kEyeRy},
-               {{0, mix(st::kSkinShade, st::kLilac, 0.18)}, {0.6, st::kSkin}, {1, mix(st::kSkin, st::kSkinShade, 0.4)}});
-        cairo_fill_preserve(cr);
-        setColor(cr, withAlpha(st::kSkinShade, 0.9));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        const double s = left ? -1 : 1;
-        const Pt a{e.x - kEyeRx - 1, e.y + 2}, b{e.x + kEyeRx + 1, e.y + 2};
-        taper(cr, left ? a : b, {e.x, e.y - 26}, left ? b : a, 7, 5, 3);
-        setColor(cr, kLash);
-        cairo_fill(cr);
-        for (int i = 0; i < 4; ++i) {
-            const double t = 0.08 + i * 0.12;  // from the outer corner
-            const Pt o = left ? a : b, in = left ? b : a, c{e.x, e.y - 26};
-            const double u = 1 - t;
-            const Pt q{u * u * o.x + 2 * u * t * c.x + t * t * in.x, u * u * o.y + 2 * u * t * c.y + t * t * in.y};
-            taper(cr, q, {q.x + s * 5, q.y - 8}, {q.x + s * 12, q.y - 12}, 3.5, 2, 0.6);
-            cairo_fill(cr);
-        }
-        lidBand(cr, e, left, kEyeRx - 2, kEyeRy - 8, 30, 150, 1.2, 2);
-        setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.3), 0.55));
-        cairo_fill(cr);
-    }
 }
 
 void writeLids(Output& out) {
     // The eyes sprite is shown 1 by 1.05, so it is drawn with that stretch undone.
     const Place at{kEyesAt, 0.5, 0.5, 1, 1.05};
-    {
-        Piece p(350, 130, at);
-        openLids(p.cr());
-        out.save(p, "eye_ animation(1).png");
+    const std::pair<const char*, double> frames[] = {{"eye_ animation(1).png", 0}, {"eye_ animation(4).png", 1}};
+    for (auto [name, closed] : frames) {
+        Piece p(360, 150, at);
+        cairo_t* cr = p.cr();
+        eachEye(cr, [&](int side) { girl::lids(cr, kGirl, side, closed); });
+        out.save(p, name);
     }
-    {
-        Piece p(350, 130, at);
-        closedLids(p.cr());
-        out.save(p, "eye_ animation(4).png");
-    }
-}
-
-void lipsPath(cairo_t* cr, bool upper) {
-    if (upper) {
-        cairo_move_to(cr, 341, 521);
-        cairo_curve_to(cr, 350, 528, 359, 537, 368, 536);
-        cairo_curve_to(cr, 374, 535, 377, 532, 380, 529);
-        cairo_curve_to(cr, 383, 532, 386, 535, 392, 536);
-        cairo_curve_to(cr, 401, 537, 410, 528, 419, 521);
-        cairo_curve_to(cr, 405, 516, 395, 515, 380, 515);
-        cairo_curve_to(cr, 365, 515, 355, 516, 341, 521);
-    } else {
-        cairo_move_to(cr, 341, 521);
-        cairo_curve_to(cr, 353, 515, 366, 514, 380, 514);
-        cairo_curve_to(cr, 394, 514, 407, 515, 419, 521);
-        cairo_curve_to(cr, 413, 505, 398, 497, 380, 497);
-        cairo_curve_to(cr, 362, 497, 347, 505, 341, 521);
-    }
-    cairo_close_path(cr);
 }
 
 void writeLips(Output& out) {
     Piece p(124, 66, {kLipsAt});
     cairo_t* cr = p.cr();
-    lipsPath(cr, false);
-    linear(cr, {380, 514}, {380, 497}, {{0, towardOutline(st::kLips, 0.1)}, {1, lighter(st::kLips, 0.15)}});
-    fillOutline(cr, 2.2, towardOutline(st::kLips, 0.55));
-    lipsPath(cr, true);
-    linear(cr, {380, 536}, {380, 515}, {{0, st::kLips}, {1, towardOutline(st::kLips, 0.2)}});
-    fillOutline(cr, 2.2, towardOutline(st::kLips, 0.55));
-    shine(cr, 384, 506, 11, 4, 0.75);
-    shine(cr, 365, 528, 5, 2.5, 0.5);
-    // Smile dimples at the corners.
-    for (double s : {-1.0, 1.0}) {
-        const double x = 380 + s * 39;
-        taper(cr, {x, 521}, {x + s * 5, 523}, {x + s * 6, 529}, 2, 1.6, 0.6);
-        setColor(cr, withAlpha(towardOutline(st::kLips, 0.5), 0.8));
-        cairo_fill(cr);
-    }
+    cairo_save(cr);
+    enterFace(cr);
+    girl::lips(cr, kGirl, st::kLips);
+    cairo_restore(cr);
     out.save(p, "spa_view_Lips.png");
 }
 
-void browShape(cairo_t* cr, bool left) {
-    Pt a{236, 749}, c{276, 786}, b{336, 761};
-    if (!left) a = mirror(a), c = mirror(c), b = mirror(b);
-    taper(cr, a, c, b, 3, 12, 10);
-}
-
 void writeBrows(Output& out) {
-    Piece p(344, 72, {kBrowsAt});
+    Piece p(344, 120, {kBrowsAt});
     cairo_t* cr = p.cr();
-    for (bool left : {true, false}) {
-        browShape(cr, left);
-        linear(cr, {left ? 236.0 : 528.0, 760}, {left ? 336.0 : 428.0, 760},
-               {{0, lighter(st::kBrow, 0.1)}, {1, st::kBrow}});
-        fillOutline(cr, 1.5, towardOutline(st::kBrow, 0.4));
-    }
+    cu::enterBrows(cr, kGirl);
+    girl::brows(cr, kGirl, girl::Brow::Normal);
     out.save(p, "spa_view_Eye-Brow.png");
 }
 
@@ -463,7 +254,7 @@ void coatClip(cairo_t* cr, bool mouthFree, double eyeGrow) {
     headPath(cr);
     cairo_restore(cr);
     eyeOpenings(cr, eyeGrow);
-    if (mouthFree) ellipse(cr, 380, 518, 50, 30);
+    if (mouthFree) ellipse(cr, kMouthAt.x, kMouthAt.y, 48, 28);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, 408, 768, 838 - 408);
     cairo_clip(cr);
@@ -494,7 +285,7 @@ void writeSoapCoat(Output& out) {
         const double r = rng.range(7, 22);
         // Keep bubble centres inside the face and off the eyes.
         bool inEye = false;
-        for (Pt e : {kIrisL, kIrisR})
+        for (Pt e : {kEyeL, kEyeR})
             if (std::pow((x - e.x) / (kEyeRx + 10 + r * 0.3), 2) + std::pow((y - e.y) / (kEyeRy + 9 + r * 0.3), 2) < 1)
                 inEye = true;
         cairo_new_path(cr);
@@ -544,7 +335,7 @@ void writeCreamCoat(Output& out) {
     cairo_save(cr);
     coatClip(cr, true, 10);
     eyeOpenings(cr, 10);
-    ellipse(cr, 380, 518, 50, 30);
+    ellipse(cr, kMouthAt.x, kMouthAt.y, 48, 28);
     setColor(cr, withAlpha(mix(cream, st::kPink, 0.6), 0.6));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
@@ -572,7 +363,7 @@ void writeMaskCoat(Output& out) {
         shine(cr, x, y, rng.range(14, 26), rng.range(6, 10), 0.35);
     }
     eyeOpenings(cr, 12);
-    ellipse(cr, 380, 518, 50, 30);
+    ellipse(cr, kMouthAt.x, kMouthAt.y, 48, 28);
     setColor(cr, withAlpha(towardOutline(clay, 0.3), 0.7));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
@@ -633,7 +424,7 @@ void writeSlicesOnEyes(Output& out) {
     // A slice laid on an eye must hide the whole opening, and one slice (a 72-wide tray icon) must
     // not reach both eye pictures at once.
     for (Pt spot : {kSliceSpotL, kSliceSpotR}) {
-        const Pt eye = spot.x < kMidX ? kIrisL : kIrisR;
+        const Pt eye = spot.x < kMidX ? kEyeL : kEyeR;
         const Box onEye = Box::of(spot, kSliceOnEye, kSliceOnEye, 0.6, 0.85);
         if (!onEye.covers({eye.x - kEyeRx, eye.y - kEyeRy, eye.x + kEyeRx, eye.y + kEyeRy}))
             out.fail("an eye slice does not cover its eye");
@@ -658,17 +449,16 @@ void writeSlicesOnEyes(Output& out) {
 }  // namespace
 
 void headPath(cairo_t* cr) {
+    cairo_save(cr);
+    enterFace(cr);
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 382, 985);
-    cairo_curve_to(cr, 510, 985, 599, 880, 599, 720);
-    cairo_curve_to(cr, 599, 550, 490, 406, 382, 406);
-    cairo_curve_to(cr, 274, 406, 165, 550, 165, 720);
-    cairo_curve_to(cr, 165, 880, 254, 985, 382, 985);
+    girl::headPath(cr);
     cairo_close_path(cr);
+    cairo_restore(cr);
 }
 
 void eyeOpenings(cairo_t* cr, double grow) {
-    for (Pt e : {kIrisL, kIrisR}) ellipse(cr, e.x, e.y, kEyeRx + grow, kEyeRy + grow);
+    for (Pt e : {kEyeL, kEyeR}) ellipse(cr, e.x, e.y, kEyeRx + grow, kEyeRy + grow);
 }
 
 void drawSlice(cairo_t* cr, Pt c, double r, double turn) {

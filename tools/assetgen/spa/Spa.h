@@ -1,5 +1,6 @@
 #pragma once
 // The spa's pictures: where the scene puts them and the shapes several pictures share.
+#include "common/CloseUp.h"
 #include "spa/Draw.h"
 
 namespace spa {
@@ -22,12 +23,23 @@ inline constexpr Pt kPimples[6] = {{402, 796}, {241, 618}, {272, 530}, {363, 440
 inline constexpr Pt kBrowHairsL[4] = {{273, 757}, {254, 762}, {267, 777}, {312, 762}};
 inline constexpr Pt kBrowHairsR[4] = {{459, 749}, {502, 760}, {447, 764}, {499, 778}};
 
-// The eye openings the face leaves; the eye whites reach further under the face.
-inline constexpr double kEyeRx = 52, kEyeRy = 38;
 inline constexpr double kMidX = 382;  // the face's axis of symmetry
 
+// The shared girl in the close-up (common/CloseUp.h): her eye centres on the single eyes (194
+// apart), a little above them so a slice laid on an eye hides its opening; her irises are drawn
+// low in their pictures, as low in the eye as hers.
+inline constexpr double kGirlSize = (kIrisR.x - kIrisL.x) / (2 * assetgen::girl::kEyeX);
+inline constexpr double kEyeY = 694;
+inline constexpr assetgen::girl::Pose kGirl{{kMidX, kEyeY + assetgen::girl::kEyeY * kGirlSize}, kGirlSize, true};
+inline constexpr Pt kEyeL{kIrisL.x, kEyeY}, kEyeR{kIrisR.x, kEyeY};
+// The eye openings the face leaves (canvas); the eye whites reach further under the face.
+inline constexpr double kEyeRx = assetgen::girl::kEyeRx * kGirlSize;
+inline constexpr double kEyeRy = assetgen::girl::kEyeRy * assetgen::girl::closeup::kEyeSquash * kGirlSize;
+inline constexpr double kIrisY = kEyeY - assetgen::girl::closeup::kIrisDrop * kGirlSize;
+inline constexpr Pt kMouthAt{kMidX, 528};  // the middle of her closed lips
+
 // Eye slices lying on the eyes: w x h with anchor (0.6, 0.85) puts their centres at
-// (293 - 0.1 w, 732 - 0.35 h) = (282, 693.5), which covers the 104 x 76 left eye opening.
+// (293 - 0.1 w, 732 - 0.35 h) = (282, 693.5), which covers the left eye opening.
 inline constexpr int kSliceOnEye = 110;
 
 // Icon positions on the tool pages (page coordinates = canvas while the page is shown).

@@ -56,62 +56,59 @@ Rgba lensColour(int v) {
 }
 
 void drawIris(cairo_t* cr, int v) {
+    // Her iris in the lens colour (y up here, her space y down); a lens may add a motif and
+    // its own pupil.
     const Rgba c = lensColour(v);
-    const double r = kIrisR;
-    circle(cr, 0, 0, r);
-    radial(cr, {0, -4}, r, {{0, lighter(c, 0.5)}, {0.55, c}, {1, towardOutline(c, 0.5)}});
-    fillOutlineScaled(cr, 2, towardOutline(c, 0.6));
-    // Iris pattern: spokes, or a motif for the fancy lenses.
-    cairo_set_line_width(cr, lw(1.6));
-    setColor(cr, withAlpha(lighter(c, 0.6), 0.55));
-    for (int i = 0; i < 18; ++i) {
-        const double a = i * M_PI / 9;
-        cairo_move_to(cr, std::cos(a) * r * 0.42, std::sin(a) * r * 0.42);
-        cairo_line_to(cr, std::cos(a) * r * 0.86, std::sin(a) * r * 0.86);
-    }
-    cairo_stroke(cr);
-    if (v == 7) {  // star ring
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * M_PI / 3 + 0.3;
-            starPath(cr, std::cos(a) * r * 0.68, std::sin(a) * r * 0.68, r * 0.2);
-            setColor(cr, {1, 1, 0.8, 0.85});
-            cairo_fill(cr);
+    const girl::Pose line = lined(kGirl);
+    cairo_save(cr);
+    cairo_scale(cr, kGirlSize, -kGirlSize);
+    girl::iris(cr, line, {0, 0}, c);
+    if (v == 6 || v == 7 || v == 9) {
+        // Repaint the middle with the iris's own gradient, then the motif, the pupil and the shine.
+        const double gr = v == 6 ? 17 : 26;
+        circle(cr, 0, 0, gr);
+        assetgen::fillLinear(cr, {0, -30}, assetgen::darker(c, 0.45), {0, 30}, lighter(c, 0.45));
+        cairo_new_path(cr);
+        if (v == 7) {  // star ring
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * M_PI / 3 + 0.3;
+                starPath(cr, std::cos(a) * 20, std::sin(a) * 20, 6);
+                setColor(cr, {1, 1, 0.8, 0.9});
+                cairo_fill(cr);
+            }
         }
-    }
-    if (v == 9) {  // flower ring
-        cairo_set_line_width(cr, lw(3));
-        setColor(cr, withAlpha(rgb(120, 70, 20), 0.8));
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            ellipse(cr, std::cos(a) * r * 0.62, std::sin(a) * r * 0.62, r * 0.16, r * 0.16);
-            cairo_stroke(cr);
+        if (v == 9) {  // flower ring
+            cairo_set_line_width(cr, girl::px(line, 3));
+            setColor(cr, withAlpha(rgb(120, 70, 20), 0.8));
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * M_PI / 4;
+                ellipse(cr, std::cos(a) * 19, std::sin(a) * 19, 4.5, 4.5);
+                cairo_stroke(cr);
+            }
         }
+        if (v == 6) {  // a heart for the pink lens (heartPath points down in y up)
+            cairo_save(cr);
+            cairo_scale(cr, 1, -1);
+            heartPath(cr, 0, -2, 15);
+            cairo_restore(cr);
+        } else {
+            circle(cr, 0, 2, 14);
+        }
+        setColor(cr, st::kPupil);
+        cairo_fill(cr);
+        ellipse(cr, -10, -11, 10, 9);
+        setColor(cr, {1, 1, 1, 0.95});
+        cairo_fill(cr);
+        circle(cr, 10, 12, 4.5);
+        setColor(cr, {1, 1, 1, 0.85});
+        cairo_fill(cr);
     }
-    circle(cr, 0, 0, r * 1.0);
-    setColor(cr, withAlpha(towardOutline(c, 0.7), 0.5));
-    cairo_set_line_width(cr, lw(3));
-    cairo_stroke(cr);
-    // Pupil: a heart for the pink lens.
-    if (v == 6) {
-        heartPath(cr, 0, 0, r * 0.42);
-    } else {
-        circle(cr, 0, 0, r * 0.38);
-    }
-    setColor(cr, st::kPupil);
-    cairo_fill(cr);
-    shine(cr, r * 0.32, r * 0.36, r * 0.28, r * 0.24, 0.95);
-    circle(cr, -r * 0.3, -r * 0.35, r * 0.09);
-    setColor(cr, {1, 1, 1, 0.8});
-    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawEyeWhites(cairo_t* cr) {
-    for (Pt e : {kEyeL, kEyeR}) {
-        ellipse(cr, e.x, e.y, kEyeRx + 12, kEyeRy + 12);
-        linear(cr, {e.x, e.y + kEyeRy}, {e.x, e.y - 10},
-               {{0, {0.80, 0.84, 0.95}}, {0.45, st::kEyeWhite}, {1, st::kEyeWhite}});
-        cairo_fill(cr);
-    }
+    const girl::Pose line = lined(kGirl);
+    cu::eachEye(cr, kGirl, [&](int side) { girl::eyeWhite(cr, line, side, 6); });
 }
 
 // ---- brows ----------------------------------------------------------------------------------
@@ -135,8 +132,21 @@ void drawBrows(cairo_t* cr, int v) {
         {rgb(130, 80, 200), {-146, 54}, {-100, 90}, {-44, 68}, 4, 14, 12, 0},        // purple
         {rgb(70, 40, 30), {-150, 50}, {-120, 110}, {-42, 70}, 3, 13, 10, 0},         // high arch
     };
-    const B& b = k[(v >= 0 && v < 10) ? v : 0];
+    if (v < 1 || v > 9) {
+        cairo_save(cr);
+        cu::enterBrows(cr, kBrowsGirl);
+        girl::brows(cr, lined(kBrowsGirl), girl::Brow::Normal);
+        cairo_restore(cr);
+        return;
+    }
+    const B& b = k[v];
     bothSides(cr, [&] {
+        // The table was drawn for a flatter brow lower on the face: this carries its natural
+        // brow onto hers, and every style with it.
+        cairo_save(cr);
+        cairo_matrix_t onHers;
+        cairo_matrix_init(&onHers, 1, -0.162, 0, 1, 3.3, 11.25);
+        cairo_transform(cr, &onHers);
         taper(cr, b.a, b.m, b.b, b.w0, b.wm, b.w1);
         linear(cr, b.a, b.b, {{0, lighter(b.c, 0.15)}, {1, b.c}});
         fillOutlineScaled(cr, 1.5, towardOutline(b.c, 0.4));
@@ -161,6 +171,7 @@ void drawBrows(cairo_t* cr, int v) {
                         {1, 1, 1, 0.9});
             }
         }
+        cairo_restore(cr);
     });
 }
 
@@ -186,7 +197,8 @@ void drawLiner(cairo_t* cr, int v) {
     };
     const L& l = k[(v >= 0 && v < 10) ? v : 1];
     bothSides(cr, [&] {
-        lidBand(cr, 0, 175, l.wo, l.wi, 1);
+        // Her lash line (the lashes layer) covers the first few units above the opening.
+        lidBand(cr, 0, 175, l.wo + 8, l.wi + 6, 2);
         setColor(cr, l.c);
         cairo_fill(cr);
         if (l.wing > 0) {
@@ -259,7 +271,7 @@ void drawShadow(cairo_t* cr, int v) {
                                               {0.7, withAlpha(rgb(120, 210, 160), 0.85)},
                                               {1, withAlpha(rgb(120, 160, 250), 0.8)}});
         } else {
-            linear(cr, {0, kEyeRy + 2}, {0, kEyeRy + 30},
+            linear(cr, {0, kEyeL.y + kEyeRy + 2}, {0, kEyeL.y + kEyeRy + 30},
                    {{0, withAlpha(c, 0.55)}, {0.35, withAlpha(c, 0.85)}, {1, withAlpha(lighter(c, 0.3), 0.35)}});
         }
         cairo_fill_preserve(cr);
@@ -299,7 +311,11 @@ void drawLashes(cairo_t* cr, int v) {
         {rgb(25, 18, 26), 9, 28, 4, true, false},      // dramatic with lower lashes
         {rgb(50, 32, 36), 5, 13, 2.6, false, false},   // natural
     };
-    const M& m = k[(v >= 0 && v < 10) ? v : 9];
+    // Her own lid line, lashes and crease under every set; the natural set is just hers.
+    const girl::Pose line = lined(kGirl);
+    cu::eachEye(cr, kGirl, [&](int side) { girl::lids(cr, line, side, 0); });
+    if (v < 1 || v > 8) return;
+    const M& m = k[v];
     bothSides(cr, [&] {
         for (int i = 0; i < m.n; ++i) {
             const double deg = 6 + (i + 0.2) * 120.0 / m.n;  // the outer two thirds of the lid
@@ -340,7 +356,7 @@ void drawBlush(cairo_t* cr, int v) {
                                rgb(255, 120, 100), rgb(255, 110, 160), rgb(255, 200, 90),  rgb(200, 150, 240),
                                rgb(210, 70, 110),  rgb(255, 130, 140)};
     const Rgba c = k[(v >= 0 && v < 10) ? v : 1];
-    const Pt ch{-114, -106};
+    const Pt ch = kCheekL;
     bothSides(cr, [&] {
         switch (v) {
             case 2:  // peach oval
@@ -414,35 +430,6 @@ void drawBlush(cairo_t* cr, int v) {
 
 // ---- lips -----------------------------------------------------------------------------------
 
-namespace {
-// The mouth of the close-up, the same outline as the natural lips it replaces.
-Pt L(double x, double y) { return {x - 380, y - 711}; }
-void lipsPath(cairo_t* cr, bool upper) {
-    auto mv = [&](double x, double y) { Pt p = L(x, y); cairo_move_to(cr, p.x, p.y); };
-    auto cv = [&](double a, double b, double c, double d, double e, double f) {
-        Pt p = L(a, b), q = L(c, d), r = L(e, f);
-        cairo_curve_to(cr, p.x, p.y, q.x, q.y, r.x, r.y);
-    };
-    cairo_new_sub_path(cr);
-    if (upper) {
-        mv(341, 521);
-        cv(350, 528, 359, 537, 368, 536);
-        cv(374, 535, 377, 532, 380, 529);
-        cv(383, 532, 386, 535, 392, 536);
-        cv(401, 537, 410, 528, 419, 521);
-        cv(405, 516, 395, 515, 380, 515);
-        cv(365, 515, 355, 516, 341, 521);
-    } else {
-        mv(341, 521);
-        cv(353, 515, 366, 514, 380, 514);
-        cv(394, 514, 407, 515, 419, 521);
-        cv(413, 505, 398, 497, 380, 497);
-        cv(362, 497, 347, 505, 341, 521);
-    }
-    cairo_close_path(cr);
-}
-}  // namespace
-
 Rgba lipColour(int v) {
     static const Rgba k[10] = {st::kLips,         rgb(232, 110, 130), rgb(215, 30, 50),  rgb(250, 110, 80),
                                rgb(255, 60, 150), rgb(150, 40, 90),   rgb(225, 150, 125), rgb(160, 80, 200),
@@ -451,34 +438,29 @@ Rgba lipColour(int v) {
 }
 
 void drawLips(cairo_t* cr, int v) {
+    // Her closed lips in the lipstick's colour, where the natural lips show in the close-up.
     const Rgba c = lipColour(v);
-    const Rgba edge = towardOutline(c, 0.5);
-    lipsPath(cr, false);
-    if (v == 8) {
-        linear(cr, L(341, 505), L(419, 505), {{0, towardOutline(c, 0.15)}, {0.5, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});
-    } else {
-        linear(cr, L(380, 514), L(380, 497), {{0, towardOutline(c, 0.1)}, {1, lighter(c, 0.15)}});
+    const girl::Pose line = lined(kLipsGirl);
+    cairo_save(cr);
+    cu::enterFace(cr, kLipsGirl);
+    girl::lips(cr, line, c, (v == 7 || v == 1) ? 1.0 : 0.7);
+    if (v == 8) {  // metallic: a sheen across the middle
+        cairo_save(cr);
+        cairo_new_path(cr);
+        girl::lipsPath(cr);
+        cairo_clip(cr);
+        linear(cr, {-24, 0}, {24, 0}, {{0, {1, 1, 1, 0}}, {0.5, {1, 1, 1, 0.45}}, {1, {1, 1, 1, 0}}});
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
-    fillOutlineScaled(cr, 2.2, edge);
-    lipsPath(cr, true);
-    if (v == 8) {
-        linear(cr, L(341, 525), L(419, 525), {{0, towardOutline(c, 0.2)}, {0.5, lighter(c, 0.35)}, {1, towardOutline(c, 0.2)}});
-    } else {
-        linear(cr, L(380, 536), L(380, 515), {{0, c}, {1, towardOutline(c, 0.2)}});
-    }
-    fillOutlineScaled(cr, 2.2, edge);
-    const double gloss = (v == 7 || v == 1) ? 0.95 : 0.7;
-    Pt s = L(384, 506);
-    shine(cr, s.x, s.y, 12, 4.5, gloss);
-    s = L(365, 528);
-    shine(cr, s.x, s.y, 5, 2.5, 0.5);
-    if (v == 9) {
+    if (v == 9) {  // glitter
         Rng rng(3);
-        for (int i = 0; i < 16; ++i) {
-            const Pt p = L(rng.range(350, 410), rng.range(502, 530));
-            sparkle(cr, p.x, p.y, rng.range(2.5, 4.5), {1, 0.95, 0.7, 0.95});
+        for (int i = 0; i < 14; ++i) {
+            const double x = rng.range(-16, 16), y = rng.range(95, 112);
+            sparkle(cr, x, y, rng.range(1.6, 2.8), {1, 0.95, 0.7, 0.95});
         }
     }
+    cairo_restore(cr);
 }
 
 // ---- earrings -------------------------------------------------------------------------------

@@ -57,6 +57,7 @@ void drawFigure(cairo_t* cr) {
     // Head, neck and face first, in the face frame; the torso covers the foot of the neck.
     enterFrame(cr, kDressFace);
     drawHead(cr);
+    drawLashes(cr, 9);  // her lids over the irises, with no mascara on
     cairo_restore(cr);
     gLine = 0.6;
     // Legs and feet.

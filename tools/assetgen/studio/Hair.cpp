@@ -315,49 +315,20 @@ void drawHair(cairo_t* cr, int v) {
 // ---- the head of the full figure ------------------------------------------------------------
 
 void headPath(cairo_t* cr) {
+    cairo_save(cr);
+    cu::enterFace(cr, kGirl);
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0, 283.5);
-    cairo_curve_to(cr, 128, 283.5, 217, 178.5, 217, 18.5);
-    cairo_curve_to(cr, 217, -141.5, 108, -273.5, 0, -273.5);
-    cairo_curve_to(cr, -108, -273.5, -217, -141.5, -217, 18.5);
-    cairo_curve_to(cr, -217, 178.5, -128, 283.5, 0, 283.5);
+    girl::headPath(cr);
     cairo_close_path(cr);
+    cairo_restore(cr);
 }
 
 void drawHead(cairo_t* cr) {
-    // Neck, ears, then the head with the eyes left open.
-    assetgen::roundedRect(cr, -48, -470, 96, 270, 30);
-    linear(cr, {0, -230}, {0, -320}, {{0, st::kSkinShade}, {1, st::kSkin}});
-    fillOutlineScaled(cr, 3);
-    for (double sx : {-1.0, 1.0}) {
-        ellipse(cr, sx * 212, -46.5, 28, 45);
-        radial(cr, {sx * 212, -46.5}, 45, {{0, st::kSkin}, {1, st::kSkinShade}});
-        fillOutlineScaled(cr, 3);
-    }
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    headPath(cr);
-    ellipse(cr, kEyeL.x, kEyeL.y, kEyeRx, kEyeRy);
-    ellipse(cr, kEyeR.x, kEyeR.y, kEyeRx, kEyeRy);
-    radial(cr, {-10, 0}, 330, {{0, st::kSkin}, {0.7, st::kSkin}, {1, st::kSkinShade}});
-    cairo_fill_preserve(cr);
+    // Her neck, ears and face, the eyes left open.
     cairo_save(cr);
-    cairo_clip(cr);
-    ellipse(cr, 0, -90, 22, 14);
-    radial(cr, {0, -96}, 22, {{0, withAlpha(st::kSkinShade, 0.9)}, {1, withAlpha(st::kSkinShade, 0)}});
-    cairo_fill(cr);
-    taper(cr, {-12, -86}, {0, -102}, {12, -86}, 2, 6, 2);
-    setColor(cr, withAlpha(towardOutline(st::kSkinShade, 0.35), 0.8));
-    cairo_fill(cr);
+    cu::enterFace(cr, kGirl);
+    cu::faceWithEyeHoles(cr, lined(kGirl));
     cairo_restore(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, lw(3));
-    headPath(cr);
-    cairo_stroke(cr);
-    ellipse(cr, kEyeL.x, kEyeL.y, kEyeRx, kEyeRy);
-    ellipse(cr, kEyeR.x, kEyeR.y, kEyeRx, kEyeRy);
-    cairo_set_line_width(cr, lw(2.5));
-    cairo_stroke(cr);
 }
 
 }  // namespace studio

@@ -90,13 +90,15 @@ DrawFn makeupItem(int c, int v) {
     switch (c) {
         case 1:
             return face([v](cairo_t* cr) {
-                drawHead(cr);
+                drawEyeWhites(cr);
                 for (Pt e : {kEyeL, kEyeR}) {
                     cairo_save(cr);
                     cairo_translate(cr, e.x, e.y);
                     drawIris(cr, 1);
                     cairo_restore(cr);
                 }
+                drawHead(cr);
+                drawLashes(cr, 9);
                 drawBrows(cr, 0);
                 drawLips(cr, 1);
                 drawHair(cr, v);

@@ -1,15 +1,37 @@
 #pragma once
 // Every choosable item, drawn once and placed in both scenes, so the same lipstick (and so on)
 // reads as the same in the makeup studio and in the wardrobe.
+#include "common/CloseUp.h"
 #include "studio/Draw.h"
 
 namespace studio {
 
-// Face frame landmarks (see Frame in Draw.h).
-inline constexpr Pt kEyeL{-97, 0}, kEyeR{97, 0};
-inline constexpr double kEyeRx = 52, kEyeRy = 38;   // the openings the face leaves
-inline constexpr double kIrisR = 34;
-inline constexpr Pt kLobeL{-207, -88};
+namespace girl = assetgen::girl;
+namespace cu = assetgen::girl::closeup;
+
+// The shared girl in face-frame units (see Frame in Draw.h). The makeup face is the spa's
+// picture, which puts her eye centres 7.5 below the irises' midpoint, 194 apart.
+inline constexpr double kGirlSize = 194.0 / (2 * girl::kEyeX);
+inline constexpr double kEyeDrop = 7.5;
+inline constexpr girl::Pose kGirl{{0, -kEyeDrop + girl::kEyeY * kGirlSize}, kGirlSize, true};
+// The close-up's natural lips and brows lie 2 right and 9 lower, and 9 right and 7 higher, than
+// on the spa's face; the lipsticks sit where the natural lips show, the brows on her axis.
+inline constexpr girl::Pose kLipsGirl{{2, kGirl.eyes.y - 9}, kGirlSize, true};
+inline constexpr girl::Pose kBrowsGirl{{0, kGirl.eyes.y + 7}, kGirlSize, true};
+
+// Face frame landmarks.
+inline constexpr Pt kEyeL{-girl::kEyeX * kGirlSize, -kEyeDrop}, kEyeR{girl::kEyeX * kGirlSize, -kEyeDrop};
+inline constexpr double kEyeRx = girl::kEyeRx * kGirlSize;  // the openings the face leaves
+inline constexpr double kEyeRy = girl::kEyeRy * cu::kEyeSquash * kGirlSize;
+inline constexpr double kIrisR = girl::kIrisR * kGirlSize;
+// Where an iris sits below its sprite's place (the irises' rest places are on the frame's axis).
+inline constexpr double kIrisLow = cu::kIrisDrop * kGirlSize + kEyeDrop;
+inline constexpr Pt kLobeL{-212, -90};
+// Her cheek (the blush's middle), left side.
+inline constexpr Pt kCheekL{-100 * kGirlSize, kGirl.eyes.y - (girl::kEyeY + (64 - girl::kEyeY) * cu::kFaceLength) * kGirlSize};
+
+// The girl's pose for her drawing functions, with the studio's line widths (lw) on small faces.
+inline girl::Pose lined(const girl::Pose& p) { return {p.eyes, p.size / lw(1), p.yUp}; }
 inline constexpr Pt kFlowerAt{150, 268};
 
 // Facial items, drawn in face-frame units with the frame entered. Variant numbers are the game's

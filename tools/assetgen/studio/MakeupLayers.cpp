@@ -72,10 +72,11 @@ void writeMakeupLayers(Output& out) {
         drawMakeupBody(p.cr());
         out.save(p, "Character-Body_makeup.png");
     }
-    // Irises: 76 across, the iris itself 68; drawn around the sprite's own centre.
+    // Irises, drawn low in their pictures: the rest places (frame y 0.5) lie above hers.
     for (int v = 1; v <= 9; ++v) {
-        Piece p(76, 76, {{0, 0}});
+        Piece p(100, 150, {{0, 0}});
         gLine = 1;
+        cairo_translate(p.cr(), 0, -(kIrisLow + 0.5));
         drawIris(p.cr(), v);
         out.save(p, numbered("makeupview_singleye%d.png", v));
     }
@@ -92,7 +93,7 @@ void writeMakeupLayers(Output& out) {
         facePiece(out, numbered("charectr2_makeup6_eyelenc%d.png", v), 384, 200, {399, 673},
                   [&](cairo_t* cr) { drawLashes(cr, v); });
     for (int v = 1; v <= 9; ++v)
-        facePiece(out, numbered("charectr2_makeup5_chaepmakeup%d.png", v), 400, 190, {402, 497},
+        facePiece(out, numbered("charectr2_makeup5_chaepmakeup%d.png", v), 460, 200, {402, 497},
                   [&](cairo_t* cr) { drawBlush(cr, v); });
     for (int v = 1; v <= 9; ++v)
         facePiece(out, numbered("charectr2_makeup1_lip%d.png", v), 130, 70, {400, 445},

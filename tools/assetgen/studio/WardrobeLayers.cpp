@@ -29,9 +29,11 @@ void writeWardrobeLayers(Output& out) {
     piece(out, "Character-body_fordresup.png", 280, 850, {384, 512}, [](cairo_t* cr) { drawFigure(cr); });
     facePiece(out, "DRESS-UP-EYE-PART.png", 84, 30, {{367, 871}}, [](cairo_t* cr) { drawEyeWhites(cr); });
     for (int v = 1; v <= 9; ++v) {
-        // The small iris, drawn round (the face frame is slightly wider than high).
-        Piece p(18, 18, {{0, 0}});
+        // The small iris, drawn round (the face frame is slightly wider than high) and low in
+        // its picture, as low in the eye as hers.
+        Piece p(22, 26, {{0, 0}});
         cairo_scale(p.cr(), 0.21, 0.21);
+        cairo_translate(p.cr(), 0, -kIrisLow);
         gLine = 2;
         drawIris(p.cr(), v);
         out.save(p, numbered("dresspup_singleye%d.png", v));
@@ -46,7 +48,7 @@ void writeWardrobeLayers(Output& out) {
                   [&](cairo_t* cr) { drawLiner(cr, v); });
         facePiece(out, numbered("dressup1charecter_makeup8_img%d.png", v), 100, 44, {{367, 880}},
                   [&](cairo_t* cr) { drawShadow(cr, v); });
-        facePiece(out, numbered("Blush%d.png", v), 84, 50, {{369, 841}}, [&](cairo_t* cr) { drawBlush(cr, v); });
+        facePiece(out, numbered("Blush%d.png", v), 100, 56, {{369, 841}}, [&](cairo_t* cr) { drawBlush(cr, v); });
         facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 24, {{367, 830}},
                   [&](cairo_t* cr) { drawLips(cr, v); });
         facePiece(out, numbered("charecter_makeup4_img%d.png", v), 112, 48, {{369, 836}},

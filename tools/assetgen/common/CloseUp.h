@@ -1,0 +1,71 @@
+#pragma once
+// The shared girl as the close-ups draw her (the spa, the makeup studio and the wardrobe's face,
+// which share the face picture's geometry): the layouts there put her features in fixed places,
+// so her eyes are a little less tall (a slice laid on an eye hides its opening), her face a
+// little longer below them (the chin reaches under the lowest pimple) and her brows a little
+// lower (the stray hairs hang from them). Everything else is hers.
+#include "common/Girl.h"
+
+namespace assetgen::girl::closeup {
+
+inline constexpr double kEyeSquash = 37.5 / kEyeRy;
+inline constexpr double kFaceLength = 1.1;
+inline constexpr double kIrisDrop = 5;   // her units below the eye centre
+inline constexpr double kBrowDrop = 3;   // her units
+
+// Her space for the close-up, multiplying the current matrix: hers, longer below the eye line.
+inline void enterFace(cairo_t* cr, const Pose& p) {
+    enter(cr, p);
+    cairo_translate(cr, 0, kEyeY);
+    cairo_scale(cr, 1, kFaceLength);
+    cairo_translate(cr, 0, -kEyeY);
+}
+
+// Around one eye, inside enterFace: the face's stretch undone and the eye made less tall.
+inline void enterEye(cairo_t* cr, int side) {
+    cairo_translate(cr, side * kEyeX, kEyeY);
+    cairo_scale(cr, 1, kEyeSquash / kFaceLength);
+    cairo_translate(cr, -side * kEyeX, -kEyeY);
+}
+
+// Her brows' space, multiplying the current matrix.
+inline void enterBrows(cairo_t* cr, const Pose& p) {
+    enter(cr, p);
+    cairo_translate(cr, 0, kBrowDrop);
+}
+
+// Paints f(side) in each eye's space, inside cairo_save / cairo_restore.
+template <class F>
+void eachEye(cairo_t* cr, const Pose& p, F f) {
+    cairo_save(cr);
+    enterFace(cr, p);
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        enterEye(cr, side);
+        f(side);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+// The face with the eye openings left clear, with her ears and neck behind it (her space:
+// call inside enterFace). line: the pose whose size sets the line widths.
+inline void faceWithEyeHoles(cairo_t* cr, const Pose& line) {
+    neck(cr, line);
+    ears(cr, line);
+    cairo_save(cr);
+    cairo_rectangle(cr, -400, -400, 800, 900);
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        enterEye(cr, side);
+        eyePath(cr, side);
+        cairo_restore(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    face(cr, line, false);
+    cairo_restore(cr);
+}
+
+}  // namespace assetgen::girl::closeup
