@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <unordered_set>
@@ -74,7 +78,110 @@ void unpremultiply(uint8_t* rgba, size_t pixels) {
 
 Texture::Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) { live().insert(this); }
 
+// ---- deferred decoding --------------------------------------------------------------------------
+
+struct Texture::Job {
+    std::vector<unsigned char> bytes;
+    SDL_Surface* result = nullptr;
+    bool done = false;
+    std::mutex m;
+    std::condition_variable cv;
+};
+
+namespace {
+void (*g_brokenHandler)(const std::string&) = nullptr;
+
+// A few threads that decode pictures; never stopped (blocked threads end with the process).
+class DecodePool {
+public:
+    static DecodePool& instance() {
+        static auto* pool = new DecodePool;
+        return *pool;
+    }
+    void submit(std::shared_ptr<Texture::Job> job) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            queue_.push_back(std::move(job));
+        }
+        cv_.notify_one();
+    }
+
+private:
+    DecodePool() {
+        IMG_Init(IMG_INIT_PNG);  // the decoder's library is loaded here, not by racing workers
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) std::thread([this] { work(); }).detach();
+    }
+    void work() {
+        for (;;) {
+            std::shared_ptr<Texture::Job> job;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                cv_.wait(lock, [this] { return !queue_.empty(); });
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            SDL_Surface* s = decodeForJob(job->bytes);
+            {
+                std::lock_guard<std::mutex> lock(job->m);
+                job->result = s;
+                job->done = true;
+                job->bytes.clear();
+                job->bytes.shrink_to_fit();
+            }
+            job->cv.notify_all();
+        }
+    }
+    static SDL_Surface* decodeForJob(const std::vector<unsigned char>& bytes);
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<Texture::Job>> queue_;
+};
+}  // namespace
+
+static bool whollyTransparentSurface(const SDL_Surface* s);
+
+void Texture::setBrokenHandler(void (*handler)(const std::string&)) { g_brokenHandler = handler; }
+
+void Texture::settle() const {
+    if (!pending_) return;
+    std::shared_ptr<Job> job = std::move(pending_);
+    pending_.reset();
+    SDL_Surface* s = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(job->m);
+        job->cv.wait(lock, [&] { return job->done; });
+        s = job->result;
+        job->result = nullptr;
+    }
+    if (s && (s->w != w_ || s->h != h_)) {  // not what its header said
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (!s) {
+        broken_ = true;
+        if (g_brokenHandler) g_brokenHandler(name_);
+    } else if (whollyTransparentSurface(s)) {
+        transparent_ = true;
+        SDL_FreeSurface(s);
+    } else {
+        surface_ = s;
+    }
+}
+
+bool Texture::isTransparent() const {
+    settle();
+    return transparent_ || broken_;
+}
+
 Texture::~Texture() {
+    if (pending_) {  // nobody needs the pixels any more: only the worker's result is freed
+        std::unique_lock<std::mutex> lock(pending_->m);
+        pending_->cv.wait(lock, [&] { return pending_->done; });
+        if (pending_->result) SDL_FreeSurface(pending_->result);
+        pending_->result = nullptr;
+    }
     live().erase(this);
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     if (surface_) SDL_FreeSurface(surface_);
@@ -135,7 +242,9 @@ std::vector<unsigned char> readFile(const std::string& path) {
     return bytes;
 }
 
-bool whollyTransparent(const SDL_Surface* s) {
+}  // namespace
+
+static bool whollyTransparentSurface(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
         for (int x = 0; x < s->w; ++x)
@@ -143,7 +252,12 @@ bool whollyTransparent(const SDL_Surface* s) {
     }
     return true;
 }
+
+namespace {
+bool whollyTransparent(const SDL_Surface* s) { return whollyTransparentSurface(s); }
 }  // namespace
+
+SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) { return decode(bytes.data(), bytes.size()); }
 
 std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
     SDL_Surface* rgba = toRgba(s);
@@ -171,9 +285,29 @@ std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string 
     return t;
 }
 
+std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std::string name) {
+    std::vector<unsigned char> bytes = readFile(path);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Anything but a PNG whose chunks are whole is judged now, as fromFile does.
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), sig, 8) != 0 || !pngHeaderSane(bytes.data(), bytes.size())) {
+        auto t = fromSurface(decode(bytes.data(), bytes.size()), std::move(name));
+        if (t && !t->transparent_) t->path_ = path;
+        return t;
+    }
+    const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
+    std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
+    t->path_ = path;
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    t->pending_ = job;
+    DecodePool::instance().submit(std::move(job));
+    return t;
+}
+
 bool Texture::decodeAgain() const {
+    settle();
     if (surface_) return true;
-    if (transparent_ || !canDecodeAgain()) return false;
+    if (transparent_ || broken_ || !canDecodeAgain()) return false;
     SDL_Surface* s = bytes_.empty() ? [&] {
         const std::vector<unsigned char> file = readFile(path_);
         return decode(file.data(), file.size());
@@ -188,7 +322,9 @@ bool Texture::decodeAgain() const {
     return s != nullptr;
 }
 
-size_t Texture::decodedBytes() const { return surface_ ? size_t(surface_->h) * size_t(surface_->pitch) : 0; }
+size_t Texture::decodedBytes() const {
+    settle();
+    return surface_ ? size_t(surface_->h) * size_t(surface_->pitch) : 0; }
 
 size_t Texture::liveDecodedBytes() {
     size_t n = 0;
@@ -227,7 +363,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     for (auto& [r, t] : gpu_)
         if (r == renderer) return t;
     // Nothing to draw, a render target of another renderer, or a file gone since.
-    if (transparent_ || targetOwner_ || !decodeAgain()) return nullptr;
+    if (isTransparent() || targetOwner_ || !decodeAgain()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!t) return nullptr;  // the pixels stay for the next try
     if (straight) {

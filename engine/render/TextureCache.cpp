@@ -12,6 +12,10 @@ TextureCache& TextureCache::instance() {
     static auto* c = [] {
         auto* cache = new TextureCache;
         Director::instance().setSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
+        Texture::setBrokenHandler([](const std::string& file) {
+            trace("missing_asset", Json::object({{"file", file}}));
+            log("texture: \"%s\" does not decode", file.c_str());
+        });
         return cache;
     }();
     return *c;
@@ -35,7 +39,7 @@ Texture* TextureCache::addImage(const std::string& file) {
         trace("missing_asset", Json::object({{"file", file}}));
         return nullptr;
     }
-    auto tex = Texture::fromFile(platform::resourcePath(file), file);
+    auto tex = Texture::fromFileDeferred(platform::resourcePath(file), file);
     if (!tex) {
         failed_.insert(file);
         trace("missing_asset", Json::object({{"file", file}}));

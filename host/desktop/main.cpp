@@ -5,6 +5,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 #include "Album.h"
@@ -196,6 +199,11 @@ int runGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived (freed once uploaded): a fixed threshold keeps them in
+    // blocks of their own that go back to the system when freed, instead of a heap that only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     try {
         return runGame(argc, argv);
     } catch (const std::exception& e) {

@@ -3,7 +3,11 @@
 // canvas, and a scene's pictures gone once no running scene uses them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/Action.h"
+#include "core/Trace.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "render/RenderFixture.h"
@@ -132,6 +136,52 @@ TEST_F(TextureLifetime, ScenePicturesGoOnceNoRunningSceneUsesThem) {
     run(sceneOf("red.png"));
     EXPECT_EQ(Texture::liveCount(), baseline + 1);
     EXPECT_TRUE(near(shoot().at(100, 100), {250, 10, 10, 255}));
+}
+
+// Pictures asked for in a row are decoded side by side off the main thread: each has its size at once,
+// its pixels when first drawn. One whose data turns out broken after an intact header draws nothing and is
+// reported then.
+TEST_F(TextureLifetime, PicturesDecodeOffTheMainThreadAndABrokenOneIsReportedWhenNeeded) {
+    std::string png;
+    {
+        std::ifstream in(res / "red.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Every chunk whole, the pixel data scrambled: only decoding tells.
+    const size_t idat = png.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    for (size_t i = idat + 6; i < idat + 20 && i < png.size(); ++i) png[i] = char(png[i] ^ 0x5a);
+    {
+        std::ofstream out(res / "scrambled.png", std::ios::binary);
+        out << png;
+    }
+    Trace::instance().clear();
+    auto scene = Scene::create();
+    std::vector<Sprite*> many;
+    for (int i = 0; i < 12; ++i) {
+        const std::string file = "solid" + std::to_string(i) + ".png";
+        render_test::writeSolidPng(res / file, 40 + i, 30, {uint8_t(20 * i), 200, 40, 255});
+        auto s = Sprite::create(file);
+        s->setPosition(40 + 60 * float(i % 6), 100 + 200 * float(i / 6));
+        many.push_back(scene->addChild(std::move(s)));
+    }
+    auto broken = Sprite::create("scrambled.png");
+    EXPECT_EQ(broken->contentSize(), Size(64, 64)) << "the size is the header's";
+    broken->setPosition(384, 800);
+    Sprite* brokenRaw = scene->addChild(std::move(broken));
+    for (size_t i = 0; i < many.size(); ++i) EXPECT_EQ(many[i]->contentSize(), Size(40 + float(i), 30));
+    run(std::move(scene));
+
+    const render_test::Pixels p = shoot();
+    for (size_t i = 0; i < many.size(); ++i) {
+        const Vec2 at = many[i]->position();
+        EXPECT_TRUE(near(p.at(px(at.x), py(at.y)), {uint8_t(20 * i), 200, 40, 255})) << "picture " << i;
+    }
+    EXPECT_TRUE(near(p.at(px(384), py(800)), {0, 0, 0, 255})) << "the broken picture draws nothing";
+    EXPECT_TRUE(brokenRaw->texture()->isKnownBroken());
+    const auto missing = Trace::instance().eventsNamed("missing_asset");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].str("file"), "scrambled.png");
 }
 
 }  // namespace
