@@ -1,5 +1,7 @@
 // The default hairdo: root, rotation, length factor and style of every strand, front then back.
-// Fringe roots stay at y 660 or above, so the fringe ends above the eyes.
+// The inner side locks root near the hairline, so they sweep over the temples, not the brows; the fringe
+// is cut to end at about y 600 between the brows and 650 over them, so the brows (and so the faces she
+// pulls) stay in view.
 #include "HairDefaultTable.h"
 
 namespace hair {

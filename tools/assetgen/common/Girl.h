@@ -16,7 +16,7 @@ inline constexpr double kEyeRx = 36, kEyeRy = 43;  // the eye opening, an uprigh
 inline constexpr double kIrisR = 30;
 inline constexpr double kIrisDrop = 8;  // the iris sits a little low in the eye, looking at you
 inline constexpr double kChinY = 175;   // bottom of the chin
-inline constexpr double kCrownY = -188; // top of the skull (the hair stands higher)
+inline constexpr double kCrownY = -185; // top of the skull (the hair stands higher)
 
 struct Pose {
     Pt eyes;           // her eye midpoint in the user space of the context

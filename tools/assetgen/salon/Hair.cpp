@@ -75,7 +75,9 @@ void paintPixels(cairo_t* cr, const Lock& lock) {
         for (int px = 0; px < w; ++px) {
             const double d = (px + 0.5 - xc) * cosn;
             // a soft edge about a pixel and a half wide, never a line
-            const double a = clamp01((half - std::abs(d)) / 1.6 + 0.5) * smooth(0.0, 0.05, s);
+            // the tip thins out into the locks beneath, so tips at different lengths blend
+            const double a = clamp01((half - std::abs(d)) / 1.6 + 0.5) * smooth(0.0, 0.05, s) *
+                             (1 - 0.4 * smooth(0.72, 1.0, s));
             if (a <= 0) continue;
             const double u = std::clamp(d / half, -1.0, 1.0);
             const double b = clamp01(lock.tone(s, u, slope));
