@@ -170,6 +170,11 @@ void Texture::settle() const {
     }
 }
 
+SDL_Surface* Texture::surface() const {
+    settle();
+    return surface_;
+}
+
 bool Texture::isTransparent() const {
     settle();
     return transparent_ || broken_;

@@ -59,7 +59,7 @@ public:
     Size size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
     // The decoded pixels (SDL_PIXELFORMAT_RGBA32, premultiplied) while they are held; null for render
     // targets, transparent pictures and pictures already uploaded.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const;
     // Premultiplied, top-left origin; transparent black outside or without pixels. Decodes again when the
     // pixels are dropped.
     Color4B pixel(int x, int y) const;
