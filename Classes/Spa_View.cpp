@@ -931,11 +931,13 @@ void Spa_View::onExit() {
     if (showerLoopId) PellSound::stopEffect(showerLoopId);
     showerLoopId = 0;
     if (faceSoundOn) startFaceSound(0);
-    game::Shower_n_Move = false;
-    game::punch = false;
-    game::soap_m_par = false;
-    game::lemon_apply1 = true;
-    game::lemon_apply2 = 1;
+    if (followedTouch != kNoTouch) {
+        game::Shower_n_Move = false;
+        game::punch = false;
+        game::soap_m_par = false;
+        game::lemon_apply1 = true;
+        game::lemon_apply2 = 1;
+    }
     if (game::Main_ScrollLayer && game::Main_ScrollLayer->parent() == this) game::Main_ScrollLayer = nullptr;
     Layer::onExit();
 }
