@@ -567,6 +567,14 @@ void HelloWorldScene::set_key_pad_enable(float) { setKeypadEnabled(true); }
 
 void HelloWorldScene::keyBackClicked() { Director::instance().replaceScene(Level_screen::scene()); }
 
+// The re-arms of the request line and the compliment die with the scene's timers; left unarmed, the
+// wardrobe would stay silent for the rest of the run.
+void HelloWorldScene::onExit() {
+    game::sound_var = true;
+    game::overlap_sound = true;
+    Layer::onExit();
+}
+
 void HelloWorldScene::Next3(MenuItem*) {
     PellSound::playEffect(files::kTap);
     nextButton->runAction(DelayTime::create(5.0f));
