@@ -446,6 +446,8 @@ void Spa_View::park(Node* n) { n->setPosition(kParked); }
 
 void Spa_View::hop(Node* n, float height, int jumps) { n->runAction(JumpBy::create(1.0f, {0, 0}, height, jumps)); }
 
+void Spa_View::endHop(Node* n) { n->stopAllActions(); }
+
 bool Spa_View::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
 
 bool Spa_View::meet(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
@@ -589,6 +591,7 @@ void Spa_View::touchBegan(Vec2 p) {
         case 1:
             if (contains(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
             if (contains(soapGrabZone, touchPoint)) {
+                endHop(toolIcons[2]);
                 stopBlink();
                 detachScroller();
                 tapSound();
@@ -611,6 +614,7 @@ void Spa_View::touchBegan(Vec2 p) {
                 tapSound();
             }
             if (contains(toolIcons[5], touchPoint)) {
+                endHop(toolIcons[5]);
                 stopBlink();
                 detachScroller();
                 lastPoint = touchPoint;
@@ -629,6 +633,7 @@ void Spa_View::touchBegan(Vec2 p) {
                 }
             }
             if (contains(toolIcons[11], touchPoint)) {
+                endHop(toolIcons[11]);
                 stopBlink();
                 lastPoint = touchPoint;
                 maskLaid = false;
@@ -925,11 +930,13 @@ void Spa_View::onExit() {
     if (showerLoopId) PellSound::stopEffect(showerLoopId);
     showerLoopId = 0;
     if (faceSoundOn) startFaceSound(0);
-    game::Shower_n_Move = false;
-    game::punch = false;
-    game::soap_m_par = false;
-    game::lemon_apply1 = true;
-    game::lemon_apply2 = 1;
+    if (followedTouch != kNoTouch) {
+        game::Shower_n_Move = false;
+        game::punch = false;
+        game::soap_m_par = false;
+        game::lemon_apply1 = true;
+        game::lemon_apply2 = 1;
+    }
     if (game::Main_ScrollLayer && game::Main_ScrollLayer->parent() == this) game::Main_ScrollLayer = nullptr;
     Layer::onExit();
 }
