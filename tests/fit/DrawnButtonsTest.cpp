@@ -427,6 +427,19 @@ std::vector<DrawnButton> spaRows() {
         }
         rows.push_back(std::move(b));
     }
+    // The mask stays where it was laid, and is picked again there.
+    rows.push_back({"SpaMaskLaid",
+                    [] {
+                        Play::toSpa(4);
+                        const Vec2 from = Play::drawnCentre("toolIcons[11]"), to = Play::drawnCentre("lips");
+                        Play::down(from);
+                        for (int i = 1; i <= 8; ++i) Play::move(from + (to - from) * (i / 8.0f));
+                        Play::up(to);
+                        Play::advance(0.5);
+                        game::craem3 = 1;  // counted again by the next drag
+                    },
+                    named("toolIcons[11]"), [] { return Play::spa()->held() == 1 && game::craem3 == 0; }, 0.1,
+                    [] { return Play::drawnCentre("lips"); }});
     rows.push_back({"SpaSettings", [] { Play::toSpa(); }, named("settingsItem"),
                     [] { return Play::spa()->menuBar().state() == 2; }});
     auto fannedOut = [] {
