@@ -94,6 +94,11 @@ int runGame(int argc, char** argv) {
     const bool headless = o.headless || !o.tour.empty();
     host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers());
     engine::Trace::instance().setRecording(false);  // the file is the record; memory stays flat on long runs
+    if (!o.tour.empty()) {
+        // Made first: the tour's trace is often written into its folder.
+        std::error_code ec;
+        std::filesystem::create_directories(o.tour, ec);
+    }
     if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
         return fail(kExitBadInput, "--trace " + o.trace + ": cannot write");
 

@@ -87,15 +87,20 @@ protected:
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         r.err = readText(dir / "stderr.txt");
-        std::istringstream lines(readText(dir / "trace.jsonl"));
+        r.trace = readTrace(dir / "trace.jsonl");
+        return r;
+    }
+    static std::vector<mini_json::Value> readTrace(const std::filesystem::path& file) {
+        std::vector<mini_json::Value> out;
+        std::istringstream lines(readText(file));
         std::string line;
         while (std::getline(lines, line)) {
             mini_json::Value v;
             std::string why;
             EXPECT_TRUE(mini_json::parse(line, v, why)) << why << ": " << line;
-            r.trace.push_back(std::move(v));
+            out.push_back(std::move(v));
         }
-        return r;
+        return out;
     }
     RunResult runScript(const std::string& text, std::vector<std::string> extra = {}) {
         writeScript(text);

@@ -274,10 +274,13 @@ TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
 }
 
 // The tour plays the whole game with the project's own pictures: every scene, nothing missing, and in each
-// activity the menu bar's sound off and on again and a photo; it ends back on the title.
+// activity the menu bar's sound off and on again and a photo; it ends back on the title. Its trace goes into
+// the tour's folder, which the run makes.
 TEST_F(Runner, TourWritesItsScreenshots) {
-    const RunResult r = run({"--tour", "tour", "--data-dir", "data", "--trace", "trace.jsonl"}, false);
+    RunResult r = run({"--tour", "tour", "--data-dir", "data", "--trace", "tour/trace.jsonl"}, false);
     ASSERT_EQ(r.status, 0) << r.err;
+    r.trace = readTrace(dir / "tour" / "trace.jsonl");
+    ASSERT_FALSE(r.trace.empty());
     size_t pictures = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir / "tour"))
         if (e.path().extension() == ".png") ++pictures;
