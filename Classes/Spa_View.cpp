@@ -355,19 +355,13 @@ void Spa_View::createPages() {
 }
 
 void Spa_View::buildMenuBar() {
-    ActivityMenuBar::Handlers h;
-    h.settings = [this](MenuItem* i) { Setting(i); };
-    h.menu = [this](MenuItem* i) { Menu(i); };
-    h.sound = [this](MenuItem* i) { Sound(i); };
-    h.share = [this](MenuItem* i) { Share(i); };
-    h.touchOnName = "fun_settingTouchOn";
-    h.touchOffName = "fun_settingTouchOff";
-    h.rearmName = "spa_view_settimg";
-    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
-    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
-    h.rearm = [this](float dt) { spa_view_settimg(dt); };
+    const ActivityMenuBar::Members<Spa_View> handlers{
+        &Spa_View::Setting, &Spa_View::Menu, &Spa_View::Sound, &Spa_View::Share,
+        "fun_settingTouchOn", &Spa_View::fun_settingTouchOn,
+        "fun_settingTouchOff", &Spa_View::fun_settingTouchOff,
+        "spa_view_settimg", &Spa_View::spa_view_settimg};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Spa), game::Menu_Open_Close,
-                                            game::setting_var1, std::move(h));
+                                            game::setting_var1, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 }
 
