@@ -120,50 +120,58 @@ TEST(Look, TheTourLooksAsBlessed) {
         reduced.push_back(reduce(full));
     }
 
-    if (bless) {
-        fs::create_directories(refs);
-        for (const std::string& old : pngNames(refs)) fs::remove(refs / old);
-        for (size_t i = 0; i < shots.size(); ++i) ASSERT_TRUE(save(refs / shots[i], reduced[i])) << shots[i];
-        std::printf("blessed %zu references in %s; the tour and its contact sheet (index.png) in %s\n",
-                    shots.size(), refs.c_str(), tour.c_str());
-        return;
-    }
-
+    // Which references this tour no longer matches; a bless rewrites only those (and drops the references
+    // of screenshots the tour no longer takes), so engineers blessing different scenes touch different files.
     const std::vector<std::string> blessed = pngNames(refs);
     const std::set<std::string> taken(shots.begin(), shots.end());
-    for (const std::string& name : blessed)
-        if (!taken.count(name)) ADD_FAILURE() << name << ": the tour no longer takes this screenshot (make bless)";
+    size_t rewritten = 0;
+    for (const std::string& name : blessed) {
+        if (taken.count(name)) continue;
+        if (bless) fs::remove(refs / name);
+        else ADD_FAILURE() << name << ": the tour no longer takes this screenshot (make bless)";
+    }
     for (size_t i = 0; i < shots.size(); ++i) {
         const std::string& name = shots[i];
-        Image ref;
-        if (!load(refs / name, ref)) {
-            ADD_FAILURE() << name << ": no reference for this screenshot of the tour (make bless)";
-            continue;
-        }
         const Image& shot = reduced[i];
-        if (ref.w != shot.w || ref.h != shot.h) {
-            ADD_FAILURE() << name << ": reference " << ref.w << "x" << ref.h << ", screenshot reduced to " << shot.w
-                          << "x" << shot.h << " (make bless)";
+        Image ref;
+        std::string why;
+        size_t differing = 0, allowed = 0;
+        int worst = 0;
+        if (!load(refs / name, ref)) {
+            why = "no reference for this screenshot of the tour";
+        } else if (ref.w != shot.w || ref.h != shot.h) {
+            why = "the reference is " + std::to_string(ref.w) + "x" + std::to_string(ref.h) +
+                  ", the screenshot reduced " + std::to_string(shot.w) + "x" + std::to_string(shot.h);
+        } else {
+            for (int y = 0; y < ref.h; ++y)
+                for (int x = 0; x < ref.w; ++x) {
+                    const int d = worstChannel(ref.at(x, y), shot.at(x, y));
+                    worst = std::max(worst, d);
+                    if (d > kChannelTolerance) ++differing;
+                }
+            allowed = static_cast<size_t>(kDifferingShare * ref.w * ref.h);
+            if (differing > allowed)
+                why = std::to_string(differing) + " of " + std::to_string(ref.w * ref.h) + " pixels differ (at most " +
+                      std::to_string(allowed) + " may; worst channel off by " + std::to_string(worst) + ")";
+        }
+        if (why.empty()) continue;
+        if (bless) {
+            fs::create_directories(refs);
+            ASSERT_TRUE(save(refs / name, shot)) << name;
+            ++rewritten;
             continue;
         }
-        size_t differing = 0;
-        int worst = 0;
-        for (int y = 0; y < ref.h; ++y)
-            for (int x = 0; x < ref.w; ++x) {
-                const int d = worstChannel(ref.at(x, y), shot.at(x, y));
-                worst = std::max(worst, d);
-                if (d > kChannelTolerance) ++differing;
-            }
-        const size_t allowed = static_cast<size_t>(kDifferingShare * ref.w * ref.h);
-        if (differing > allowed) {
+        std::string where;
+        if (ref.w == shot.w && ref.h == shot.h) {
             fs::create_directories(diffs);
-            const fs::path out = diffs / name;
-            save(out, differenceImage(ref, shot));
-            ADD_FAILURE() << name << ": " << differing << " of " << ref.w * ref.h << " pixels differ (at most "
-                          << allowed << " may; worst channel off by " << worst << "). Reference | screenshot | "
-                          << "difference: " << out.string() << ". An intended change: make bless";
+            save(diffs / name, differenceImage(ref, shot));
+            where = ". Reference | screenshot | difference: " + (diffs / name).string();
         }
+        ADD_FAILURE() << name << ": " << why << where << ". An intended change: make bless";
     }
+    if (bless)
+        std::printf("blessed: %zu of %zu references taken anew in %s; the tour and its contact sheet (index.png) "
+                    "in %s\n", rewritten, shots.size(), refs.c_str(), tour.c_str());
 }
 
 }  // namespace
