@@ -60,6 +60,12 @@ void EyeGlance::touchBegan(Vec2 p, bool onPanel) {
     if (onPanel) touchOnPanel_ = true;
     if (touchOnPanel_) return;
     owner_.unschedule(timerName_);
+    // A glance under way would keep moving the irises from under the finger: the finger takes over.
+    for (Sprite* eye : {eyeLeft_, eyeRight_}) {
+        if (!eye) continue;
+        eye->stopAllActions();
+        eye->setScale(1);
+    }
     follow(p);
 }
 

@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "demoClass.h"
 #include "input/Menu.h"
+#include "input/TouchDispatcher.h"
 #include "input/MenuItem.h"
 #include "media/ParticleSystem.h"
 #include "media/UserDefault.h"
@@ -526,14 +527,32 @@ void Spa_View::opensettingpanel(float) {
 
 // ---- touches ----------------------------------------------------------------------------------
 
+// The spa follows one finger at a time. A second finger put down while the first holds a tool would pick
+// another tool over it, and the first tool would then never be put back (nor, for the face brush and the
+// face soap, picked again).
+const Touch* Spa_View::followed(const std::vector<Touch*>& touches) const {
+    if (followedTouch == kNoTouch) return touches.empty() ? nullptr : touches.front();
+    for (const Touch* t : touches)
+        if (t->id == followedTouch) return t;
+    return nullptr;
+}
+
 void Spa_View::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+    // A finger whose end was dropped (during a scene transition) is followed no longer.
+    if (followedTouch != kNoTouch && !TouchDispatcher::instance().activeTouch(followedTouch))
+        followedTouch = kNoTouch;
+    if (touches.empty() || followedTouch != kNoTouch) return;
+    followedTouch = touches.front()->id;
+    touchBegan(convertToNodeSpace(touches.front()->location));
 }
 void Spa_View::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = followed(touches)) touchMoved(convertToNodeSpace(t->location));
 }
 void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+    const Touch* t = followed(touches);
+    if (!t) return;
+    followedTouch = kNoTouch;
+    touchEnded(convertToNodeSpace(t->location));
 }
 
 void Spa_View::touchBegan(Vec2 p) {

@@ -260,6 +260,11 @@ private:
 
     // ==== end of the spa-tools block ====
 
+    // The finger the touch handlers follow, from its touch began to its end.
+    static constexpr int kNoTouch = -1;
+    int followedTouch = kNoTouch;
+    const engine::Touch* followed(const std::vector<engine::Touch*>& touches) const;
+
     std::unique_ptr<ActivityMenuBar> bar;
     int celebrationCount = 0;
     unsigned showerLoopId = 0;  // the looping page-2 shower sound while it plays

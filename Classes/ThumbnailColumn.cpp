@@ -104,9 +104,14 @@ void ThumbnailColumn::open(const std::string& pattern, MenuItem::Callback onItem
                                               MoveTo::create(layout_.dropDuration, columnPlace(k))));
 }
 
+// A thumbnail still dropping or sliding in would land in the column again once this short move ends,
+// on top of the page shown: its move ends here.
 void ThumbnailColumn::slideOut() {
-    for (MenuTouchDown* m : menus_)
-        if (m) m->runAction(MoveTo::create(layout_.slideOutDuration, layout_.slideOutPlace));
+    for (MenuTouchDown* m : menus_) {
+        if (!m) continue;
+        m->stopAllActions();
+        m->runAction(MoveTo::create(layout_.slideOutDuration, layout_.slideOutPlace));
+    }
 }
 
 void ThumbnailColumn::slideIn() {

@@ -1,6 +1,8 @@
 // Every drawn button of every built scene, tapped where the player sees it after the host has shrunk the
 // scene from its top edge. A row is one button: how to bring its scene to where the button takes taps, the
 // node the player aims at, and what the tap must do. A scene joins by adding its rows to `rows()`.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,12 +12,15 @@
 #include "HelloWorldScene.h"
 #include "Make_up.h"
 #include "ScrollLayer.h"
+#include "Spa_View.h"
 #include "ThumbnailColumn.h"
 #include "common/GameFixture.h"
 #include "core/Layer.h"
 #include "core/Node.h"
 #include "input/Menu.h"
+#include "input/MenuItem.h"
 #include "render/Sprite.h"
+#include "render/Texture.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -25,11 +30,14 @@ namespace {
 // The fixture's helpers, open to the rows.
 struct Play : testing_support::GameTest {
     using GameTest::advance;
+    using GameTest::down;
     using GameTest::events;
     using GameTest::frames;
     using GameTest::launch;
     using GameTest::runningClass;
+    using GameTest::move;
     using GameTest::tap;
+    using GameTest::up;
 
     static Node* node(const std::string& name) {
         auto* s = engine::Director::instance().runningScene();
@@ -112,7 +120,77 @@ struct Play : testing_support::GameTest {
         tap(drawnCentre("settingsItem"));
         advance(1.0);  // moved out, touch on, re-armed
     }
+    static Spa_View* spa() {
+        auto* s = engine::Director::instance().runningScene();
+        return s ? dynamic_cast<Spa_View*>(s->childAt(0)) : nullptr;
+    }
+    // The spa taking touches, its strip resting on `page`.
+    static void toSpa(int page = 1) {
+        launch();
+        engine::Director::instance().replaceScene(Spa_View::scene());
+        frames(1);
+        advance(2.6);  // the strip slid in, the layer's touches on
+        if (page > 1) {
+            game::Main_ScrollLayer->moveToPage(page);
+            advance(0.6);
+        }
+        // The first touch on page 2 in a process only asks for the cream.
+        if (page == 2) tap(drawnCentre("lips"));
+    }
 };
+
+// Where a child puts a finger on what `n` draws: on the line at `across` of the height of its drawn pixels
+// (those on the scene's canvas, within `part` when that is given in canvas coordinates), the drawn pixel
+// nearest the middle of the line. A menu item is aimed at through its picture; a node without pixels
+// through its box.
+Vec2 aimAt(Node* n, float across, engine::Rect part = {}) {
+    engine::Sprite* s = dynamic_cast<engine::Sprite*>(n);
+    if (auto* item = dynamic_cast<engine::MenuItemImage*>(n)) s = item->normalImage();
+    const engine::Texture* t = s ? s->texture() : nullptr;
+    if (!t || !t->surface()) {
+        const engine::Rect box = n->worldBoundingBox();
+        return {box.midX(), box.minY() + box.size.height * across};
+    }
+    const int w = t->width(), h = t->height();
+    // Local point (y up) to the pixel it shows.
+    auto drawn = [&](Vec2 local) {
+        int x = static_cast<int>(std::floor(local.x)), y = static_cast<int>(std::floor(local.y));
+        if (x < 0 || y < 0 || x >= w || y >= h) return false;
+        if (s->isFlippedX()) x = w - 1 - x;
+        if (!s->isFlippedY()) y = h - 1 - y;
+        return t->pixel(x, y).a >= 128;
+    };
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;  // local, y up
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (drawn({x + 0.5f, y + 0.5f})) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return n->worldBoundingBox().center();
+    const engine::AffineTransform toWorld = s->nodeToWorldTransform();
+    engine::Rect box = toWorld.apply(engine::Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1));
+    // What lies off the canvas (or outside the part) is not what the player aims at.
+    const engine::AffineTransform canvas = engine::Director::instance().runningScene()->nodeToWorldTransform();
+    const engine::Rect seen = canvas.apply(part.size.width > 0 ? part : engine::Rect(0, 0, 768, 1024));
+    const float left = std::max(box.minX(), seen.minX()), right = std::min(box.maxX(), seen.maxX());
+    const float bottom = std::max(box.minY(), seen.minY()), top = std::min(box.maxY(), seen.maxY());
+    box = {left, bottom, right - left, top - bottom};
+    const engine::AffineTransform toLocal = toWorld.inverse();
+    // The line first, then the nearest lines above and below it.
+    const float y = box.minY() + box.size.height * across;
+    for (float dy = 0; dy <= box.size.height; dy += 0.5f)
+        for (float line : {y - dy, y + dy}) {
+            if (line < box.minY() || line > box.maxY()) continue;
+            Vec2 best{};
+            float bestOff = -1;
+            for (float x = box.minX(); x <= box.maxX(); x += 0.25f) {
+                const float off = std::abs(x - box.midX());
+                if ((bestOff < 0 || off < bestOff) && drawn(toLocal.apply(Vec2{x, line}))) best = {x, line}, bestOff = off;
+            }
+            if (bestOff >= 0) return best;
+        }
+    return box.center();
+}
 
 struct DrawnButton {
     std::string name;
@@ -120,6 +198,11 @@ struct DrawnButton {
     std::function<Node*()> picture;     // what the player aims at
     std::function<bool()> tapped;       // checked `after` seconds after the tap
     double after = 0.1;
+    // A tool that is dragged: the finger goes down on its picture and moves to this drawn point, and
+    // `tapped` is checked before the finger lifts.
+    std::function<Vec2()> dragTo = {};
+    // The part of the picture the player grips, in canvas coordinates; empty: all of it.
+    engine::Rect part = {};
 };
 
 void PrintTo(const DrawnButton& b, std::ostream* os) { *os << b.name; }
@@ -228,14 +311,15 @@ std::vector<DrawnButton> wardrobeRows() {
     return rows;
 }
 
-// The picture the player sees for each category on its strip page: the lipstick's test box, icon 12 of
-// page 3, lies where page 4 draws icon 16.
+// The picture the player sees for each category on its strip page: the mascara's tile is icon 12 of page 3
+// (tested through the box of icon 11, its sparkles); the lipstick's test box, icon 12 of page 3, lies where
+// page 4 draws icon 16. The blush is drawn by icon 13 with icon 14 over it.
 struct StudioIcon {
     int category, icon;
 };
 constexpr StudioIcon kStudioIcons[] = {
     {Make_up::kHairstyle, 1}, {Make_up::kEyeLens, 3}, {Make_up::kEyebrows, 5}, {Make_up::kEyeliner, 7},
-    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 11}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
+    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 12}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
     {Make_up::kEarrings, 17}, {Make_up::kHairFlowers, 18},
 };
 
@@ -249,8 +333,19 @@ std::vector<DrawnButton> studioRows() {
                         [i] { Play::toStudio(i.icon == 16 ? 4 : (i.icon - 1) / 4 + 1); },
                         named("categoryIcons[" + std::to_string(i.icon) + "]"),
                         [i] { return Play::studio()->isCategoryOpen(i.category); }});
-    rows.push_back({"StudioThumbnail", [] { Play::toStudioCategory(Make_up::kLipstick); }, named("thumbItems[3]"),
-                    [] { return game::LipStick_var == 3; }});
+    rows.push_back({"StudioBlushOverlay", [] { Play::toStudio(4); }, named("categoryIcons[14]"),
+                    [] { return Play::studio()->isCategoryOpen(Make_up::kBlush); }});
+    // Each place of the column, on both of its pages.
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j)
+        rows.push_back({"StudioThumbnail" + std::to_string(j),
+                        [j] {
+                            Play::toStudioCategory(Make_up::kLipstick);
+                            if (j > ThumbnailColumn::kPerPage) {
+                                Play::tap(Play::drawnCentre("pageNextButton"));
+                                Play::advance(0.5);
+                            }
+                        },
+                        named("thumbItems[" + std::to_string(j) + "]"), [j] { return game::LipStick_var == j; }});
     rows.push_back({"StudioPageNext", [] { Play::toStudioCategory(Make_up::kEyeLens); }, named("pageNextButton"),
                     [] { return Play::studio()->currentThumbPage() == 2; }});
     rows.push_back({"StudioPagePrevious",
@@ -273,6 +368,69 @@ std::vector<DrawnButton> studioRows() {
     return rows;
 }
 
+// The spa's strip by page. A hint icon makes the tool beside it hop; a tool is picked by the touch that
+// begins on it, which the drag then shows: the tool's code is the one held and its first use is counted.
+struct SpaIcon {
+    const char* name;
+    int page, icon;
+    int hops;            // the icon a touch makes hop, or 0 for a tool
+    int code;            // the tool's code while held
+    int32_t* firstUse;   // its completion flag, cleared by a drag
+    engine::Rect grip;   // where the tool is held, when not all of its picture
+};
+// The hose that hangs from a shower's handle down past the screen's edge is no grip: the grab zones cover
+// the handle (from its foot at y 199, or 219 on page 4) and the head.
+constexpr engine::Rect kShowerGrip{0, 199, 768, 825}, kTrayShowerGrip{0, 219, 768, 805};
+const SpaIcon kSpaIcons[] = {
+    {"SpaPumpBottle", 1, 1, 2, 0, nullptr, {}},
+    {"SpaSoap", 1, 2, 0, 2, &game::soap, {}},
+    {"SpaShowerPage1", 1, 3, 0, 100, &game::shower1, kShowerGrip},
+    {"SpaCreamJar", 2, 4, 5, 0, nullptr, {}},
+    {"SpaCream", 2, 5, 0, 3, &game::craemappl, {}},
+    {"SpaShowerPage2", 2, 6, 0, 200, &game::shower2, kShowerGrip},
+    {"SpaSteamer", 3, 7, 0, 4, &game::stamapp, {}},
+    {"SpaPlucker", 3, 8, 0, 5, &game::pimapleremv, {}},
+    {"SpaTweezers", 3, 9, 0, 6, &game::eyeborecayu, {}},
+    {"SpaClayBowl", 4, 10, 11, 0, nullptr, {}},
+    {"SpaMask", 4, 11, 0, 7, &game::craem3, {}},
+    {"SpaLeftSlice", 4, 13, 0, 301, &game::lemonappl1, {}},
+    {"SpaRightSlice", 4, 14, 0, 302, &game::lemon2, {}},
+    {"SpaShowerPage4", 4, 15, 0, 303, &game::shower3, kTrayShowerGrip},
+    {"SpaFaceWashTube", 5, 16, 17, 0, nullptr, {}},
+    {"SpaFaceSoap", 5, 17, 0, 9, &game::powerder, {}},
+    {"SpaBudCup", 5, 18, 19, 0, nullptr, {}},
+    {"SpaFaceBrush", 5, 19, 0, 8, &game::craemsponeg, {}},
+};
+
+std::vector<DrawnButton> spaRows() {
+    std::vector<DrawnButton> rows;
+    for (const SpaIcon& i : kSpaIcons) {
+        DrawnButton b{i.name, [i] { Play::toSpa(i.page); },
+                      [i] { return static_cast<Node*>(Play::spa()->icon(i.icon)); }, {}};
+        if (i.hops) {
+            b.tapped = [i] { return !Spa_View::idle(Play::spa()->icon(i.hops)); };
+        } else {
+            b.tapped = [i] { return Play::spa()->code() == i.code && *i.firstUse == 0; };
+            b.dragTo = [] { return Play::drawnCentre("lips"); };  // over the face
+            b.part = i.grip;
+        }
+        rows.push_back(std::move(b));
+    }
+    rows.push_back({"SpaSettings", [] { Play::toSpa(); }, named("settingsItem"),
+                    [] { return Play::spa()->menuBar().state() == 2; }});
+    auto fannedOut = [] {
+        Play::toSpa();
+        Play::tap(Play::drawnCentre("settingsItem"));
+        Play::advance(1.0);
+    };
+    rows.push_back({"SpaBarMenu", fannedOut, named("menuPicture"), opens("Level_screen")});
+    rows.push_back({"SpaBarSound", fannedOut, named("soundPicture"),
+                    [] { return game::music == 0 && Play::runningClass() == "Spa_View"; }});
+    rows.push_back({"SpaBarShare", fannedOut, named("sharePicture"),
+                    [] { return !Play::events("photo_saved").empty(); }});
+    return rows;
+}
+
 std::vector<DrawnButton> rows() {
     std::vector<DrawnButton> rows = {
         {"SplashPlay", [] { Play::launch(); }, named("splashPlay"), opens("Main_Theam")},
@@ -290,6 +448,7 @@ std::vector<DrawnButton> rows() {
     for (DrawnButton& r : salonRows()) rows.push_back(std::move(r));
     for (DrawnButton& r : wardrobeRows()) rows.push_back(std::move(r));
     for (DrawnButton& r : studioRows()) rows.push_back(std::move(r));
+    for (DrawnButton& r : spaRows()) rows.push_back(std::move(r));
     return rows;
 }
 
@@ -312,11 +471,19 @@ TEST_P(DrawnButtons, TakeTheTapWhereTheyAreDrawnAfterAFit) {
             ASSERT_LT(engine::Director::instance().runningScene()->scaleY(), 0.81f);
             Node* n = b.picture();
             ASSERT_NE(n, nullptr);
-            const engine::Rect box = n->worldBoundingBox();
+            const Vec2 at = aimAt(n, aim.y, b.part);
             engine::Trace::instance().clear();
-            tap({box.center().x, box.origin.y + box.size.height * aim.y});
+            if (b.dragTo) {
+                const Vec2 to = b.dragTo();
+                down(at);
+                for (int i = 1; i <= 8; ++i) move(at + (to - at) * (i / 8.0f));
+                EXPECT_TRUE(b.tapped()) << "dragged from (" << at.x << ", " << at.y << ")";
+                up(to);
+                continue;
+            }
+            tap(at);
             advance(b.after);
-            EXPECT_TRUE(b.tapped());
+            EXPECT_TRUE(b.tapped()) << "tapped at (" << at.x << ", " << at.y << ")";
         }
     }
 }

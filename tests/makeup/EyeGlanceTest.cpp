@@ -101,6 +101,26 @@ TEST_P(Eyes, FollowAFingerAndRestartTheGlanceAfterTheTouch) {
     EXPECT_EQ(glances, 2);
 }
 
+// A finger that comes down while a glance is under way, and stays still: the eyes look at it, not where
+// the glance would have taken them.
+TEST_P(Eyes, AFingerThatComesDownDuringAGlanceTakesTheEyesOver) {
+    for (float into : {0.15f, 1.0f, 1.5f}) {  // looking out, holding, coming back
+        layer->unschedule("randomEyeFun");
+        left->setPosition(kLeft);
+        right->setPosition(kRight);
+        eyes->glance();
+        advance(into);
+        const Vec2 finger{700, 100};
+        eyes->touchBegan(finger, false);
+        advance(2.1);
+        EXPECT_EQ(left->position(), eyes->followPlace(kLeft, finger)) << into;
+        EXPECT_EQ(right->position(), eyes->followPlace(kRight, finger)) << into;
+        EXPECT_EQ(left->scale(), 1) << into;
+        eyes->touchEnded();
+        advance(0.25);
+    }
+}
+
 TEST_P(Eyes, ATouchThatBeganOnAPanelLeavesTheEyesAndTheTimerAlone) {
     advance(1);
     eyes->touchBegan({700, 100}, true);

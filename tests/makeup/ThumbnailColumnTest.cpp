@@ -2,6 +2,7 @@
 // and the dress-up wardrobe get when they open a category and page through it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MenuTouchDown.h"
 #include "ThumbnailColumn.h"
@@ -101,6 +102,39 @@ TEST_P(Column, OpeningDropsTheFirstFiveAndPagingSwapsThem) {
     for (int j = 1; j <= 5; ++j) EXPECT_EQ(column->menu(j)->position(), layout().slideOutPlace) << j;
     tap(column->menu(8)->position());
     EXPECT_EQ(tapped, 8);
+}
+
+// Quick arrow taps: whichever page was still on its way in, only the page shown ends in the column.
+TEST_P(Column, QuickPagingLeavesOnlyTheShownPageInTheColumn) {
+    struct Step {
+        float after;  // seconds since the previous step (the first: since the category opened)
+        bool next;    // else the previous arrow
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int shown;
+    };
+    const Case cases[] = {
+        {"on while the first five drop in", {{0.3f, true}}, 2},
+        {"back while page 2 slides in", {{1.0f, true}, {0.2f, false}}, 1},
+        {"on, back and on again", {{1.0f, true}, {0.15f, false}, {0.15f, true}}, 2},
+    };
+    for (const Case& c : cases) {
+        open();
+        for (const Step& s : c.steps) {
+            advance(s.after);
+            tap((s.next ? column->nextArrowMenu() : column->prevArrowMenu())->position());
+        }
+        advance(1.5);
+        ASSERT_EQ(thumbPage, c.shown) << c.what;
+        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
+            const bool onShownPage = (j - 1) / ThumbnailColumn::kPerPage + 1 == c.shown;
+            const Vec2 expected = onShownPage ? column->columnPlace((j - 1) % ThumbnailColumn::kPerPage)
+                                              : layout().slideOutPlace;
+            EXPECT_EQ(column->menu(j)->position(), expected) << c.what << ", thumbnail " << j;
+        }
+    }
 }
 
 TEST_P(Column, ASetThatSlidOutGoesOnceItsSlideEnded) {

@@ -48,6 +48,14 @@ void eachEye(cairo_t* cr, const Pose& p, F f) {
     cairo_restore(cr);
 }
 
+// Her head with the skull a little fuller at the temples, where the close-ups' hairstyles meet
+// it (hers below the widest point of the cheeks, y 8).
+inline void headPath(cairo_t* cr) {
+    smoothClosed(cr, {{0, kCrownY}, {60, -184}, {112, -150}, {142, -92}, {156, -30}, {157, 8}, {142, 88},
+                      {102, 140}, {46, 168}, {0, kChinY}, {-46, 168}, {-102, 140}, {-142, 88}, {-157, 8},
+                      {-156, -30}, {-142, -92}, {-112, -150}, {-60, -184}});
+}
+
 // The face with the eye openings left clear, with her ears and neck behind it (her space:
 // call inside enterFace). line: the pose whose size sets the line widths.
 inline void faceWithEyeHoles(cairo_t* cr, const Pose& line) {
@@ -64,7 +72,18 @@ inline void faceWithEyeHoles(cairo_t* cr, const Pose& line) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // The fuller skull in her skin, then her own face from the cheeks down over it.
+    cairo_new_path(cr);
+    headPath(cr);
+    radial(cr, {0, -10}, 210, {{0, lighter(style::kSkin, 0.25)}, {1, style::kSkinShade}});
+    cairo_fill_preserve(cr);
+    strokeRound(cr, px(line, style::kOutlineWidth));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, -400, 8, 800, 600);
+    cairo_clip(cr);
     face(cr, line, false);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 

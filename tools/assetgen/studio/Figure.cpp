@@ -78,23 +78,37 @@ void drawFigure(cairo_t* cr) {
         const Pt hd = s ? kHandR : kHandL;
         cairo_new_path(cr);
         limb(cr, sh, el, wr, 11, 8, 6.5);
+        circle(cr, sh.x, sh.y, 11);  // a round shoulder, not a cut-off arm
         skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
         cairo_fill(cr);
         ellipse(cr, hd.x, hd.y + 4, 9, 14);
         skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
         cairo_fill(cr);
     }
-    // Torso.
+    // Torso, its top sloping from her neck down over the shoulders.
+    const double shoulderY = 776, neckY = 801, kNeckW = 14;  // her neck's half width there
+    auto slope = [&](double sg, bool toNeck) {
+        const Pt side{kAxis + sg * torso(shoulderY), shoulderY}, neck{kAxis + sg * kNeckW, neckY};
+        const Pt c1{kAxis + sg * 44, 793}, c2{kAxis + sg * 26, 799};
+        if (toNeck)
+            cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, neck.x, neck.y);
+        else
+            cairo_curve_to(cr, c2.x, c2.y, c1.x, c1.y, side.x, side.y);
+    };
     cairo_new_path(cr);
-    cairo_move_to(cr, kAxis - torso(790), 790);
-    for (double y = 790; y >= 560; y -= 10) cairo_line_to(cr, kAxis - torso(y), y);
-    for (double y = 560; y <= 790; y += 10) cairo_line_to(cr, kAxis + torso(y), y);
+    cairo_move_to(cr, kAxis - kNeckW, neckY);
+    slope(-1, false);
+    for (double y = shoulderY - 10; y >= 560; y -= 10) cairo_line_to(cr, kAxis - torso(y), y);
+    for (double y = 560; y <= shoulderY - 10; y += 10) cairo_line_to(cr, kAxis + torso(y), y);
+    cairo_line_to(cr, kAxis + torso(shoulderY), shoulderY);
+    slope(1, true);
     cairo_close_path(cr);
     skinFill(cr, {kAxis - 40, 0}, {kAxis + 44, 0});
     cairo_fill(cr);
     for (double sg : {-1.0, 1.0}) {
-        cairo_move_to(cr, kAxis + sg * torso(776), 776);
-        for (double y = 770; y >= 560; y -= 6) cairo_line_to(cr, kAxis + sg * torso(y), y);
+        cairo_move_to(cr, kAxis + sg * kNeckW, neckY);
+        slope(sg, false);
+        for (double y = shoulderY - 6; y >= 560; y -= 6) cairo_line_to(cr, kAxis + sg * torso(y), y);
     }
     setColor(cr, withAlpha(st::kOutline, 0.9));
     cairo_set_line_width(cr, lw(1.6 / 0.6));
@@ -122,11 +136,18 @@ void drawFigure(cairo_t* cr) {
         cairo_new_path(cr);
         limb(cr, sh, el, wr, 11, 8, 6.5);
         cairo_stroke(cr);
+        // the outer curve of the shoulder (the torso's line draws the inner one)
+        if (s)
+            cairo_arc(cr, sh.x, sh.y, 11, -0.35, M_PI / 2);
+        else
+            cairo_arc(cr, sh.x, sh.y, 11, M_PI / 2, M_PI + 0.35);
+        cairo_stroke(cr);
         ellipse(cr, hd.x, hd.y + 4, 9, 14);
         cairo_stroke(cr);
         // re-cover the inner lines of the arm
         cairo_new_path(cr);
         limb(cr, sh, el, wr, 10.2, 7.2, 5.7);
+        circle(cr, sh.x, sh.y, 10.2);
         skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
         cairo_fill(cr);
         ellipse(cr, hd.x, hd.y + 4, 8.2, 13.2);

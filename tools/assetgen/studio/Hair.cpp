@@ -318,7 +318,7 @@ void headPath(cairo_t* cr) {
     cairo_save(cr);
     cu::enterFace(cr, kGirl);
     cairo_new_sub_path(cr);
-    girl::headPath(cr);
+    cu::headPath(cr);
     cairo_close_path(cr);
     cairo_restore(cr);
 }

@@ -1,0 +1,66 @@
+// A second finger while one holds a tool: the spa follows the first finger only, so no tool is left on the
+// face when both fingers are lifted.
+#include "SpaFixture.h"
+#include "input/TouchDispatcher.h"
+
+using namespace spa_test;
+using engine::Vec2;
+
+namespace {
+
+class TwoFingers : public SpaTest {
+protected:
+    static void down2(Vec2 p) {
+        engine::TouchDispatcher::instance().queueTouchBegan(1, px(p));
+        frames(1);
+    }
+    static void move2(Vec2 p) {
+        engine::TouchDispatcher::instance().queueTouchMoved(1, px(p));
+        frames(1);
+    }
+    static void up2(Vec2 p) {
+        engine::TouchDispatcher::instance().queueTouchEnded(1, px(p));
+        frames(1);
+    }
+};
+
+TEST_F(TwoFingers, TheFirstToolIsPutBackWhateverTheSecondFingerTouches) {
+    struct Case {
+        const char* name;
+        int page;
+        const char* tool;  // the first finger's tool
+        Vec2 first, second;
+    };
+    const Case cases[] = {
+        {"soap, then the shower", 1, "soapTool", kSoapZone, kShowerZone},
+        {"plucker, then the tweezers", 3, "plucker", {390, 220}, {644, 222}},
+        {"face brush, then the face soap", 5, "faceBrush", {624, 228}, {270, 260}},
+    };
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toPage(c.page);
+        down(c.first);
+        move({400, 600});
+        const Vec2 held = node(c.tool)->position();
+        ASSERT_LT(held.x, 1000.0f);
+        down2(c.second);
+        move2({450, 650});
+        move({420, 600});
+        up2({450, 650});
+        up({420, 600});
+        EXPECT_GE(node(c.tool)->position().x, 50000.0f) << "left on the face";
+        EXPECT_EQ(spa->held(), 0);
+        EXPECT_FALSE(game::punch);
+        EXPECT_FALSE(game::soap_m_par);
+        EXPECT_FALSE(game::Shower_n_Move);
+        // The tool is picked again.
+        down(c.first);
+        move({400, 600});
+        EXPECT_LT(node(c.tool)->position().x, 1000.0f);
+        up({400, 600});
+        advance(0.5);
+    }
+}
+
+}  // namespace
