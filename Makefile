@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness clean
+.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean
 SHELL := /bin/bash
 
 all: build
@@ -37,10 +37,18 @@ test: build build-asan
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# Every benchmark, then the performance table (bench/table.txt: one row a figure, with its goal). Mesa's
+# software GL draws with a fixed number of threads, so the figures do not follow the machine's load.
+BENCH_GL_THREADS ?= 4
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j$(JOBS)
-	@for b in build-bench/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b; done
+	@rm -rf build-bench/results && mkdir -p build-bench/results
+	@for b in build-bench/bench/bench_*; do echo "== $$b"; \
+	  LP_NUM_THREADS=$(BENCH_GL_THREADS) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b \
+	    --benchmark_out=build-bench/results/$$(basename $$b | sed 's/^bench_//').json --benchmark_out_format=json; done
+	@echo "== performance table (software GL: LP_NUM_THREADS=$(BENCH_GL_THREADS); load $$(cut -d' ' -f1-3 /proc/loadavg))"
+	@scripts/bench-table.sh build-bench/results bench/table.txt
 
 assets:
 	@scripts/deps.sh assets
@@ -77,6 +85,13 @@ fuzz: deps
 # Long random play under the sanitizers and every fuzz target (CI runs it after `make test`).
 robustness: build-asan
 	@scripts/robustness.sh
+
+# The long version: a million events over every core under the sanitizers, each fuzz target for ten minutes.
+# Prints the table of events, frames, scenes and peaks. SOAK_EVENTS and SOAK_FUZZ_SECONDS shorten it.
+SOAK_EVENTS ?= 1000000
+SOAK_FUZZ_SECONDS ?= 600
+soak: build-asan
+	@MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz

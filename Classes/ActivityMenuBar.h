@@ -57,6 +57,29 @@ public:
         std::string touchOnName, touchOffName, rearmName;
         std::function<void(float)> touchOn, touchOff, rearm;
     };
+    // The same from the scene's member functions, each timer with its name.
+    template <class Scene>
+    struct Members {
+        void (Scene::*settings)(engine::MenuItem*);
+        void (Scene::*menu)(engine::MenuItem*);
+        void (Scene::*sound)(engine::MenuItem*);
+        void (Scene::*share)(engine::MenuItem*);
+        const char* touchOnName;
+        void (Scene::*touchOn)(float);
+        const char* touchOffName;
+        void (Scene::*touchOff)(float);
+        const char* rearmName;
+        void (Scene::*rearm)(float);
+    };
+    template <class Scene>
+    static Handlers handlersOf(Scene* scene, const Members<Scene>& m) {
+        auto item = [scene](void (Scene::*f)(engine::MenuItem*)) {
+            return [scene, f](engine::MenuItem* i) { (scene->*f)(i); };
+        };
+        auto timer = [scene](void (Scene::*f)(float)) { return [scene, f](float dt) { (scene->*f)(dt); }; };
+        return {item(m.settings), item(m.menu), item(m.sound),    item(m.share),     m.touchOnName,
+                m.touchOffName,   m.rearmName,  timer(m.touchOn), timer(m.touchOff), timer(m.rearm)};
+    }
 
     // `barState` (1 folded, 2 fanned) and `flag` (busy, or ready per the layout) live in the scene or the
     // shared game state; the bar sets them to the folded, idle start.

@@ -312,19 +312,13 @@ void HairSalon::createStrands() {
 }
 
 void HairSalon::buildMenuBar() {
-    ActivityMenuBar::Handlers h;
-    h.settings = [this](MenuItem* i) { Setting(i); };
-    h.menu = [this](MenuItem* i) { Menu(i); };
-    h.sound = [this](MenuItem* i) { Sound(i); };
-    h.share = [this](MenuItem* i) { Share(i); };
-    h.touchOnName = "fun_settingTouchOn";
-    h.touchOffName = "fun_settingTouchOff";
-    h.rearmName = "spa_view_settimg";
-    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
-    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
-    h.rearm = [this](float dt) { spa_view_settimg(dt); };
+    const ActivityMenuBar::Members<HairSalon> handlers{
+        &HairSalon::Setting, &HairSalon::Menu, &HairSalon::Sound, &HairSalon::Share,
+        "fun_settingTouchOn", &HairSalon::fun_settingTouchOn,
+        "fun_settingTouchOff", &HairSalon::fun_settingTouchOff,
+        "spa_view_settimg", &HairSalon::spa_view_settimg};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::HairSalon), Menu_Open_Close,
-                                            settingBusy, std::move(h));
+                                            settingBusy, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 
     // The way on to the dress-up, in the corner opposite the bar.

@@ -364,19 +364,13 @@ Menu* HelloWorldScene::invisibleButton(const std::string& menuName, const std::s
 }
 
 void HelloWorldScene::buildMenuBar() {
-    ActivityMenuBar::Handlers h;
-    h.settings = [this](MenuItem* i) { Setting2(i); };
-    h.menu = [this](MenuItem* i) { Menu2(i); };
-    h.sound = [this](MenuItem* i) { Sound2(i); };
-    h.share = [this](MenuItem* i) { Share2(i); };
-    h.touchOnName = "fun_settingTouchOn2";
-    h.touchOffName = "fun_settingTouchOff2";
-    h.rearmName = "setting_var";
-    h.touchOn = [this](float dt) { fun_settingTouchOn2(dt); };
-    h.touchOff = [this](float dt) { fun_settingTouchOff2(dt); };
-    h.rearm = [this](float dt) { setting_var(dt); };
+    const ActivityMenuBar::Members<HelloWorldScene> handlers{
+        &HelloWorldScene::Setting2, &HelloWorldScene::Menu2, &HelloWorldScene::Sound2, &HelloWorldScene::Share2,
+        "fun_settingTouchOn2", &HelloWorldScene::fun_settingTouchOn2,
+        "fun_settingTouchOff2", &HelloWorldScene::fun_settingTouchOff2,
+        "setting_var", &HelloWorldScene::setting_var};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::DressUp), game::Menu_Open_Close2,
-                                            settingBusy, std::move(h));
+                                            settingBusy, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 }
 
@@ -566,6 +560,14 @@ void HelloWorldScene::set_key_pad_enable(float) { setKeypadEnabled(true); }
 // ---- leaving -----------------------------------------------------------------------------------------
 
 void HelloWorldScene::keyBackClicked() { Director::instance().replaceScene(Level_screen::scene()); }
+
+// The re-arms of the request line and the compliment die with the scene's timers; left unarmed, the
+// wardrobe would stay silent for the rest of the run.
+void HelloWorldScene::onExit() {
+    game::sound_var = true;
+    game::overlap_sound = true;
+    Layer::onExit();
+}
 
 void HelloWorldScene::Next3(MenuItem*) {
     PellSound::playEffect(files::kTap);

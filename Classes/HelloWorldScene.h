@@ -46,6 +46,7 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void keyBackClicked() override;
+    void onExit() override;
 
     // The wardrobe.
     void changeitem(engine::MenuItem* item);

@@ -588,19 +588,13 @@ void Make_up::set_key_pad_enable(float) { setKeypadEnabled(true); }
 // ---- the menu bar and the Next button -------------------------------------------------------------
 
 void Make_up::buildMenuBar() {
-    ActivityMenuBar::Handlers h;
-    h.settings = [this](MenuItem* i) { Setting3(i); };
-    h.menu = [this](MenuItem* i) { Menu3(i); };
-    h.sound = [this](MenuItem* i) { Sound3(i); };
-    h.share = [this](MenuItem* i) { Share3(i); };
-    h.touchOnName = "fun_settingTouchOn";
-    h.touchOffName = "fun_settingTouchOff";
-    h.rearmName = "setting_for_var";
-    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
-    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
-    h.rearm = [this](float dt) { setting_for_var(dt); };
+    const ActivityMenuBar::Members<Make_up> handlers{
+        &Make_up::Setting3, &Make_up::Menu3, &Make_up::Sound3, &Make_up::Share3,
+        "fun_settingTouchOn", &Make_up::fun_settingTouchOn,
+        "fun_settingTouchOff", &Make_up::fun_settingTouchOff,
+        "setting_for_var", &Make_up::setting_for_var};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Makeup), game::Menu_Open_Close3,
-                                            game::setting_var, std::move(h));
+                                            game::setting_var, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 }
 

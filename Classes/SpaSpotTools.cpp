@@ -183,6 +183,7 @@ void Spa_View::pickPage5Tool() {
         detachScroller();
     };
     if (contains(brushGrabZone, touchPoint) && !game::punch) {
+        endHop(icon(19));
         pickSpotTool(8, game::punch);
         tapSound();
         putBackBrushSpots();
@@ -198,6 +199,7 @@ void Spa_View::pickPage5Tool() {
         playOnce(game::last_tool_2, "Need to get ready.mp3");
         tapSound();
     } else if (contains(icon(17), touchPoint) && !game::soap_m_par) {
+        endHop(icon(17));
         pickSpotTool(9, game::soap_m_par);
         putBackBrushSpots();
     }

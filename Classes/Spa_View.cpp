@@ -355,19 +355,13 @@ void Spa_View::createPages() {
 }
 
 void Spa_View::buildMenuBar() {
-    ActivityMenuBar::Handlers h;
-    h.settings = [this](MenuItem* i) { Setting(i); };
-    h.menu = [this](MenuItem* i) { Menu(i); };
-    h.sound = [this](MenuItem* i) { Sound(i); };
-    h.share = [this](MenuItem* i) { Share(i); };
-    h.touchOnName = "fun_settingTouchOn";
-    h.touchOffName = "fun_settingTouchOff";
-    h.rearmName = "spa_view_settimg";
-    h.touchOn = [this](float dt) { fun_settingTouchOn(dt); };
-    h.touchOff = [this](float dt) { fun_settingTouchOff(dt); };
-    h.rearm = [this](float dt) { spa_view_settimg(dt); };
+    const ActivityMenuBar::Members<Spa_View> handlers{
+        &Spa_View::Setting, &Spa_View::Menu, &Spa_View::Sound, &Spa_View::Share,
+        "fun_settingTouchOn", &Spa_View::fun_settingTouchOn,
+        "fun_settingTouchOff", &Spa_View::fun_settingTouchOff,
+        "spa_view_settimg", &Spa_View::spa_view_settimg};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Spa), game::Menu_Open_Close,
-                                            game::setting_var1, std::move(h));
+                                            game::setting_var1, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 }
 
@@ -451,6 +445,8 @@ void Spa_View::reopenEyes() {
 void Spa_View::park(Node* n) { n->setPosition(kParked); }
 
 void Spa_View::hop(Node* n, float height, int jumps) { n->runAction(JumpBy::create(1.0f, {0, 0}, height, jumps)); }
+
+void Spa_View::endHop(Node* n) { n->stopAllActions(); }
 
 bool Spa_View::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
 
@@ -595,6 +591,7 @@ void Spa_View::touchBegan(Vec2 p) {
         case 1:
             if (contains(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
             if (contains(soapGrabZone, touchPoint)) {
+                endHop(toolIcons[2]);
                 stopBlink();
                 detachScroller();
                 tapSound();
@@ -617,6 +614,7 @@ void Spa_View::touchBegan(Vec2 p) {
                 tapSound();
             }
             if (contains(toolIcons[5], touchPoint)) {
+                endHop(toolIcons[5]);
                 stopBlink();
                 detachScroller();
                 lastPoint = touchPoint;
@@ -635,6 +633,7 @@ void Spa_View::touchBegan(Vec2 p) {
                 }
             }
             if (contains(toolIcons[11], touchPoint)) {
+                endHop(toolIcons[11]);
                 stopBlink();
                 lastPoint = touchPoint;
                 maskLaid = false;
@@ -931,11 +930,13 @@ void Spa_View::onExit() {
     if (showerLoopId) PellSound::stopEffect(showerLoopId);
     showerLoopId = 0;
     if (faceSoundOn) startFaceSound(0);
-    game::Shower_n_Move = false;
-    game::punch = false;
-    game::soap_m_par = false;
-    game::lemon_apply1 = true;
-    game::lemon_apply2 = 1;
+    if (followedTouch != kNoTouch) {
+        game::Shower_n_Move = false;
+        game::punch = false;
+        game::soap_m_par = false;
+        game::lemon_apply1 = true;
+        game::lemon_apply2 = 1;
+    }
     if (game::Main_ScrollLayer && game::Main_ScrollLayer->parent() == this) game::Main_ScrollLayer = nullptr;
     Layer::onExit();
 }

@@ -90,6 +90,8 @@ public:
     static void park(engine::Node* n);
     // A hop in place: jump-by of 1 s, no displacement.
     static void hop(engine::Node* n, float height, int jumps);
+    // A picked tool's icon leaves its place at once: a hop still running would hold it there.
+    static void endHop(engine::Node* n);
     static bool idle(const engine::Node* n);
     // Where icon n lies on its page at entry.
     static engine::Vec2 iconHome(int n);

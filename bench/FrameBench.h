@@ -62,8 +62,12 @@ struct OffscreenWindow {
         window = nullptr;
     }
     ~OffscreenWindow() { close(); }
+    // When the last sync began: what came before it in a frame is the engine's own work (timers, actions,
+    // input, the tree walk and its quads handed to SDL), what follows is drawing.
+    std::chrono::steady_clock::time_point syncStarted;
     // The frame is finished when its pixels can be read.
     void sync() {
+        syncStarted = std::chrono::steady_clock::now();
         renderer->present();
         uint32_t px;
         SDL_Rect one{0, 0, 1, 1};
@@ -127,20 +131,29 @@ void compareWithRaw(benchmark::State& state, OffscreenWindow& w, RawFrame& raw, 
         raw.draw(w);
     }
     int calls = 0;
+    size_t quads = 0;
+    for (const auto& c : raw.calls) quads += c.indices.size() / 6;
     for (auto _ : state) {
-        std::vector<double> engineMs, rawMs;
+        std::vector<double> engineMs, rawMs, ownMs;
         for (int i = 0; i < frames; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
             engineMs.push_back(timed(engineFrame));
+            ownMs.push_back(std::chrono::duration<double, std::milli>(w.syncStarted - t0).count());
             calls = w.renderer->drawCalls();
             rawMs.push_back(timed([&] { raw.draw(w); }));
         }
-        const double e = median(engineMs), r = median(rawMs);
+        const double e = median(engineMs), r = median(rawMs), own = median(ownMs);
         state.SetIterationTime(e / 1000);
         state.counters["engine_median_ms"] = e;
         state.counters["raw_median_ms"] = r;
         state.counters["ratio"] = r > 0 ? e / r : 0;
         state.counters["draw_calls"] = calls;
         state.counters["raw_calls"] = double(raw.calls.size());
+        // The engine's own share of the frame, which drawing cannot hide: at most a tenth of the raw draw.
+        state.counters["engine_work_us"] = own * 1000;
+        state.counters["engine_share_pct"] = r > 0 ? 100 * own / r : 0;
+        state.counters["quads"] = double(quads);
+        state.counters["ns_per_quad"] = quads ? own * 1e6 / double(quads) : 0;
     }
 }
 

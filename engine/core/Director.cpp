@@ -1,5 +1,6 @@
 #include "core/Director.h"
 
+#include <chrono>
 #include <mutex>
 
 #include "core/Renderer.h"
@@ -62,8 +63,10 @@ void Director::switchTo(std::unique_ptr<Scene> s) {
         running_->onExit();
         running_->cleanup();
         releaseLater(std::move(running_));
+        sceneInGraveyard_ = true;
     }
     running_ = std::move(s);
+    ++sceneSerial_;
     if (input_) input_->sceneChanged();
     running_->onEnter();
     trace("scene", Json::object({{"class", running_->sceneClass()}}));
@@ -74,6 +77,7 @@ void Director::finishTransition() {
     if (running_) running_->setPositionX(0);
     outgoing_->cleanup();
     releaseLater(std::move(outgoing_));
+    sceneInGraveyard_ = true;
 }
 
 void Director::mainLoop(float dt) {
@@ -82,6 +86,7 @@ void Director::mainLoop(float dt) {
     Trace::instance().setTime(time_);
     runPosted();
     if (!animating_) return;  // in the background nothing advances
+    const auto started = std::chrono::steady_clock::now();
     ++frameCount_;
     scheduler_.beginFrame(frameCount_);
     applyPendingScene();
@@ -99,6 +104,11 @@ void Director::mainLoop(float dt) {
     }
     if (renderer_) drawScene(*renderer_);
     releasePending();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (ms > worstFrameMs_) {
+        worstFrameMs_ = ms;
+        worstFrame_ = frameCount_;
+    }
 }
 
 void Director::drawScene(Renderer& r) {
@@ -117,6 +127,10 @@ void Director::releasePending() {
         std::vector<std::unique_ptr<Node>> batch;
         batch.swap(graveyard_);
         batch.clear();
+    }
+    if (sceneInGraveyard_) {
+        sceneInGraveyard_ = false;
+        if (sceneReleased_) sceneReleased_(sceneSerial_);
     }
 }
 
@@ -156,6 +170,8 @@ void Director::reset() {
     time_ = 0;
     frameCount_ = 0;
     lastDt_ = 0;
+    worstFrameMs_ = 0;
+    worstFrame_ = 0;
     Trace::instance().setTime(0);
 }
 

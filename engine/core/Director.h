@@ -56,6 +56,9 @@ public:
     void drawScene(Renderer& r);
 
     double time() const { return time_; }
+    // The longest frame so far in wall-clock time (input, timers, actions, drawing), and its number.
+    double worstFrameMs() const { return worstFrameMs_; }
+    uint64_t worstFrame() const { return worstFrame_; }
     uint64_t frameCount() const { return frameCount_; }
     float lastDelta() const { return lastDt_; }
 
@@ -65,6 +68,12 @@ public:
     Renderer* renderer() const { return renderer_; }
     void setInputSource(InputSource* in) { input_ = in; }
     InputSource* inputSource() const { return input_; }
+
+    // Counts the scenes that have started running; 0 before the first.
+    uint64_t sceneSerial() const { return sceneSerial_; }
+    // Called at the end of the frame in which a scene was destroyed, with the serial of the one running now
+    // (caches drop what no running scene uses).
+    void setSceneReleasedHook(std::function<void(uint64_t)> fn) { sceneReleased_ = std::move(fn); }
 
     // Nodes taken out of the tree are destroyed here at the end of the frame.
     void releaseLater(std::unique_ptr<Node> n);
@@ -94,11 +103,16 @@ private:
     double time_ = 0;
     uint64_t frameCount_ = 0;
     float lastDt_ = 0;
+    double worstFrameMs_ = 0;
+    uint64_t worstFrame_ = 0;
     Scheduler scheduler_;
     ActionManager actions_;
     Renderer* renderer_ = nullptr;
     InputSource* input_ = nullptr;
     std::vector<std::unique_ptr<Node>> graveyard_;
+    uint64_t sceneSerial_ = 0;
+    bool sceneInGraveyard_ = false;
+    std::function<void(uint64_t)> sceneReleased_;
     std::vector<std::function<void()>> posted_;
 };
 

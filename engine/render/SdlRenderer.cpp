@@ -162,8 +162,24 @@ SDL_BlendMode SdlRenderer::fallbackBlendMode(BlendFunc f) {
     return SDL_BLENDMODE_BLEND;
 }
 
+namespace {
+// Wholly outside the canvas: parked particle systems and hit zones draw nothing. NaN corners are kept, for
+// the clamping below to deal with.
+bool outsideCanvas(const Quad& q, Size canvas) {
+    float minX = q.v[0].x, maxX = minX, minY = q.v[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, q.v[i].x);
+        maxX = std::max(maxX, q.v[i].x);
+        minY = std::min(minY, q.v[i].y);
+        maxY = std::max(maxY, q.v[i].y);
+    }
+    return maxX < 0 || minX > canvas.width || maxY < 0 || minY > canvas.height;
+}
+}  // namespace
+
 void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) {
     if (!r_ || count == 0) return;
+    if (texture && texture->isTransparent()) return;  // nothing to show, and no GPU copy of it
     if (verts_.empty() || texture != batchTex_ || !(blend == batchBlend_)) {
         flush();
         batchTex_ = texture;
@@ -172,10 +188,12 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad*
     const size_t base = verts_.size();
     verts_.resize(base + count * 4);
     SDL_Vertex* out = verts_.data() + base;
+    size_t kept = 0;
     for (size_t q = 0; q < count; ++q) {
+        if (outsideCanvas(quads[q], canvas_)) continue;
         for (int i = 0; i < 4; ++i) {
             const Vertex& v = quads[q].v[i];
-            SDL_Vertex& o = out[q * 4 + size_t(i)];
+            SDL_Vertex& o = out[kept * 4 + size_t(i)];
             o.position = toPixels(v.x, v.y);
             // A scene scaled out of all proportion need not look right, but SDL's software rasteriser
             // must not see coordinates it overflows on.
@@ -189,7 +207,9 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad*
                           : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
             o.tex_coord = SDL_FPoint{v.u, v.v};
         }
+        ++kept;
     }
+    verts_.resize(base + kept * 4);
 }
 
 void SdlRenderer::flush() {

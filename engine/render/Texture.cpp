@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
+#include <map>
 #include <unordered_set>
 
 namespace engine {
@@ -73,7 +78,115 @@ void unpremultiply(uint8_t* rgba, size_t pixels) {
 
 Texture::Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) { live().insert(this); }
 
+// ---- deferred decoding --------------------------------------------------------------------------
+
+struct Texture::Job {
+    std::vector<unsigned char> bytes;
+    SDL_Surface* result = nullptr;
+    bool done = false;
+    std::mutex m;
+    std::condition_variable cv;
+};
+
+namespace {
+void (*g_brokenHandler)(const std::string&) = nullptr;
+
+// A few threads that decode pictures; never stopped (blocked threads end with the process).
+class DecodePool {
+public:
+    static DecodePool& instance() {
+        static auto* pool = new DecodePool;
+        return *pool;
+    }
+    void submit(std::shared_ptr<Texture::Job> job) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            queue_.push_back(std::move(job));
+        }
+        cv_.notify_one();
+    }
+
+private:
+    DecodePool() {
+        IMG_Init(IMG_INIT_PNG);  // the decoder's library is loaded here, not by racing workers
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) std::thread([this] { work(); }).detach();
+    }
+    void work() {
+        for (;;) {
+            std::shared_ptr<Texture::Job> job;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                cv_.wait(lock, [this] { return !queue_.empty(); });
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            SDL_Surface* s = decodeForJob(job->bytes);
+            {
+                std::lock_guard<std::mutex> lock(job->m);
+                job->result = s;
+                job->done = true;
+                job->bytes.clear();
+                job->bytes.shrink_to_fit();
+            }
+            job->cv.notify_all();
+        }
+    }
+    static SDL_Surface* decodeForJob(const std::vector<unsigned char>& bytes);
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<Texture::Job>> queue_;
+};
+}  // namespace
+
+static bool whollyTransparentSurface(const SDL_Surface* s);
+
+void Texture::setBrokenHandler(void (*handler)(const std::string&)) { g_brokenHandler = handler; }
+
+void Texture::settle() const {
+    if (!pending_) return;
+    std::shared_ptr<Job> job = std::move(pending_);
+    pending_.reset();
+    SDL_Surface* s = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(job->m);
+        job->cv.wait(lock, [&] { return job->done; });
+        s = job->result;
+        job->result = nullptr;
+    }
+    if (s && (s->w != w_ || s->h != h_)) {  // not what its header said
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (!s) {
+        broken_ = true;
+        if (g_brokenHandler) g_brokenHandler(name_);
+    } else if (whollyTransparentSurface(s)) {
+        transparent_ = true;
+        SDL_FreeSurface(s);
+    } else {
+        surface_ = s;
+    }
+}
+
+SDL_Surface* Texture::surface() const {
+    settle();
+    return surface_;
+}
+
+bool Texture::isTransparent() const {
+    settle();
+    return transparent_ || broken_;
+}
+
 Texture::~Texture() {
+    if (pending_) {  // nobody needs the pixels any more: only the worker's result is freed
+        std::unique_lock<std::mutex> lock(pending_->m);
+        pending_->cv.wait(lock, [&] { return pending_->done; });
+        if (pending_->result) SDL_FreeSurface(pending_->result);
+        pending_->result = nullptr;
+    }
     live().erase(this);
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     if (surface_) SDL_FreeSurface(surface_);
@@ -81,43 +194,147 @@ Texture::~Texture() {
 
 size_t Texture::liveCount() { return live().size(); }
 
-std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
+namespace {
+std::map<std::string, size_t>& shown() {
+    static auto* s = new std::map<std::string, size_t>;
+    return *s;
+}
+}  // namespace
+
+size_t Texture::shownCount() { return shown().size(); }
+size_t Texture::shownBytes() {
+    size_t n = 0;
+    for (const auto& [name, bytes] : shown()) n += bytes;
+    return n;
+}
+
+namespace {
+// A picture of a sane size in RGBA byte order, or null; takes `s` over.
+SDL_Surface* toRgba(SDL_Surface* s) {
     if (!s) return nullptr;
-    if (s->w <= 0 || s->h <= 0 || s->w > kMaxSide || s->h > kMaxSide) {
+    if (s->w <= 0 || s->h <= 0 || s->w > Texture::kMaxSide || s->h > Texture::kMaxSide) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s
                                                                      : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba != s) SDL_FreeSurface(s);
-    if (!rgba) return nullptr;
-    premultiply(rgba);
-    std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
-    t->surface_ = rgba;
-    return t;
+    return rgba;
 }
 
-std::unique_ptr<Texture> Texture::fromMemory(const void* data, size_t size, std::string name) {
+// Decoded and premultiplied.
+SDL_Surface* decode(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
-    if (!pngHeaderSane(static_cast<const unsigned char*>(data), size)) return nullptr;
+    if (!pngHeaderSane(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
-    return fromSurface(IMG_Load_RW(rw, 1), std::move(name));
+    SDL_Surface* rgba = toRgba(IMG_Load_RW(rw, 1));
+    if (rgba) premultiply(rgba);
+    return rgba;
 }
 
-std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string name) {
-    if (path.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return nullptr;
-    const Sint64 len = SDL_RWsize(rw);
+std::vector<unsigned char> readFile(const std::string& path) {
     std::vector<unsigned char> bytes;
+    if (path.empty()) return bytes;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return bytes;
+    const Sint64 len = SDL_RWsize(rw);
     if (len > 0 && static_cast<uint64_t>(len) <= kMaxFileBytes) {
         bytes.resize(static_cast<size_t>(len));
         if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
     }
     SDL_RWclose(rw);
-    if (bytes.empty()) return nullptr;
-    return fromMemory(bytes.data(), bytes.size(), std::move(name));
+    return bytes;
+}
+
+}  // namespace
+
+static bool whollyTransparentSurface(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[size_t(x) * 4 + 3] != 0) return false;
+    }
+    return true;
+}
+
+namespace {
+bool whollyTransparent(const SDL_Surface* s) { return whollyTransparentSurface(s); }
+}  // namespace
+
+SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) { return decode(bytes.data(), bytes.size()); }
+
+std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
+    SDL_Surface* rgba = toRgba(s);
+    if (!rgba) return nullptr;
+    std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
+    if (whollyTransparent(rgba)) {  // an invisible hit area: its size is all it needs
+        t->transparent_ = true;
+        SDL_FreeSurface(rgba);
+    } else {
+        t->surface_ = rgba;
+    }
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromMemory(const void* data, size_t size, std::string name) {
+    auto t = fromSurface(decode(static_cast<const unsigned char*>(data), size), std::move(name));
+    if (t && !t->transparent_) t->bytes_.assign(static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string name) {
+    const std::vector<unsigned char> bytes = readFile(path);
+    auto t = fromSurface(decode(bytes.data(), bytes.size()), std::move(name));
+    if (t && !t->transparent_) t->path_ = path;
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std::string name) {
+    std::vector<unsigned char> bytes = readFile(path);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Anything but a PNG whose chunks are whole is judged now, as fromFile does.
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), sig, 8) != 0 || !pngHeaderSane(bytes.data(), bytes.size())) {
+        auto t = fromSurface(decode(bytes.data(), bytes.size()), std::move(name));
+        if (t && !t->transparent_) t->path_ = path;
+        return t;
+    }
+    const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
+    std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
+    t->path_ = path;
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    t->pending_ = job;
+    DecodePool::instance().submit(std::move(job));
+    return t;
+}
+
+bool Texture::decodeAgain() const {
+    settle();
+    if (surface_) return true;
+    if (transparent_ || broken_ || !canDecodeAgain()) return false;
+    SDL_Surface* s = bytes_.empty() ? [&] {
+        const std::vector<unsigned char> file = readFile(path_);
+        return decode(file.data(), file.size());
+    }()
+                                    : decode(bytes_.data(), bytes_.size());
+    // The file changed under us: what was measured stays, a picture of another size is not used.
+    if (s && (s->w != w_ || s->h != h_)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    surface_ = s;
+    return s != nullptr;
+}
+
+size_t Texture::decodedBytes() const {
+    settle();
+    return surface_ ? size_t(surface_->h) * size_t(surface_->pitch) : 0; }
+
+size_t Texture::liveDecodedBytes() {
+    size_t n = 0;
+    for (const Texture* t : live()) n += t->decodedBytes();
+    return n;
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(int w, int h, const uint8_t* rgba, std::string name) {
@@ -127,6 +344,7 @@ std::unique_ptr<Texture> Texture::fromPixels(int w, int h, const uint8_t* rgba, 
     for (int y = 0; y < h; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), rgba + size_t(y) * size_t(w) * 4,
                     size_t(w) * 4);
+    premultiply(s);
     return fromSurface(s, std::move(name));
 }
 
@@ -140,7 +358,7 @@ std::unique_ptr<Texture> Texture::wrapTarget(SDL_Renderer* renderer, SDL_Texture
 }
 
 Color4B Texture::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || !decodeAgain()) return {0, 0, 0, 0};
     const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch) + size_t(x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
@@ -149,9 +367,10 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     if (!renderer) return nullptr;
     for (auto& [r, t] : gpu_)
         if (r == renderer) return t;
-    if (!surface_) return nullptr;  // a render target of another renderer
+    // Nothing to draw, a render target of another renderer, or a file gone since.
+    if (isTransparent() || targetOwner_ || !decodeAgain()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
-    if (!t) return nullptr;
+    if (!t) return nullptr;  // the pixels stay for the next try
     if (straight) {
         std::vector<uint8_t> px(size_t(w_) * size_t(h_) * 4);
         for (int y = 0; y < h_; ++y)
@@ -165,6 +384,12 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
+    shown()[name_] = size_t(w_) * size_t(h_) * 4;
+    // Uploaded: the GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
+    if (canDecodeAgain()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     return t;
 }
 

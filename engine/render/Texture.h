@@ -1,7 +1,9 @@
 #pragma once
-// A decoded picture. The pixels are kept in memory (RGBA byte order) so a texture can be made without any
-// renderer and uploaded again after the host loses its graphics state; the GPU copy is created lazily, once
-// per SDL renderer that draws it.
+// A picture. It is decoded (RGBA byte order) when loaded, so its size is known and broken files are found at
+// once; the GPU copy is created lazily, once per SDL renderer that draws it, and then the decoded copy is
+// dropped: a picture that can be read again (a file, bytes in memory) is decoded again when a renderer needs
+// it after the host lost its graphics state, or another renderer draws it. A wholly transparent picture
+// keeps only its size: it has nothing to draw.
 //
 // Pixels are premultiplied by their alpha when decoded: PNGs store transparent pixels black (or any
 // colour), and a filtered draw at any scale but 1 would mix that colour into every edge. Render targets
@@ -37,6 +39,13 @@ public:
     // Null when the data is missing, not a picture, or of an absurd size. Nothing is traced here: the
     // cache and the callers decide what the player and the developer see.
     static std::unique_ptr<Texture> fromFile(const std::string& path, std::string name);
+    // The same, but a PNG whose chunks are whole is decoded on a worker thread: its size comes from its
+    // header at once, its pixels when first needed (drawn, read or measured), so a scene that asks for many
+    // pictures in a row has them decoded side by side. A picture that then fails to decode draws nothing
+    // and is reported through the broken-picture handler.
+    static std::unique_ptr<Texture> fromFileDeferred(const std::string& path, std::string name);
+    // Told (on the thread that needed the pixels) of a picture whose deferred decode failed.
+    static void setBrokenHandler(void (*handler)(const std::string& name));
     static std::unique_ptr<Texture> fromMemory(const void* data, size_t size, std::string name);
     // `rgba` holds w * h * 4 bytes, rows top to bottom, straight alpha (premultiplied here, like a file).
     static std::unique_ptr<Texture> fromPixels(int w, int h, const uint8_t* rgba, std::string name);
@@ -48,9 +57,22 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     Size size() const { return {static_cast<float>(w_), static_cast<float>(h_)}; }
-    // The decoded pixels (SDL_PIXELFORMAT_RGBA32, premultiplied); null for render targets.
-    SDL_Surface* surface() const { return surface_; }
-    Color4B pixel(int x, int y) const;  // premultiplied, top-left origin; transparent black outside or without pixels
+    // The decoded pixels (SDL_PIXELFORMAT_RGBA32, premultiplied) while they are held; null for render
+    // targets, transparent pictures and pictures already uploaded.
+    SDL_Surface* surface() const;
+    // Premultiplied, top-left origin; transparent black outside or without pixels. Decodes again when the
+    // pixels are dropped.
+    Color4B pixel(int x, int y) const;
+    // Every pixel fully transparent (or the picture turned out broken): no GPU copy is ever made.
+    bool isTransparent() const;
+    // Known to have failed a deferred decode (does not wait for one still running).
+    bool isKnownBroken() const { return broken_; }
+    // Bytes of decoded pixels held now, by this texture and by all of them.
+    size_t decodedBytes() const;
+    static size_t liveDecodedBytes();
+    // Pictures drawn so far (uploaded at least once), and their decoded size: what the game has shown.
+    static size_t shownCount();
+    static size_t shownBytes();
 
     // The GPU copy for `renderer`, made on first use; null when it cannot be made. `straight`: a renderer
     // without premultiplied blending gets the pixels divided by their alpha again.
@@ -69,13 +91,25 @@ public:
 
     static size_t liveCount();
 
+    struct Job;  // a deferred decode, shared with the worker that runs it
+
 private:
     Texture(std::string name, int w, int h);
     static std::unique_ptr<Texture> fromSurface(SDL_Surface* s, std::string name);
+    // The pixels again from where they came from; false when they cannot be (raw pixels are never dropped).
+    bool decodeAgain() const;
+    bool canDecodeAgain() const { return !path_.empty() || !bytes_.empty(); }
+    // Takes over the result of a deferred decode, waiting for it if it still runs.
+    void settle() const;
 
     std::string name_;
     int w_ = 0, h_ = 0;
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    std::string path_;                  // a file of the resources folder
+    std::vector<unsigned char> bytes_;  // or the encoded picture itself (embedded pictures are small)
+    mutable bool transparent_ = false;
+    mutable bool broken_ = false;
+    mutable std::shared_ptr<Job> pending_;
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> gpu_;
     int users_ = 0;

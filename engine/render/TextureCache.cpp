@@ -1,5 +1,6 @@
 #include "render/TextureCache.h"
 
+#include "core/Director.h"
 #include "core/Log.h"
 #include "core/Trace.h"
 #include "platform/Platform.h"
@@ -8,13 +9,26 @@ namespace engine {
 
 // Never destroyed: sprites still alive at exit (in other statics) keep pointers into it.
 TextureCache& TextureCache::instance() {
-    static auto* c = new TextureCache;
+    static auto* c = [] {
+        auto* cache = new TextureCache;
+        Director::instance().setSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
+        Texture::setBrokenHandler([](const std::string& file) {
+            trace("missing_asset", Json::object({{"file", file}}));
+            log("texture: \"%s\" does not decode", file.c_str());
+        });
+        return cache;
+    }();
     return *c;
+}
+
+Texture* TextureCache::touch(Entry& e) const {
+    e.askedInScene = Director::instance().sceneSerial();
+    return e.texture.get();
 }
 
 Texture* TextureCache::find(const std::string& key) const {
     auto it = textures_.find(key);
-    return it == textures_.end() ? nullptr : it->second.get();
+    return it == textures_.end() ? nullptr : touch(const_cast<Entry&>(it->second));
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
@@ -25,47 +39,60 @@ Texture* TextureCache::addImage(const std::string& file) {
         trace("missing_asset", Json::object({{"file", file}}));
         return nullptr;
     }
-    auto tex = Texture::fromFile(platform::resourcePath(file), file);
+    auto tex = Texture::fromFileDeferred(platform::resourcePath(file), file);
     if (!tex) {
         failed_.insert(file);
         trace("missing_asset", Json::object({{"file", file}}));
         log("texture: cannot load \"%s\" from %s", file.c_str(), platform::resourceDir().c_str());
         return nullptr;
     }
-    Texture* raw = tex.get();
-    textures_[file] = std::move(tex);
-    return raw;
+    Entry& e = textures_[file];
+    e.texture = std::move(tex);
+    return touch(e);
 }
 
 Texture* TextureCache::addImageData(const std::string& key, const void* data, size_t size) {
     if (Texture* t = find(key)) return t;
     auto tex = Texture::fromMemory(data, size, key);
     if (!tex) return nullptr;
-    Texture* raw = tex.get();
-    textures_[key] = std::move(tex);
-    return raw;
+    Entry& e = textures_[key];
+    e.texture = std::move(tex);
+    return touch(e);
 }
 
 Texture* TextureCache::addPixels(const std::string& key, int w, int h, const uint8_t* rgba) {
     auto it = textures_.find(key);
-    if (it != textures_.end() && it->second->users() > 0) return it->second.get();
+    if (it != textures_.end() && it->second.texture->users() > 0) return touch(it->second);
     auto tex = Texture::fromPixels(w, h, rgba, key);
     if (!tex) return nullptr;
-    Texture* raw = tex.get();
-    textures_[key] = std::move(tex);
-    return raw;
+    Entry& e = textures_[key];
+    e.texture = std::move(tex);
+    return touch(e);
 }
 
 void TextureCache::reloadAll() {
     failed_.clear();  // a new surface is a fresh start: broken files are tried again
-    for (auto& [name, t] : textures_) t->releaseGpuCopies();
+    for (auto& [name, e] : textures_) e.texture->releaseGpuCopies();
 }
 
 size_t TextureCache::removeUnused() {
     failed_.clear();
     size_t n = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->users() == 0) {
+        if (it->second.texture->users() == 0) {
+            it = textures_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+size_t TextureCache::purgeAfterScene(uint64_t sceneSerial) {
+    size_t n = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.texture->users() == 0 && it->second.askedInScene + 1 < sceneSerial) {
             it = textures_.erase(it);
             ++n;
         } else {

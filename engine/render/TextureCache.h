@@ -1,6 +1,7 @@
 #pragma once
-// Decoded pictures by file name. Sprites and batches hold raw pointers and count themselves as users, so a
-// texture stays while anything shows it; unused ones go on removeUnused (or never, in a normal run).
+// Pictures by file name. Sprites and batches hold raw pointers and count themselves as users, so a texture
+// stays while anything shows it. Once a scene is gone its pictures go too (see purgeAfterScene); unused ones
+// also go on removeUnused.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -29,13 +30,22 @@ public:
     void reloadAll();
     // Drops textures nothing uses; returns how many went.
     size_t removeUnused();
+    // A scene was released (the director calls it): drops the textures nothing uses that were last asked for
+    // before the previous scene started. A scene may keep a texture it asked for by plain pointer without
+    // showing it (a picture to swap in later); it is kept while that scene can still be running.
+    size_t purgeAfterScene(uint64_t sceneSerial);
     size_t size() const { return textures_.size(); }
     // Textures alive in the process: the cache's and render targets'.
     static size_t liveCount() { return Texture::liveCount(); }
 
 private:
     TextureCache() = default;
-    std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
+    struct Entry {
+        std::unique_ptr<Texture> texture;
+        uint64_t askedInScene = 0;  // the director's scene serial when last asked for
+    };
+    Texture* touch(Entry& e) const;
+    std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;  // files that did not load
 };
 

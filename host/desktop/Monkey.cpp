@@ -18,10 +18,12 @@
 #include "core/Director.h"
 #include "core/Node.h"
 #include "core/Trace.h"
+#include "input/MenuItem.h"
 #include "input/TouchDispatcher.h"
 #include "media/AudioEngine.h"
 #include "media/ParticleSystem.h"
 #include "render/SdlRenderer.h"
+#include "render/Sprite.h"
 #include "render/TextureCache.h"
 
 namespace desktop {
@@ -82,6 +84,37 @@ struct Target {
     engine::Rect layer;  // the same box without the scene's own transform, where most scenes hit-test
 };
 
+// The scenes before the activities: random play leads on from them.
+bool isFrontEnd(const std::string& sceneClass) {
+    return sceneClass.empty() || sceneClass == "SplashActivity" || sceneClass == "Main_Theam" ||
+           sceneClass == "Level_screen";
+}
+
+// A node a player would touch on purpose: a menu item, a touch receiver, or a picture the scene keeps as a
+// named member (tools, thumbnails, icons), shown and smaller than the canvas. Elements of one member array
+// ("toolSprites[3]") form one group, so 230 strands weigh as much as one button.
+bool isHandle(engine::Node* n, std::string& group) {
+    for (const engine::Node* p = n; p; p = p->parent())
+        if (!p->isVisible()) return false;
+    const engine::Size s = n->contentSize();
+    if (s.width * s.height * std::fabs(n->scaleX() * n->scaleY()) > 0.4f * 768 * 1024) return false;
+    std::string name = n->name();
+    if (const size_t bracket = name.find('['); bracket != std::string::npos) name.resize(bracket);
+    if (auto* item = dynamic_cast<engine::MenuItem*>(n)) {
+        if (!item->isEnabled()) return false;
+        group = name.empty() ? "menu item of " + (n->parent() ? n->parent()->name() : std::string()) : name;
+        return true;
+    }
+    if (auto* r = dynamic_cast<engine::TouchReceiver*>(n); r && engine::TouchDispatcher::instance().isTargeted(r)) {
+        group = name.empty() ? std::string("receiver ") + n->typeName() : name;
+        return true;
+    }
+    auto* sprite = dynamic_cast<engine::Sprite*>(n);
+    if (!sprite || !sprite->texture() || name.empty()) return false;
+    group = name;
+    return true;
+}
+
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& o) : opt_(o), rng_(o.seed), watchdog_(o.hangSeconds) {}
@@ -104,6 +137,9 @@ private:
 
     // --- where to touch -----------------------------------------------------------------------------
     engine::Vec2 pickPoint();
+    // On a handle of the running scene (near its middle); anywhere on a node when there is none.
+    engine::Vec2 pickHandle();
+    bool inActivity() const { return !isFrontEnd(currentScene_); }
     engine::Vec2 px(engine::Vec2 canvas) const;
     engine::Vec2 clampCanvas(engine::Vec2 p) const;
 
@@ -122,6 +158,7 @@ private:
     void scaleCallback();
     void adCallback(bool available);
     void wait();
+    void leadOn();
     std::string randomScaleText();
 
     const MonkeyOptions& opt_;
@@ -132,6 +169,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> ownRenderer_;
     engine::Renderer* directorRenderer_ = nullptr;
     std::vector<Target> targets_;
+    std::map<std::string, std::vector<size_t>> handles_;  // group -> indices into targets_
     bool inBackground_ = false;
     int backgroundEvents_ = 0;
     std::string currentScene_;
@@ -163,6 +201,7 @@ void Monkey::frame() {
 // The running scene's nodes with a box, for aiming; also the live particle systems and their particles.
 void Monkey::sampleTree() {
     targets_.clear();
+    handles_.clear();
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
     const engine::AffineTransform unscene = scene->nodeToParentTransform().inverse();
@@ -187,6 +226,10 @@ void Monkey::sampleTree() {
         };
         if (!finite(t.world)) continue;
         if (!finite(t.layer)) t.layer = t.world;
+        std::string group;
+        const bool onCanvas = t.world.intersectsRect(engine::Rect(0, 0, 768, 1024)) ||
+                              t.layer.intersectsRect(engine::Rect(0, 0, 768, 1024));
+        if (onCanvas && isHandle(n, group)) handles_[group].push_back(targets_.size());
         targets_.push_back(t);
     }
     report_.peakParticleSystems = std::max(report_.peakParticleSystems, systems);
@@ -220,6 +263,16 @@ engine::Vec2 Monkey::pickPoint() {
     return {uniformF(-32, 800), uniformF(-32, 1056)};
 }
 
+engine::Vec2 Monkey::pickHandle() {
+    if (handles_.empty()) return pickPoint();
+    auto group = handles_.begin();
+    std::advance(group, uniform(0, static_cast<int>(handles_.size()) - 1));
+    const auto& members = group->second;
+    const Target& t = targets_[members[static_cast<size_t>(uniform(0, static_cast<int>(members.size()) - 1))]];
+    const engine::Rect& r = chance(0.5) ? t.layer : t.world;
+    return clampCanvas({r.origin.x + r.size.width * uniformF(0.3f, 0.7f), r.origin.y + r.size.height * uniformF(0.3f, 0.7f)});
+}
+
 engine::Vec2 Monkey::px(engine::Vec2 canvas) const {
     return engine::Director::instance().convertToSurface(clampCanvas(canvas));
 }
@@ -232,7 +285,7 @@ std::string describe(engine::Vec2 p) {
 
 void Monkey::tap() {
     auto& in = engine::TouchDispatcher::instance();
-    const engine::Vec2 p = pickPoint();
+    const engine::Vec2 p = inActivity() && chance(0.6) ? pickHandle() : pickPoint();
     note("tap", describe(p));
     in.queueTouchBegan(0, px(p));
     frame();
@@ -242,7 +295,9 @@ void Monkey::tap() {
 
 void Monkey::drag() {
     auto& in = engine::TouchDispatcher::instance();
-    const engine::Vec2 a = pickPoint(), b = pickPoint();
+    const bool onHandle = inActivity() && !handles_.empty() && chance(0.8);
+    if (onHandle) ++report_.dragsOnHandles;
+    const engine::Vec2 a = onHandle ? pickHandle() : pickPoint(), b = pickPoint();
     const int steps = uniform(2, 40);
     const int id = chance(0.85) ? 0 : uniform(1, 4);
     note("drag", describe(a) + " -> " + describe(b) + " in " + std::to_string(steps));
@@ -261,7 +316,7 @@ void Monkey::drag() {
 
 void Monkey::hold() {
     auto& in = engine::TouchDispatcher::instance();
-    const engine::Vec2 p = pickPoint();
+    const engine::Vec2 p = inActivity() && chance(0.5) ? pickHandle() : pickPoint();
     const int length = uniform(15, 100);
     note("hold", describe(p) + " for " + std::to_string(length));
     in.queueTouchBegan(0, px(p));
@@ -433,20 +488,37 @@ void Monkey::wait() {
     frames(n);
 }
 
+// A tap on a button, tile or play area of the front end, then long enough for the scene it leads to.
+void Monkey::leadOn() {
+    auto& in = engine::TouchDispatcher::instance();
+    const engine::Vec2 p = pickHandle();
+    note("lead_on", describe(p));
+    in.queueTouchBegan(0, px(p));
+    frame();
+    in.queueTouchEnded(0, px(p));
+    frames(uniform(92, 100));  // a tile changes scene 1.5 s after its tap
+}
+
 void Monkey::step() {
     sampleTree();
+    ++report_.eventsInScene[currentScene_.empty() ? "(none)" : currentScene_];
+    if (inActivity()) ++report_.eventsInActivities;
     // Back in the foreground soon: in the background nothing advances.
     if (inBackground_ && (chance(0.5) || ++backgroundEvents_ > 4)) {
         foreground();
+    } else if (!inActivity() && chance(0.7)) {
+        leadOn();
     } else {
         struct Weighted {
             int weight;
             void (Monkey::*fn)();
         };
-        static constexpr Weighted kEvents[] = {
-            {32, &Monkey::tap},        {18, &Monkey::drag},           {7, &Monkey::hold},
-            {4, &Monkey::twoFingers},  {3, &Monkey::stray},           {2, &Monkey::cancelled},
-            {6, &Monkey::back},        {3, &Monkey::background},      {1, &Monkey::foreground},
+        // The back key leaves an activity: rarer there, so play stays inside.
+        const bool inside = inActivity();
+        const Weighted kEvents[] = {
+            {32, &Monkey::tap},        {inside ? 24 : 18, &Monkey::drag}, {7, &Monkey::hold},
+            {4, &Monkey::twoFingers},  {3, &Monkey::stray},               {2, &Monkey::cancelled},
+            {inside ? 1 : 6, &Monkey::back}, {3, &Monkey::background},   {1, &Monkey::foreground},
             {2, &Monkey::surface},     {4, &Monkey::scaleCallback},
         };
         int total = 4;  // the two ad callbacks, two each
@@ -530,6 +602,9 @@ std::string MonkeyReport::summary() const {
     }
     out << "), " << frames << " frames (" << framesDrawn << " drawn); scenes visited:";
     for (const auto& [cls, n] : scenesVisited) out << ' ' << cls << ' ' << n;
+    out << "; in activities " << eventsInActivities << " (" << int(activityShare() * 100 + 0.5) << "%), drags on handles "
+        << dragsOnHandles << "; events by scene:";
+    for (const auto& [cls, n] : eventsInScene) out << ' ' << cls << ' ' << n;
     out << "; peaks: nodes " << peakNodes << ", textures " << peakTextures << ", effects " << peakEffects
         << ", particle systems " << peakParticleSystems << ", particles " << peakParticles << "; missing assets "
         << missingAssets;

@@ -2,6 +2,9 @@
 // Random play: a long run of random input (taps, drags, holds, back keys, lifecycle, surface changes, host
 // callbacks) on the virtual clock, through the same entry points a host uses. It looks for crashes, hangs and
 // growth: the peaks of live nodes, textures and effects are kept and printed at the end.
+// It plays where the hard parts are: in the front end it mostly leads on into an activity, and inside the
+// activities most touches start on their handles (menu items, touch receivers and named member sprites of
+// the running scene: tools, thumbnails, icons), drags dragging them over the scene.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -33,11 +36,16 @@ struct MonkeyReport {
     uint64_t frames = 0, framesDrawn = 0;
     std::map<std::string, long> eventCounts;   // by kind
     std::map<std::string, long> scenesVisited;  // class name -> times it became the running scene
+    std::map<std::string, long> eventsInScene;  // class name -> events that started in it
+    long eventsInActivities = 0;                // of those, in the four activities
+    long dragsOnHandles = 0;                    // drags that started on a tool, thumbnail or icon
     size_t peakNodes = 0, peakTextures = 0, peakEffects = 0, peakParticleSystems = 0, peakParticles = 0;
     long missingAssets = 0;
 
     // One line: scenes visited, event counts and the peaks.
     std::string summary() const;
+    // The part of the events spent inside the activities.
+    double activityShare() const { return events > 0 ? double(eventsInActivities) / double(events) : 0; }
 };
 
 // Plays `events` random events; launches the game first when the host has not. The trace's in-memory record

@@ -5,6 +5,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 #include "Album.h"
@@ -25,6 +28,7 @@
 #include "media/AudioEngine.h"
 #include "media/MessageBox.h"
 #include "platform/Platform.h"
+#include "render/Texture.h"
 
 // Mesa keeps a few allocations for the life of the process; sanitizer builds are told they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
@@ -52,6 +56,16 @@ bool readFile(const std::string& path, std::string& out) {
 // written fails a run that had gone well otherwise.
 int finish(int code) {
     auto& trace = engine::Trace::instance();
+    // What a run of the game cost: the pictures it showed and its longest frame.
+    const auto& director = engine::Director::instance();
+    if (director.frameCount() > 0) {
+        engine::trace("pictures", engine::Json::object({{"shown", int64_t(engine::Texture::shownCount())},
+                                                        {"shown_bytes", int64_t(engine::Texture::shownBytes())},
+                                                        {"held_bytes", int64_t(engine::Texture::liveDecodedBytes())}}));
+        engine::trace("frame_times", engine::Json::object({{"worst_ms", director.worstFrameMs()},
+                                                           {"worst_frame", int64_t(director.worstFrame())},
+                                                           {"frames", int64_t(director.frameCount())}}));
+    }
     engine::trace("exit", engine::Json::object({{"code", code}}));
     if (!trace.closeFile() || !trace.writeError().empty()) {
         if (code == desktop::kExitOk) {  // otherwise the run has failed and said why already
@@ -185,6 +199,11 @@ int runGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived (freed once uploaded): a fixed threshold keeps them in
+    // blocks of their own that go back to the system when freed, instead of a heap that only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     try {
         return runGame(argc, argv);
     } catch (const std::exception& e) {

@@ -214,6 +214,23 @@ TEST_F(Wardrobe, OneComplimentForTwoQuickTaps) {
     EXPECT_TRUE(game::overlap_sound);
 }
 
+// The request line and the compliment are re-armed by timers of the scene; leaving before they fire must
+// not silence them on the next visit.
+TEST_F(Wardrobe, LeavingRightAfterATapKeepsTheLinesForTheNextVisit) {
+    openSettled();
+    openCategory(HelloWorldScene::kFlowers);
+    tapThumb(2);
+    backKey();
+    frames(2);
+    ASSERT_EQ(runningClass(), "Level_screen");
+    openSettled();
+    tapCategory(HelloWorldScene::kDresses);
+    EXPECT_EQ(played(kRequests[HelloWorldScene::kDresses - 1]), 1);
+    advance(1.0);
+    tapThumb(4);
+    EXPECT_EQ(played("Partical.mp3"), 1);
+}
+
 TEST_F(Wardrobe, EarringsTapAtTheEndOfTheirTap) {
     openSettled();
     openCategory(HelloWorldScene::kEarringSet);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ struct Play : testing_support::GameTest {
     using GameTest::down;
     using GameTest::events;
     using GameTest::frames;
-    using GameTest::launch;
+    // The surface the host reports at launch; the canvas stays 768 x 1024 whatever it is.
+    static inline int surfaceWidth = 768, surfaceHeight = 1024;
+    static void launch() { GameTest::launch(surfaceWidth, surfaceHeight); }
     using GameTest::runningClass;
     using GameTest::move;
     using GameTest::tap;
@@ -160,15 +163,23 @@ Vec2 aimAt(Node* n, float across, engine::Rect part = {}) {
         if (!s->isFlippedY()) y = h - 1 - y;
         return t->pixel(x, y).a >= 128;
     };
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;  // local, y up
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (drawn({x + 0.5f, y + 0.5f})) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return n->worldBoundingBox().center();
+    // The box of the drawn pixels, local with y up; one picture file draws the same pixels every time.
+    static std::map<std::string, engine::Rect> drawnBoxes;
+    const std::string key = t->name() + (s->isFlippedX() ? "|x" : "") + (s->isFlippedY() ? "|y" : "");
+    auto found = drawnBoxes.find(key);
+    if (found == drawnBoxes.end()) {
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (drawn({x + 0.5f, y + 0.5f})) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        const engine::Rect local = x1 < 0 ? engine::Rect{} : engine::Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+        found = drawnBoxes.emplace(key, local).first;
+    }
+    if (found->second.size.width <= 0) return n->worldBoundingBox().center();
     const engine::AffineTransform toWorld = s->nodeToWorldTransform();
-    engine::Rect box = toWorld.apply(engine::Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1));
+    engine::Rect box = toWorld.apply(found->second);
     // What lies off the canvas (or outside the part) is not what the player aims at.
     const engine::AffineTransform canvas = engine::Director::instance().runningScene()->nodeToWorldTransform();
     const engine::Rect seen = canvas.apply(part.size.width > 0 ? part : engine::Rect(0, 0, 768, 1024));
@@ -416,6 +427,19 @@ std::vector<DrawnButton> spaRows() {
         }
         rows.push_back(std::move(b));
     }
+    // The mask stays where it was laid, and is picked again there.
+    rows.push_back({"SpaMaskLaid",
+                    [] {
+                        Play::toSpa(4);
+                        const Vec2 from = Play::drawnCentre("toolIcons[11]"), to = Play::drawnCentre("lips");
+                        Play::down(from);
+                        for (int i = 1; i <= 8; ++i) Play::move(from + (to - from) * (i / 8.0f));
+                        Play::up(to);
+                        Play::advance(0.5);
+                        game::craem3 = 1;  // counted again by the next drag
+                    },
+                    named("toolIcons[11]"), [] { return Play::spa()->held() == 1 && game::craem3 == 0; }, 0.1,
+                    [] { return Play::drawnCentre("lips"); }});
     rows.push_back({"SpaSettings", [] { Play::toSpa(); }, named("settingsItem"),
                     [] { return Play::spa()->menuBar().state() == 2; }});
     auto fannedOut = [] {
@@ -454,19 +478,27 @@ std::vector<DrawnButton> rows() {
 
 class DrawnButtons : public Play, public ::testing::WithParamInterface<DrawnButton> {};
 
-// Each shrink, and in each the middle of the picture and of its upper and lower halves.
+// Each shrink, on surfaces of the canvas's size and of others, and in each the middle of the picture and
+// of its upper and lower halves.
 TEST_P(DrawnButtons, TakeTheTapWhereTheyAreDrawnAfterAFit) {
     const DrawnButton& b = GetParam();
+    struct Fit {
+        int width, height;
+        const char* text;
+    };
     struct Aim {
         const char* where;
         float y;  // across the drawn box, from its bottom
     };
-    for (const char* fit : {"79", "49"}) {
+    for (const Fit fit : {Fit{768, 1024, "79"}, Fit{768, 1024, "49"}, Fit{540, 960, "79"}, Fit{1200, 1600, "49"}}) {
         for (const Aim aim : {Aim{"middle", 0.5f}, Aim{"upper half", 0.75f}, Aim{"lower half", 0.25f}}) {
-            SCOPED_TRACE(std::string("fit ") + fit + ", " + aim.where);
+            SCOPED_TRACE(std::to_string(fit.width) + "x" + std::to_string(fit.height) + ", fit " + fit.text + ", " +
+                         aim.where);
             resetProcess();
+            surfaceWidth = fit.width;
+            surfaceHeight = fit.height;
             b.ready();
-            host::scaleMyView(fit);
+            host::scaleMyView(fit.text);
             advance(0.6);
             ASSERT_LT(engine::Director::instance().runningScene()->scaleY(), 0.81f);
             Node* n = b.picture();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Monkey.h"
 #include "RobustnessSupport.h"
@@ -18,13 +19,33 @@ using robustness::RobustnessTest;
 
 class MonkeyTest : public RobustnessTest {};
 
-TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithBoundedPeaks) {
+// The long run is the short one and more of the same (one seed), so its peaks (nodes, textures, effects,
+// particle systems, particles) stay where the short run left them: anything a scene leaks would grow with
+// the run's length. (Effects end on the mixer's clock: there may be none alive when sampled.)
+TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithPeaksThatDoNotGrow) {
     desktop::MonkeyOptions o;
     o.renderer = robustness::headlessRenderer();
-    o.events = 6000;
+    o.events = 1500;
     o.seed = 7;
+    const desktop::MonkeyReport shortRun = desktop::playMonkey(o);
+    restart();
+    o.events = 6000;
     if (std::getenv("VP_MONKEY_LOG")) o.eventLog = stderr;
     const desktop::MonkeyReport r = desktop::playMonkey(o);
+    ASSERT_EQ(shortRun.scenesVisited.size(), r.scenesVisited.size()) << "the short run saw every scene too";
+    const std::pair<const char*, std::pair<size_t, size_t>> peaks[] = {
+        {"nodes", {shortRun.peakNodes, r.peakNodes}},
+        {"textures", {shortRun.peakTextures, r.peakTextures}},
+        {"effects", {shortRun.peakEffects, r.peakEffects}},
+        {"particle systems", {shortRun.peakParticleSystems, r.peakParticleSystems}},
+        {"particles", {shortRun.peakParticles, r.peakParticles}},
+    };
+    EXPECT_GT(shortRun.peakNodes, 0u);
+    EXPECT_GT(shortRun.peakTextures, 0u);
+    for (const auto& [what, p] : peaks) {
+        EXPECT_LE(double(p.second), 1.25 * double(p.first) + 2)
+            << what << "\nshort: " << shortRun.summary() << "\nlong: " << r.summary();
+    }
 
     std::printf("%s\n", r.summary().c_str());
     EXPECT_EQ(r.events, 6000);
@@ -40,6 +61,9 @@ TEST_F(MonkeyTest, RandomPlayReachesEverySceneWithBoundedPeaks) {
     // Textures are cached by file: never more than there are pictures (plus a few render targets).
     EXPECT_LE(r.peakTextures, robustness::pictureCount() + 4);
     EXPECT_EQ(r.missingAssets, 0) << "the shipped resources are complete";
+    // Play goes where the hard parts are: inside the activities, dragging their tools, thumbnails and icons.
+    EXPECT_GE(r.activityShare(), 2.0 / 3.0) << r.summary();
+    EXPECT_GT(r.dragsOnHandles, r.eventCounts.at("drag") / 2) << r.summary();
 }
 
 // Everything but the sounding effects, which end on the mixer's clock, not the game's.

@@ -104,7 +104,9 @@ TEST_F(Completion, ToolsUsedOnAnEarlierVisitCount) {
     open();
     settle();
     for (int32_t* f : kFlags)
-        if (f != &game::soap) EXPECT_EQ(*f, 0);
+        if (f != &game::soap) {
+            EXPECT_EQ(*f, 0);
+        }
     soapMove();
     EXPECT_EQ(unlockWrites(), 1);
 }

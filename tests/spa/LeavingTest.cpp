@@ -82,11 +82,15 @@ TEST_F(Leaving, ToolsHeldWhenTheSceneWentWorkOnTheNextVisit) {
         double burst = -1;
         for (const auto& e : events("effect_play"))
             if (c.burst && e.str("file") == c.burst) burst = e.field("id")->asNumber();
-        if (c.burst) ASSERT_GE(burst, 0);
+        if (c.burst) {
+            ASSERT_GE(burst, 0);
+        }
         backKey();
         frames(2);
         ASSERT_EQ(runningClass(), "Level_screen");
-        if (c.burst) EXPECT_TRUE(stopped(burst)) << c.burst << " sounds on after the spa";
+        if (c.burst) {
+            EXPECT_TRUE(stopped(burst)) << c.burst << " sounds on after the spa";
+        }
         up(c.at);
 
         open();

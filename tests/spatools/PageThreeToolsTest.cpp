@@ -124,12 +124,18 @@ TEST_F(PageThreeTest, ToolsFollowTheFingerAndGoHomeOnRelease) {
             EXPECT_TRUE(parked(icon));
             EXPECT_EQ(follower->zOrder(), 50);
         }
-        if (c.icon == 9) EXPECT_FALSE(icon->isVisible());
+        if (c.icon == 9) {
+            EXPECT_FALSE(icon->isVisible());
+        }
         up(finger);
         EXPECT_EQ(icon->position(), Spa_View::iconHome(c.icon));
         EXPECT_TRUE(icon->isVisible());
-        if (*c.follower) EXPECT_TRUE(parked(follower));
-        if (c.icon == 7) EXPECT_TRUE(parked(node("steam")));
+        if (*c.follower) {
+            EXPECT_TRUE(parked(follower));
+        }
+        if (c.icon == 7) {
+            EXPECT_TRUE(parked(node("steam")));
+        }
         EXPECT_EQ(spa->held(), 0);
     }
     EXPECT_EQ(game::stamapp, 0);

@@ -77,6 +77,9 @@ void writeLips(Output& out) {
 void writeBrows(Output& out) {
     Piece p(344, 120, {kBrowsAt});
     cairo_t* cr = p.cr();
+    // The makeup studio shows this picture 9 further right of her axis than the spa: drawn 6 left
+    // here, the brows are 3 off in the studio and in the spa centred over the stray hairs.
+    cairo_translate(cr, -kBrowShift, 0);
     cu::enterBrows(cr, kGirl);
     girl::brows(cr, kGirl, girl::Brow::Normal);
     out.save(p, "spa_view_Eye-Brow.png");

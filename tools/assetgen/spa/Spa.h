@@ -37,6 +37,7 @@ inline constexpr double kEyeRx = assetgen::girl::kEyeRx * kGirlSize;
 inline constexpr double kEyeRy = assetgen::girl::kEyeRy * assetgen::girl::closeup::kEyeSquash * kGirlSize;
 inline constexpr double kIrisY = kEyeY - assetgen::girl::closeup::kIrisDrop * kGirlSize;
 inline constexpr Pt kMouthAt{kMidX, 528};  // the middle of her closed lips
+inline constexpr double kBrowShift = 6;     // the brows drawn left of her axis (see writeBrows)
 
 // Eye slices lying on the eyes: w x h with anchor (0.6, 0.85) puts their centres at
 // (293 - 0.1 w, 732 - 0.35 h) = (282, 693.5), which covers the left eye opening.
