@@ -59,12 +59,13 @@ for i in "${!pids[@]}"; do
   fi
 done
 # One row a run and their sum: events, frames, where the events went, the peaks.
-grep -h '^monkey: ' "$out"/monkey-*.out 2>/dev/null | awk -v scenes="$SCENES" '
+for seed in $(seq 1 "$MONKEY_JOBS"); do grep -h '^monkey: ' "$out/monkey-$seed.out" 2>/dev/null | sed "s/^/$seed /"; done | awk -v scenes="$SCENES" '
   function num(re,   m) { return match($0, re) ? substr($0, RSTART, RLENGTH) : "" }
   function after(key,   s) { s = num(key " [0-9]+"); sub(/.* /, "", s); return s + 0 }
   BEGIN { n = split(scenes, names, " ");
-          printf "%-6s %9s %10s %9s %6s | %7s %8s %7s %7s %9s\n", "run", "events", "frames", "drawn", "inside", "nodes", "textures", "effects", "systems", "particles" }
+          printf "%-8s %9s %10s %9s %6s | %7s %8s %7s %7s %9s\n", "run", "events", "frames", "drawn", "inside", "nodes", "textures", "effects", "systems", "particles" }
   {
+    seed = $1; sub(/^[0-9]+ /, "")
     ev = num("^monkey: [0-9]+"); sub(/.* /, "", ev)
     fr = num("[0-9]+ frames"); sub(/ .*/, "", fr)
     dr = num("[(][0-9]+ drawn"); gsub(/[^0-9]/, "", dr)
@@ -72,13 +73,13 @@ grep -h '^monkey: ' "$out"/monkey-*.out 2>/dev/null | awk -v scenes="$SCENES" '
     visits = substr($0, index($0, "scenes visited:")); visits = substr(visits, 1, index(visits, ";"))
     for (i = 1; i <= n; i++) if (match(visits, " " names[i] " [0-9]+")) { v = substr(visits, RSTART, RLENGTH); sub(/.* /, "", v); seen[names[i]] += v }
     pk[1] = after("nodes"); pk[2] = after("textures"); pk[3] = after("effects"); pk[4] = after("particle systems"); pk[5] = after("particles")
-    printf "%-6s %9d %10d %9d %5.0f%% | %7d %8d %7d %7d %9d\n", "seed " NR, ev, fr, dr, ev ? 100 * ins / ev : 0, pk[1], pk[2], pk[3], pk[4], pk[5]
+    printf "%-8s %9d %10d %9d %5.0f%% | %7d %8d %7d %7d %9d\n", "seed " seed, ev, fr, dr, ev ? 100 * ins / ev : 0, pk[1], pk[2], pk[3], pk[4], pk[5]
     tev += ev; tfr += fr; tdr += dr; tin += ins
     for (k = 1; k <= 5; k++) if (pk[k] > mx[k]) mx[k] = pk[k]
   }
   END {
     if (NR == 0) exit
-    printf "%-6s %9d %10d %9d %5.0f%% | %7d %8d %7d %7d %9d  (peaks: the highest run)\n", "all", tev, tfr, tdr, tev ? 100 * tin / tev : 0, mx[1], mx[2], mx[3], mx[4], mx[5]
+    printf "%-8s %9d %10d %9d %5.0f%% | %7d %8d %7d %7d %9d  (peaks: the highest run)\n", "all", tev, tfr, tdr, tev ? 100 * tin / tev : 0, mx[1], mx[2], mx[3], mx[4], mx[5]
     printf "scenes visited:"; for (i = 1; i <= n; i++) printf " %s %d", names[i], seen[names[i]]; printf "\n"
   }'
 for scene in $SCENES; do

@@ -4,7 +4,7 @@ namespace desktop {
 
 const char* tourScript() {
     static const std::string script = std::string(frontEndTour()) + salonTour() + spaTour() + makeupTour() +
-                                       dressUpTour();
+                                       dressUpTour() + frontEndClosing();
     return script.c_str();
 }
 

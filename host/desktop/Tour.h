@@ -13,5 +13,7 @@ const char* salonTour();
 const char* spaTour();
 const char* makeupTour();
 const char* dressUpTour();
+// Played last: from the activity select back to the title.
+const char* frontEndClosing();
 
 }  // namespace desktop

@@ -4,7 +4,8 @@ namespace desktop {
 
 // The dress-up wardrobe as a player reaches it: from the hair salon's arrow, back to the makeup studio and
 // in again through its Next button with new makeup; every category opened, both thumbnail pages, an item
-// worn from each, the column scrolled to its last buttons, the menu bar's photo, and on to the salon.
+// worn from each, the column scrolled to its last buttons, the menu bar's sound off and on and its photo,
+// and on to the salon.
 const char* dressUpTour() {
     return R"(mark tour: dress-up wardrobe, by way of the hair salon
 tap @hairSalonTile
@@ -157,7 +158,14 @@ mark tour: dress-up menu bar and photo
 tap @settingsItem
 wait 1
 screenshot dressup-16-menu-bar.png
+tap @soundItem
+wait 0.5
+screenshot dressup-16-menu-bar-sound-off.png
+tap @soundItem
+wait 0.5
 tap @shareItem
+wait 0.12
+screenshot dressup-16-photo-flash.png
 wait 0.5
 tap @settingsItem
 wait 0.8

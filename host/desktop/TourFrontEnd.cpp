@@ -57,4 +57,15 @@ wait 1.5
 )";
 }
 
+// After the last activity: from the activity select back to the title.
+const char* frontEndClosing() {
+    return R"(mark tour: back to the title
+screenshot 99-activity-select-end.png
+back
+wait 1.5
+mark tour: title at the end
+screenshot 99-title-end.png
+)";
+}
+
 }  // namespace desktop

@@ -3,8 +3,8 @@
 namespace desktop {
 
 // The makeup studio: every category from its icon, both thumbnail pages of each with an item tapped on
-// each page, the strip paged both ways, and the menu bar with its photo. Swipes start between a page's
-// two pictures, since a touch that begins on an icon opens its category.
+// each page, the strip paged both ways, and the menu bar: sound off and on, a photo, and its menu button
+// out. Swipes start between a page's two pictures, since a touch that begins on an icon opens its category.
 const char* makeupTour() {
     return R"(mark tour: makeup studio
 tap @makeupTile
@@ -157,16 +157,23 @@ drag 410 150 760 150 0.3
 wait 0.6
 drag 375 150 735 150 0.3
 wait 0.6
+mark tour: makeup menu bar
 tap @settingsItem
 wait 1
+tap @soundItem
+wait 0.5
+screenshot makeup-12-menu-bar-sound-off.png
+tap @soundItem
+wait 0.5
 tap @shareItem
+wait 0.12
+screenshot makeup-12-photo-flash.png
 wait 0.5
 mark tour: makeup photo saved
 screenshot makeup-12-menu-bar.png
-tap @settingsItem
-wait 1
-back
-wait 1.5
+mark tour: makeup menu button to the activity select
+tap @menuItem
+wait 2.5
 )";
 }
 

@@ -156,7 +156,15 @@ screenshot salon-7-photo-flash.png
 wait 0.5
 mark tour: hair salon photo saved
 screenshot salon-7-menu-bar.png
-back
+# ---- the menu bar's sound, and out through its menu button ----
+mark tour: hair salon sound off and on
+tap @soundItem
+wait 0.5
+screenshot salon-7-sound-off.png
+tap @soundItem
+wait 0.5
+mark tour: hair salon menu button to the activity select
+tap @menuItem
 wait 1.5
 )";
 }

@@ -24,6 +24,17 @@ std::string up(int x, int y) { return "up " + std::to_string(x) + " " + std::to_
 // A swipe to the next page of the tool strip, and the page settling.
 const char* kNextPage = "drag 600 150 300 150 0.3\nwait 1\n";
 
+// The menu bar on page 4, where it fans out as it should (on page 5 it counts as open): sound off and on
+// again, and a photo with its flash; then folded.
+const char* kMenuBar =
+    "mark tour: spa menu bar\n"
+    "tap @settingsItem\nwait 1\n"
+    "tap @soundItem\nwait 0.5\nscreenshot spa-13-menu-bar-sound-off.png\n"
+    "tap @soundItem\nwait 0.5\n"
+    "tap @shareItem\nwait 0.12\nscreenshot spa-13-photo-flash.png\nwait 0.5\n"
+    "mark tour: spa photo saved\n"
+    "tap @settingsItem\nwait 1\n";
+
 // ---- spot-removal tools and eye slices: a visit of their own ----
 
 // Each move on its own frame, so none is merged with the next.
@@ -60,7 +71,8 @@ std::string spotToolsVisit() {
 
 }  // namespace
 
-// The spa: the soap coat and its wash, the cream and the mask with theirs, every page of the strip.
+// The spa: the soap coat and its wash, the cream and the mask with theirs, the steamer, the menu bar, the face
+// soap, every page of the strip.
 const char* spaTour() {
     static const std::string script =
         std::string("mark tour: spa\n"
@@ -79,12 +91,19 @@ const char* spaTour() {
         down(580, 340) + rub(500, 560, 540, 600, 20) + "screenshot spa-6-cream-shower.png\n" +
         rub(500, 560, 540, 600, 240) + up(540, 600) + "wait 1.5\n" + "screenshot spa-7-cream-washed.png\n" +
         "mark tour: spa page 3\n" + kNextPage + "screenshot spa-8-page3.png\n" +
+        "mark tour: spa steamer\n" + down(140, 214) +
+        moves({{200, 400}, {300, 500}, {380, 560}, {460, 520}, {400, 460}}) +
+        "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
         "mark tour: spa mask\n" + kNextPage + "screenshot spa-9-page4.png\n" + down(235, 260) +
         rub(300, 560, 460, 640, 60) + "screenshot spa-10-mask.png\n" + up(460, 640) + "wait 0.5\n" +
         "screenshot spa-11-mask-laid.png\n" + down(648, 370) + rub(500, 560, 540, 600, 20) +
         "screenshot spa-12-mask-shower.png\n" + rub(500, 560, 540, 600, 240) + up(540, 600) + "wait 1.5\n" +
-        "screenshot spa-13-mask-washed.png\n" +
+        "screenshot spa-13-mask-washed.png\n" + kMenuBar +
         "mark tour: spa page 5\n" + kNextPage + "screenshot spa-14-page5.png\n" +
+        "mark tour: spa face soap\n" + down(275, 255) +
+        moves({{500, 500}, {340, 500}, {238, 604}, {266, 515}, {406, 433}, {533, 584}}) +
+        "screenshot spa-15-face-soap.png\n" + moves({{462, 524}, {431, 616}, {385, 669}, {387, 795}}) +
+        up(387, 795) + "wait 1\n" + "screenshot spa-16-face-soaped.png\n" +
         "back\n"
         "wait 1.5\n" +
         spotToolsVisit();

@@ -346,6 +346,13 @@ std::vector<DrawnButton> studioRows() {
                         [i] { return Play::studio()->isCategoryOpen(i.category); }});
     rows.push_back({"StudioBlushOverlay", [] { Play::toStudio(4); }, named("categoryIcons[14]"),
                     [] { return Play::studio()->isCategoryOpen(Make_up::kBlush); }});
+    // The badges on the tiles of pages 1 to 3 are part of what the player sees of the tile.
+    for (const StudioIcon& i : {StudioIcon{Make_up::kHairstyle, 2}, StudioIcon{Make_up::kEyeLens, 4},
+                                StudioIcon{Make_up::kEyebrows, 6}, StudioIcon{Make_up::kEyeliner, 8},
+                                StudioIcon{Make_up::kEyeShadow, 10}})
+        rows.push_back({"StudioBadge" + std::to_string(i.icon), [i] { Play::toStudio((i.icon - 1) / 4 + 1); },
+                        named("categoryIcons[" + std::to_string(i.icon) + "]"),
+                        [i] { return Play::studio()->isCategoryOpen(i.category); }});
     // Each place of the column, on both of its pages.
     for (int j = 1; j <= ThumbnailColumn::kItems; ++j)
         rows.push_back({"StudioThumbnail" + std::to_string(j),

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include "RunnerFixture.h"
 
 using runner_test::RunResult;
@@ -271,14 +273,49 @@ TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
     EXPECT_NEAR(r.trace.back().get("t")->num, (16 + 2 + 1) / 60.0, 1e-4);
 }
 
+// The tour plays the whole game with the project's own pictures: every scene, nothing missing, and in each
+// activity the menu bar's sound off and on again and a photo; it ends back on the title.
 TEST_F(Runner, TourWritesItsScreenshots) {
-    const RunResult r = run({"--tour", "tour"}, false);
+    const RunResult r = run({"--tour", "tour", "--data-dir", "data", "--trace", "trace.jsonl"}, false);
     ASSERT_EQ(r.status, 0) << r.err;
     size_t pictures = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir / "tour"))
         if (e.path().extension() == ".png") ++pictures;
     EXPECT_GE(pictures, 3u);
     EXPECT_TRUE(std::filesystem::exists(dir / "tour" / "index.png")) << "the contact sheet";
+
+    for (const auto* e : r.events("missing_asset")) ADD_FAILURE() << "missing " << e->str("file");
+
+    struct Seen {
+        bool visited = false, soundOff = false, soundOnAgain = false, photo = false;
+    };
+    std::map<std::string, Seen> seen;
+    std::string running;
+    for (const auto& e : r.trace) {
+        const std::string ev = e.str("ev");
+        if (ev == "scene") {
+            running = e.str("class");
+            seen[running].visited = true;
+        } else if (ev == "music_volume" && e.get("value")) {
+            Seen& s = seen[running];
+            if (e.get("value")->num == 0)
+                s.soundOff = true;
+            else if (s.soundOff)
+                s.soundOnAgain = true;
+        } else if (ev == "photo_saved") {
+            seen[running].photo = true;
+        }
+    }
+    for (const char* scene : {"SplashActivity", "Main_Theam", "Level_screen"})
+        EXPECT_TRUE(seen[scene].visited) << scene;
+    for (const char* activity : {"HairSalon", "Spa_View", "Make_up", "HelloWorldScene"}) {
+        const Seen& s = seen[activity];
+        EXPECT_TRUE(s.visited) << activity;
+        EXPECT_TRUE(s.soundOff && s.soundOnAgain) << activity << ": the menu bar's sound off and on";
+        EXPECT_TRUE(s.photo) << activity << ": the menu bar's photo";
+    }
+    EXPECT_EQ(running, "Main_Theam") << "the tour ends on the title";
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "Image_Save.png"));
 }
 
 }  // namespace
