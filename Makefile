@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets fuzz robustness soak clean
+.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean
 SHELL := /bin/bash
 
 all: build
@@ -53,6 +53,13 @@ bench: deps
 assets:
 	@scripts/deps.sh assets
 	@tools/assetgen/generate.sh Resources
+
+# After an intended change of the look: the tour's screenshots (in $(BUILD)/tour/, with the contact sheet
+# index.png) become the look test's references in tests/look/references/.
+bless: build
+	@cmake --build $(BUILD) --target test_look -j$(JOBS)
+	@VP_BLESS=1 VP_TOUR_DIR=$(CURDIR)/$(BUILD)/tour SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  $(BUILD)/tests/test_look --gtest_brief=1
 
 # Each fuzz target for FUZZ_SECONDS, starting from its corpus under tests/fuzz/corpus (new finds stay in
 # build-fuzz, not in the repository). A target may run for hours within FUZZ_RSS_MB: the sanitizer's

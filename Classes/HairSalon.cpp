@@ -204,7 +204,7 @@ void HairSalon::createCharacter() {
     eyeLids = sprite(files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
     // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
     // the panel; nothing tests it.
-    hairBow = sprite(files::kHairBow, "hairBow", {254, 762}, kHairBowZ);
+    hairBow = sprite(files::kHairBow, "hairBow", {262, 742}, kHairBowZ);
 }
 
 void HairSalon::createPanel() {

@@ -51,6 +51,12 @@ Texture* TextureCache::addImage(const std::string& file) {
     return touch(e);
 }
 
+size_t TextureCache::preload(const std::vector<std::string>& files) {
+    size_t n = 0;
+    for (const std::string& f : files) n += addImage(f) ? 1 : 0;
+    return n;
+}
+
 Texture* TextureCache::addImageData(const std::string& key, const void* data, size_t size) {
     if (Texture* t = find(key)) return t;
     auto tex = Texture::fromMemory(data, size, key);

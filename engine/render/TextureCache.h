@@ -8,6 +8,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "render/Texture.h"
 
@@ -25,6 +26,10 @@ public:
     // Raw pixels (w * h RGBA, rows top to bottom), kept under `key`; replaces an unused entry of that key.
     Texture* addPixels(const std::string& key, int w, int h, const uint8_t* rgba);
     Texture* find(const std::string& key) const;
+    // Pictures a scene or a category may show soon, asked for before they are shown: their decoding starts
+    // now on the worker threads, so the tap that shows them does not wait for it. They stay cached while the
+    // scene that asked for them can run. Returns how many are cached (missing ones are traced as usual).
+    size_t preload(const std::vector<std::string>& files);
 
     // The host recreated its graphics surface: every GPU copy is made again when next drawn.
     void reloadAll();

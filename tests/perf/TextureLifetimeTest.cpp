@@ -184,4 +184,23 @@ TEST_F(TextureLifetime, PicturesDecodeOffTheMainThreadAndABrokenOneIsReportedWhe
     EXPECT_EQ(missing[0].str("file"), "scrambled.png");
 }
 
+// A category's pictures asked for ahead of the tap that shows them: decoding already under way, kept while
+// the scene runs even though nothing shows them yet, drawn at once when swapped in.
+TEST_F(TextureLifetime, PreloadedPicturesStayWhileTheSceneRunsAndDrawWhenShown) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    Trace::instance().clear();
+    EXPECT_EQ(cache.preload({"green.png", "clear.png", "nothere.png"}), 2u);
+    ASSERT_EQ(Trace::instance().eventsNamed("missing_asset").size(), 1u);
+    Texture* green = cache.find("green.png");
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->size(), Size(32, 32));
+    frames(30);
+    // The tap: the scene's sprite shows the preloaded picture.
+    auto* shown = static_cast<Sprite*>(Director::instance().runningScene()->childAt(0));
+    shown->setTexture(green);
+    shown->setScale(24, 32);
+    EXPECT_TRUE(near(shoot().at(100, 100), {10, 250, 10, 255}));
+}
+
 }  // namespace

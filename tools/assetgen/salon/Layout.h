@@ -23,9 +23,9 @@ inline constexpr assetgen::girl::Pose kGirl{{386.54, 498.5 + 8 * 1.4318}, 1.4318
 inline constexpr double kMidX = 386.54;
 inline constexpr int kLensSize = 96;
 // The bow sits on the hair's top left; the scene puts "Hair_Bow.png" at kBowPlace.
-inline constexpr Pt kBowInGirl{-92, -178};
+inline constexpr Pt kBowInGirl{-86.4, -164};
 inline constexpr double kBowTurnSalon = -0.45;
-inline constexpr Pt kBowPlace{254, 762};
+inline constexpr Pt kBowPlace{262, 742};
 inline constexpr int kBowW = 230, kBowH = 190;
 
 // Strand picture: one size for every style and frame.
