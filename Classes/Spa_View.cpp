@@ -498,6 +498,9 @@ void Spa_View::particle() {
 void Spa_View::checkCompletion() {
     for (const int32_t* f : kCompletionFlags)
         if (*f != 0) return;
+    // The flags stay used until the fan-out re-arms them: the moves in between complete nothing again (else
+    // each would stack another endless pulse and flush the settings file once more).
+    if (isScheduled("opensettingpanel")) return;
     bar->picture(MenuBarLayout::kMenu)
         ->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4f, uniformScale * 1.1f),
                                                            ScaleTo::create(0.4f, uniformScale))));

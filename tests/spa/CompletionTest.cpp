@@ -98,6 +98,18 @@ TEST_F(Completion, CompletingTwiceInOneVisitAddsASecondPulse) {
     EXPECT_EQ(unlockWrites(), 2);
 }
 
+TEST_F(Completion, MovesBeforeTheFanOutCompleteNothingAgain) {
+    allButSoap();
+    down(kSoapZone);
+    move(kOverCheek);
+    for (int i = 0; i < 8; ++i) move(i % 2 ? kOverCheek : Vec2{kOverCheek.x + 20, kOverCheek.y});
+    up(kOverCheek);
+    EXPECT_EQ(menuPicture()->numberOfRunningActions(), 1u);
+    EXPECT_EQ(unlockWrites(), 1);
+    advance(0.25);
+    for (int32_t* f : kFlags) EXPECT_EQ(*f, 1);
+}
+
 // The flags are process-wide: tools used on an earlier visit count, entry does not reset them.
 TEST_F(Completion, ToolsUsedOnAnEarlierVisitCount) {
     allButSoap();
