@@ -129,7 +129,9 @@ TEST_F(Feedback, ThePhotoFlashesButIsNotInThePicture) {
     const engine::Rect box = flash->worldBoundingBox();
     EXPECT_TRUE(box.containsPoint({1, 1}) && box.containsPoint({767, 1023}));
     for (size_t i = 0; i < salon->childCount(); ++i)
-        if (salon->childAt(i) != flash) EXPECT_LT(salon->childAt(i)->zOrder(), flash->zOrder()) << salon->childAt(i)->name();
+        if (salon->childAt(i) != flash) {
+            EXPECT_LT(salon->childAt(i)->zOrder(), flash->zOrder()) << salon->childAt(i)->name();
+        }
 
     std::vector<uint8_t> photo, screen, bare;
     int w = 0, h = 0;
