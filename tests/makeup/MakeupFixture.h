@@ -42,18 +42,6 @@ protected:
     }
 
     static engine::Vec2 centre(const engine::Node* n) { return n->worldBoundingBox().center(); }
-    static void down(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchBegan(0, px(p));
-        frames(1);
-    }
-    static void move(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchMoved(0, px(p));
-        frames(1);
-    }
-    static void up(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchEnded(0, px(p));
-        frames(1);
-    }
     // The strip turned to page p and resting there.
     void toPage(int p) {
         makeup->strip()->moveToPage(p);
@@ -71,15 +59,6 @@ protected:
     // Thumbnail j of the open set, wherever it stands.
     void tapThumbnail(int j) { tap(centre(makeup->column().item(j))); }
 
-    static std::vector<std::string> effectsPlayed() {
-        std::vector<std::string> out;
-        for (const auto& e : events("effect_play")) out.push_back(e.str("file"));
-        return out;
-    }
-    static int played(const std::string& file) {
-        auto v = effectsPlayed();
-        return static_cast<int>(std::count(v.begin(), v.end(), file));
-    }
     static int compliments() {
         int n = 0;
         for (const char* f : {"wow that's suits me.mp3", "wonderful.mp3", "what a color.mp3", "that so gorgeous.mp3"})

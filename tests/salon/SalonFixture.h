@@ -32,18 +32,6 @@ protected:
     engine::Node* node(const std::string& name) const {
         return engine::Director::instance().runningScene()->findByName(name);
     }
-    static void down(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchBegan(0, px(p));
-        frames(1);
-    }
-    static void move(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchMoved(0, px(p));
-        frames(1);
-    }
-    static void up(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchEnded(0, px(p));
-        frames(1);
-    }
     // Down at a, `steps` moves along the line, up at b.
     static void drag(engine::Vec2 a, engine::Vec2 b, int steps = 8) {
         down(a);
@@ -61,15 +49,6 @@ protected:
             tapNext();
             advance(0.35);
         }
-    }
-    static std::vector<std::string> effectsPlayed() {
-        std::vector<std::string> out;
-        for (const auto& e : events("effect_play")) out.push_back(e.str("file"));
-        return out;
-    }
-    static int played(const std::string& file) {
-        auto v = effectsPlayed();
-        return static_cast<int>(std::count(v.begin(), v.end(), file));
     }
     // Somewhere over the hair, away from every button.
     static constexpr engine::Vec2 kOverHair{300, 700};

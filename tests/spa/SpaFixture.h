@@ -41,18 +41,6 @@ protected:
     engine::Node* node(const std::string& name) const {
         return engine::Director::instance().runningScene()->findByName(name);
     }
-    static void down(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchBegan(0, px(p));
-        frames(1);
-    }
-    static void move(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchMoved(0, px(p));
-        frames(1);
-    }
-    static void up(engine::Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchEnded(0, px(p));
-        frames(1);
-    }
     // `count` moves that swing between a and b, one per frame.
     static void rub(engine::Vec2 a, engine::Vec2 b, int count) {
         for (int i = 0; i < count; ++i) move(i % 2 ? a : b);
@@ -64,15 +52,6 @@ protected:
         advance(0.6);  // the move, then chnagerendettexture 0.2 s after it
         ASSERT_EQ(game::Which_Page, page);
         frames(1);
-    }
-    static std::vector<std::string> effectsPlayed() {
-        std::vector<std::string> out;
-        for (const auto& e : events("effect_play")) out.push_back(e.str("file"));
-        return out;
-    }
-    static int played(const std::string& file) {
-        auto v = effectsPlayed();
-        return static_cast<int>(std::count(v.begin(), v.end(), file));
     }
     static bool stopped(double id) {
         for (const auto& e : events("effect_stop"))
