@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -158,19 +159,31 @@ void compareWithRaw(benchmark::State& state, OffscreenWindow& w, RawFrame& raw, 
 }
 
 // The director's whole frames (timers, actions, drawing) of the running scene against a replay of one such
-// frame's quads.
-inline void compareDirectorWithRaw(benchmark::State& state, OffscreenWindow& w, int frames) {
+// frame's quads. `beforeFrame` runs ahead of each of the director's frames (a scene kept busy, say).
+inline void compareDirectorWithRaw(benchmark::State& state, OffscreenWindow& w, int frames,
+                                   const std::function<void()>& beforeFrame = {}) {
     Recorder rec;
     Director::instance().drawScene(rec);
     RawFrame raw(rec, w.renderer->sdl());
     Director::instance().setRenderer(w.renderer.get());
     compareWithRaw(state, w, raw,
                    [&] {
+                       if (beforeFrame) beforeFrame();
                        w.renderer->beginFrame();
                        Director::instance().mainLoop(1.0f / 60.0f);
                        w.sync();
                    },
                    frames);
 }
+
+// The offscreen window of a scene's benchmark: the director let go of its renderer and its scene before the
+// window closes.
+struct SceneWindow : OffscreenWindow {
+    ~SceneWindow() {
+        Director::instance().setRenderer(nullptr);
+        Director::instance().reset();
+        close();
+    }
+};
 
 }  // namespace frame_bench

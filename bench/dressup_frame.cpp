@@ -56,13 +56,9 @@ HelloWorldScene* openDressedWardrobe() {
     return scene;
 }
 
-struct Window : OffscreenWindow {
-    ~Window() {
-        Director::instance().setRenderer(nullptr);
-        Director::instance().reset();
-        game::resetMakeover();
-        close();
-    }
+// The makeover this benchmark dressed is taken off again with the scene.
+struct Window : SceneWindow {
+    ~Window() { game::resetMakeover(); }
 };
 
 void BM_DressedFrameAgainstRawBaseline(benchmark::State& state) {
@@ -76,19 +72,7 @@ void BM_DressedFrameAgainstRawBaseline(benchmark::State& state) {
         state.SkipWithError("wardrobe not dressed");
         return;
     }
-    Recorder rec;
-    Director::instance().drawScene(rec);
-    RawFrame raw(rec, w.renderer->sdl());
-    size_t quads = 0;
-    for (const auto& g : rec.groups) quads += g.quads.size();
-    Director::instance().setRenderer(w.renderer.get());
-    auto engineFrame = [&] {
-        w.renderer->beginFrame();
-        Director::instance().mainLoop(kFrame);
-        w.sync();
-    };
-    compareWithRaw(state, w, raw, engineFrame, kFrames);
-    state.counters["quads"] = double(quads);
+    compareDirectorWithRaw(state, w, kFrames);
     state.counters["particles"] = scene->lastBurst()->particleCount();
 }
 BENCHMARK(BM_DressedFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

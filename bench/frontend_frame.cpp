@@ -18,16 +18,8 @@ namespace {
 using namespace engine;
 using namespace frame_bench;
 
-struct Window : OffscreenWindow {
-    ~Window() {
-        Director::instance().setRenderer(nullptr);
-        Director::instance().reset();
-        close();
-    }
-};
-
 void BM_ActivitySelectFrameAgainstRawBaseline(benchmark::State& state) {
-    Window w;
+    SceneWindow w;
     if (!w.open()) {
         state.SkipWithError("no offscreen renderer");
         return;

@@ -83,18 +83,10 @@ void BM_EyeFollowMoveDispatched(benchmark::State& state) {
 }
 BENCHMARK(BM_EyeFollowMoveDispatched)->Unit(benchmark::kMicrosecond);
 
-struct Window : OffscreenWindow {
-    ~Window() {
-        Director::instance().setRenderer(nullptr);
-        Director::instance().reset();
-        close();
-    }
-};
-
 // The lipstick column open with its ten thumbnails (five on show), the strip resting on page 4, and a
 // sparkle kept emitting over the lips.
 void BM_MakeupFrameAgainstRawBaseline(benchmark::State& state) {
-    Window w;
+    SceneWindow w;
     if (!w.open()) {
         state.SkipWithError("no offscreen renderer");
         return;
@@ -113,16 +105,7 @@ void BM_MakeupFrameAgainstRawBaseline(benchmark::State& state) {
     sparkle->resetSystem();
     frames(120);  // the sparkle at its steady count
 
-    Recorder rec;
-    Director::instance().drawScene(rec);
-    RawFrame raw(rec, w.renderer->sdl());
-    Director::instance().setRenderer(w.renderer.get());
-    auto engineFrame = [&] {
-        w.renderer->beginFrame();
-        Director::instance().mainLoop(kFrame);
-        w.sync();
-    };
-    compareWithRaw(state, w, raw, engineFrame, kFrames);
+    compareDirectorWithRaw(state, w, kFrames);
     state.counters["particles"] = sparkle->particleCount();
 }
 BENCHMARK(BM_MakeupFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -102,18 +102,10 @@ BENCHMARK(BM_CombStrandPass)->Unit(benchmark::kMicrosecond);
 // ---- the frame with the dryer wave ------------------------------------------------------------------
 
 // The director draws into it; nothing of the salon is left when it closes.
-struct Window : OffscreenWindow {
-    ~Window() {
-        Director::instance().setRenderer(nullptr);
-        Director::instance().reset();
-        close();
-    }
-};
-
 // The whole frame of the director (timers, the 230 wave animations, drawing) against a replay of one such
 // frame's quads; both alternate so drift of the machine touches them alike.
 void BM_WaveFrameAgainstRawBaseline(benchmark::State& state) {
-    Window w;
+    SceneWindow w;
     if (!w.open()) {
         state.SkipWithError("no offscreen renderer");
         return;
@@ -134,7 +126,7 @@ BENCHMARK(BM_WaveFrameAgainstRawBaseline)->Iterations(1)->UseManualTime()->Unit(
 // The frame after minutes of shampooing: bubbles at their bound all over the hair, each pulsing, and the
 // drops at theirs along the strands, against a replay of one such frame's quads.
 void BM_FullLatherFrameAgainstRawBaseline(benchmark::State& state) {
-    Window w;
+    SceneWindow w;
     if (!w.open()) {
         state.SkipWithError("no offscreen renderer");
         return;

@@ -75,18 +75,10 @@ void BM_ShowerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowerMove)->Unit(benchmark::kMicrosecond);
 
-struct Window : OffscreenWindow {
-    ~Window() {
-        Director::instance().setRenderer(nullptr);
-        Director::instance().reset();
-        close();
-    }
-};
-
 // The whole frame of the director (timers, actions, six particle systems, drawing) against a replay of one
 // such frame's quads, alternating.
 void BM_SpaFrameAgainstRawBaseline(benchmark::State& state) {
-    Window w;
+    SceneWindow w;
     if (!w.open()) {
         state.SkipWithError("no offscreen renderer");
         return;
@@ -107,17 +99,7 @@ void BM_SpaFrameAgainstRawBaseline(benchmark::State& state) {
     };
     frames(40);  // every system near its steady count
 
-    Recorder rec;
-    Director::instance().drawScene(rec);
-    RawFrame raw(rec, w.renderer->sdl());
-    Director::instance().setRenderer(w.renderer.get());
-    auto engineFrame = [&] {
-        keepCelebrating();
-        w.renderer->beginFrame();
-        Director::instance().mainLoop(kFrame);
-        w.sync();
-    };
-    compareWithRaw(state, w, raw, engineFrame, kFrames);
+    compareDirectorWithRaw(state, w, kFrames, keepCelebrating);
     int particles = 0;
     for (size_t i = 0; i < spa->childCount(); ++i)
         if (auto* p = dynamic_cast<ParticleSystem*>(spa->childAt(i))) particles += p->particleCount();
