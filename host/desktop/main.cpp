@@ -35,6 +35,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libgallium\n"
            "leak:libdbus-1.so\nleak:libX11.so\n";
 }
+// Mesa's dynamic TLS blocks are recorded wrongly by the sanitizer's __tls_get_addr tracking, which can kill
+// its leak check at exit; none of our own data lives in dynamic TLS.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace {
 
