@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "core/Director.h"
+#include "core/Log.h"
+#include "core/Trace.h"
+#include "media/AudioEngine.h"
+#include "media/RecordingAudioBackend.h"
 #include "core/Renderer.h"
 #include "render/SdlRenderer.h"
 #include "render/Texture.h"
@@ -40,6 +44,21 @@ struct Recorder : Renderer {
     void pushClip(const Rect&) override {}
     void popClip() override {}
 };
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Frames of the director on the virtual clock.
+inline void frames(int n) {
+    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
+}
+
+// A scene benchmark's start: no log, no in-memory trace, sounds recorded rather than played, no scene yet.
+inline void quietEngine() {
+    setLogEnabled(false);
+    Trace::instance().setRecording(false);
+    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
+    Director::instance().reset();
+}
 
 // A hidden 768 x 1024 window drawn through the engine's SDL renderer (Mesa's software GL headless).
 struct OffscreenWindow {

@@ -25,19 +25,11 @@ namespace {
 
 using namespace engine;
 using namespace frame_bench;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 300;
-
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
-}
 
 // The wardrobe settled, dressed in item 3 of everything, the dresses open and a sparkle that keeps going.
 HelloWorldScene* openDressedWardrobe() {
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
-    Director::instance().reset();
+    quietEngine();
     for (int32_t* v : {&game::Hair_var, &game::EyeLense_var, &game::EyeBrow_var, &game::EyeLiner_var,
                        &game::EyeLash_var, &game::EyeGloss_var, &game::blush_var, &game::LipStick_var,
                        &game::EarRing_var, &game::Hair_bow_global, &game::Dress_var, &game::Nackless_var,

@@ -24,10 +24,7 @@ void BM_ActivitySelectFrameAgainstRawBaseline(benchmark::State& state) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
-    Director::instance().reset();
+    quietEngine();
     Director::instance().replaceScene(Level_screen::scene());
     for (int i = 0; i < 120; ++i) Director::instance().mainLoop(1.0f / 60.0f);  // the tiles have flown in
     compareDirectorWithRaw(state, w, 300);

@@ -23,18 +23,10 @@ namespace {
 
 using namespace engine;
 using namespace frame_bench;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 300;
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
-}
-
 Make_up* openStudio() {
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
-    Director::instance().reset();
+    quietEngine();
     Director::instance().replaceScene(Make_up::scene());
     frames(1);
     auto* studio = dynamic_cast<Make_up*>(Director::instance().runningScene()->childAt(0));

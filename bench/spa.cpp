@@ -22,19 +22,11 @@ namespace {
 
 using namespace engine;
 using namespace frame_bench;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 300;
-
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
-}
 
 // The spa running past its entry timers, the page-1 shower picked.
 Spa_View* openSpaWithShower() {
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
-    Director::instance().reset();
+    quietEngine();
     game::resetGameStateForTests();
     Director::instance().replaceScene(Spa_View::scene());
     frames(160);
