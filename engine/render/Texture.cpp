@@ -91,6 +91,13 @@ struct Texture::Job {
 namespace {
 void (*g_brokenHandler)(const std::string&) = nullptr;
 
+// A page without cross-origin isolation has no threads: there the pictures are decoded where they are asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 // A few threads that decode pictures; never stopped (blocked threads end with the process).
 class DecodePool {
 public:
@@ -99,6 +106,13 @@ public:
         return *pool;
     }
     void submit(std::shared_ptr<Texture::Job> job) {
+        if (!kThreads) {  // decoded at once, as a worker would
+            job->result = decodeForJob(job->bytes);
+            job->done = true;
+            job->bytes.clear();
+            job->bytes.shrink_to_fit();
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(m_);
             queue_.push_back(std::move(job));
@@ -109,6 +123,7 @@ public:
 private:
     DecodePool() {
         IMG_Init(IMG_INIT_PNG);  // the decoder's library is loaded here, not by racing workers
+        if (!kThreads) return;
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) std::thread([this] { work(); }).detach();
     }

@@ -1,0 +1,100 @@
+#include "WebDriver.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "core/Director.h"
+#include "render/ImageIO.h"
+
+namespace web {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a tab that stalled does not fast-forward the game
+}  // namespace
+
+WebDriver::~WebDriver() {
+    engine::Director::instance().setRenderer(nullptr);
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WebDriver::open(int w, int h) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Keys are the page's: SDL listens on the canvas only, so it swallows none of the page's keys.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "velvet-parlor: no video: %s\n", SDL_GetError());
+        return false;
+    }
+    window_ = SDL_CreateWindow("Velvet Parlor", 0, 0, w, h, SDL_WINDOW_OPENGL);
+    if (!window_) {
+        std::fprintf(stderr, "velvet-parlor: no canvas: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_ = engine::SdlRenderer::createForWindow(window_, false);  // the browser paces the frames
+    if (!renderer_) {
+        std::fprintf(stderr, "velvet-parlor: no renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_->makeCurrent();
+    engine::Director::instance().setRenderer(renderer_.get());
+    lastMs_ = emscripten_get_now();
+    return true;
+}
+
+void WebDriver::advance(float dt) {
+    // SDL's own input events are dropped: the page delivers pointers, keys and visibility itself.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    const bool draw = ++frameNo_ % drawEvery_ == 0;
+    auto& director = engine::Director::instance();
+    director.setRenderer(draw ? renderer_.get() : nullptr);
+    if (draw) renderer_->beginFrame();
+    director.mainLoop(dt);
+    if (draw && !director.isAnimating()) director.drawScene(*renderer_);
+    if (draw) renderer_->present();
+}
+
+bool WebDriver::frame() {
+    advance(kFrame);
+    return true;
+}
+
+bool WebDriver::step(float seconds) {
+    advance(seconds);
+    return true;
+}
+
+void WebDriver::tick() {
+    const double now = emscripten_get_now();
+    float dt = float((now - lastMs_) / 1000.0);
+    lastMs_ = now;
+    if (dt > kLongestFrame) dt = kLongestFrame;
+    if (dt < 0) dt = 0;
+    advance(dt);
+}
+
+void WebDriver::setSurface(int w, int h) {
+    SDL_SetWindowSize(window_, w, h);
+    // The canvas keeps its place and size on the page; only its pixels change.
+    EM_ASM({ if (Module.vpPlaceCanvas) Module.vpPlaceCanvas(); });
+}
+
+bool WebDriver::screenshot(const std::string& path, std::string& why) {
+    renderer_->beginFrame();
+    engine::Director::instance().drawScene(*renderer_);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!renderer_->readPixels(px, w, h)) {
+        why = std::string("the frame cannot be read back: ") + SDL_GetError();
+        return false;
+    }
+    return engine::savePng(path, px.data(), w, h, &why);
+}
+
+}  // namespace web

@@ -1,0 +1,206 @@
+// velvet-parlor in a web page. The page (index.html, page.js) starts it with the runner's options once the
+// resources and the stored settings are in place, and hands it pointers, keys, visibility and size changes
+// through the functions exported below. Everything else is the desktop's: the bridge, the host's answers to
+// the game's calls, the runner and its trace (written to the console).
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DesktopHostCalls.h"
+#include "NativeBridge.h"
+#include "Options.h"
+#include "Runner.h"
+#include "Script.h"
+#include "WebDriver.h"
+#include "core/Director.h"
+#include "core/Random.h"
+#include "core/Trace.h"
+#include "input/TouchDispatcher.h"
+#include "platform/Platform.h"
+#include "render/Texture.h"
+
+namespace {
+
+constexpr const char* kResources = "/res";  // packed with the page
+constexpr const char* kData = "/data";      // kept in the browser's storage by the page
+
+std::unique_ptr<web::WebDriver>& driver() {
+    static auto* d = new std::unique_ptr<web::WebDriver>;
+    return *d;
+}
+
+// The page learns how the run ended (its message and the console say why).
+void tellPage(int code) {
+    EM_ASM({ if (Module.vpExited) Module.vpExited($0); }, code);
+}
+
+int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "velvet-parlor: %s\n", message.c_str());
+    return code;
+}
+
+// The closing events of a run, as the desktop runner writes them.
+int finish(int code) {
+    const auto& director = engine::Director::instance();
+    if (director.frameCount() > 0) {
+        engine::trace("pictures", engine::Json::object({{"shown", int64_t(engine::Texture::shownCount())},
+                                                        {"shown_bytes", int64_t(engine::Texture::shownBytes())},
+                                                        {"held_bytes", int64_t(engine::Texture::liveDecodedBytes())}}));
+        engine::trace("frame_times", engine::Json::object({{"worst_ms", director.worstFrameMs()},
+                                                           {"worst_frame", int64_t(director.worstFrame())},
+                                                           {"frames", int64_t(director.frameCount())}}));
+    }
+    engine::trace("exit", engine::Json::object({{"code", code}}));
+    std::fflush(stdout);
+    tellPage(code);
+    return code;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return !in.bad();
+}
+
+// A saved photo is offered to the player as a download named as the desktop album names its copies.
+std::string offerPhoto(const std::string& photo) {
+    char stamp[64];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H.%M.%S", std::localtime(&now));
+    const std::string name = std::string("Velvet Parlor ") + stamp + ".png";
+    const int offered = EM_ASM_INT({ return Module.vpOfferPhoto ? Module.vpOfferPhoto(UTF8ToString($0), UTF8ToString($1)) : 0; },
+                                   photo.c_str(), name.c_str());
+    return offered ? name : std::string();
+}
+
+void tick() { driver()->tick(); }
+
+int run(int argc, char** argv) {
+    using namespace desktop;
+    // The page's own flag: the page (or a test) advances the clock, one call at a time.
+    bool virtualClock = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--virtual-clock") == 0) virtualClock = true;
+        else args.push_back(argv[i]);
+    }
+    Options o;
+    std::string error;
+    if (!parseOptions(int(args.size()), args.data(), o, error)) return finish(fail(kExitBadInput, error));
+
+    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers());
+    auto& trace = engine::Trace::instance();
+    trace.setRecording(false);
+    if (!trace.openFile(o.trace.empty() ? "-" : o.trace)) return finish(fail(kExitBadInput, "--trace " + o.trace + ": cannot write"));
+    // Every flush of the settings goes on to the browser's storage.
+    trace.setListener([](const engine::TraceEvent& e) {
+        if (e.ev == "settings_flush") EM_ASM({ if (Module.vpPersist) Module.vpPersist(); });
+    });
+
+    Script script;
+    const bool haveScript = !o.script.empty();
+    if (haveScript) {
+        std::string text;
+        if (!readFile(o.script, text)) return finish(fail(kExitBadInput, o.script + ": cannot read the script"));
+        if (!parseScript(text, o.script, script, error)) return finish(fail(kExitBadInput, error));
+    }
+    engine::platform::setResourceDir(o.resources.empty() ? kResources : o.resources);
+    engine::platform::setWritableDir(o.dataDir.empty() ? kData : o.dataDir);
+    if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
+    else if (!script.language.empty()) engine::platform::setDeviceLanguage(script.language);
+    const uint32_t seed = o.seed ? *o.seed : script.seed ? *script.seed : (haveScript || virtualClock) ? 1u : uint32_t(std::time(nullptr));
+    engine::seedRandom(seed);
+
+    auto& director = engine::Director::instance();
+    if (!director.inputSource()) director.setInputSource(&engine::TouchDispatcher::instance());
+    driver() = std::make_unique<web::WebDriver>();
+    if (!driver()->open(o.surfaceW > 0 ? o.surfaceW : 768, o.surfaceH > 0 ? o.surfaceH : 1024)) return finish(kExitFailure);
+    engine::platform::setPhotoKeeper(offerPhoto);
+    host::rendererInitialised(driver()->surfaceWidth(), driver()->surfaceHeight());
+    director.applyPendingScene();
+
+    if (haveScript) {
+        driver()->setDrawEvery(6);  // as the headless runner: screenshots draw their own frame
+        ScriptRunner runner(*driver(), "/tmp");
+        return finish(runner.run(script));
+    }
+    tellPage(-1);  // playing
+    if (!virtualClock) emscripten_set_main_loop(tick, 0, 0);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Touch `finger` (0 is the mouse) goes down (0), moves (1) or comes up (2) at surface pixel (x, y).
+EMSCRIPTEN_KEEPALIVE void vp_touch(int kind, int finger, float x, float y) {
+    auto& touches = engine::TouchDispatcher::instance();
+    const engine::Vec2 px{x, y};
+    if (kind == 0) touches.queueTouchBegan(finger, px);
+    else if (kind == 1) touches.queueTouchMoved(finger, px);
+    else touches.queueTouchEnded(finger, px);
+}
+
+EMSCRIPTEN_KEEPALIVE void vp_back() { engine::TouchDispatcher::instance().queueBackKey(); }
+
+// The page hidden or shown again: the host's pause and resume.
+EMSCRIPTEN_KEEPALIVE void vp_visibility(int hidden) {
+    if (!host::launched()) return;
+    if (hidden) host::applicationDidEnterBackground();
+    else host::applicationWillEnterForeground();
+}
+
+// The canvas has w x h pixels now: the drawing follows, the host reports nothing (the runner's `resize`).
+EMSCRIPTEN_KEEPALIVE void vp_resize(int w, int h) {
+    if (!driver() || w <= 0 || h <= 0) return;
+    driver()->setSurface(w, h);
+    engine::Director::instance().setFrameSize({float(driver()->surfaceWidth()), float(driver()->surfaceHeight())});
+}
+
+// The host's native callbacks, sent from the page (the runner's `callback NAME TEXT`).
+EMSCRIPTEN_KEEPALIVE int vp_callback(const char* name, const char* text) {
+    if (!host::launched()) return 0;
+    const std::string n = name;
+    if (n == "ScaleMyView") host::scaleMyView(text ? text : "");
+    else if (n == "isAdColonyAdAvailable") host::isAdColonyAdAvailable();
+    else if (n == "AdColonyVideoShown") host::adColonyVideoShown();
+    else return 0;
+    return 1;
+}
+
+// Virtual clock: `frames` frames of 1/60 s, each drawn.
+EMSCRIPTEN_KEEPALIVE void vp_advance(int frames) {
+    if (!driver()) return;
+    for (int i = 0; i < frames; ++i) driver()->frame();
+}
+
+// The current frame as a PNG in the page's file system; 0 when it could not be made.
+EMSCRIPTEN_KEEPALIVE int vp_screenshot(const char* path) {
+    std::string why;
+    if (!driver() || !driver()->screenshot(path, why)) {
+        std::fprintf(stderr, "velvet-parlor: screenshot %s: %s\n", path, why.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return finish(fail(desktop::kExitFailure, std::string("stopped: ") + e.what()));
+    }
+}

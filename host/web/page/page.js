@@ -1,0 +1,262 @@
+// The page around the game: the canvas fitted at 3:4, the loading bar, pointers, keys, the back button,
+// visibility, sound after the first tap, the settings kept in IndexedDB and photos offered as downloads.
+// ?script=URL plays a runner script on the virtual clock (the trace goes to the console); ?clock=virtual
+// leaves the clock to whoever drives the page (window.vp.advance); ?language=CODE, ?seed=N as the runner's.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('canvas');
+  const veil = document.getElementById('veil');
+  const fill = document.getElementById('fill');
+  const message = document.getElementById('message');
+  const scripted = params.has('script');
+  const virtualClock = scripted || params.get('clock') === 'virtual';
+  const kExitBadInput = 2;
+  let started = false;
+
+  function say(text) { message.textContent = text; }
+  // A run that cannot start, or a script that ended badly: the page and the console say why.
+  function failed(text, code) {
+    veil.classList.remove('gone');
+    veil.classList.add('failed');
+    say(text + (code !== undefined ? ' (exit status ' + code + ')' : ''));
+    console.error('velvet-parlor: ' + text + (code !== undefined ? ' (exit status ' + code + ')' : ''));
+    document.title = 'Velvet Parlor: stopped';
+  }
+
+  // The largest 3:4 box that fits the window, centred; its pixels follow the screen's density unless the
+  // clock is virtual (tests and scripts draw at the runner's surface size).
+  function placeCanvas() {
+    const unit = Math.max(1, Math.min(window.innerWidth / 3, window.innerHeight / 4));
+    const w = Math.floor(unit * 3), h = Math.floor(unit * 4);
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    canvas.style.left = Math.floor((window.innerWidth - w) / 2) + 'px';
+    canvas.style.top = Math.floor((window.innerHeight - h) / 2) + 'px';
+    return { w, h };
+  }
+  function surfaceSize() {
+    if (virtualClock) {
+      const m = /^(\d+)x(\d+)$/.exec(params.get('surface') || '768x1024');
+      return m ? { w: +m[1], h: +m[2] } : { w: 768, h: 1024 };
+    }
+    const box = placeCanvas(), dpr = window.devicePixelRatio || 1;
+    return { w: Math.round(box.w * dpr), h: Math.round(box.h * dpr) };
+  }
+  function refit() {
+    placeCanvas();
+    if (!started || virtualClock) return;
+    const s = surfaceSize();
+    if (s.w !== canvas.width || s.h !== canvas.height) Module._vp_resize(s.w, s.h);
+  }
+  window.addEventListener('resize', refit);
+  window.addEventListener('orientationchange', refit);
+  // A move to a screen of another density changes devicePixelRatio without a resize.
+  (function watchDensity() {
+    const q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    q.addEventListener('change', () => { refit(); watchDensity(); }, { once: true });
+  })();
+  placeCanvas();
+
+  // ---- sound: browsers start audio only after a gesture ----------------------------------------------
+  function wakeSound() {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume();
+  }
+
+  // ---- pointers: the mouse is finger 0, touches and pens fingers 1 to 9 -------------------------------
+  const fingers = new Map();  // pointerId -> finger
+  function fingerFor(e) {
+    if (fingers.has(e.pointerId)) return fingers.get(e.pointerId);
+    if (e.pointerType === 'mouse') return 0;
+    for (let f = 1; f <= 9; ++f) if (![...fingers.values()].includes(f)) return f;
+    return -1;  // a tenth finger is not felt
+  }
+  function deliver(kind, e) {
+    if (!started) return;
+    const r = canvas.getBoundingClientRect();
+    const x = (e.clientX - r.left) * canvas.width / r.width, y = (e.clientY - r.top) * canvas.height / r.height;
+    Module._vp_touch(kind, fingers.get(e.pointerId), x, y);
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();
+    wakeSound();
+    if (e.pointerType === 'mouse' && e.button !== 0) return;
+    const f = fingerFor(e);
+    if (f < 0 || fingers.has(e.pointerId)) return;
+    fingers.set(e.pointerId, f);
+    canvas.setPointerCapture(e.pointerId);
+    deliver(0, e);
+  });
+  canvas.addEventListener('pointermove', (e) => { if (fingers.has(e.pointerId)) deliver(1, e); });
+  function lift(e) {
+    if (!fingers.has(e.pointerId)) return;
+    deliver(2, e);
+    fingers.delete(e.pointerId);
+  }
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+
+  // ---- the back key: Escape, Backspace and the browser's back button ----------------------------------
+  window.addEventListener('keydown', (e) => {
+    wakeSound();
+    if ((e.key === 'Escape' || e.key === 'Backspace') && !e.repeat) {
+      e.preventDefault();
+      if (started) Module._vp_back();
+    }
+  });
+  window.addEventListener('popstate', () => {
+    if (started) Module._vp_back();
+    history.pushState({ velvetParlor: true }, '');  // the next back press comes here again
+  });
+
+  // ---- the page out of sight: the host's pause --------------------------------------------------------
+  document.addEventListener('visibilitychange', () => {
+    if (!started) return;
+    Module._vp_visibility(document.hidden ? 1 : 0);
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx) document.hidden ? ctx.suspend() : ctx.resume();
+    if (document.hidden) persist();
+  });
+
+  // ---- settings in IndexedDB --------------------------------------------------------------------------
+  // Each flush of the store goes on to IndexedDB; a flush made while one is on its way is sent after it.
+  let storage = 'unknown', syncing = false, again = false, storageComplained = false;
+  function storageFailed(what, err) {
+    if (!storageComplained) console.warn('velvet-parlor: storage: ' + what + ' (' + err + '); the settings stay in memory');
+    storageComplained = true;
+    storage = 'failed';
+  }
+  function persist() {
+    if (storage === 'refused') return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) storageFailed('the settings could not be saved', err);
+      else { storage = 'saved'; console.log('velvet-parlor: storage: settings saved'); }
+      if (again) { again = false; persist(); }
+    });
+  }
+
+  // ---- photos -----------------------------------------------------------------------------------------
+  function offerPhoto(path, name) {
+    try {
+      const bytes = FS.readFile(path);
+      const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+      const a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      console.log('velvet-parlor: photo offered as "' + name + '"');
+      return 1;
+    } catch (e) {
+      console.warn('velvet-parlor: the photo could not be offered: ' + e);
+      return 0;
+    }
+  }
+
+  // ---- start ------------------------------------------------------------------------------------------
+  async function scriptText() {
+    const src = params.get('script');
+    if (!src) throw new Error('the script parameter names no file: use ?script=FILE');
+    let response;
+    try {
+      response = await fetch(src, { cache: 'no-store' });
+    } catch (e) {
+      throw new Error('the script "' + src + '" cannot be fetched: ' + e.message);
+    }
+    if (!response.ok) throw new Error('the script "' + src + '" is not served (HTTP ' + response.status + ')');
+    return response.text();
+  }
+
+  async function start() {
+    const args = [];
+    const s = surfaceSize();
+    args.push('--surface', s.w + 'x' + s.h);
+    for (const key of ['language', 'seed']) if (params.has(key)) args.push('--' + key, params.get(key));
+    if (virtualClock && !scripted) args.push('--virtual-clock');
+    if (scripted) {
+      let text;
+      try {
+        text = await scriptText();
+      } catch (e) {
+        failed(e.message, kExitBadInput);
+        return;
+      }
+      FS.writeFile('/tmp/script.txt', text);
+      args.push('--script', '/tmp/script.txt');
+      say('Playing the script…');
+    }
+    canvas.width = s.w;
+    canvas.height = s.h;
+    started = true;
+    history.pushState({ velvetParlor: true }, '');
+    Module.callMain(args);
+  }
+
+  window.Module = {
+    canvas,
+    noInitialRun: true,
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    setStatus(text) {
+      const m = /\(([\d.]+)\/([\d.]+)\)/.exec(text || '');
+      if (m) {
+        fill.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
+        say('Loading… ' + Math.round(100 * m[1] / m[2]) + '%');
+      } else if (text) {
+        say(text);
+      }
+    },
+    preRun: [() => {
+      // The settings' folder lives in IndexedDB: read it before the game starts.
+      FS.mkdir('/data');
+      try {
+        FS.mount(IDBFS, {}, '/data');
+      } catch (e) {
+        storage = 'refused';
+        storageFailed('no IndexedDB', e);
+        return;
+      }
+      Module.addRunDependency('vp-settings');
+      FS.syncfs(true, (err) => {
+        if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
+        Module.removeRunDependency('vp-settings');
+      });
+    }],
+    onRuntimeInitialized() { fill.style.width = '100%'; start(); },
+    onAbort(what) { failed('the game stopped: ' + what); },
+    vpPersist: persist,
+    vpOfferPhoto: offerPhoto,
+    vpPlaceCanvas: placeCanvas,
+    vpExited(code) {
+      if (code === -1) {  // playing
+        veil.classList.add('gone');
+        document.title = 'Velvet Parlor';
+        return;
+      }
+      console.log('velvet-parlor: exit ' + code);
+      window.vp.exitCode = code;
+      if (code === 0) { veil.classList.add('gone'); document.title = 'Velvet Parlor: script done'; }
+      else failed(code === kExitBadInput ? 'the script is not a runner script' : 'the run failed', code);
+    },
+  };
+
+  // For tests and developers at the console.
+  window.vp = {
+    exitCode: null,
+    storage: () => storage,
+    advance: (frames) => Module._vp_advance(frames),
+    callback: (name, text) => Module.ccall('vp_callback', 'number', ['string', 'string'], [name, text || '']),
+    // The current frame as PNG bytes (the runner's `screenshot`).
+    screenshot() {
+      const path = '/tmp/vp-shot.png';
+      return Module._vp_screenshot ? (Module.ccall('vp_screenshot', 'number', ['string'], [path]) ? FS.readFile(path) : null) : null;
+    },
+    readData: (name) => { try { return FS.readFile('/data/' + name, { encoding: 'utf8' }); } catch (e) { return null; } },
+  };
+})();

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The web build's libraries: Debian's source packages of the versions the desktop links, built with
+# emscripten into a cache kept between builds. Emscripten's own ports download at build time: never used.
+# Prints the install prefix on its last line.
+# Usage: scripts/web-deps.sh [CACHE_DIR]   (default $VP_WEB_CACHE, else ~/.cache/velvet-parlor/web)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${1:-${VP_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velvet-parlor/web}}
+jobs=${JOBS:-4}
+
+# Debian's emscripten finds Debian's acorn only through NODE_PATH when node is not Debian's own.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+
+need=(emscripten dpkg-dev node-acorn libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
+      libmpg123-dev)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+command -v node >/dev/null || missing+=(nodejs)
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then echo "web-deps: missing packages; run: sudo apt-get install -y ${missing[*]}" >&2; exit 1; fi
+  echo "web-deps: installing ${missing[*]}" >&2
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+# The source package and version behind an installed binary package.
+source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
+
+# Source lists beside the machine's binary ones, for the distribution's own suites only.
+ensure_deb_src() {
+  local codename list=/etc/apt/sources.list.d/velvet-parlor-src.sources
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+       /etc/apt/sources.list.d/*.sources 2>/dev/null; then return 0; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "web-deps: apt has no source lists; as root this script adds them ($list)" >&2; exit 1
+  fi
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  {
+    # deb822 stanzas of the distribution's suites, as deb-src.
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -e "$f" ] && [ "$f" != "$list" ] || continue
+      awk -v c="$codename" 'BEGIN{RS=""; ORS="\n\n"} /(^|\n)Types:[^\n]*deb/ && (c == "" || $0 ~ ("Suites:[^\n]*" c))' "$f" |
+        sed -E 's/^Types:.*/Types: deb-src/'
+    done
+    # one-line lists: each "deb" line of the distribution's suites as a stanza
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+      awk -v c="$codename" '$1=="deb" && (c=="" || $0 ~ c) {
+        i=2; if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents:", $i, $(i+1)
+        for (j=i+2; j<=NF; j++) printf " %s", $j; printf "\n\n" }'
+  } > "$list.new"
+  mv "$list.new" "$list"
+  echo "web-deps: added source lists ($list)" >&2
+  apt-get update -qq >&2
+}
+
+src=$cache/src prefix=$cache/prefix
+mkdir -p "$src" "$prefix"
+
+# Unpacks one source package into $src; echoes its folder.
+fetch() {
+  local spec=$1 name=${1%%=*} ver=${1#*=} dir
+  ver=${ver#*:}                 # no epoch in folder names
+  dir=$src/$name-${ver%-*}
+  dir=${dir%+dfsg*}; dir=${dir%.dfsg*}
+  if [ ! -d "$dir" ]; then
+    ensure_deb_src
+    (cd "$src" && apt-get source -qq "$spec" >&2)
+  fi
+  ls -d "$src/$name"-*/ 2>/dev/null | grep -F "$name-${ver%%[+~-]*}" | head -1 | sed 's:/$::'
+}
+
+# Builds a CMake project once per version and option set (the stamp records both).
+build_cmake() {
+  local name=$1 dir=$2; shift 2
+  local stamp=$prefix/.stamp-$name want
+  want="$(basename "$dir") $(emcc --version | head -1) $*"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+  echo "web-deps: building $name ($(basename "$dir"))" >&2
+  rm -rf "$cache/build/$name"
+  emcmake cmake -S "$dir" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build-$name.log" 2>&1 \
+    || { tail -30 "$cache/build-$name.log" >&2; exit 1; }
+  cmake --build "$cache/build/$name" -j"$jobs" >>"$cache/build-$name.log" 2>&1 \
+    && cmake --install "$cache/build/$name" >>"$cache/build-$name.log" 2>&1 \
+    || { tail -30 "$cache/build-$name.log" >&2; exit 1; }
+  echo "$want" > "$stamp"
+}
+
+# zlib by its own configure script: Debian's source drops the Windows files its CMake build lists.
+build_zlib() {
+  local dir=$1 stamp=$prefix/.stamp-zlib want
+  want="$(basename "$dir") $(emcc --version | head -1)"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+  echo "web-deps: building zlib ($(basename "$dir"))" >&2
+  rm -rf "$cache/build/zlib" && mkdir -p "$cache/build" && cp -a "$dir" "$cache/build/zlib"
+  (cd "$cache/build/zlib" && emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a \
+     && emmake make install) >"$cache/build-zlib.log" 2>&1 || { tail -30 "$cache/build-zlib.log" >&2; exit 1; }
+  echo "$want" > "$stamp"
+}
+
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
+
+zlib=$(fetch "$(source_of zlib1g-dev)")
+build_zlib "$zlib"
+pugi=$(fetch "$(source_of libpugixml-dev)")
+build_cmake pugixml "$pugi" -DPUGIXML_BUILD_TESTS=OFF
+sdl=$(fetch "$(source_of libsdl2-dev)")
+# No threads: a page without cross-origin isolation has none.
+build_cmake sdl2 "$sdl" -DSDL_THREADS=OFF -DSDL_TEST=OFF -DSDL_SHARED=OFF -DSDL_STATIC=ON
+img=$(fetch "$(source_of libsdl2-image-dev)")
+build_cmake sdl2_image "$img" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
+  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF \
+  -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
+  -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+mix=$(fetch "$(source_of libsdl2-mixer-dev)")
+build_cmake sdl2_mixer "$mix" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
+# Their CMake builds install no pkg-config files for a static emscripten build; the game finds every
+# library through pkg-config, as on the desktop.
+for lib in SDL2_image SDL2_mixer; do
+  ver=$(sed -n 's/^Version: //p' "$prefix/lib/pkgconfig/sdl2.pc")
+  cat > "$prefix/lib/pkgconfig/$lib.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: $lib
+Description: $lib for the web build
+Version: $ver
+Requires: sdl2
+Libs: -L\${libdir} -l$lib
+Cflags: -I\${includedir}/SDL2
+PC
+done
+echo "$prefix"
