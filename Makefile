@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean
+.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean web web-run web-test
 SHELL := /bin/bash
 
 all: build
@@ -97,5 +97,20 @@ SOAK_FUZZ_SECONDS ?= 600
 soak: build-asan
 	@MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
 
+# The game in a web page, built with Debian's emscripten into $(WEB)/ (the libraries from Debian's sources,
+# built once into ~/.cache/velvet-parlor/web).
+WEB ?= build-web
+WEB_PORT ?= 8040
+web: deps
+	@JOBS=$(JOBS) scripts/web-build.sh $(CURDIR)/$(WEB)
+
+# Serves the page on 127.0.0.1 and prints its address (Ctrl-C stops it).
+web-run: web
+	@node tests/web/serve.mjs $(WEB) $(WEB_PORT)
+
+# The page in Debian's chromium (headless, software WebGL) against the native runner.
+web-test: build web
+	@scripts/web-test.sh $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz
+	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz $(WEB)

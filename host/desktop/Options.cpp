@@ -1,17 +1,19 @@
 #include "Options.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
 namespace desktop {
 
 namespace {
-bool parseLong(const char* s, long& v) {
+// As long long: long has only 32 bits on some targets (wasm32, 32-bit ARM), too few for a seed.
+bool parseLong(const char* s, long long& v) {
     if (!s || !*s) return false;
     errno = 0;
     char* end = nullptr;
-    v = std::strtol(s, &end, 10);
+    v = std::strtoll(s, &end, 10);
     return *end == '\0' && errno == 0;
 }
 }  // namespace
@@ -79,17 +81,17 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
                                                    : o.tour;
             dst = v;
         } else if (a == "--seed") {
-            long n;
+            long long n;
             if (!value(v)) return false;
-            if (!parseLong(v, n) || n < 0 || n > long(UINT32_MAX)) {
+            if (!parseLong(v, n) || n < 0 || n > static_cast<long long>(UINT32_MAX)) {
                 error = "--seed needs a whole number from 0 to 4294967295";
                 return false;
             }
             o.seed = uint32_t(n);
         } else if (a == "--monkey") {
-            long n;
+            long long n;
             if (!value(v)) return false;
-            if (!parseLong(v, n) || n < 0) {
+            if (!parseLong(v, n) || n < 0 || n > LONG_MAX) {
                 error = "--monkey needs a number of events";
                 return false;
             }
@@ -97,7 +99,7 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (a == "--surface") {
             if (!value(v)) return false;
             const char* x = std::strchr(v, 'x');
-            long w = 0, h = 0;
+            long long w = 0, h = 0;
             if (!x || !parseLong(std::string(v, x).c_str(), w) || !parseLong(x + 1, h) || w <= 0 || h <= 0 ||
                 w > 16384 || h > 16384) {
                 error = "--surface needs WIDTHxHEIGHT in pixels, e.g. 768x1024";

@@ -60,12 +60,19 @@ bool number(const std::string& t, double& v) {
     return end && *end == '\0' && errno == 0 && std::isfinite(v);
 }
 
-bool integer(const std::string& t, long& v) {
+// As long long: long has only 32 bits on some targets (wasm32, 32-bit ARM), too few for a seed.
+bool integer(const std::string& t, long long& v) {
     if (t.empty()) return false;
     errno = 0;
     char* end = nullptr;
-    v = std::strtol(t.c_str(), &end, 10);
+    v = std::strtoll(t.c_str(), &end, 10);
     return end && *end == '\0' && errno == 0;
+}
+bool integer(const std::string& t, long& v) {
+    long long x = 0;
+    if (!integer(t, x) || x < LONG_MIN || x > LONG_MAX) return false;
+    v = long(x);
+    return true;
 }
 
 // Reads a point starting at words[i]; advances i.
@@ -165,8 +172,8 @@ bool parseLine(const std::string& line, ScriptCommand& c, std::string& why) {
     }
     if (cmd == "seed") {
         c.kind = K::Seed;
-        long v = 0;
-        if (w.size() < 2 || !integer(w[1], v) || v < 0 || v > long(UINT32_MAX)) {
+        long long v = 0;
+        if (w.size() < 2 || !integer(w[1], v) || v < 0 || v > static_cast<long long>(UINT32_MAX)) {
             why = "seed needs a whole number from 0 to " + std::to_string(UINT32_MAX);
             return false;
         }

@@ -26,6 +26,9 @@
 #include "platform/Platform.h"
 #include "render/Texture.h"
 
+// library.js: what SDL's own JavaScript calls, brought into the build.
+extern "C" void vp_sdl_helpers();
+
 namespace {
 
 constexpr const char* kResources = "/res";  // packed with the page
@@ -198,6 +201,7 @@ EMSCRIPTEN_KEEPALIVE int vp_screenshot(const char* path) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
+    vp_sdl_helpers();
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {

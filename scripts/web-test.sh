@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# `make web-test`: the page in Debian's chromium against the native runner (tests/web/web-test.mjs).
+# Installs chromium when it is missing and playwright-core from the committed lock file.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+web=$1 native=$2
+if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
+  if [ "$(id -u)" -ne 0 ]; then echo "web-test: no chromium; run: sudo apt-get install -y chromium" >&2; exit 1; fi
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium >&2
+fi
+cd "$root/tests/web"
+# The lock file pins the driver; it never downloads a browser.
+if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
+fi
+exec node web-test.mjs "$web" "$native"

@@ -1,0 +1,218 @@
+// The page in Debian's chromium (headless, software WebGL) against the native runner on the same input:
+// (a) a runner script gives the same trace in both, (b) real pointer input gives the same pictures,
+// (c) settings survive a reload, (d) a saved photo is offered as a download.
+// Usage: node web-test.mjs WEB_DIR NATIVE_BUILD_DIR
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [webDir, nativeDir] = process.argv.slice(2);
+const native = join(nativeDir, 'velvet-parlor');
+const work = mkdtempSync(join(tmpdir(), 'vp-web-'));
+const journey = readFileSync(join(here, 'journey.txt'), 'utf8');
+
+// Where the browser is: chromium on PATH (or $CHROMIUM); never a download of its own.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch {}
+  }
+  throw new Error('no chromium on PATH');
+}
+
+// The events both hosts must agree on; frame timings and picture counts are the machine's own.
+const kCompared = new Set(['scene', 'music_play', 'music_stop', 'music_pause', 'music_resume', 'music_rewind',
+  'music_volume', 'effects_volume', 'effect_play', 'effect_stop', 'effect_pause', 'effect_resume', 'effects_stop_all',
+  'effects_pause_all', 'effects_resume_all', 'host_call', 'setting_write', 'settings_flush', 'message_box',
+  'photo_saved', 'missing_asset', 'lifecycle', 'mark', 'exit']);
+const comparable = (lines) => lines.filter((l) => l.startsWith('{')).map((l) => JSON.parse(l))
+  .filter((e) => kCompared.has(e.ev)).map((e) => { const { album, ...rest } = e; return JSON.stringify(rest); });
+
+function runNative(script, name) {
+  const dir = mkdtempSync(join(work, name + '-'));
+  writeFileSync(join(dir, 'script.txt'), script);
+  execFileSync(native, ['--headless', '--script', 'script.txt', '--trace', 'trace.jsonl', '--data-dir', 'data'],
+               { cwd: dir, env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
+  return { dir, trace: readFileSync(join(dir, 'trace.jsonl'), 'utf8').split('\n') };
+}
+
+// The look test's comparison: both pictures reduced to a quarter by block means, a reduced pixel differs
+// when a channel is off by more than 24, at most 0.2% of them may.
+function lookDiffers(a, b) {
+  if (a.w !== b.w || a.h !== b.h) return `sizes differ: ${a.w}x${a.h} and ${b.w}x${b.h}`;
+  const R = 4, w = Math.floor(a.w / R), h = Math.floor(a.h / R);
+  let differing = 0, worst = 0;
+  for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) {
+    let d = 0;
+    for (let c = 0; c < 4; ++c) {
+      let sa = 0, sb = 0;
+      for (let dy = 0; dy < R; ++dy) for (let dx = 0; dx < R; ++dx) {
+        const i = ((y * R + dy) * a.w + x * R + dx) * 4 + c;
+        sa += a.px[i]; sb += b.px[i];
+      }
+      d = Math.max(d, Math.abs(Math.round(sa / 16) - Math.round(sb / 16)));
+    }
+    worst = Math.max(worst, d);
+    if (d > 24) ++differing;
+  }
+  const allowed = Math.floor(0.002 * w * h);
+  return differing > allowed ? `${differing} of ${w * h} reduced pixels differ (at most ${allowed}; worst ${worst})` : '';
+}
+
+// PNG bytes to pixels, decoded by the browser itself.
+async function decode(page, bytes) {
+  return page.evaluate(async (b64) => {
+    const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
+    const bmp = await createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    const c = new OffscreenCanvas(bmp.width, bmp.height);
+    const g = c.getContext('2d');
+    g.drawImage(bmp, 0, 0);
+    return { w: bmp.width, h: bmp.height, px: Array.from(g.getImageData(0, 0, bmp.width, bmp.height).data) };
+  }, Buffer.from(bytes).toString('base64'));
+}
+
+const extra = new Map([['journey.txt', journey], ['broken.txt', 'tap 1 2 3 4 5\n']]);
+const server = await serve(webDir, 0, extra);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: chromiumPath(), headless: true,
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+         '--disable-component-update', '--no-first-run', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+});
+
+// A page of a fresh browser profile, its console lines gathered.
+async function openPage(query, context) {
+  context = context || await browser.newContext({ viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, acceptDownloads: true });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  await page.goto(base + 'index.html' + query);
+  return { page, lines, context };
+}
+const until = async (page, fn, arg, ms = 60000) => page.waitForFunction(fn, arg, { timeout: ms, polling: 50 });
+const playing = (page) => until(page, () => document.title === 'Velvet Parlor' && document.getElementById('veil').classList.contains('gone'));
+
+const results = [];
+async function test(name, body) {
+  const t0 = Date.now();
+  try {
+    await body();
+    results.push(true);
+    console.log(`ok    ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push(false);
+    console.log(`FAIL  ${name}: ${e.message}`);
+  }
+}
+function expect(cond, why) { if (!cond) throw new Error(why); }
+
+await test('a scripted run gives the native trace', async () => {
+  const nat = runNative(journey, 'journey');
+  const { page, lines, context } = await openPage('?script=/test/journey.txt');
+  await until(page, () => window.vp && window.vp.exitCode !== null, null, 120000);
+  await context.close();
+  const a = comparable(nat.trace), b = comparable(lines);
+  expect(a.length > 20, `the native trace has only ${a.length} events`);
+  const n = Math.max(a.length, b.length);
+  for (let i = 0; i < n; ++i)
+    expect(a[i] === b[i], `event ${i} of ${a.length}: native ${a[i]}, page ${b[i]}`);
+});
+
+// Real pointer input through the browser, on the virtual clock so that both hosts see the same frames.
+await test('pointer input gives the native pictures', async () => {
+  const { page, context } = await openPage('?clock=virtual');
+  await playing(page);
+  const canvas = await page.$('#canvas');
+  const steps = [];  // the same moments as a native script
+  const advance = async (frames) => { await page.evaluate((n) => vp.advance(n), frames); steps.push(`frames ${frames}`); };
+  const at = (x, y) => [x, 1024 - y];  // canvas points (y up) to page pixels (the canvas fills the 768x1024 page)
+  const shots = [];
+  const shot = async (name) => { shots.push({ name, png: await canvas.screenshot() }); steps.push(`screenshot ${name}.png`); };
+  const tap = async (x, y) => {
+    await page.mouse.move(...at(x, y)); await page.mouse.down(); steps.push(`down ${x} ${y}`);
+    await advance(1);
+    await page.mouse.up(); steps.push(`up ${x} ${y}`);
+  };
+  await advance(60); await shot('splash');
+  await tap(398, 177); await advance(150); await shot('title');          // Play
+  await tap(231, 486); await advance(120); await shot('select');         // the title's play area
+  await tap(565, 290); await advance(120); await shot('salon');          // the hair salon
+  await page.mouse.move(...at(230, 700)); await page.mouse.down(); steps.push('down 230 700');
+  await advance(1);
+  for (let i = 1; i <= 20; ++i) {                                         // the shampoo over her hair
+    const x = 230 + i * 15, y = 700 - (i % 2) * 20;
+    await page.mouse.move(...at(x, y)); steps.push(`move ${x} ${y}`);
+    await advance(1);
+  }
+  await shot('salon-shampoo-held');
+  await page.mouse.up(); steps.push(`up ${230 + 300} ${700}`);
+  await advance(30); await shot('salon-shampoo');
+  await page.keyboard.press('Escape'); steps.push('back');                // the back key
+  await advance(120); await shot('select-again');
+  const nat = runNative(steps.join('\n') + '\n', 'pointer');
+  for (const s of shots) {
+    const web = await decode(page, s.png), ref = await decode(page, readFileSync(join(nat.dir, s.name + '.png')));
+    const why = lookDiffers(ref, web);
+    if (why) writeFileSync(join(work, s.name + '-web.png'), s.png);
+    expect(!why, `${s.name}: ${why} (page's picture in ${work})`);
+  }
+  await context.close();
+});
+
+await test('settings survive a reload', async () => {
+  const { page, lines, context } = await openPage('?clock=virtual');
+  await playing(page);
+  await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(2); });
+  await until(page, () => vp.storage() === 'saved' || vp.storage() === 'failed');
+  await page.waitForTimeout(100);  // the last of the queued flushes
+  await page.reload();
+  await playing(page);
+  const xml = await page.evaluate(() => vp.readData('UserDefault.xml'));
+  expect(xml && /isAdColonyAdAvailable[^\n]*true/.test(xml), `after the reload the settings file reads: ${xml}`);
+  expect(!lines.some((l) => l.includes('storage:') && l.includes('memory')), 'the page says the storage failed');
+  await context.close();
+});
+
+await test('a saved photo is offered as a download', async () => {
+  const { page, context } = await openPage('?clock=virtual');
+  await playing(page);
+  const taps = [[398, 177, 150], [231, 486, 120], [565, 290, 120], [90, 950, 60], [90, 755, 60]];
+  const download = page.waitForEvent('download', { timeout: 30000 });
+  download.catch(() => {});
+  for (const [x, y, wait] of taps) {
+    await page.mouse.click(x, 1024 - y, { delay: 0 });
+    await page.evaluate((n) => vp.advance(n), wait);
+  }
+  const d = await download;
+  expect(/^Velvet Parlor \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.png$/.test(d.suggestedFilename()), `the download is named "${d.suggestedFilename()}"`);
+  const file = join(work, 'photo.png');
+  await d.saveAs(file);
+  expect(readFileSync(file).subarray(1, 4).toString() === 'PNG', 'the download is no PNG');
+  await context.close();
+});
+
+await test('a script that is not served or does not parse stops the page with the reason', async () => {
+  for (const [query, words] of [['?script=/test/none.txt', 'not served'], ['?script=', 'names no file'],
+                                ['?script=/test/broken.txt', 'exit status 2']]) {
+    const { page, lines, context } = await openPage(query);
+    await until(page, () => document.getElementById('veil').classList.contains('failed'));
+    const shown = await page.textContent('#message');
+    expect(shown.includes(words) && shown.includes('exit status 2'), `${query}: the page says "${shown}"`);
+    expect(lines.some((l) => l.includes('exit status 2')), `${query}: nothing in the console`);
+    expect(!lines.some((l) => l.includes('"ev":"scene"')), `${query}: the game started`);
+    await context.close();
+  }
+});
+
+await browser.close();
+server.close();
+const passed = results.filter(Boolean).length, failed = results.length - passed;
+if (!failed) rmSync(work, { recursive: true, force: true });
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
