@@ -9,6 +9,10 @@ export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs  # Debian's acorn, f
 prefix=$("$root/scripts/web-deps.sh" | tail -1)
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 unset PKG_CONFIG_PATH
+# Libraries built anew: what CMake found of the old ones goes.
+stamps=$(cat "$prefix"/.stamp-* | md5sum | cut -d' ' -f1)
+if [ -f "$out/CMakeCache.txt" ] && [ "$(cat "$out/.deps-stamp" 2>/dev/null)" != "$stamps" ]; then rm -f "$out/CMakeCache.txt"; fi
+mkdir -p "$out" && echo "$stamps" > "$out/.deps-stamp"
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out.configure.log" 2>&1 \
   || { mkdir -p "$out"; tail -40 "$out.configure.log" >&2; exit 1; }

@@ -61,15 +61,27 @@ mkdir -p "$src" "$prefix"
 
 # Unpacks one source package into $src; echoes its folder.
 fetch() {
-  local spec=$1 name=${1%%=*} ver=${1#*=} dir
-  ver=${ver#*:}                 # no epoch in folder names
-  dir=$src/$name-${ver%-*}
-  dir=${dir%+dfsg*}; dir=${dir%.dfsg*}
-  if [ ! -d "$dir" ]; then
+  local spec=$1 name=${1%%=*} ver=${1#*=} up
+  ver=${ver#*:}                 # no epoch in file names
+  up=${ver%-*}                  # the upstream version
+  if ! ls -d "$src/$name-${up%%[+~]*}"*/ >/dev/null 2>&1; then
     ensure_deb_src
-    (cd "$src" && apt-get source -qq "$spec" >&2)
+    if ! (cd "$src" && apt-get source -qq "$spec" >&2); then
+      # A mirror without the upstream signature (.asc) fails apt-get source after the download: the
+      # archive's checksums were checked by apt; unpack by hand and apply Debian's patches.
+      local orig debian
+      orig=$(ls "$src/${name}_${up}.orig.tar."* 2>/dev/null | grep -v '\.asc$' | head -1)
+      debian=$(ls "$src/${name}_${ver}.debian.tar."* 2>/dev/null | head -1)
+      [ -n "$orig" ] && [ -n "$debian" ] || { echo "web-deps: cannot get the source of $spec" >&2; exit 1; }
+      mkdir -p "$src/$name-$up" && tar -xf "$orig" -C "$src/$name-$up" --strip-components=1
+      tar -xf "$debian" -C "$src/$name-$up"
+      if [ -f "$src/$name-$up/debian/patches/series" ]; then
+        (cd "$src/$name-$up" && grep -v '^\s*#' debian/patches/series | while read -r p _; do
+           [ -n "$p" ] && patch -p1 -s < "debian/patches/$p"; done)
+      fi
+    fi
   fi
-  ls -d "$src/$name"-*/ 2>/dev/null | grep -F "$name-${ver%%[+~-]*}" | head -1 | sed 's:/$::'
+  ls -d "$src/$name-${up%%[+~]*}"*/ | head -1 | sed 's:/$::'
 }
 
 # Builds a CMake project once per version and option set (the stamp records both).
@@ -101,6 +113,25 @@ build_zlib() {
   echo "$want" > "$stamp"
 }
 
+# libmpg123, the desktop's MP3 decoder: it reads the LAME header's encoder delay and padding, so loops
+# close without a gap (SDL2_mixer's own dr_mp3 does not). Its configure script, the library only.
+build_mpg123() {
+  local dir=$1 stamp=$prefix/.stamp-mpg123 want b=$cache/build/mpg123
+  want="$(basename "$dir") $(emcc --version | head -1)"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+  echo "web-deps: building mpg123 ($(basename "$dir"))" >&2
+  rm -rf "$b" && mkdir -p "$cache/build" && cp -a "$dir" "$b"
+  (cd "$b" && emconfigure ./configure --host=wasm32 --prefix="$prefix" --with-cpu=generic_fpu --disable-shared \
+     --enable-static --disable-network --disable-modules --with-audio=dummy --with-default-audio=dummy \
+     && emmake make -j"$jobs" src/libmpg123/libmpg123.la) >"$cache/build-mpg123.log" 2>&1 \
+     || { tail -30 "$cache/build-mpg123.log" >&2; exit 1; }
+  mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"
+  cp "$b/src/libmpg123/.libs/libmpg123.a" "$prefix/lib/"
+  cp "$b/src/libmpg123/mpg123.h" "$b/src/libmpg123/fmt123.h" "$prefix/include/"
+  cp "$b/libmpg123.pc" "$prefix/lib/pkgconfig/"
+  echo "$want" > "$stamp"
+}
+
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
 
 zlib=$(fetch "$(source_of zlib1g-dev)")
@@ -116,14 +147,18 @@ build_cmake sdl2_image "$img" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_BA
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF \
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
   -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+mpg=$(fetch "$(source_of libmpg123-dev)")
+build_mpg123 "$mpg"
 mix=$(fetch "$(source_of libsdl2-mixer-dev)")
 build_cmake sdl2_mixer "$mix" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=OFF -DSDL2MIXER_MP3_MPG123=ON \
+  -DSDL2MIXER_MP3_MPG123_SHARED=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
   -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
 # Their CMake builds install no pkg-config files for a static emscripten build; the game finds every
 # library through pkg-config, as on the desktop.
 for lib in SDL2_image SDL2_mixer; do
+  req=sdl2; [ $lib = SDL2_mixer ] && req="sdl2 libmpg123"
   ver=$(sed -n 's/^Version: //p' "$prefix/lib/pkgconfig/sdl2.pc")
   cat > "$prefix/lib/pkgconfig/$lib.pc" <<PC
 prefix=$prefix
@@ -132,7 +167,7 @@ includedir=\${prefix}/include
 Name: $lib
 Description: $lib for the web build
 Version: $ver
-Requires: sdl2
+Requires: $req
 Libs: -L\${libdir} -l$lib
 Cflags: -I\${includedir}/SDL2
 PC

@@ -41,39 +41,37 @@ function runNative(script, name) {
   return { dir, trace: readFileSync(join(dir, 'trace.jsonl'), 'utf8').split('\n') };
 }
 
-// The look test's comparison: both pictures reduced to a quarter by block means, a reduced pixel differs
-// when a channel is off by more than 24, at most 0.2% of them may.
-function lookDiffers(a, b) {
-  if (a.w !== b.w || a.h !== b.h) return `sizes differ: ${a.w}x${a.h} and ${b.w}x${b.h}`;
-  const R = 4, w = Math.floor(a.w / R), h = Math.floor(a.h / R);
-  let differing = 0, worst = 0;
-  for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) {
-    let d = 0;
-    for (let c = 0; c < 4; ++c) {
-      let sa = 0, sb = 0;
-      for (let dy = 0; dy < R; ++dy) for (let dx = 0; dx < R; ++dx) {
-        const i = ((y * R + dy) * a.w + x * R + dx) * 4 + c;
-        sa += a.px[i]; sb += b.px[i];
-      }
-      d = Math.max(d, Math.abs(Math.round(sa / 16) - Math.round(sb / 16)));
+// The look test's comparison, in the page on pixels the browser decodes: both pictures reduced to a quarter
+// by block means; a reduced pixel differs when a channel is off by more than 24; at most 0.2% of them may.
+async function lookDiffers(page, refPng, webPng) {
+  return page.evaluate(async ([ref, web]) => {
+    async function pixels(b64) {
+      const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
+      const bmp = await createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+      const g = new OffscreenCanvas(bmp.width, bmp.height).getContext('2d');
+      g.drawImage(bmp, 0, 0);
+      return { w: bmp.width, h: bmp.height, px: g.getImageData(0, 0, bmp.width, bmp.height).data };
     }
-    worst = Math.max(worst, d);
-    if (d > 24) ++differing;
-  }
-  const allowed = Math.floor(0.002 * w * h);
-  return differing > allowed ? `${differing} of ${w * h} reduced pixels differ (at most ${allowed}; worst ${worst})` : '';
-}
-
-// PNG bytes to pixels, decoded by the browser itself.
-async function decode(page, bytes) {
-  return page.evaluate(async (b64) => {
-    const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
-    const bmp = await createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-    const c = new OffscreenCanvas(bmp.width, bmp.height);
-    const g = c.getContext('2d');
-    g.drawImage(bmp, 0, 0);
-    return { w: bmp.width, h: bmp.height, px: Array.from(g.getImageData(0, 0, bmp.width, bmp.height).data) };
-  }, Buffer.from(bytes).toString('base64'));
+    const a = await pixels(ref), b = await pixels(web);
+    if (a.w !== b.w || a.h !== b.h) return `sizes differ: ${a.w}x${a.h} and ${b.w}x${b.h}`;
+    const R = 4, w = Math.floor(a.w / R), h = Math.floor(a.h / R);
+    let differing = 0, worst = 0;
+    for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) {
+      let d = 0;
+      for (let c = 0; c < 4; ++c) {
+        let sa = 0, sb = 0;
+        for (let dy = 0; dy < R; ++dy) for (let dx = 0; dx < R; ++dx) {
+          const i = ((y * R + dy) * a.w + x * R + dx) * 4 + c;
+          sa += a.px[i]; sb += b.px[i];
+        }
+        d = Math.max(d, Math.abs(Math.round(sa / 16) - Math.round(sb / 16)));
+      }
+      worst = Math.max(worst, d);
+      if (d > 24) ++differing;
+    }
+    const allowed = Math.floor(0.002 * w * h);
+    return differing > allowed ? `${differing} of ${w * h} reduced pixels differ (at most ${allowed}; worst ${worst})` : '';
+  }, [Buffer.from(refPng).toString('base64'), Buffer.from(webPng).toString('base64')]);
 }
 
 const extra = new Map([['journey.txt', journey], ['broken.txt', 'tap 1 2 3 4 5\n']]);
@@ -157,8 +155,7 @@ await test('pointer input gives the native pictures', async () => {
   await advance(120); await shot('select-again');
   const nat = runNative(steps.join('\n') + '\n', 'pointer');
   for (const s of shots) {
-    const web = await decode(page, s.png), ref = await decode(page, readFileSync(join(nat.dir, s.name + '.png')));
-    const why = lookDiffers(ref, web);
+    const why = await lookDiffers(page, readFileSync(join(nat.dir, s.name + '.png')), s.png);
     if (why) writeFileSync(join(work, s.name + '-web.png'), s.png);
     expect(!why, `${s.name}: ${why} (page's picture in ${work})`);
   }
