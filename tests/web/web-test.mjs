@@ -114,8 +114,10 @@ await test('a scripted run gives the native trace', async () => {
   const nat = runNative(journey, 'journey');
   const { page, lines, context } = await openPage('?script=/test/journey.txt');
   await until(page, () => window.vp && window.vp.exitCode !== null, null, 120000);
+  for (let i = 0; i < 100 && !lines.some((l) => l.startsWith('velvet-parlor: exit')); ++i) await page.waitForTimeout(20);
+  const b = comparable(lines);
   await context.close();
-  const a = comparable(nat.trace), b = comparable(lines);
+  const a = comparable(nat.trace);
   expect(a.length > 20, `the native trace has only ${a.length} events`);
   const n = Math.max(a.length, b.length);
   for (let i = 0; i < n; ++i)
@@ -153,12 +155,44 @@ await test('pointer input gives the native pictures', async () => {
   await advance(30); await shot('salon-shampoo');
   await page.keyboard.press('Escape'); steps.push('back');                // the back key
   await advance(120); await shot('select-again');
+  await page.goBack(); steps.push('back');                                // the browser's back button
+  await advance(120); await shot('title-again');
   const nat = runNative(steps.join('\n') + '\n', 'pointer');
   for (const s of shots) {
     const why = await lookDiffers(page, readFileSync(join(nat.dir, s.name + '.png')), s.png);
-    if (why) writeFileSync(join(work, s.name + '-web.png'), s.png);
-    expect(!why, `${s.name}: ${why} (page's picture in ${work})`);
+    writeFileSync(join(nat.dir, s.name + '-web.png'), s.png);
+    expect(!why, `${s.name}: ${why} (the page's and the native pictures in ${nat.dir})`);
   }
+  await context.close();
+});
+
+await test('the canvas fits at 3:4, sharp, follows resizes; a hidden page pauses', async () => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 600 }, deviceScaleFactor: 2 });
+  const { page, lines } = await openPage('', context);
+  await playing(page);
+  const box = () => page.evaluate(() => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height, c.width, c.height].map(Math.round);
+  });
+  let b = await box();
+  expect(JSON.stringify(b) === JSON.stringify([275, 0, 450, 600, 900, 1200]), `wide window: canvas at ${b}`);
+  await page.setViewportSize({ width: 600, height: 1000 });
+  await until(page, () => document.getElementById('canvas').width === 1200);
+  b = await box();
+  expect(JSON.stringify(b) === JSON.stringify([0, 100, 600, 800, 1200, 1600]), `tall window: canvas at ${b}`);
+  const seen = (state) => lines.some((l) => l.includes('"ev":"lifecycle"') && l.includes(state));
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForTimeout(50);
+  expect(seen('background'), 'hiding the page did not pause the game');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForTimeout(50);
+  expect(seen('foreground'), 'showing the page again did not resume the game');
   await context.close();
 });
 
@@ -210,6 +244,7 @@ await test('a script that is not served or does not parse stops the page with th
 await browser.close();
 server.close();
 const passed = results.filter(Boolean).length, failed = results.length - passed;
-if (!failed) rmSync(work, { recursive: true, force: true });
+if (!failed && !process.env.VP_WEB_KEEP) rmSync(work, { recursive: true, force: true });
+else console.log(`web: the runs' files are in ${work}`);
 console.log(`web: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

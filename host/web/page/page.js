@@ -241,6 +241,7 @@
       }
       console.log('velvet-parlor: exit ' + code);
       window.vp.exitCode = code;
+      started = false;  // the run is over: nothing more reaches the game
       if (code === 0) { veil.classList.add('gone'); document.title = 'Velvet Parlor: script done'; }
       else failed(code === kExitBadInput ? 'the script is not a runner script' : 'the run failed', code);
     },
