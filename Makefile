@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean web web-run web-test
+.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean web web-run web-test web-bench
 SHELL := /bin/bash
 
 all: build
@@ -111,6 +111,10 @@ web-run: web
 # The page in Debian's chromium (headless, software WebGL) against the native runner.
 web-test: build web
 	@scripts/web-test.sh $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
+
+# The page's frame, load and transfer size beside the native program's (a benchmark: figures, not a test).
+web-bench: build web
+	@cd tests/web && node web-bench.mjs $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz $(WEB)

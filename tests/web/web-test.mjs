@@ -200,8 +200,7 @@ await test('settings survive a reload', async () => {
   const { page, lines, context } = await openPage('?clock=virtual');
   await playing(page);
   await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(2); });
-  await until(page, () => vp.storage() === 'saved' || vp.storage() === 'failed');
-  await page.waitForTimeout(100);  // the last of the queued flushes
+  expect(await page.evaluate(() => vp.storageSettled()) === 'saved', 'the settings were not saved');
   await page.reload();
   await playing(page);
   const xml = await page.evaluate(() => vp.readData('UserDefault.xml'));

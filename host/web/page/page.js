@@ -122,6 +122,7 @@
   // ---- settings in IndexedDB --------------------------------------------------------------------------
   // Each flush of the store goes on to IndexedDB; a flush made while one is on its way is sent after it.
   let storage = 'unknown', syncing = false, again = false, storageComplained = false;
+  let settledWaiters = [];  // resolved once every flush so far has reached IndexedDB (or failed)
   function storageFailed(what, err) {
     if (!storageComplained) console.warn('velvet-parlor: storage: ' + what + ' (' + err + '); the settings stay in memory');
     storageComplained = true;
@@ -135,8 +136,14 @@
       syncing = false;
       if (err) storageFailed('the settings could not be saved', err);
       else { storage = 'saved'; console.log('velvet-parlor: storage: settings saved'); }
-      if (again) { again = false; persist(); }
+      if (again) { again = false; persist(); return; }
+      const waiters = settledWaiters;
+      settledWaiters = [];
+      waiters.forEach((w) => w(storage));
     });
+  }
+  function storageSettled() {
+    return syncing || again ? new Promise((ok) => settledWaiters.push(ok)) : Promise.resolve(storage);
   }
 
   // ---- photos -----------------------------------------------------------------------------------------
@@ -235,6 +242,7 @@
     vpPlaceCanvas: placeCanvas,
     vpExited(code) {
       if (code === -1) {  // playing
+        window.vp.playingAt = performance.now();  // the splash is set up; its first frame comes next
         veil.classList.add('gone');
         document.title = 'Velvet Parlor';
         return;
@@ -251,6 +259,8 @@
   window.vp = {
     exitCode: null,
     storage: () => storage,
+    // Resolves with 'saved' or 'failed' once every flush so far is in IndexedDB, or has failed to get there.
+    storageSettled,
     advance: (frames) => Module._vp_advance(frames),
     callback: (name, text) => Module.ccall('vp_callback', 'number', ['string', 'string'], [name, text || '']),
     // The current frame as PNG bytes (the runner's `screenshot`).
