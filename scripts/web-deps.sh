@@ -61,18 +61,18 @@ mkdir -p "$src" "$prefix"
 
 # Unpacks one source package into $src; echoes its folder.
 fetch() {
-  local spec=$1 name=${1%%=*} ver=${1#*=} up
+  local want_src=$1 name=${1%%=*} ver=${1#*=} up
   ver=${ver#*:}                 # no epoch in file names
   up=${ver%-*}                  # the upstream version
   if ! ls -d "$src/$name-${up%%[+~]*}"*/ >/dev/null 2>&1; then
     ensure_deb_src
-    if ! (cd "$src" && apt-get source -qq "$spec" >&2); then
+    if ! (cd "$src" && apt-get source -qq "$want_src" >&2); then
       # A mirror without the upstream signature (.asc) fails apt-get source after the download: the
       # archive's checksums were checked by apt; unpack by hand and apply Debian's patches.
       local orig debian
       orig=$(ls "$src/${name}_${up}.orig.tar."* 2>/dev/null | grep -v '\.asc$' | head -1)
       debian=$(ls "$src/${name}_${ver}.debian.tar."* 2>/dev/null | head -1)
-      [ -n "$orig" ] && [ -n "$debian" ] || { echo "web-deps: cannot get the source of $spec" >&2; exit 1; }
+      [ -n "$orig" ] && [ -n "$debian" ] || { echo "web-deps: cannot get the source of $want_src" >&2; exit 1; }
       mkdir -p "$src/$name-$up" && tar -xf "$orig" -C "$src/$name-$up" --strip-components=1
       tar -xf "$debian" -C "$src/$name-$up"
       if [ -f "$src/$name-$up/debian/patches/series" ]; then

@@ -9,7 +9,6 @@
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "input/TouchDispatcher.h"
-#include "render/ImageIO.h"
 
 namespace desktop {
 
@@ -288,17 +287,7 @@ void SdlDriver::setSurface(int w, int h) {
     engine::Director::instance().setRenderer(renderer_.get());
 }
 
-bool SdlDriver::screenshot(const std::string& path, std::string& why) {
-    renderer_->beginFrame();
-    engine::Director::instance().drawScene(*renderer_);
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    if (!renderer_->readPixels(px, w, h)) {
-        why = std::string("the frame cannot be read back: ") + SDL_GetError();
-        return false;
-    }
-    return engine::savePng(path, px.data(), w, h, &why);
-}
+bool SdlDriver::screenshot(const std::string& path, std::string& why) { return screenshotOf(*renderer_, path, why); }
 
 void SdlDriver::runInteractive() {
     while (frame()) {

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
+#include "render/ImageIO.h"
+#include "render/SdlRenderer.h"
+#include "render/Texture.h"
 
 namespace desktop {
 
@@ -145,6 +149,31 @@ int ScriptRunner::run(const Script& script) {
     // A touch or key queued by the last command still reaches the game.
     driver_.play(1);
     return kExitOk;
+}
+
+void traceRunEnd(int code) {
+    const auto& director = engine::Director::instance();
+    if (director.frameCount() > 0) {
+        engine::trace("pictures", engine::Json::object({{"shown", int64_t(engine::Texture::shownCount())},
+                                                        {"shown_bytes", int64_t(engine::Texture::shownBytes())},
+                                                        {"held_bytes", int64_t(engine::Texture::liveDecodedBytes())}}));
+        engine::trace("frame_times", engine::Json::object({{"worst_ms", director.worstFrameMs()},
+                                                           {"worst_frame", int64_t(director.worstFrame())},
+                                                           {"frames", int64_t(director.frameCount())}}));
+    }
+    engine::trace("exit", engine::Json::object({{"code", code}}));
+}
+
+bool screenshotOf(engine::SdlRenderer& r, const std::string& path, std::string& why) {
+    r.beginFrame();
+    engine::Director::instance().drawScene(r);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!r.readPixels(px, w, h)) {
+        why = std::string("the frame cannot be read back: ") + SDL_GetError();
+        return false;
+    }
+    return engine::savePng(path, px.data(), w, h, &why);
 }
 
 }  // namespace desktop

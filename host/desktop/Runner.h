@@ -5,6 +5,10 @@
 
 #include "Script.h"
 
+namespace engine {
+class SdlRenderer;
+}
+
 namespace desktop {
 
 // Exit statuses of the runner contract.
@@ -46,5 +50,12 @@ private:
     std::string baseDir_;
     bool closed_ = false;
 };
+
+// The closing events of a run: what it cost (the pictures it showed, its longest frame) once it played
+// frames, then `exit` with `code`.
+void traceRunEnd(int code);
+
+// The running scene drawn afresh through `r` and written as a PNG of its output; false with the reason.
+bool screenshotOf(engine::SdlRenderer& r, const std::string& path, std::string& why);
 
 }  // namespace desktop

@@ -28,7 +28,6 @@
 #include "media/AudioEngine.h"
 #include "media/MessageBox.h"
 #include "platform/Platform.h"
-#include "render/Texture.h"
 
 // Mesa keeps a few allocations for the life of the process; sanitizer builds are told they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
@@ -59,17 +58,7 @@ bool readFile(const std::string& path, std::string& out) {
 // written fails a run that had gone well otherwise.
 int finish(int code) {
     auto& trace = engine::Trace::instance();
-    // What a run of the game cost: the pictures it showed and its longest frame.
-    const auto& director = engine::Director::instance();
-    if (director.frameCount() > 0) {
-        engine::trace("pictures", engine::Json::object({{"shown", int64_t(engine::Texture::shownCount())},
-                                                        {"shown_bytes", int64_t(engine::Texture::shownBytes())},
-                                                        {"held_bytes", int64_t(engine::Texture::liveDecodedBytes())}}));
-        engine::trace("frame_times", engine::Json::object({{"worst_ms", director.worstFrameMs()},
-                                                           {"worst_frame", int64_t(director.worstFrame())},
-                                                           {"frames", int64_t(director.frameCount())}}));
-    }
-    engine::trace("exit", engine::Json::object({{"code", code}}));
+    desktop::traceRunEnd(code);
     if (!trace.closeFile() || !trace.writeError().empty()) {
         if (code == desktop::kExitOk) {  // otherwise the run has failed and said why already
             std::fprintf(stderr, "velvet-parlor: cannot write the trace: %s\n", trace.writeError().c_str());

@@ -24,7 +24,6 @@
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
 #include "platform/Platform.h"
-#include "render/Texture.h"
 
 // library.js: what SDL's own JavaScript calls, brought into the build.
 extern "C" void vp_sdl_helpers();
@@ -49,18 +48,9 @@ int fail(int code, const std::string& message) {
     return code;
 }
 
-// The closing events of a run, as the desktop runner writes them.
+// The closing events of a run, as the desktop runner writes them; then the page is told.
 int finish(int code) {
-    const auto& director = engine::Director::instance();
-    if (director.frameCount() > 0) {
-        engine::trace("pictures", engine::Json::object({{"shown", int64_t(engine::Texture::shownCount())},
-                                                        {"shown_bytes", int64_t(engine::Texture::shownBytes())},
-                                                        {"held_bytes", int64_t(engine::Texture::liveDecodedBytes())}}));
-        engine::trace("frame_times", engine::Json::object({{"worst_ms", director.worstFrameMs()},
-                                                           {"worst_frame", int64_t(director.worstFrame())},
-                                                           {"frames", int64_t(director.frameCount())}}));
-    }
-    engine::trace("exit", engine::Json::object({{"code", code}}));
+    desktop::traceRunEnd(code);
     std::fflush(stdout);
     tellPage(code);
     return code;
