@@ -70,8 +70,8 @@ fetch() {
       # A mirror without the upstream signature (.asc) fails apt-get source after the download: the
       # archive's checksums were checked by apt; unpack by hand and apply Debian's patches.
       local orig debian
-      orig=$(ls "$src/${name}_${up}.orig.tar."* 2>/dev/null | grep -v '\.asc$' | head -1)
-      debian=$(ls "$src/${name}_${ver}.debian.tar."* 2>/dev/null | head -1)
+      orig=$(ls "$src/${name}_${up}.orig.tar."* 2>/dev/null | grep -v '\.asc$' | sed -n 1p)
+      debian=$(ls "$src/${name}_${ver}.debian.tar."* 2>/dev/null | sed -n 1p)
       [ -n "$orig" ] && [ -n "$debian" ] || { echo "web-deps: cannot get the source of $want_src" >&2; exit 1; }
       mkdir -p "$src/$name-$up" && tar -xf "$orig" -C "$src/$name-$up" --strip-components=1
       tar -xf "$debian" -C "$src/$name-$up"
@@ -81,14 +81,14 @@ fetch() {
       fi
     fi
   fi
-  ls -d "$src/$name-${up%%[+~]*}"*/ | head -1 | sed 's:/$::'
+  ls -d "$src/$name-${up%%[+~]*}"*/ | sed -n 1p | sed 's:/$::'
 }
 
 # Builds a CMake project once per version and option set (the stamp records both).
 build_cmake() {
   local name=$1 dir=$2; shift 2
   local stamp=$prefix/.stamp-$name want
-  want="$(basename "$dir") $(emcc --version | head -1) $*"
+  want="$(basename "$dir") $emver $*"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
   echo "web-deps: building $name ($(basename "$dir"))" >&2
   rm -rf "$cache/build/$name"
@@ -104,7 +104,7 @@ build_cmake() {
 # zlib by its own configure script: Debian's source drops the Windows files its CMake build lists.
 build_zlib() {
   local dir=$1 stamp=$prefix/.stamp-zlib want
-  want="$(basename "$dir") $(emcc --version | head -1)"
+  want="$(basename "$dir") $emver"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
   echo "web-deps: building zlib ($(basename "$dir"))" >&2
   rm -rf "$cache/build/zlib" && mkdir -p "$cache/build" && cp -a "$dir" "$cache/build/zlib"
@@ -117,7 +117,7 @@ build_zlib() {
 # close without a gap (SDL2_mixer's own dr_mp3 does not). Its configure script, the library only.
 build_mpg123() {
   local dir=$1 stamp=$prefix/.stamp-mpg123 want b=$cache/build/mpg123
-  want="$(basename "$dir") $(emcc --version | head -1)"
+  want="$(basename "$dir") $emver"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
   echo "web-deps: building mpg123 ($(basename "$dir"))" >&2
   rm -rf "$b" && mkdir -p "$cache/build" && cp -a "$dir" "$b"
@@ -132,6 +132,8 @@ build_mpg123() {
   echo "$want" > "$stamp"
 }
 
+# Read whole: a reader that stops early makes emcc fail on a broken pipe.
+emver=$(emcc --version 2>/dev/null | sed -n 1p)
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
 
 zlib=$(fetch "$(source_of zlib1g-dev)")
