@@ -9,6 +9,9 @@ if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
   DEBIAN_FRONTEND=noninteractive apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium >&2
 fi
+# The web libraries (already built by `make web`: this only finds them) for the decoder check.
+export VP_WEB_PREFIX=$("$root/scripts/web-deps.sh" | tail -1)
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 cd "$root/tests/web"
 # The lock file pins the driver; it never downloads a browser.
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then

@@ -240,6 +240,29 @@ await test('a script that is not served or does not parse stops the page with th
   }
 });
 
+// The background tracks loop: decoded as the page decodes them, each must be exactly as long as its LAME
+// header says (frames x 1152 less the encoder's delay and padding), sound from the first sample.
+await test('the music decodes to its exact length, so loops are seamless', async () => {
+  const prefix = process.env.VP_WEB_PREFIX;
+  expect(prefix, 'VP_WEB_PREFIX (the web libraries) is not set');
+  const js = join(work, 'mp3-length.js');
+  execFileSync('emcc', ['-O1', join(here, 'mp3-length.c'), '-I', join(prefix, 'include'), join(prefix, 'lib', 'libmpg123.a'),
+                        '-sNODERAWFS=1', '-o', js], { stdio: 'pipe' });
+  const resources = join(here, '..', '..', 'Resources');
+  const tracks = ['Background_Music.mp3', 'MAIN SCREEN.mp3', 'LEVEL SCREEN.mp3'].map((f) => join(resources, f));
+  const out = execFileSync('node', ['--no-experimental-fetch', js, ...tracks]).toString().trim().split('\n');
+  for (const line of out) {
+    const [file, samples, first] = line.split('\t');
+    const mp3 = readFileSync(file);
+    const tag = Math.max(mp3.indexOf('Info'), mp3.indexOf('Xing'));
+    expect(tag > 0, `${file}: no LAME header`);
+    const frames = mp3.readUInt32BE(tag + 8), lame = mp3.indexOf('LAME', tag);
+    const d = mp3.subarray(lame + 21, lame + 24), delay = (d[0] << 4) | (d[1] >> 4), padding = ((d[1] & 15) << 8) | d[2];
+    const want = frames * 1152 - delay - padding;
+    expect(+samples === want && +first === 0, `${file}: ${samples} samples, sound from sample ${first}; the header says ${want} from 0`);
+  }
+});
+
 await browser.close();
 server.close();
 const passed = results.filter(Boolean).length, failed = results.length - passed;
