@@ -27,6 +27,8 @@ bool WebDriver::open(int w, int h) {
         std::fprintf(stderr, "velvet-parlor: no video: %s\n", SDL_GetError());
         return false;
     }
+    // Sprites need no depth buffer; without one WebGL clears and composites less.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("Velvet Parlor", 0, 0, w, h, SDL_WINDOW_OPENGL);
     if (!window_) {
         std::fprintf(stderr, "velvet-parlor: no canvas: %s\n", SDL_GetError());
