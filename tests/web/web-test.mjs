@@ -199,6 +199,8 @@ await test('the canvas fits at 3:4, sharp, follows resizes; a hidden page pauses
 await test('settings survive a reload', async () => {
   const { page, lines, context } = await openPage('?clock=virtual');
   await playing(page);
+  // With nothing on its way to IndexedDB, so the flush's own copy must carry the new value.
+  expect(await page.evaluate(() => vp.storageSettled()) === 'saved', 'the launch settings were not saved');
   await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(2); });
   expect(await page.evaluate(() => vp.storageSettled()) === 'saved', 'the settings were not saved');
   await page.reload();
@@ -206,6 +208,19 @@ await test('settings survive a reload', async () => {
   const xml = await page.evaluate(() => vp.readData('UserDefault.xml'));
   expect(xml && /isAdColonyAdAvailable[^\n]*true/.test(xml), `after the reload the settings file reads: ${xml}`);
   expect(!lines.some((l) => l.includes('storage:') && l.includes('memory')), 'the page says the storage failed');
+  await context.close();
+});
+
+await test('storage refused costs one console line and the game plays on', async () => {
+  const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  const { page, lines } = await openPage('?clock=virtual', context);
+  await playing(page);
+  await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
+  const said = lines.filter((l) => l.includes('storage:'));
+  expect(said.length === 1 && said[0].includes('memory'), `the console says: ${JSON.stringify(said)}`);
+  expect(lines.some((l) => l.includes('"ev":"scene"')) && /isAdColonyAdAvailable/.test(await page.evaluate(() => vp.readData('UserDefault.xml'))),
+         'the game does not play on with the settings in memory');
   await context.close();
 });
 

@@ -126,10 +126,10 @@
   function storageFailed(what, err) {
     if (!storageComplained) console.warn('velvet-parlor: storage: ' + what + ' (' + err + '); the settings stay in memory');
     storageComplained = true;
-    storage = 'failed';
+    if (storage !== 'refused') storage = 'failed';  // refused: never tried again
   }
   function persist() {
-    if (storage === 'refused') return;
+    if (storage === 'refused') { settle(); return; }
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, (err) => {
@@ -137,13 +137,24 @@
       if (err) storageFailed('the settings could not be saved', err);
       else { storage = 'saved'; console.log('velvet-parlor: storage: settings saved'); }
       if (again) { again = false; persist(); return; }
-      const waiters = settledWaiters;
-      settledWaiters = [];
-      waiters.forEach((w) => w(storage));
+      settle();
     });
   }
+  function settle() {
+    const waiters = settledWaiters;
+    settledWaiters = [];
+    waiters.forEach((w) => w(storage));
+  }
   function storageSettled() {
-    return syncing || again ? new Promise((ok) => settledWaiters.push(ok)) : Promise.resolve(storage);
+    return syncing || again || queued ? new Promise((ok) => settledWaiters.push(ok)) : Promise.resolve(storage);
+  }
+  // The game says a flush is coming before it writes the file: the copy to IndexedDB starts once the
+  // game's call has returned, so the file it reads is the one just written.
+  let queued = false;
+  function flushed() {
+    if (queued) return;
+    queued = true;
+    queueMicrotask(() => { queued = false; persist(); });
   }
 
   // ---- photos -----------------------------------------------------------------------------------------
@@ -222,6 +233,14 @@
     preRun: [() => {
       // The settings' folder lives in IndexedDB: read it before the game starts.
       FS.mkdir('/data');
+      // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
+      let idb = null;
+      try { idb = window.indexedDB; } catch (e) { idb = null; }
+      if (!idb) {
+        storage = 'refused';
+        storageFailed('this browser gives the page no IndexedDB', 'none');
+        return;
+      }
       try {
         FS.mount(IDBFS, {}, '/data');
       } catch (e) {
@@ -237,7 +256,7 @@
     }],
     onRuntimeInitialized() { fill.style.width = '100%'; start(); },
     onAbort(what) { failed('the game stopped: ' + what); },
-    vpPersist: persist,
+    vpPersist: flushed,
     vpOfferPhoto: offerPhoto,
     vpPlaceCanvas: placeCanvas,
     vpExited(code) {
@@ -259,7 +278,7 @@
   window.vp = {
     exitCode: null,
     storage: () => storage,
-    // Resolves with 'saved' or 'failed' once every flush so far is in IndexedDB, or has failed to get there.
+    // Resolves with 'saved', 'failed' or 'refused' (no IndexedDB) once every flush so far is in IndexedDB, or has failed to get there.
     storageSettled,
     advance: (frames) => Module._vp_advance(frames),
     callback: (name, text) => Module.ccall('vp_callback', 'number', ['string', 'string'], [name, text || '']),
