@@ -5,7 +5,7 @@
 # Usage: scripts/deps.sh [assets]   ("assets" adds what `make assets` needs)
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config clang
-      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
+      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
       libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
       zenity desktop-file-utils appstream)
