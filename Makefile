@@ -2,8 +2,6 @@
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
-# Test names are padded to this width in ctest's result lines (longer ones stand whole): about 100 columns.
-CTEST_WIDTH ?= 56
 # `make install PREFIX=/usr DESTDIR=staging`, as a distribution's packaging does.
 PREFIX ?= /usr/local
 
@@ -11,6 +9,8 @@ PREFIX ?= /usr/local
 SHELL := /bin/bash
 # cmake --build runs make inside make: its progress lines, without "Entering/Leaving directory" around them.
 MAKEFLAGS += --no-print-directory
+# At a terminal ctest shows one line that it rewrites, failures in full (a log gets every result line).
+export CTEST_PROGRESS_OUTPUT ?= 1
 
 all: build
 
@@ -52,10 +52,10 @@ install: program
 test: build build-asan
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure --max-width $(CTEST_WIDTH) --repeat until-pass:2 -j$(JOBS)
+	  ctest --output-on-failure --repeat until-pass:2 -j$(JOBS)
 
 test-release: build
-	@cd $(BUILD) && ctest --output-on-failure --max-width $(CTEST_WIDTH) -j$(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # Every benchmark, then the performance table (bench/table.txt: one row a figure, with its goal). Mesa's
 # software GL draws with a fixed number of threads, so the figures do not follow the machine's load.
