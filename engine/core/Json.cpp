@@ -1,5 +1,6 @@
 #include "core/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,15 @@ const Json* Json::find(std::string_view key) const {
 // Text from outside (script marks, file names, host strings) may not be UTF-8: a JSON Lines reader would
 // reject the whole line, so broken bytes become U+FFFD (the library's validation and escaping).
 void appendJsonString(std::string& out, std::string_view s) {
+    // Keys, event names and file names are plain ASCII: they go as they are, without a copy.
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out.append(1, '"').append(s).append(1, '"');
+        return;
+    }
     out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
