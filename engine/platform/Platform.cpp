@@ -22,7 +22,6 @@ std::string stripSlash(std::string s) {
     return s;
 }
 
-
 std::string defaultWritable() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
