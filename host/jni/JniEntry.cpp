@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "JniFrame.h"
 #include "JniHostCalls.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
@@ -40,28 +41,27 @@ std::string toString(JNIEnv* env, jstring s) {
     return out;
 }
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     host::setHostCallLayer(std::make_unique<host::JniHostCalls>(vm));
+    jniframe::setVm(vm);
     return JNI_VERSION_1_4;
 }
 
 // ---- the engine's renderer ---------------------------------------------------------------------
 
-JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeInit(JNIEnv*, jclass, jint w,
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeInit(JNIEnv* env, jclass, jint w,
                                                                                         jint h) {
     g_engineThread = std::this_thread::get_id();
     g_haveEngineThread = true;
-    host::rendererInitialised(w, h);
+    jniframe::init(env, w, h);
 }
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeRender(JNIEnv*, jclass) {
-    engine::Director::instance().mainLoop(kFrame);
+    jniframe::render();
 }
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeOnPause(JNIEnv*, jclass) {
