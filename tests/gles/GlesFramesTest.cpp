@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "look/LookCompare.h"
 
@@ -48,13 +50,17 @@ TEST(GlesFrames, TheJvmHostOnAnEglContextSeesWhatTheDesktopShows) {
     const int jvmStatus = std::system(runJvm.c_str());
     ASSERT_EQ(jvmStatus, 0) << "the JVM host failed:\n" << readAll(work / "jvm.log");
 
+    // The screenshots, and the photo each saved in the writable folder its host gave.
+    std::vector<std::pair<fs::path, fs::path>> pairs;
+    for (const auto& f : fs::directory_iterator(desktop))
+        if (f.path().extension() == ".png") pairs.emplace_back(f.path(), jvm / f.path().filename());
+    pairs.emplace_back(work / "desktop-data" / "Image_Save.png", work / "jvm-data" / "Image_Save.png");
     int compared = 0;
-    for (const auto& f : fs::directory_iterator(desktop)) {
-        if (f.path().extension() != ".png") continue;
-        const std::string name = f.path().filename().string();
+    for (const auto& [desktopPicture, jvmPicture] : pairs) {
+        const std::string name = desktopPicture.filename().string();
         look::Image ref, shot;
-        ASSERT_TRUE(look::load(f.path(), ref)) << name;
-        if (!look::load(jvm / name, shot)) {
+        ASSERT_TRUE(look::load(desktopPicture, ref)) << desktopPicture;
+        if (!look::load(jvmPicture, shot)) {
             ADD_FAILURE() << name << ": the JVM host took no such picture";
             continue;
         }
@@ -66,7 +72,7 @@ TEST(GlesFrames, TheJvmHostOnAnEglContextSeesWhatTheDesktopShows) {
         }
         ++compared;
     }
-    EXPECT_EQ(compared, 9) << "every moment of moments.txt is compared";
+    EXPECT_EQ(compared, 10) << "every moment of moments.txt and the photo are compared";
 }
 
 }  // namespace

@@ -1,85 +1,27 @@
-// The JVM test host's stand-in for a GLSurfaceView: off-screen EGL contexts on Mesa's surfaceless platform
-// (a pbuffer surface), made current on the calling thread, and the pixels read back as the host sees them.
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
+// The JVM test host's stand-in for a GLSurfaceView: off-screen EGL contexts made current on the calling
+// thread, and the pixels read back as the host sees them.
 #include <GLES2/gl2.h>
 #include <jni.h>
 
-#include <cstdio>
 #include <vector>
 
-namespace {
-
-struct Context {
-    EGLSurface surface;
-    EGLContext context;
-    int w, h;
-};
-
-EGLDisplay display() {
-    static EGLDisplay d = [] {
-        auto getPlatformDisplay =
-            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-        EGLDisplay dpy = getPlatformDisplay
-                             ? getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
-                             : EGL_NO_DISPLAY;
-        EGLint major = 0, minor = 0;
-        if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, &major, &minor)) {
-            std::fprintf(stderr, "egl: no surfaceless display (0x%x)\n", eglGetError());
-            return EGL_NO_DISPLAY;
-        }
-        return dpy;
-    }();
-    return d;
-}
-
-}  // namespace
+#include "EglOffscreen.h"
 
 extern "C" {
 
 // api 0: OpenGL ES 2; 1: desktop OpenGL (a context the library must refuse). 0 when none can be made.
 JNIEXPORT jlong JNICALL Java_EglContext_open(JNIEnv*, jclass, jint w, jint h, jint api) {
-    EGLDisplay dpy = display();
-    if (dpy == EGL_NO_DISPLAY) return 0;
-    const EGLint renderable = api == 0 ? EGL_OPENGL_ES2_BIT : EGL_OPENGL_BIT;
-    const EGLint attrs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, renderable, EGL_RED_SIZE, 8,
-                            EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
-    EGLConfig config;
-    EGLint n = 0;
-    if (!eglChooseConfig(dpy, attrs, &config, 1, &n) || n < 1) return 0;
-    const EGLint size[] = {EGL_WIDTH, w, EGL_HEIGHT, h, EGL_NONE};
-    EGLSurface surface = eglCreatePbufferSurface(dpy, config, size);
-    if (surface == EGL_NO_SURFACE) return 0;
-    eglBindAPI(api == 0 ? EGL_OPENGL_ES_API : EGL_OPENGL_API);
-    const EGLint es2[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(dpy, config, EGL_NO_CONTEXT, api == 0 ? es2 : nullptr);
-    eglBindAPI(EGL_OPENGL_ES_API);
-    if (context == EGL_NO_CONTEXT) {
-        eglDestroySurface(dpy, surface);
-        return 0;
-    }
-    if (!eglMakeCurrent(dpy, surface, surface, context)) {
-        eglDestroyContext(dpy, context);
-        eglDestroySurface(dpy, surface);
-        return 0;
-    }
-    return reinterpret_cast<jlong>(new Context{surface, context, w, h});
+    using egl_offscreen::Api;
+    return reinterpret_cast<jlong>(egl_offscreen::open(w, h, api == 0 ? Api::Gles2 : Api::DesktopGl));
 }
 
 // 0: no context current on this thread.
 JNIEXPORT jboolean JNICALL Java_EglContext_makeCurrent(JNIEnv*, jclass, jlong handle) {
-    auto* c = reinterpret_cast<Context*>(handle);
-    if (!c) return eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    return eglMakeCurrent(display(), c->surface, c->surface, c->context);
+    return egl_offscreen::makeCurrent(reinterpret_cast<egl_offscreen::Context*>(handle));
 }
 
 JNIEXPORT void JNICALL Java_EglContext_close(JNIEnv*, jclass, jlong handle) {
-    auto* c = reinterpret_cast<Context*>(handle);
-    if (!c) return;
-    if (eglGetCurrentContext() == c->context) eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(display(), c->context);
-    eglDestroySurface(display(), c->surface);
-    delete c;
+    egl_offscreen::close(reinterpret_cast<egl_offscreen::Context*>(handle));
 }
 
 // The current surface's pixels, RGBA rows top first (GL reads them bottom up).
