@@ -157,21 +157,6 @@ SDL_BlendMode SdlRenderer::fallbackBlendMode(BlendFunc f) {
     return SDL_BLENDMODE_BLEND;
 }
 
-namespace {
-// Wholly outside the canvas: parked particle systems and hit zones draw nothing. NaN corners are kept, for
-// the clamping below to deal with.
-bool outsideCanvas(const Quad& q, Size canvas) {
-    float minX = q.v[0].x, maxX = minX, minY = q.v[0].y, maxY = minY;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, q.v[i].x);
-        maxX = std::max(maxX, q.v[i].x);
-        minY = std::min(minY, q.v[i].y);
-        maxY = std::max(maxY, q.v[i].y);
-    }
-    return maxX < 0 || minX > canvas.width || maxY < 0 || minY > canvas.height;
-}
-}  // namespace
-
 void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) {
     if (!r_ || count == 0) return;
     if (texture && texture->isTransparent()) return;  // nothing to show, and no GPU copy of it

@@ -304,7 +304,9 @@ void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Qua
     const size_t base = verts_.size();
     verts_.resize(base + count * 4);
     GlVertex* o = verts_.data() + base;
-    for (size_t q = 0; q < count; ++q)
+    const Size canvas{out_.canvasW, out_.canvasH};
+    for (size_t q = 0; q < count; ++q) {
+        if (outsideCanvas(quads[q], canvas)) continue;
         for (int i = 0; i < 4; ++i, ++o) {
             const Vertex& v = quads[q].v[i];
             o->x = v.x * ax - 1.0f;
@@ -323,6 +325,8 @@ void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Qua
             o->u = v.u;
             o->v = v.v;
         }
+    }
+    verts_.resize(size_t(o - verts_.data()));
 }
 
 unsigned Gles2Renderer::textureName(const Texture* t) {
