@@ -37,7 +37,7 @@ TEST(GlesFrames, TheJvmHostOnAnEglContextSeesWhatTheDesktopShows) {
     fs::copy_file(fs::path(VP_TEST_DATA) / "gles" / "moments.txt", script);
 
     // Screenshots land in the working directory.
-    const std::string runDesktop = "cd " + quote(desktop.string()) + " && " + quote(VP_PROGRAM) + " --headless --script " + quote(script.string()) +
+    const std::string runDesktop = "cd " + quote(desktop.string()) + " && " + quote(VP_PROGRAM) + " --headless --language fr --script " + quote(script.string()) +
                                    " --data-dir " + quote((work / "desktop-data").string()) + " >" +
                                    quote((work / "desktop.log").string()) + " 2>&1";
     ASSERT_EQ(std::system(runDesktop.c_str()), 0) << "the desktop program did not play: " << (work / "desktop.log");

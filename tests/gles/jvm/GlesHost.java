@@ -1,4 +1,5 @@
 import com.quillmoth.velvetparlor.engine.VelvetRenderer;
+import com.quillmoth.velvetparlor.velvetparlor;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.nio.file.Files;
@@ -110,7 +111,7 @@ public final class GlesHost {
         });
 
         // A resources folder that does not exist is said at nativeInit, and nothing starts.
-        VelvetRenderer.nativeSetHost(resources + "/no-such-folder", data, "en");
+        VelvetRenderer.nativeSetHost(resources + "/no-such-folder", data, "fr");
         String error = "";
         try {
             VelvetRenderer.nativeInit(width, height);
@@ -121,8 +122,9 @@ public final class GlesHost {
               "nativeInit says the resources folder is missing: \"" + error + "\"");
         check(linesWith("no-such-folder") == 1, "the missing folder is one line of the routed log");
 
-        VelvetRenderer.nativeSetHost(resources, data, "en");
+        VelvetRenderer.nativeSetHost(resources, data, "fr");
         newContext(768, 1024);
+        check(velvetparlor.calls.contains("call_multilang(19)"), "the host's language (fr, 19) reaches the game");
         play(script, out);
         // The paused frames had no context: said once, however many frames came.
         check(linesWith("no current context") == 1, "one line for the frames without a context");
