@@ -378,12 +378,17 @@ bool Texture::uploadTo(GpuCopyOwner* owner, const std::function<unsigned(const u
     const unsigned name = upload(static_cast<const uint8_t*>(surface_->pixels), surface_->pitch);
     if (!name) return false;  // the pixels stay for the next try
     gpuNamed_.emplace_back(owner, name);
+    uploaded();
+    return true;
+}
+
+void Texture::uploaded() const {
     shown()[name_] = size_t(w_) * size_t(h_) * 4;
+    // The GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
     if (canDecodeAgain()) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
-    return true;
 }
 
 void Texture::forgetGpuOwner(const GpuCopyOwner* owner) {
@@ -417,12 +422,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
-    shown()[name_] = size_t(w_) * size_t(h_) * 4;
-    // Uploaded: the GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
-    if (canDecodeAgain()) {
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-    }
+    uploaded();
     return t;
 }
 

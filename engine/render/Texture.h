@@ -122,6 +122,8 @@ private:
     // The pixels again from where they came from; false when they cannot be (raw pixels are never dropped).
     bool decodeAgain() const;
     bool canDecodeAgain() const { return !path_.empty() || !bytes_.empty(); }
+    // A GPU copy was made: the picture counts as shown, and its decoded pixels go when they can come back.
+    void uploaded() const;
     // Takes over the result of a deferred decode, waiting for it if it still runs.
     void settle() const;
 

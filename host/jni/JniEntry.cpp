@@ -10,6 +10,7 @@
 
 #include "JniFrame.h"
 #include "JniHostCalls.h"
+#include "JniStrings.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "input/TouchDispatcher.h"
@@ -27,18 +28,6 @@ void onEngineThread(std::function<void()> fn) {
         return;
     }
     engine::Director::instance().postToMainThread(std::move(fn));
-}
-
-std::string toString(JNIEnv* env, jstring s) {
-    if (!s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    if (!chars) {
-        env->ExceptionClear();
-        return {};
-    }
-    std::string out(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    return out;
 }
 
 }  // namespace
@@ -97,7 +86,7 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
 // ---- the host's bridge callbacks ---------------------------------------------------------------
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring text) {
-    std::string s = toString(env, text);
+    std::string s = jnistrings::toString(env, text);
     onEngineThread([s] { host::scaleMyView(s); });
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "JniStrings.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "core/Log.h"
@@ -25,18 +26,6 @@ JavaVM* g_vm = nullptr;
 engine::Gles2Renderer& gles() {
     static auto* r = new engine::Gles2Renderer;  // lives as long as the library: the host owns the context
     return *r;
-}
-
-std::string toString(JNIEnv* env, jstring s) {
-    if (!s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    if (!chars) {
-        env->ExceptionClear();
-        return {};
-    }
-    std::string out(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    return out;
 }
 
 // The host's sink: an object with a method `void line(String)`, held by a global reference.
@@ -116,9 +105,9 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
                                                                                            jstring writable,
                                                                                            jstring language) {
     using namespace engine::platform;
-    if (std::string s = jniframe::toString(env, resources); !s.empty()) setResourceDir(s);
-    if (std::string s = jniframe::toString(env, writable); !s.empty()) setWritableDir(s);
-    if (std::string s = jniframe::toString(env, language); !s.empty()) setDeviceLanguage(s);
+    if (std::string s = jnistrings::toString(env, resources); !s.empty()) setResourceDir(s);
+    if (std::string s = jnistrings::toString(env, writable); !s.empty()) setWritableDir(s);
+    if (std::string s = jnistrings::toString(env, language); !s.empty()) setDeviceLanguage(s);
 }
 
 // Log lines go to `sink.line(String)`; null: back to the default.
