@@ -26,7 +26,7 @@ std::unique_ptr<RenderTexture> RenderTexture::create(int w, int h) {
 
 bool RenderTexture::ensureTarget() {
     TargetRenderer* cur = TargetRenderer::current();
-    if (cur && host_ == cur && target_) return true;
+    if (cur && host_ == cur && target_ && cur->isTargetOf(*target_)) return true;
     if (cur && cur != own_.get()) {
         target_ = cur->createTarget(w_, h_);
         if (target_) {

@@ -296,6 +296,8 @@ std::unique_ptr<Texture> SdlRenderer::createTarget(int w, int h) {
     return Texture::wrapTarget(r_, t, w, h, "");
 }
 
+bool SdlRenderer::isTargetOf(const Texture& target) const { return r_ && target.sdlTexture(r_); }
+
 void SdlRenderer::pushTarget(const Texture& target) {
     pushTarget(target.sdlTexture(r_), target.size(), target.width(), target.height());
 }

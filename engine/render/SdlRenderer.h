@@ -73,6 +73,7 @@ public:
     void popTarget() override;
 
     std::unique_ptr<Texture> createTarget(int w, int h) override;
+    bool isTargetOf(const Texture& target) const override;
     void pushTarget(const Texture& target) override;
     void clearTarget(Color4B premultiplied) override;
 

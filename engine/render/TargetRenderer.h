@@ -22,6 +22,8 @@ public:
 
     // A picture of w x h pixels to draw into; null when this renderer cannot make one now.
     virtual std::unique_ptr<Texture> createTarget(int w, int h) = 0;
+    // `target` was made by this renderer and can still be drawn into (a lost context takes them all).
+    virtual bool isTargetOf(const Texture& target) const = 0;
     // Drawing goes into `target` (made by createTarget), its canvas w x h points, until popTarget; the
     // canvas, the clips and the target before are saved.
     virtual void pushTarget(const Texture& target) = 0;

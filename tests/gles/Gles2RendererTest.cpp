@@ -173,6 +173,29 @@ TEST_F(Gles2Test, ThePhotoIsDrawnIntoATargetOfTheContext) {
     }
 }
 
+// A render texture kept across a lost context draws into a target of the new one.
+TEST_F(Gles2Test, APictureKeptAcrossALostContextGetsATargetOnTheNewOne) {
+    twoTone();
+    ASSERT_TRUE(gles->beginFrame(kW, kH));
+    auto photo = RenderTexture::create(768, 1024);
+    ASSERT_NE(photo, nullptr);
+    gles->endFrame();
+    egl_offscreen::close(ctx);
+    ctx = egl_offscreen::open(kW, kH, egl_offscreen::Api::Gles2);
+    ASSERT_NE(ctx, nullptr);
+    gles->contextLost();
+    ASSERT_TRUE(gles->beginFrame(kW, kH));
+    const int callsBefore = gles->drawCalls();
+    ASSERT_TRUE(photo->render(*scene));
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(photo->readPixels(rgba));
+    const Pixels p{rgba, 768, 1024};
+    EXPECT_TRUE(near(p.at(384, 8), kRed));
+    EXPECT_TRUE(near(p.at(384, 1016), kBlue));
+    EXPECT_GT(gles->drawCalls(), callsBefore);
+    gles->endFrame();
+}
+
 // A host that draws with no context, or with one that is not GLES2: one log line, nothing drawn, no crash.
 TEST_F(Gles2Test, ContextsItCannotUseCostOneLineAndDrawNothing) {
     std::vector<std::string> lines;

@@ -263,6 +263,7 @@ void Gles2Renderer::setOutput(unsigned fbo, float canvasW, float canvasH, int w,
     out_.w = w;
     out_.h = h;
     out_.flipped = flipped;
+    out_.discard = false;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
     applyClip();
@@ -305,7 +306,7 @@ void Gles2Renderer::popClip() {
 }
 
 void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) {
-    if (!ready_ || count == 0) return;
+    if (!ready_ || count == 0 || out_.discard) return;
     if (texture && texture->isTransparent()) return;
     if (verts_.empty() || texture != batchTex_ || !(blend == batchBlend_)) {
         flush();
@@ -416,6 +417,11 @@ std::unique_ptr<Texture> Gles2Renderer::createTarget(int w, int h) {
     return Texture::wrapGpuTarget(this, name, w, h);
 }
 
+bool Gles2Renderer::isTargetOf(const Texture& target) const {
+    const unsigned name = target.gpuCopy(this);
+    return name && std::find(targetNames_.begin(), targetNames_.end(), name) != targetNames_.end();
+}
+
 void Gles2Renderer::pushTarget(const Texture& target) {
     if (!ready_) return;
     flush();
@@ -425,11 +431,11 @@ void Gles2Renderer::pushTarget(const Texture& target) {
         if (targetNames_[i] == name) fbo = targetFbos_[i];
     saved_.push_back(out_);
     out_.clips.clear();
-    if (!fbo) {  // not a target of this context: drawing goes nowhere visible rather than on the screen
-        log("gles2: drawing into a picture that is not a target of this context");
-    }
+    // Not a target of this context: what is drawn until popTarget is dropped, never put on the screen.
+    if (!fbo) log("gles2: drawing into a picture that is not a target of this context");
     setOutput(fbo ? fbo : out_.fbo, float(target.width()), float(target.height()), target.width(), target.height(),
               true);
+    out_.discard = !fbo;
 }
 
 void Gles2Renderer::popTarget() {
@@ -439,10 +445,11 @@ void Gles2Renderer::popTarget() {
     saved_.pop_back();
     out_.clips = std::move(t.clips);
     setOutput(t.fbo, t.canvasW, t.canvasH, t.w, t.h, t.flipped);
+    out_.discard = t.discard;
 }
 
 void Gles2Renderer::clearTarget(Color4B c) {
-    if (!ready_) return;
+    if (!ready_ || out_.discard) return;
     flush();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);

@@ -37,6 +37,7 @@ public:
     void popClip() override;
 
     std::unique_ptr<Texture> createTarget(int w, int h) override;
+    bool isTargetOf(const Texture& target) const override;
     void pushTarget(const Texture& target) override;
     void popTarget() override;
     void clearTarget(Color4B premultiplied) override;
@@ -71,6 +72,7 @@ private:
         float canvasW, canvasH;
         int w, h;
         bool flipped;  // drawn upside down, so its rows read top first like an uploaded picture
+        bool discard;  // not a target of this context: nothing drawn
         std::vector<Clip> clips;
     };
 
