@@ -1,14 +1,13 @@
 // The Android library's drawing path against the desktop's, side by side on the same Mesa driver and the
 // same scenes: the GLES2 renderer on an off-screen EGL context (as a GLSurfaceView's thread has one) and
-// SdlRenderer on a hidden SDL window. Each frame draws the settled scene and waits until its pixels can be
-// read. The GLES2 frame should stay within 1.1 times the desktop one.
+// SdlRenderer on a hidden SDL window, taking turns on one thread. Each frame draws the settled scene and
+// waits until its pixels can be read. The GLES2 frame should stay within 1.1 times the desktop one.
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 #include "EglOffscreen.h"
 #include "HelloWorldScene.h"
@@ -25,47 +24,39 @@ using namespace engine;
 using namespace frame_bench;
 constexpr int kFrames = 200;
 
-// A thread with a GLES2 context current, as a host's GL thread: SDL keeps its own idea of which context is
-// current on the main thread, so the two never share a thread. Work is handed over and waited for; the
-// engine is never touched by both at once.
-class GlThread {
+// The GLES2 context and SDL's take turns on this thread, as two hosts would. SDL keeps its own record of the
+// context it made current, so it is told to let go and take its context back before each of its frames.
+class Contexts {
 public:
-    GlThread() : thread_([this] { loop(); }) {}
-    ~GlThread() {
-        run([this] {
-            renderer_.reset();
-            egl_offscreen::close(ctx_);
-            stop_ = true;
-        });
-        thread_.join();
+    explicit Contexts(SDL_Window* window) : window_(window), sdl_(SDL_GL_GetCurrentContext()) {
+        gl_ = egl_offscreen::open(768, 1024, egl_offscreen::Api::Gles2);
+        if (gl_) renderer_ = std::make_unique<Gles2Renderer>();
+        useSdl();
+        separate_ = gl_ && eglGetCurrentContext() != gl_->context;
     }
-    void run(std::function<void()> fn) {
-        std::unique_lock<std::mutex> lock(m_);
-        job_ = std::move(fn);
-        cv_.notify_all();
-        cv_.wait(lock, [this] { return !job_; });
+    ~Contexts() {
+        useGles();
+        renderer_.reset();
+        egl_offscreen::close(gl_);
+        useSdl();
+    }
+    void useGles() {
+        if (gl_) egl_offscreen::makeCurrent(gl_);
+    }
+    void useSdl() {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_MakeCurrent(window_, sdl_);
     }
     Gles2Renderer* renderer() const { return renderer_.get(); }
+    // SDL draws on a context of its own, not on ours.
+    bool separate() const { return separate_; }
 
 private:
-    void loop() {
-        ctx_ = egl_offscreen::open(768, 1024, egl_offscreen::Api::Gles2);
-        if (ctx_) renderer_ = std::make_unique<Gles2Renderer>();
-        std::unique_lock<std::mutex> lock(m_);
-        while (!stop_) {
-            cv_.wait(lock, [this] { return bool(job_); });
-            job_();
-            job_ = nullptr;
-            cv_.notify_all();
-        }
-    }
-    egl_offscreen::Context* ctx_ = nullptr;
+    bool separate_ = false;
+    SDL_Window* window_;
+    SDL_GLContext sdl_;
+    egl_offscreen::Context* gl_ = nullptr;
     std::unique_ptr<Gles2Renderer> renderer_;
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::function<void()> job_;
-    bool stop_ = false;
-    std::thread thread_;
 };
 
 void settle(std::unique_ptr<Scene> scene, int n) {
@@ -81,11 +72,9 @@ void compareGlesWithDesktop(benchmark::State& state, std::unique_ptr<Scene> (*ma
     }
     quietEngine();
     settle(make(), settleFrames);
-    GlThread gl;
-    bool haveGl = false;
-    gl.run([&] { haveGl = gl.renderer() != nullptr; });
-    if (!haveGl) {
-        state.SkipWithError("no GLES2 context on the surfaceless platform");
+    Contexts gl(w.window);
+    if (!gl.renderer() || !gl.separate()) {
+        state.SkipWithError("no GLES2 context on the surfaceless platform beside SDL's");
         return;
     }
     Director& d = Director::instance();
@@ -96,29 +85,31 @@ void compareGlesWithDesktop(benchmark::State& state, std::unique_ptr<Scene> (*ma
     };
     int glesCalls = 0;
     const auto glesFrame = [&] {
-        double ms = 0;
-        gl.run([&] {
-            ms = timed([&] {
-                Gles2Renderer& r = *gl.renderer();
-                r.beginFrame(768, 1024);
-                d.drawScene(r);
-                r.endFrame();
-                uint32_t px;
-                glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &px);  // the frame is finished
-                glesCalls = r.drawCalls();
-            });
-        });
-        return ms;
+        Gles2Renderer& r = *gl.renderer();
+        r.beginFrame(768, 1024);
+        d.drawScene(r);
+        r.endFrame();
+        uint32_t px;
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &px);  // the frame is finished
+        glesCalls = r.drawCalls();
+    };
+    const auto desktopTimed = [&] {
+        gl.useSdl();
+        return timed(desktopFrame);
+    };
+    const auto glesTimed = [&] {
+        gl.useGles();
+        return timed(glesFrame);
     };
     for (int i = 0; i < 10; ++i) {  // warm up: uploads, shader compiles
-        desktopFrame();
-        glesFrame();
+        desktopTimed();
+        glesTimed();
     }
     for (auto _ : state) {
         std::vector<double> desktopMs, glesMs;
         for (int i = 0; i < kFrames; ++i) {  // alternating, so drift of the machine touches both alike
-            desktopMs.push_back(timed(desktopFrame));
-            glesMs.push_back(glesFrame());
+            desktopMs.push_back(desktopTimed());
+            glesMs.push_back(glesTimed());
         }
         const double g = median(glesMs), s = median(desktopMs);
         state.SetIterationTime(g / 1000);
@@ -128,6 +119,7 @@ void compareGlesWithDesktop(benchmark::State& state, std::unique_ptr<Scene> (*ma
         state.counters["gles_calls"] = glesCalls;
         state.counters["desktop_calls"] = w.renderer->drawCalls();
     }
+    gl.useSdl();
 }
 
 void BM_GlesActivitySelectFrame(benchmark::State& state) {

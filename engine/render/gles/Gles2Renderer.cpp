@@ -44,6 +44,15 @@ void main() {
 }
 )";
 
+// Untextured quads: no texture to sample, as SDL's solid shader.
+const char* const kSolidFragmentShader = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 enum Attrib : GLuint { kPos = 0, kColor = 1, kUv = 2 };
 
 GLuint compile(GLenum kind, const char* src) {
@@ -136,32 +145,45 @@ void Gles2Renderer::contextLost() {
     saved_.clear();
     verts_.clear();
     haveContextObjects_ = false;
-    program_ = vbo_ = ibo_ = white_ = 0;
+    program_ = solid_ = usedProgram_ = vbo_ = ibo_ = 0;
     context_ = nullptr;
 }
 
-bool Gles2Renderer::setUpContext() {
-    if (haveContextObjects_) return true;
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, kPos, "a_pos");
-    glBindAttribLocation(program_, kColor, "a_color");
-    glBindAttribLocation(program_, kUv, "a_uv");
-    glLinkProgram(program_);
+namespace {
+GLuint link(const char* vertex, const char* fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kPos, "a_pos");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kUv, "a_uv");
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
         log("gles2: the program does not link");
-        glDeleteProgram(program_);
-        program_ = 0;
-        return false;
+        glDeleteProgram(program);
+        return 0;
     }
-    uSampler_ = glGetUniformLocation(program_, "u_tex");
+    return program;
+}
+}  // namespace
+
+bool Gles2Renderer::setUpContext() {
+    if (haveContextObjects_) return true;
+    if (!program_) program_ = link(kVertexShader, kFragmentShader);
+    if (!solid_) solid_ = link(kVertexShader, kSolidFragmentShader);
+    if (!program_ || !solid_) return false;
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
 
     std::vector<GLushort> indices(kQuadsPerDraw * 6);
     for (size_t k = 0; k < kQuadsPerDraw; ++k) {
@@ -175,14 +197,6 @@ bool Gles2Renderer::setUpContext() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
     glGenBuffers(1, &vbo_);
-
-    // Untextured quads sample one white pixel: one program for everything.
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     haveContextObjects_ = true;
     return true;
 }
@@ -195,7 +209,7 @@ void Gles2Renderer::applyState() {
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(program_);
-    glUniform1i(uSampler_, 0);
+    usedProgram_ = program_;
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -344,7 +358,7 @@ void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Qua
 }
 
 unsigned Gles2Renderer::textureName(const Texture* t) {
-    if (!t) return white_;
+    if (!t) return 0;
     if (const unsigned n = t->gpuCopy(this)) return n;
     t->uploadTo(this, [&](const uint8_t* rgba, int pitch) -> unsigned {
         const int w = t->width(), h = t->height();
@@ -375,13 +389,18 @@ void Gles2Renderer::flush() {
         return;
     }
     const GLuint tex = textureName(batchTex_);
-    if (!tex) {  // nothing to show (an upload that failed, a target of another renderer)
+    if (batchTex_ && !tex) {  // nothing to show (an upload that failed, a target of another renderer)
         verts_.clear();
         return;
     }
+    const GLuint program = tex ? program_ : solid_;
+    if (program != usedProgram_) {
+        glUseProgram(program);
+        usedProgram_ = program;
+    }
     const Factors f = factorsOf(SdlRenderer::premultipliedForm(batchBlend_));
     glBlendFuncSeparate(f.src, f.dst, f.srcAlpha, f.dstAlpha);
-    glBindTexture(GL_TEXTURE_2D, tex);
+    if (tex) glBindTexture(GL_TEXTURE_2D, tex);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(GlVertex)), verts_.data(), GL_STREAM_DRAW);
     const size_t quads = verts_.size() / 4;
     for (size_t first = 0; first < quads; first += kQuadsPerDraw) {

@@ -88,8 +88,7 @@ private:
     const void* context_ = nullptr;  // the context the names below belong to
     bool haveContextObjects_ = false;
     const char* lastProblem_ = nullptr;  // what was logged last, while it lasts
-    unsigned program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-    int uSampler_ = -1;
+    unsigned program_ = 0, solid_ = 0, usedProgram_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned hostFbo_ = 0;
 
     Target out_{};  // the target drawn now
