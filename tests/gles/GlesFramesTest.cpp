@@ -28,6 +28,9 @@ std::string readAll(const fs::path& p) {
 }
 
 TEST(GlesFrames, TheJvmHostOnAnEglContextSeesWhatTheDesktopShows) {
+#ifndef VP_JNI_LIBRARY
+    GTEST_SKIP() << "no JDK: the JNI library is not built";
+#else
     const fs::path work = fs::path(VP_BINARY_DIR) / "gles-frames";
     const fs::path desktop = work / "desktop", jvm = work / "jvm";
     std::error_code ec;
@@ -73,6 +76,7 @@ TEST(GlesFrames, TheJvmHostOnAnEglContextSeesWhatTheDesktopShows) {
         ++compared;
     }
     EXPECT_EQ(compared, 10) << "every moment of moments.txt and the photo are compared";
+#endif
 }
 
 }  // namespace
