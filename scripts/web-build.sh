@@ -13,7 +13,7 @@ unset PKG_CONFIG_PATH
 stamps=$(cat "$prefix"/.stamp-* | md5sum | cut -d' ' -f1)
 if [ -f "$out/CMakeCache.txt" ] && [ "$(cat "$out/.deps-stamp" 2>/dev/null)" != "$stamps" ]; then rm -f "$out/CMakeCache.txt"; fi
 mkdir -p "$out" && echo "$stamps" > "$out/.deps-stamp"
-emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF \
+emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DVP_BUILD_JNI=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out.configure.log" 2>&1 \
   || { mkdir -p "$out"; tail -40 "$out.configure.log" >&2; exit 1; }
 cmake --build "$out" --target velvet-parlor-web -j"$jobs"

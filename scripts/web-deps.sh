@@ -12,7 +12,7 @@ jobs=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 need=(emscripten dpkg-dev node-acorn libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
-      libmpg123-dev)
+      libmpg123-dev nlohmann-json3-dev)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -138,6 +138,8 @@ export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
 
 zlib=$(fetch "$(source_of zlib1g-dev)")
 build_zlib "$zlib"
+json=$(fetch "$(source_of nlohmann-json3-dev)")
+build_cmake nlohmann_json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
 pugi=$(fetch "$(source_of libpugixml-dev)")
 build_cmake pugixml "$pugi" -DPUGIXML_BUILD_TESTS=OFF
 sdl=$(fetch "$(source_of libsdl2-dev)")

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+// The shortest text that reads back as the same value (0.2f is "0.2"), as std::to_chars writes it. Where the
+// standard library has no floating-point to_chars (emscripten's), the same digits by trial with printf.
+std::string shortestText(float v);
+std::string shortestText(double v);
+
+
 class Json {
 public:
     enum class Kind { Null, Bool, Number, String, Array, Object };

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "Options.h"
+#include "core/Json.h"
 
 namespace desktop {
 
@@ -50,9 +52,7 @@ void catchCrashes(bool on) {
 
 // Text that reads back as the same float.
 void appendNumber(std::string& out, float v) {
-    char b[32];
-    const int n = std::snprintf(b, sizeof b, " %.9g", double(v));
-    out.append(b, size_t(n));
+    out.append(" ").append(engine::shortestText(v));
 }
 }  // namespace
 
