@@ -125,11 +125,11 @@ web-run: web
 	@node tests/web/serve.mjs $(WEB) $(WEB_PORT)
 
 # The page in Debian's chromium (headless, software WebGL) against the native runner.
-web-test: build web
+web-test: program web
 	@scripts/web-test.sh $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
 
 # The page's frame, load and transfer size beside the native program's (a benchmark: figures, not a test).
-web-bench: build web
+web-bench: program web
 	@cd tests/web && node web-bench.mjs $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
 
 clean:
