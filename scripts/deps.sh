@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need, when any is missing (zenity: SDL's message
 # boxes on X11; desktop-file-utils and appstream: the installed files' validators).
 # As root it runs apt-get; otherwise it prints the one line to run and fails.
-# Usage: scripts/deps.sh [assets]   ("assets" adds what `make assets` needs)
+# Usage: scripts/deps.sh [assets|web]   ("assets" adds what `make assets` needs, "web" what `make web` and
+# `make web-test` need: emscripten, the tools that unpack Debian's source packages, the MP3 decoder whose
+# source the web build uses, and chromium)
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config clang
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev nlohmann-json3-dev
@@ -11,6 +13,10 @@ pkgs=(build-essential cmake pkg-config clang
       zenity desktop-file-utils appstream)
 if [ "${1:-}" = "assets" ]; then
   pkgs+=(libcairo2-dev festival festvox-us-slt-hts lame fonts-urw-base35)
+fi
+if [ "${1:-}" = "web" ]; then
+  pkgs+=(emscripten dpkg-dev node-acorn libmpg123-dev chromium)
+  command -v node >/dev/null || pkgs+=(nodejs npm)  # a machine whose node is not Debian's keeps its own
 fi
 missing=()
 for p in "${pkgs[@]}"; do

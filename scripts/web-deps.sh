@@ -11,19 +11,7 @@ jobs=${JOBS:-4}
 # Debian's emscripten finds Debian's acorn only through NODE_PATH when node is not Debian's own.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
-need=(emscripten dpkg-dev node-acorn libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
-      libmpg123-dev nlohmann-json3-dev)
-missing=()
-for p in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v node >/dev/null || missing+=(nodejs)
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then echo "web-deps: missing packages; run: sudo apt-get install -y ${missing[*]}" >&2; exit 1; fi
-  echo "web-deps: installing ${missing[*]}" >&2
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+"$root/scripts/deps.sh" web >&2
 
 # The source package and version behind an installed binary package.
 source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }

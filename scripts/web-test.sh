@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # `make web-test`: the page in Debian's chromium against the native runner (tests/web/web-test.mjs).
-# Installs chromium when it is missing and playwright-core from the committed lock file.
+# Installs chromium when it is missing (scripts/deps.sh web) and playwright-core from the committed lock file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 web=$1 native=$2
-if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
-  if [ "$(id -u)" -ne 0 ]; then echo "web-test: no chromium; run: sudo apt-get install -y chromium" >&2; exit 1; fi
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium >&2
-fi
+"$root/scripts/deps.sh" web
 # The web libraries (already built by `make web`: this only finds them) for the decoder check.
 export VP_WEB_PREFIX=$("$root/scripts/web-deps.sh" | tail -1)
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
