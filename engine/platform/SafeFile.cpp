@@ -69,7 +69,8 @@ bool writeAll(int fd, std::string_view data, std::string& why) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            why = reason(n < 0 ? errno : ENOSPC);
+            if (n == 0) errno = ENOSPC;  // a write of nothing: no room
+            why = reason(errno);
             return false;
         }
         done += size_t(n);
@@ -98,55 +99,61 @@ int createFresh(const std::string& dir, const std::string& prefix, std::string& 
     return -1;
 }
 
+namespace {
+bool writeWhole(const std::string& path, std::string_view data, std::string& why, const WriteRules& rules, int& err);
+}  // namespace
+
 bool writeFile(const std::string& path, std::string_view data, std::string& why, const WriteRules& rules) {
+    int err = 0;
+    if (writeWhole(path, data, why, rules, err)) return true;
+    errno = err;
+    return false;
+}
+
+namespace {
+bool writeWhole(const std::string& path, std::string_view data, std::string& why, const WriteRules& rules, int& err) {
+    auto failed = [&](int e) {
+        err = e;
+        why = reason(e);
+        return false;
+    };
     if (path.empty()) {
+        err = ENOENT;
         why = "no file name";
         return false;
     }
     if (rules.atTarget == AtTarget::WriteInto) {
         const int fd = openDevice(path, why);
-        if (fd == -1) return false;
+        if (fd == -1) return failed(errno);
         if (fd >= 0) {
             const bool ok = writeAll(fd, data, why);
+            const int e = errno;
             const int closed = ::close(fd);
-            if (ok && closed != 0 && errno != EINTR) {
-                why = reason(errno);
-                return false;
-            }
-            return ok;
+            if (!ok) return failed(e);
+            if (closed != 0 && errno != EINTR) return failed(errno);
+            return true;
         }
     }
     const std::string dir = folderOf(path);
     std::string tmp;
     const int fd = createFresh(dir, "." + nameOf(path) + ".tmp-", tmp, why);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, data, why);
-    if (ok && rules.sync && ::fsync(fd) != 0) {
-        why = reason(errno);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        why = reason(errno);
-        ok = false;
-    }
-    if (ok && rules.atTarget == AtTarget::Keep) {
+    if (fd < 0) return failed(errno);
+    int e = 0;
+    if (!writeAll(fd, data, why)) e = errno;
+    else if (rules.sync && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && rules.atTarget == AtTarget::Keep) {
         // link() never replaces: the copy appears whole under its name, or not at all.
-        if (::link(tmp.c_str(), path.c_str()) != 0) {
-            why = reason(errno);
-            ok = false;
-        }
-        ::unlink(tmp.c_str());
-    } else if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        why = reason(errno);
-        ok = false;
+        if (::link(tmp.c_str(), path.c_str()) != 0) e = errno;
+    } else if (e == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        e = errno;
     }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (e != 0 || rules.atTarget == AtTarget::Keep) ::unlink(tmp.c_str());
+    if (e != 0) return failed(e);
     if (rules.sync) fsyncFolder(dir);  // makes the new name itself durable
     return true;
 }
+}  // namespace
 
 int openStream(const std::string& path, std::string& why) {
     if (path.empty()) {

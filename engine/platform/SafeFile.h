@@ -20,7 +20,8 @@ struct WriteRules {
     bool sync = true;  // fsync the file, and the folder after the rename: the write survives a power cut
 };
 
-// Writes all of `data` at `path`. False with the reason in `why`, and whatever was at `path` untouched.
+// Writes all of `data` at `path`. False with the reason in `why` (and its number in errno), and whatever was
+// at `path` untouched.
 bool writeFile(const std::string& path, std::string_view data, std::string& why, const WriteRules& rules = {});
 
 // A file written as it goes (the trace, a recording): a new, empty file of our own is put at `path` before

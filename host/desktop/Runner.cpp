@@ -1,15 +1,14 @@
 #include "Runner.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
+#include "platform/SafeFile.h"
 
 namespace desktop {
 
@@ -104,12 +103,10 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Dump: {
             engine::Scene* scene = engine::Director::instance().runningScene();
             const std::string text = (scene ? scene->dump() : engine::Json()).dump() + "\n";
-            errno = 0;
-            std::ofstream out(pathOf(c.text), std::ios::binary | std::ios::trunc);
-            out << text;
-            out.close();
-            if (!out) {
-                why = "cannot write the dump " + pathOf(c.text) + ": " + std::strerror(errno ? errno : EIO);
+            std::string reason;
+            // Written whole or not at all: a failed dump leaves no empty file behind.
+            if (!engine::files::writeFile(pathOf(c.text), text, reason, {engine::files::AtTarget::WriteInto, false})) {
+                why = "cannot write the dump " + pathOf(c.text) + ": " + reason;
                 return false;
             }
             return true;

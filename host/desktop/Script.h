@@ -41,6 +41,13 @@ struct Script {
 // Frames of the virtual clock in `seconds` (1/60 s each, rounded to whole frames).
 long framesFor(double seconds);
 
+// A script may be this large: a long recorded play is a few megabytes, and every line costs memory.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+
+// The text of the script file `path` (a file or a pipe). False with `error` ("FILE: reason") when it is a
+// folder, cannot be read, or is larger than kMaxScriptBytes.
+bool readScript(const std::string& path, std::string& text, std::string& error);
+
 // False with `error` set to "FILE:LINE: reason" at the first line that does not parse.
 bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error);
 

@@ -4,11 +4,9 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <sstream>
 
 #include "Album.h"
 #include "ContactSheet.h"
@@ -44,15 +42,6 @@ namespace {
 int fail(int code, const std::string& message) {
     std::fprintf(stderr, "velvet-parlor: %s\n", message.c_str());
     return code;
-}
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
 }
 
 // The exit event, then the game torn down while the engine's caches still stand. A trace that could not be
@@ -103,7 +92,7 @@ int runGame(int argc, char** argv) {
         std::filesystem::create_directories(o.tour, ec);
     }
     if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
-        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write");
+        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write: " + engine::Trace::instance().openError());
 
     // The whole script is checked before anything starts.
     Script script;
@@ -112,7 +101,7 @@ int runGame(int argc, char** argv) {
     const std::string scriptFile = !o.script.empty() ? o.script : o.replay;
     if (!scriptFile.empty()) {
         std::string text;
-        if (!readFile(scriptFile, text)) return finish(fail(kExitBadInput, scriptFile + ": cannot read the script"));
+        if (!readScript(scriptFile, text, error)) return finish(fail(kExitBadInput, error));
         if (!parseScript(text, scriptFile, script, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return finish(kExitBadInput);
@@ -182,7 +171,7 @@ int runGame(int argc, char** argv) {
             for (const ScriptCommand& c : script.commands)
                 if (c.kind == ScriptCommand::Kind::Screenshot) shots.push_back((std::filesystem::path(o.tour) / c.text).string());
             const std::string sheet = (std::filesystem::path(o.tour) / "index.png").string();
-            if (!writeContactSheet(shots, sheet)) code = fail(kExitFailure, sheet + ": cannot write the contact sheet");
+            if (!writeContactSheet(shots, sheet)) code = fail(kExitScriptFailed, sheet + ": cannot write the contact sheet");
         }
     } else if (o.monkey) {
         MonkeyOptions m;
@@ -200,6 +189,7 @@ int runGame(int argc, char** argv) {
     }
     driver.setRecorder(nullptr);
     recorder.close();
+    if (!recorder.writeError().empty() && code == kExitOk) code = kExitScriptFailed;  // a recording with holes
     engine::platform::setPhotoKeeper(nullptr);
     return finish(code);
 }

@@ -11,6 +11,7 @@
 #include "JniHostCalls.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
+#include "core/Log.h"
 #include "input/TouchDispatcher.h"
 
 namespace {
@@ -97,6 +98,11 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
 // ---- the host's bridge callbacks ---------------------------------------------------------------
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring text) {
+    // No string at all is not a number the host sent (an empty one is: it gives 0); it would squash the scene.
+    if (!text) {
+        engine::log("ScaleMyView: the host sent null instead of a number; ignored");
+        return;
+    }
     std::string s = toString(env, text);
     onEngineThread([s] { host::scaleMyView(s); });
 }
