@@ -287,15 +287,17 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     return true;
 }
 
-bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
-    out.file = file;
-    out.commands.clear();
-    out.seed.reset();
-    out.language.clear();
+bool forEachCommand(const std::string& text, const std::string& file, Script& header, const CommandSink& each,
+                    std::string& error) {
+    header.file = file;
+    header.commands.clear();
+    header.seed.reset();
+    header.language.clear();
     // Editors on some systems start UTF-8 files with a byte-order mark; the first command is behind it.
     const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
     const std::string_view all = std::string_view(text).substr(bom ? 3 : 0);
     int n = 0;
+    bool anyCommand = false;
     for (size_t at = 0; at < all.size();) {  // one line at a time: the text is not copied again
         const size_t end = std::min(all.find('\n', at), all.size());
         std::string_view line = all.substr(at, end - at);
@@ -309,18 +311,29 @@ bool parseScript(const std::string& text, const std::string& file, Script& out, 
         std::string why;
         if (parseLine(t, c, why) && (c.kind == ScriptCommand::Kind::Seed || c.kind == ScriptCommand::Kind::Language)) {
             // They set up the run, so nothing may come before them.
-            if (!out.commands.empty()) why = t.substr(0, t.find(' ')) + " must come before every other command";
-            else if (c.kind == ScriptCommand::Kind::Seed) out.seed = c.seed;
-            else out.language = c.text;
+            if (anyCommand) why = t.substr(0, t.find(' ')) + " must come before every other command";
+            else if (c.kind == ScriptCommand::Kind::Seed) header.seed = c.seed;
+            else header.language = c.text;
             if (why.empty()) continue;
         }
         if (!why.empty()) {
             error = file + ":" + std::to_string(n) + ": " + why;
             return false;
         }
-        out.commands.push_back(std::move(c));
+        anyCommand = true;
+        if (!each(std::move(c))) return false;
     }
     return true;
+}
+
+bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
+    std::vector<ScriptCommand> commands;
+    const bool ok = forEachCommand(text, file, out, [&](ScriptCommand&& c) {
+        commands.push_back(std::move(c));
+        return true;
+    }, error);
+    out.commands = std::move(commands);
+    return ok;
 }
 
 }  // namespace desktop

@@ -94,15 +94,15 @@ int runGame(int argc, char** argv) {
     if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
         return fail(kExitBadInput, "--trace " + o.trace + ": cannot write: " + engine::Trace::instance().openError());
 
-    // The whole script is checked before anything starts.
+    // The whole script is checked before anything starts; a file's commands are parsed again as they run,
+    // so only its text stays in memory.
     Script script;
     bool haveScript = false;
-    std::string baseDir;
+    std::string baseDir, scriptText;
     const std::string scriptFile = !o.script.empty() ? o.script : o.replay;
     if (!scriptFile.empty()) {
-        std::string text;
-        if (!readScript(scriptFile, text, error)) return finish(fail(kExitBadInput, error));
-        if (!parseScript(text, scriptFile, script, error)) {
+        if (!readScript(scriptFile, scriptText, error)) return finish(fail(kExitBadInput, error));
+        if (!forEachCommand(scriptText, scriptFile, script, [](ScriptCommand&&) { return true; }, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return finish(kExitBadInput);
         }
@@ -164,7 +164,7 @@ int runGame(int argc, char** argv) {
     int code = kExitOk;
     if (haveScript) {
         ScriptRunner runner(driver, baseDir);
-        code = runner.run(script);
+        code = scriptFile.empty() ? runner.run(script) : runner.run(scriptText, scriptFile);
         if (!o.tour.empty() && code == kExitOk) {
             // The whole tour in one picture, its screenshots in the order they were taken.
             std::vector<std::string> shots;

@@ -313,6 +313,14 @@ TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
 // The tour plays the whole game with the project's own pictures: every scene, nothing missing, and in each
 // activity the menu bar's sound off and on again and a photo; it ends back on the title. Its trace goes into
 // the tour's folder, which the run makes.
+// The contact sheet is a file of the run like any other: one that cannot be written fails the run with 3.
+TEST_F(Runner, ATourWhoseContactSheetCannotBeWrittenFailsWithThree) {
+    std::filesystem::create_directories(dir / "tour" / "index.png" / "in-the-way");
+    const RunResult r = run({"--tour", "tour", "--data-dir", "data"}, false);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("cannot write the contact sheet"), std::string::npos) << r.err;
+}
+
 TEST_F(Runner, TourWritesItsScreenshots) {
     RunResult r = run({"--tour", "tour", "--data-dir", "data", "--trace", "tour/trace.jsonl"}, false);
     ASSERT_EQ(r.status, 0) << r.err;
