@@ -26,6 +26,9 @@ namespace engine {
 
 namespace {
 constexpr const char* kRoot = "settings";
+// Text of blanks alone is kept: an entry the store cannot read goes back with every character it had, so the
+// written form reads back the same way.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 // A settings file is a few hundred bytes; anything past this is not one, and is not read into memory.
 constexpr size_t kMaxFileBytes = 16u << 20;
 
@@ -338,7 +341,7 @@ void UserDefault::setAside(const std::string& why) {
 
 void UserDefault::parse(const std::string& text) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size());
+    const pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size(), kParseOptions);
     const pugi::xml_node root = doc.child(kRoot);
     if (!res || !root) {
         setAside(std::string("does not parse (") + (res ? "no settings element" : res.description()) + ")");
@@ -346,40 +349,54 @@ void UserDefault::parse(const std::string& text) {
     }
     size_t kept = 0, dropped = 0;
     std::string firstKept;
-    for (const pugi::xml_node& n : root.children()) {
-        if (n.type() != pugi::node_element) continue;  // comments and the like
-        const std::string key = n.attribute("key").as_string();
+    // One of ours: <entry key="..." type="bool|int|float">value</entry>.
+    auto understand = [](const pugi::xml_node& n, std::string& key, Entry& e) {
+        key = n.attribute("key").as_string();
         const std::string type = n.attribute("type").as_string();
         const char* value = n.text().as_string();
-        Entry e{Type::Bool};
-        bool ok = !key.empty() && std::strcmp(n.name(), "entry") == 0;
-        if (ok && type == "bool") {
+        if (key.empty() || std::strcmp(n.name(), "entry") != 0) return false;
+        if (type == "bool") {
             e.type = Type::Bool;
-            ok = std::strcmp(value, "true") == 0 || std::strcmp(value, "false") == 0;
             e.b = std::strcmp(value, "true") == 0;
-        } else if (ok && type == "int") {
-            e.type = Type::Int;
-            ok = parseInt(value, e.i);
-        } else if (ok && type == "float") {
-            e.type = Type::Float;
-            ok = parseFloat(value, e.f);
-        } else {
-            ok = false;
+            return e.b || std::strcmp(value, "false") == 0;
         }
-        if (ok) {
+        if (type == "int") {
+            e.type = Type::Int;
+            return parseInt(value, e.i);
+        }
+        if (type == "float") {
+            e.type = Type::Float;
+            return parseFloat(value, e.f);
+        }
+        return false;
+    };
+    for (const pugi::xml_node& n : root.children()) {
+        if (n.type() != pugi::node_element) continue;  // comments and the like
+        std::string key;
+        Entry e{Type::Bool};
+        if (understand(n, key, e)) {
             entries_[key] = e;
             continue;
         }
         // Another version of the game, or a person, wrote it: not ours to lose. Kept as one line of raw XML,
         // written back as it is: no indentation that would grow with its depth at every rewrite.
-        if (isXmlElement(n)) {
-            std::ostringstream raw;
-            n.print(raw, "", pugi::format_raw, pugi::encoding_utf8);
-            unread_.emplace_back(key, raw.str());
-            if (kept++ == 0) firstKept = "\"" + key + "\" of type \"" + type + "\"";
-        } else {
+        if (!isXmlElement(n)) {
             ++dropped;
+            continue;
         }
+        std::ostringstream out;
+        n.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+        std::string raw = out.str();
+        // Taken as the next launch will read it: what the written form makes one of ours (two pieces of text
+        // around a comment, joined) is ours from now on, so every launch reads the file the same way.
+        pugi::xml_document again;
+        if (again.load_buffer(raw.data(), raw.size(), kParseOptions) && understand(again.first_child(), key, e)) {
+            entries_[key] = e;
+            continue;
+        }
+        if (kept++ == 0)
+            firstKept = "\"" + key + "\" of type \"" + std::string(n.attribute("type").as_string()) + "\"";
+        unread_.emplace_back(std::move(key), std::move(raw));
     }
     // One line whatever their number: a file of a million foreign entries must not flood the log.
     if (kept > 0)

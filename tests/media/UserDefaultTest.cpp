@@ -615,3 +615,27 @@ TEST_F(SettingsTest, ASecondInstanceNeverDamagesTheFirstsSettings) {
         store().close();
     }
 }
+
+// Whatever the file held, once the store has written it the next launch reads it the same way and writes the
+// same bytes again (inputs the fuzz target found: the written form of an entry must not read differently).
+TEST_F(SettingsTest, AFileTheStoreWroteReadsBackTheSameWay) {
+    const char* entries[] = {
+        "<entry key=\"split\" type=\"bool\">fal<!-- a comment -->se</entry>",
+        "<entry key=\"tab\" type=\"bool\">&#9;</entry>",
+        "<entry key=\"blanks\" type=\"tree\"> <a>  </a>\n</entry>",
+        "<entry key=\"cdata\" type=\"int\"><![CDATA[7]]></entry>",
+    };
+    for (const char* e : entries) {
+        SCOPED_TRACE(e);
+        ScratchDir d;
+        d.write(UserDefault::kFileName, std::string("<?xml version=\"1.0\"?>\n<settings>") + e + "</settings>\n");
+        store().open(d.path());
+        const bool splitValue = store().getBool("split", true);
+        ASSERT_TRUE(store().flush());
+        const std::string first = d.read(UserDefault::kFileName);
+        store().open(d.path());
+        EXPECT_EQ(store().getBool("split", true), splitValue);
+        ASSERT_TRUE(store().flush());
+        EXPECT_EQ(d.read(UserDefault::kFileName), first);
+    }
+}
