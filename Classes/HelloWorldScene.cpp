@@ -378,6 +378,7 @@ void HelloWorldScene::buildBackArrow() {
     backArrow = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
     backArrow->setPosition(650, 940);
     backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
+    backMenu->setShownBy(backArrow);
 
     // The arrow is drawn right of its button and only a sliver of it would take a tap. The button's area
     // grows over the whole picture of the arrow; neither moves, and the invisible picture stays put.
@@ -405,26 +406,30 @@ void HelloWorldScene::buildNextButton() {
     nextButton = addChild(named(Sprite::create(files::kNextPicture), "nextButton"), 500);
     nextButton->setPosition(700, 850);
     nextMenu = invisibleButton("nextMenu", "nextItem", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
+    nextMenu->setShownBy(nextButton);
 }
 
 // ---- touches and eyes ---------------------------------------------------------------------------------
 
+// The eyes follow one finger at a time, like every activity's tools.
 void HelloWorldScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(touches.front()->location);
+    const Touch* t = finger.began(touches);
+    if (!t) return;
+    touchPoint = convertToNodeSpace(t->location);
     const bool onPanel = thumbPanel->boundingBox().containsPoint(touchPoint) ||
                          categoryColumn->boundingBox().containsPoint(touchPoint);
     eyes->touchBegan(touchPoint, onPanel);
 }
 
 void HelloWorldScene::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(touches.front()->location);
+    const Touch* t = finger.moved(touches);
+    if (!t) return;
+    touchPoint = convertToNodeSpace(t->location);
     eyes->touchMoved(touchPoint);
 }
 
 void HelloWorldScene::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
+    if (!finger.ended(touches)) return;
     eyes->touchEnded();
 }
 

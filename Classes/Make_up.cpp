@@ -328,14 +328,15 @@ void Make_up::buildStrip() {
 
 // ---- touches --------------------------------------------------------------------------------------
 
+// One finger at a time: a second finger never steers, drops or picks the tool the first one holds.
 void Make_up::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.began(touches)) touchBegan(convertToNodeSpace(t->location));
 }
 void Make_up::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.moved(touches)) touchMoved(convertToNodeSpace(t->location));
 }
 void Make_up::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.ended(touches)) touchEnded(convertToNodeSpace(t->location));
 }
 
 void Make_up::touchBegan(Vec2 p) {
@@ -606,6 +607,7 @@ void Make_up::buildNextButton() {
     item->setOpacity(0);
     nextMenu = addChild(named(engine::Menu::create(std::move(item)), "nextMenu"), 499);
     nextMenu->setPosition(kNextPlace);
+    nextMenu->setShownBy(nextButton);
 }
 
 void Make_up::Setting3(MenuItem*) { bar->settingsTap(); }

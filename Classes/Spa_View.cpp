@@ -529,29 +529,14 @@ void Spa_View::opensettingpanel(float) {
 // The spa follows one finger at a time. A second finger put down while the first holds a tool would pick
 // another tool over it, and the first tool would then never be put back (nor, for the face brush and the
 // face soap, picked again).
-const Touch* Spa_View::followed(const std::vector<Touch*>& touches) const {
-    if (followedTouch == kNoTouch) return touches.empty() ? nullptr : touches.front();
-    for (const Touch* t : touches)
-        if (t->id == followedTouch) return t;
-    return nullptr;
-}
-
 void Spa_View::onTouchesBegan(const std::vector<Touch*>& touches) {
-    // A finger whose end was dropped (during a scene transition) is followed no longer.
-    if (followedTouch != kNoTouch && !TouchDispatcher::instance().activeTouch(followedTouch))
-        followedTouch = kNoTouch;
-    if (touches.empty() || followedTouch != kNoTouch) return;
-    followedTouch = touches.front()->id;
-    touchBegan(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.began(touches)) touchBegan(convertToNodeSpace(t->location));
 }
 void Spa_View::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (const Touch* t = followed(touches)) touchMoved(convertToNodeSpace(t->location));
+    if (const Touch* t = finger.moved(touches)) touchMoved(convertToNodeSpace(t->location));
 }
 void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
-    const Touch* t = followed(touches);
-    if (!t) return;
-    followedTouch = kNoTouch;
-    touchEnded(convertToNodeSpace(t->location));
+    if (const Touch* t = finger.ended(touches)) touchEnded(convertToNodeSpace(t->location));
 }
 
 void Spa_View::touchBegan(Vec2 p) {
@@ -933,7 +918,7 @@ void Spa_View::onExit() {
     if (showerLoopId) PellSound::stopEffect(showerLoopId);
     showerLoopId = 0;
     if (faceSoundOn) startFaceSound(0);
-    if (followedTouch != kNoTouch) {
+    if (finger.following()) {
         game::Shower_n_Move = false;
         game::punch = false;
         game::soap_m_par = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "FollowedFinger.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
 
@@ -263,9 +264,7 @@ private:
     // ==== end of the spa-tools block ====
 
     // The finger the touch handlers follow, from its touch began to its end.
-    static constexpr int kNoTouch = -1;
-    int followedTouch = kNoTouch;
-    const engine::Touch* followed(const std::vector<engine::Touch*>& touches) const;
+    FollowedFinger finger;
 
     std::unique_ptr<ActivityMenuBar> bar;
     int celebrationCount = 0;

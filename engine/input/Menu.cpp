@@ -57,6 +57,14 @@ void Menu::alignItemsHorizontally(float padding) {
 
 // ---- touches -----------------------------------------------------------------------------------
 
+const Node* Menu::touchNode() const {
+    // Only while the picture is still a sibling (found by address, never followed once it has gone).
+    if (shownBy_ && parent())
+        for (size_t i = 0; i < parent()->childCount(); ++i)
+            if (parent()->childAt(i) == shownBy_) return shownBy_;
+    return this;
+}
+
 bool Menu::anyAncestorInvisible() const {
     for (const Node* p = parent(); p; p = p->parent())
         if (!p->isVisible()) return true;

@@ -33,6 +33,11 @@ public:
     // The menu's items in drawing order (other children are left out).
     std::vector<MenuItem*> items() const;
 
+    // A menu of invisible items over a picture that a sibling node draws: among menus of its priority it is
+    // asked in the picture's place in the drawing order, as the picture is what the player sees there.
+    void setShownBy(const Node* sibling) { shownBy_ = sibling; }
+    const Node* touchNode() const override;
+
     // A disabled menu keeps its items on show but claims no touch.
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
@@ -72,6 +77,7 @@ protected:
     bool enabled_ = true;
 
 private:
+    const Node* shownBy_ = nullptr;
     friend class MenuItem;
     void itemLeaving(MenuItem* item);
 };

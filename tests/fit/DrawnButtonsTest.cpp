@@ -530,4 +530,65 @@ TEST_P(DrawnButtons, TakeTheTapWhereTheyAreDrawnAfterAFit) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, DrawnButtons, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return info.param.name; });
 
+// The settings button is drawn over the folded buttons of its bar: a tap on it is its own, whatever the
+// folded buttons underneath would take.
+struct Activity {
+    const char* name;
+    std::function<void()> open;
+};
+const Activity kActivities[] = {
+    {"Salon", [] { Play::toSalon(); }},
+    {"Spa", [] { Play::toSpa(); }},
+    {"Studio", [] { Play::toStudio(); }},
+    {"Wardrobe", [] { Play::toWardrobe(); }},
+};
+
+void PrintTo(const Activity& a, std::ostream* os) { *os << a.name; }
+
+class SettingsOnTop : public Play, public ::testing::WithParamInterface<Activity> {
+protected:
+    // The tap reached nothing of the folded bar: the scene stays, the sound stays on, no photo.
+    static void nothingUnderneathFired(const std::string& sceneClass) {
+        EXPECT_EQ(runningClass(), sceneClass);
+        EXPECT_EQ(game::music, 1);
+        EXPECT_TRUE(events("photo_saved").empty());
+    }
+};
+
+TEST_P(SettingsOnTop, ASecondTapFramesAfterTheFoldIsTheSettingsButtons) {
+    for (int wait : {1, 3, 4, 5, 8}) {
+        SCOPED_TRACE(std::to_string(wait) + " frames after the fold");
+        resetProcess();
+        GetParam().open();
+        const std::string sceneClass = runningClass();
+        tap(drawnCentre("settingsItem"));
+        advance(1.0);  // fanned out, touch on, re-armed
+        tap(drawnCentre("settingsItem"));
+        frames(wait);
+        tap(drawnCentre("settingsItem"));
+        advance(1.2);
+        nothingUnderneathFired(sceneClass);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, SettingsOnTop, ::testing::ValuesIn(kActivities),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A touch on page 5 counts the bar as open and turns its buttons on while they lie folded under the
+// settings button: the settings button still gets its taps, and it folds and fans the bar as before.
+TEST_F(Play, SpaSettingsAfterPageFiveFoldAndFanTheBar) {
+    toSpa(5);
+    tap({700, 600});
+    advance(1.0);
+    ASSERT_EQ(spa()->menuBar().state(), 2);
+    for (int expected : {1, 2, 1}) {
+        tap(drawnCentre("settingsItem"));
+        advance(1.0);
+        EXPECT_EQ(spa()->menuBar().state(), expected);
+        EXPECT_EQ(runningClass(), "Spa_View");
+        EXPECT_EQ(game::music, 1);
+        EXPECT_TRUE(events("photo_saved").empty());
+    }
+}
+
 }  // namespace
