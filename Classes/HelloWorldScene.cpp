@@ -239,6 +239,7 @@ void HelloWorldScene::init() {
     eyeRight = parts[kEyeRight];
     eyeLeft = parts[kEyeLeft];
     eyes->setEyes(eyeLeft, eyeRight, kPartTable[kEyeLeft].end, kPartTable[kEyeRight].end);
+    eyes->arriveWith(kSlideTime);
     if (game::EyeLense_var != 0) {
         const std::string iris =
             game::EyeLense_var == 10 ? numbered(files::kIrisPattern, 1) : numbered(files::kIrisPattern, game::EyeLense_var);
