@@ -300,6 +300,11 @@ bool Spa_View::layEyeSlice() {
     Sprite* left = icon(kLeftSlice);
     Sprite* right = icon(kRightSlice);
     auto vacant = [](const Sprite* eyeSpot) { return eyeSpot->opacity() != kSliceShown; };
+    auto laid = [this] {
+        sliceOnEye = true;
+        restartBlink();  // which keeps the eyes closed while the slice lies there
+        return true;
+    };
     if (meet(left, leftEyeSpot) && game::lemon_apply1 && vacant(leftEyeSpot)) {
         // Once laid on the right eye, the same drag cannot lay the left slice on the left eye too.
         if (!leftSliceOnRightEye) {
@@ -307,24 +312,21 @@ bool Spa_View::layEyeSlice() {
             leftEyeSpot->setOpacity(kSliceShown);
             left->setOpacity(0);
         }
-        sliceOnEye = true;
-        return true;
+        return laid();
     }
     if (meet(left, rightEyeSpot) && game::lemon_apply1 && vacant(rightEyeSpot)) {
         game::lemon_apply2 = 0;
         rightEyeSpot->setOpacity(kSliceShown);
         left->setOpacity(0);
         leftSliceOnRightEye = true;
-        sliceOnEye = true;
-        return true;
+        return laid();
     }
     for (Sprite* eyeSpot : {leftEyeSpot, rightEyeSpot}) {
         if (meet(right, eyeSpot) && game::lemon_apply2 == 1 && vacant(eyeSpot)) {
             game::lemon_apply2 = 0;
             eyeSpot->setOpacity(kSliceShown);
             right->setOpacity(0);
-            sliceOnEye = true;
-            return true;
+            return laid();
         }
     }
     return false;
@@ -382,7 +384,7 @@ void Spa_View::releaseEyeSlice() {
 
     if (bothOnLeftEye) {
         if (game::lemon_apply1 && game::lemon_apply2 == 1) {
-            eyeSprite->runAction(RepeatForever::create(Animate::create(blinkAnimation, 0.1f, false)));
+            if (!sliceLiesOnAnEye()) eyeSprite->runAction(RepeatForever::create(Animate::create(blinkAnimation, 0.1f, false)));
         } else if (toolOnFace) {
             PellSound::stopEffect(lastFaceSound);
             PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
@@ -409,6 +411,10 @@ void Spa_View::releaseEyeSlice() {
         rightSliceProbe->setTag(0);
         toolHeld = 0;
     }
+}
+
+bool Spa_View::sliceLiesOnAnEye() const {
+    return leftEyeSpot->opacity() == kSliceShown || rightEyeSpot->opacity() == kSliceShown;
 }
 
 void Spa_View::Lemon_setPosition(float) {

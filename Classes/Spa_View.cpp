@@ -383,8 +383,9 @@ void Spa_View::resetpage(float) {
         game::page = game::Which_Page;
         game::cream_1_complete = game::cream_2_complete = game::cream_shining_complete = false;
         overlayLevel = 0;
-    } else if (game::page == 3 || game::page == 5) {
-        // The eye slices cannot stay on the eyes while these pages are shown.
+    }
+    if (game::page == 3 || game::page == 5) {
+        // The eye slices cannot stay on the eyes while these pages are shown, from their first frame on.
         leftEyeSpot->setOpacity(0);
         rightEyeSpot->setOpacity(0);
         toolIcons[13]->setOpacity(250);
@@ -418,7 +419,14 @@ void Spa_View::startFaceSound(float) {
 
 // ---- eyes -------------------------------------------------------------------------------------
 
+// The blink ends on its open frame: while a slice lies on an eye none runs, and the eyes stay closed.
 void Spa_View::startBlink() {
+    if (sliceLiesOnAnEye()) {
+        eyeSprite->stopAllActions();  // every blink, the one beside the running one too
+        blinkAction = nullptr;
+        closeEyes();
+        return;
+    }
     blinkAction = eyeSprite->runAction(RepeatForever::create(
         Sequence::create(DelayTime::create(4.0f), Animate::create(blinkAnimation, 0.1f, false))));
 }

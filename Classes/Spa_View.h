@@ -260,6 +260,8 @@ private:
     void putBackBrushSpots();
     // A removal's own particle system at `at`, over the face; `scale` times the screen factors.
     void removalBurst(const char* plist, engine::Vec2 at, float scale);
+    // A slice shows on either eye.
+    bool sliceLiesOnAnEye() const;
 
     // ==== end of the spa-tools block ====
 
