@@ -382,19 +382,18 @@ void HelloWorldScene::buildBackArrow() {
     backMenu->setShownBy(backArrow);
 
     // The arrow is drawn right of its button and only a sliver of it would take a tap. The button's area
-    // grows over the whole picture of the arrow; neither moves, and the invisible picture stays put.
+    // becomes the arrow's picture, no more (a child taps what she sees); neither moves, and the invisible
+    // picture stays put.
     MenuItem* item = backMenu->items().front();
     const Rect own = item->rect();
     Rect arrow = backArrow->boundingBox();
     arrow.origin = arrow.origin - backMenu->position();
-    const float left = std::min(own.minX(), arrow.minX()), right = std::max(own.maxX(), arrow.maxX());
-    const float bottom = std::min(own.minY(), arrow.minY()), top = std::max(own.maxY(), arrow.maxY());
     const Vec2 at = item->position();
-    item->setContentSize({right - left, top - bottom});
-    item->setAnchorPoint({(at.x - left) / (right - left), (at.y - bottom) / (top - bottom)});
+    item->setContentSize(arrow.size);
+    item->setAnchorPoint({(at.x - arrow.minX()) / arrow.size.width, (at.y - arrow.minY()) / arrow.size.height});
     if (auto* image = dynamic_cast<MenuItemImage*>(item)) {
         for (Sprite* s : {image->normalImage(), image->selectedImage()})
-            if (s) s->setPosition(own.minX() - left, own.minY() - bottom);
+            if (s) s->setPosition(own.minX() - arrow.minX(), own.minY() - arrow.minY());
     }
 }
 

@@ -50,7 +50,7 @@ void Spa_View::pickPage3Tool() {
     overlayLevel = 0;
     reorderInParent(icon(7), 30);
 
-    if (contains(icon(7), touchPoint) && !steamHeld) {
+    if (onPicture(icon(7), touchPoint) && !steamHeld) {
         detachScroller();
         steamHeld = true;
         toolCode = 4;
@@ -58,7 +58,7 @@ void Spa_View::pickPage3Tool() {
         tapSound();
         toolHeld = 1;
         playOnce(game::steam_var, "i need some steam.mp3");
-    } else if (contains(icon(8), touchPoint)) {
+    } else if (onPicture(icon(8), touchPoint)) {
         detachScroller();
         pluckerHeld = true;
         tapSound();
@@ -187,18 +187,18 @@ void Spa_View::pickPage5Tool() {
         pickSpotTool(8, game::punch);
         tapSound();
         putBackBrushSpots();
-    } else if (contains(icon(16), touchPoint)) {
+    } else if (onPicture(icon(16), touchPoint)) {
         // Every touch starts a new hop, over one still running. It starts from the icon's place: a hop
         // started in mid-air would end there, and quick touches would walk the icon up off the panel.
         icon(17)->setPosition(iconHome(17));
         hop(icon(17), 10, 3);
         tapSound();
         playOnce(game::last_tool_1, "it's gonna be refreshing.mp3");
-    } else if (contains(icon(18), touchPoint) && idle(icon(19))) {
+    } else if (onPicture(icon(18), touchPoint) && idle(icon(19))) {
         hop(icon(19), 10, 2);
         playOnce(game::last_tool_2, "Need to get ready.mp3");
         tapSound();
-    } else if (contains(icon(17), touchPoint) && !game::soap_m_par) {
+    } else if (onPicture(icon(17), touchPoint) && !game::soap_m_par) {
         endHop(icon(17));
         pickSpotTool(9, game::soap_m_par);
         putBackBrushSpots();

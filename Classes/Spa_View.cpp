@@ -462,6 +462,12 @@ bool Spa_View::meet(const Node* a, const Node* b) { return a->boundingBox().inte
 
 bool Spa_View::contains(const Node* zone, Vec2 p) { return zone->boundingBox().containsPoint(p); }
 
+// A tool's picture takes a tap where it is drawn: not in the transparent corners of its box, over the
+// picture beside it.
+bool Spa_View::onPicture(const Sprite* s, Vec2 p) {
+    return contains(s, p) && s->drawsNear(s->nodeToParentTransform().inverse().apply(p), MenuItem::kTapSlack);
+}
+
 unsigned Spa_View::play(const char* file, bool loop) { return PellSound::playEffect(file, loop); }
 
 void Spa_View::tapSound() { play(files::kButtonTap); }
@@ -585,7 +591,7 @@ void Spa_View::touchBegan(Vec2 p) {
     // Second pass: the paste tools and the hint hops; a pick here overwrites a code of the first pass.
     switch (game::Which_Page) {
         case 1:
-            if (contains(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
+            if (onPicture(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
             if (contains(soapGrabZone, touchPoint)) {
                 endHop(toolIcons[2]);
                 stopBlink();
@@ -605,11 +611,11 @@ void Spa_View::touchBegan(Vec2 p) {
                 scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, 1.0f);
                 return;
             }
-            if (contains(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
+            if (onPicture(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
                 hop(toolIcons[5], 20, 3);
                 tapSound();
             }
-            if (contains(toolIcons[5], touchPoint)) {
+            if (onPicture(toolIcons[5], touchPoint)) {
                 endHop(toolIcons[5]);
                 stopBlink();
                 detachScroller();
@@ -621,14 +627,14 @@ void Spa_View::touchBegan(Vec2 p) {
             }
             break;
         case 4:
-            if (contains(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
+            if (onPicture(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
                 hop(toolIcons[11], 10, 3);
                 if (game::put_on_someMask == 0) {
                     game::put_on_someMask = 1;
                     play(files::kMaskVoice);
                 }
             }
-            if (contains(toolIcons[11], touchPoint)) {
+            if (onPicture(toolIcons[11], touchPoint)) {
                 endHop(toolIcons[11]);
                 stopBlink();
                 lastPoint = touchPoint;

@@ -98,6 +98,7 @@ public:
     static engine::Vec2 iconHome(int n);
     static bool meet(const engine::Node* a, const engine::Node* b);
     static bool contains(const engine::Node* zone, engine::Vec2 p);
+    static bool onPicture(const engine::Sprite* s, engine::Vec2 p);
     // "button tap.mp3" (the audio engine's effect player).
     static void tapSound();
     // A voice line or sound through the audio engine; returns its id.

@@ -2,6 +2,7 @@
 
 #include "core/Director.h"
 #include "input/ScrollView.h"
+#include "render/Sprite.h"
 
 namespace engine {
 
@@ -83,8 +84,15 @@ bool Menu::clippedAway(Vec2 canvas) const {
 
 MenuItem* Menu::itemAt(Vec2 canvas) const {
     if (clippedAway(canvas)) return nullptr;
-    for (MenuItem* item : items())
-        if (item->isVisible() && item->isEnabled() && item->containsCanvasPoint(canvas)) return item;
+    // An invisible item over a picture takes the tap where that picture is drawn.
+    const auto* picture = dynamic_cast<const Sprite*>(touchNode());
+    for (MenuItem* item : items()) {
+        if (!item->isVisible() || !item->isEnabled() || !item->containsCanvasPoint(canvas)) continue;
+        if (!item->showsNear(canvas)) continue;
+        if (item->opacity() == 0 && picture && !picture->drawsNear(picture->convertToNodeSpace(canvas), MenuItem::kTapSlack))
+            continue;
+        return item;
+    }
     return nullptr;
 }
 

@@ -223,6 +223,13 @@ std::vector<std::shared_ptr<TouchDispatcher::Targeted>> TouchDispatcher::inAskin
     return list;
 }
 
+std::vector<std::pair<const TouchReceiver*, bool>> TouchDispatcher::askingOrder() const {
+    std::vector<std::pair<const TouchReceiver*, bool>> out;
+    for (const auto& e : inAskingOrder())
+        if (e->receiver) out.emplace_back(e->receiver, e->swallows);
+    return out;
+}
+
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) {
     // Both lists as they stand now: whoever signs up during this event waits for the next one.
     const auto targeted = inAskingOrder();

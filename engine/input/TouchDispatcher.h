@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/Director.h"
@@ -70,6 +71,8 @@ public:
     void reset();
 
     size_t activeTouchCount() const { return touches_.size(); }
+    // The targeted receivers in the order a touch that began now would ask them, each with its swallow flag.
+    std::vector<std::pair<const TouchReceiver*, bool>> askingOrder() const;
     const Touch* activeTouch(int id) const;
 
 private:

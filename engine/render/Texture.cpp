@@ -357,6 +357,12 @@ std::unique_ptr<Texture> Texture::wrapTarget(SDL_Renderer* renderer, SDL_Texture
     return t;
 }
 
+bool Texture::hasReadablePixels() const {
+    settle();
+    if (broken_ || targetOwner_) return false;
+    return surface_ || transparent_ || canDecodeAgain();
+}
+
 Color4B Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_ || !decodeAgain()) return {0, 0, 0, 0};
     const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch) + size_t(x) * 4;

@@ -323,16 +323,18 @@ TEST_F(Leaving, NextOpensTheHairSalonASecondAfterTheFirstTap) {
     EXPECT_EQ(runningClass(), "HairSalon");
 }
 
-// The arrow's picture lies right of its button: every point of it that is not under the settings
-// button must go back to the makeup studio.
+// The arrow's picture lies right of its button: every point where it is drawn and the settings button
+// is not drawn over it must go back to the makeup studio.
 TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     openSettled();
-    const engine::Rect arrow = scene->backArrowPicture()->worldBoundingBox();
-    const engine::Rect settings = scene->menuBar().settingsMenu()->items().front()->worldBoundingBox();
+    const engine::Sprite* picture = scene->backArrowPicture();
+    const engine::Rect arrow = picture->worldBoundingBox();
+    const engine::MenuItem* settings = scene->menuBar().settingsMenu()->items().front();
     int tried = 0;
     for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 6) {
         for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 6) {
-            if (settings.containsPoint({x, y})) continue;
+            if (!picture->drawsNear(picture->convertToNodeSpace({x, y}), 0)) continue;
+            if (settings->containsCanvasPoint({x, y}) && settings->showsNear({x, y})) continue;
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
             game::choose_lebel = 0;
             tap({x, y});
