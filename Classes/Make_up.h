@@ -141,7 +141,7 @@ private:
     void showItem(int c, int t);
     void showNone(int c);
     void testIcons(engine::Vec2 p);
-    bool iconHit(int k, engine::Vec2 p) const;
+    bool iconHit(int k, engine::Vec2 p, int drawnBy = 0) const;
     void buildThumbnails(int c);
     void placeBurst();
 

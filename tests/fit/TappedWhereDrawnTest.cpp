@@ -160,7 +160,7 @@ std::vector<SceneState> states() {
     for (int page = 1; page <= 5; ++page) {
         std::vector<std::pair<std::string, std::string>> tested;
         for (const auto& [k, group] : icons[page - 1]) tested.emplace_back("categoryIcons[" + std::to_string(k) + "]", group);
-        out.push_back({"StudioPage" + std::to_string(page), [page] { Play::toStudio(page); }, tested});
+        out.push_back({"StudioPage" + std::to_string(page), [page] { Play::toStudio(page); }, tested, true});
         out.push_back({"StudioPage" + std::to_string(page) + "Column",
                        [page] {
                            Play::toStudioCategory(page == 3 ? Make_up::kEyeShadow : Make_up::kHairstyle);
@@ -169,7 +169,7 @@ std::vector<SceneState> states() {
                                Play::advance(0.5);
                            }
                        },
-                       tested});
+                       tested, true});
     }
     out.push_back({"StudioBar", [] { Play::toStudio(); fanOut(); }, {}});
     out.push_back({"Wardrobe", [] { Play::toWardrobe(); }, {}});
