@@ -134,7 +134,7 @@ void straight(cairo_t* cr, int frame) {
     const double bend = frame == 1 ? 2.5 : -3;
     paintLock(cr,
               {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s); },
-               [](double s) { return bluntHalf(s, 17.5); }},
+               [](double s) { return bluntHalf(s, 19); }},
               0.10, 0.62, frame);
 }
 
@@ -142,34 +142,39 @@ void straight(cairo_t* cr, int frame) {
 // the bends, so the wave still reads when a cut squashes it.
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI * 0.6;
-    const double amp = 7.5;
+    const double amp = 9.5;
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
-    paintLock(cr, {x, [](double s) { return bluntHalf(s, 16.5, 0.38); }}, 0.08, 0.55, phase);
+    paintLock(cr, {x, [](double s) { return bluntHalf(s, 17.5, 0.38); }}, 0.08, 0.55, phase);
 }
 
 // A ringlet: stacked round coils, each its own outlined ball slanting across the lock as a spiral
 // does, drawn from the tip up so every coil lies over the one below it. A cut squashes the coils,
 // which still read as a stack of curls.
 void curl(cairo_t* cr, int frame) {
-    const int coils = 4;
+    // Round coils need a deeper shade than flat locks to read as round.
+    constexpr double kCoilShade = 0.74;
+    const int coils = 3;
     const double phase = frame == 1 ? 0 : 0.5;
     const double len = kLen / (coils + 0.4);
     for (int k = coils - 1; k >= 0; --k) {
         const double s = (k + 0.7) / (coils + 0.4);
         const double cx = kStrandW / 2.0 + 3.5 * std::sin(M_PI * (k + phase));
         const double cy = kBottom + s * kLen;
-        const double rx = 18.5 - 1.0 * k * k / coils, ry = len * 0.78;
+        const double rx = 20 - 1.5 * k, ry = len * 0.72;
         const double slant = (k + frame) % 2 ? 0.20 : -0.20;
         const Pt c = at(cx, cy);
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_rotate(cr, slant);
-        cairo_scale(cr, rx, ry);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        auto coilPath = [&] {
+            cairo_save(cr);
+            cairo_translate(cr, c.x, c.y);
+            cairo_rotate(cr, slant);
+            cairo_scale(cr, rx, ry);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+        };
+        coilPath();
         grey(cr, kBase);
         cairo_fill_preserve(cr);
         cairo_save(cr);
@@ -183,7 +188,7 @@ void curl(cairo_t* cr, int frame) {
         cairo_rectangle(cr, -3, -3, 6, 6);
         cairo_arc_negative(cr, 0, 0, 1, 0, -2 * M_PI);
         cairo_restore(cr);
-        grey(cr, kShade);
+        grey(cr, kCoilShade);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -200,6 +205,7 @@ void curl(cairo_t* cr, int frame) {
         grey(cr, kLight);
         cairo_stroke(cr);
         cairo_restore(cr);
+        coilPath();
         cairo_set_line_width(cr, kLineW);
         grey(cr, kLine);
         cairo_stroke(cr);
