@@ -128,6 +128,16 @@ void heart(cairo_t* cr, double s) {
     cairo_fill(cr);
 }
 
+// A few particles on a ring that grows outwards round a feature (a radial system), so a celebration never
+// covers what it celebrates: from and to are the ring's radii, size the particles' starting size.
+void ringBurst(Emitter& e, int count, double from, double to, double size) {
+    e.emitterType = 1;
+    e.maxParticles = count, e.duration = 0.35, e.lifespan = 0.75, e.lifespanVariance = 0.15;
+    e.angle = 90, e.angleVariance = 180;
+    e.maxRadius = from, e.maxRadiusVariance = 10, e.minRadius = to, e.minRadiusVariance = 25;
+    e.startSize = size, e.startSizeVariance = size / 3, e.finishSize = size / 3, e.finishSizeVariance = size / 8;
+}
+
 std::vector<Emitter> build() {
     std::vector<Emitter> v;
     auto add = [&](const char* file, const char* texture) -> Emitter& {
@@ -240,12 +250,8 @@ std::vector<Emitter> build() {
     {   // Spa celebration: a ring of coloured stars bursting outwards round her face, clear of her eyes
         // (just above the system) at the moment the clean face appears; it ends by itself.
         Emitter& e = add("PressView_Finish1Par.plist", "fx_star.png");
-        e.emitterType = 1;
-        e.maxParticles = 44, e.duration = 0.35, e.lifespan = 0.8, e.lifespanVariance = 0.15;
-        e.angle = 90, e.angleVariance = 180;
-        e.maxRadius = 250, e.maxRadiusVariance = 15, e.minRadius = 380, e.minRadiusVariance = 30;
+        ringBurst(e, 44, 250, 380, 30);
         e.rotatePerSecond = 20, e.rotatePerSecondVariance = 10;
-        e.startSize = 30, e.startSizeVariance = 8, e.finishSize = 10, e.finishSizeVariance = 4;
         e.startColor = {0.85, 0.7, 0.75, 1}, e.startColorVariance = {0.15, 0.3, 0.25, 0};
         e.finishColor = {1, 0.9, 1, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360, e.rotationEndVariance = 180;
@@ -277,24 +283,16 @@ std::vector<Emitter> build() {
     {   // Makeup: twinkles bursting outwards round the feature that just changed, leaving the feature itself
         // to be seen; it ends by itself.
         Emitter& e = add("hairparticle.plist", "fx_star.png");
-        e.emitterType = 1;
-        e.maxParticles = 28, e.duration = 0.3, e.lifespan = 0.7, e.lifespanVariance = 0.15;
-        e.angle = 90, e.angleVariance = 180;
-        e.maxRadius = 190, e.maxRadiusVariance = 15, e.minRadius = 290, e.minRadiusVariance = 25;
-        e.startSize = 24, e.startSizeVariance = 8, e.finishSize = 6;
+        ringBurst(e, 28, 190, 290, 24);
         e.startColor = {1, 0.6, 0.85, 1}, e.startColorVariance = {0, 0.3, 0.15, 0};
         e.finishColor = {1, 0.95, 0.7, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;
         e.place = {"Makeup_backgroundI-pad.png", 400, 650, 1, 0, 0.7};
     }
-    {   // Dress-up, at a category spot: stars swirling outwards (radial).
+    {   // Dress-up, at a category spot: stars swirling outwards round it, clear of her small face.
         Emitter& e = add("dressup_toolpartical.plist", "fx_star.png");
-        e.emitterType = 1;
-        e.maxParticles = 30, e.duration = 0.35, e.lifespan = 0.7, e.lifespanVariance = 0.15;
-        e.angle = 90, e.angleVariance = 180;
-        e.maxRadius = 75, e.maxRadiusVariance = 6, e.minRadius = 150, e.minRadiusVariance = 20;
+        ringBurst(e, 30, 75, 150, 24);
         e.rotatePerSecond = 90, e.rotatePerSecondVariance = 30;
-        e.startSize = 24, e.startSizeVariance = 8, e.finishSize = 8, e.finishSizeVariance = 3;
         e.startColor = {0.85, 0.55, 0.9, 1}, e.startColorVariance = {0.15, 0.35, 0.1, 0};
         e.finishColor = {1, 0.85, 0.5, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;
