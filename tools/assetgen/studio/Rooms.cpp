@@ -283,7 +283,7 @@ void writeRooms(Output& out) {
     }
     // The arrows' discs sit well inside their 84-point pictures (the tap areas): the dress-up back arrow,
     // 54 points from the settings disc, stays in view beside it.
-    constexpr double kArrowR = 23;
+    constexpr double kArrowR = 24.5;
     {
         Piece p(84, 84, {{0, 0}});
         arrowButton(p.cr(), kArrowR, rgb(120, 210, 120), true);
