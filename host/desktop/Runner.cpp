@@ -1,8 +1,9 @@
 #include "Runner.h"
 
+#include "Letterbox.h"
+
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "NativeBridge.h"
 #include "core/Director.h"
@@ -10,8 +11,6 @@
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
 #include "platform/SafeFile.h"
-#include "render/ImageIO.h"
-#include "render/SdlRenderer.h"
 #include "render/Texture.h"
 
 namespace desktop {
@@ -82,15 +81,20 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Back: touches.queueBackKey(); return true;
         case K::Background: host::applicationDidEnterBackground(); return true;
         case K::Foreground: host::applicationWillEnterForeground(); return true;
-        case K::Surface:
+        // The game is given its 3:4 part of the surface (the rest is the window's band).
+        case K::Surface: {
             driver_.setSurface(c.w, c.h);
-            host::rendererInitialised(c.w, c.h);
+            const GameSurface g = gameSurface(c.w, c.h);
+            host::rendererInitialised(g.w, g.h);
             return true;
-        case K::Resize:
+        }
+        case K::Resize: {
             // A window changing size: the drawing follows, the host reports nothing.
             driver_.setSurface(c.w, c.h);
-            engine::Director::instance().setFrameSize({float(c.w), float(c.h)});
+            const GameSurface g = gameSurface(c.w, c.h);
+            engine::Director::instance().setFrameSize({float(g.w), float(g.h)});
             return true;
+        }
         case K::Callback:
             if (c.text == "ScaleMyView") host::scaleMyView(c.arg);
             else if (c.text == "isAdColonyAdAvailable") host::isAdColonyAdAvailable();
@@ -184,18 +188,6 @@ void traceRunEnd(int code) {
                                                            {"frames", int64_t(director.frameCount())}}));
     }
     engine::trace("exit", engine::Json::object({{"code", code}}));
-}
-
-bool screenshotOf(engine::SdlRenderer& r, const std::string& path, std::string& why) {
-    r.beginFrame();
-    engine::Director::instance().drawScene(r);
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    if (!r.readPixels(px, w, h)) {
-        why = std::string("the frame cannot be read back: ") + SDL_GetError();
-        return false;
-    }
-    return engine::savePng(path, px.data(), w, h, &why);
 }
 
 }  // namespace desktop

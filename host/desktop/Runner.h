@@ -6,10 +6,6 @@
 #include "Options.h"
 #include "Script.h"
 
-namespace engine {
-class SdlRenderer;
-}
-
 namespace desktop {
 
 class FrameDriver {
@@ -58,8 +54,5 @@ private:
 // The closing events of a run: what it cost (the pictures it showed, its longest frame) once it played
 // frames, then `exit` with `code`.
 void traceRunEnd(int code);
-
-// The running scene drawn afresh through `r` and written as a PNG of its output; false with the reason.
-bool screenshotOf(engine::SdlRenderer& r, const std::string& path, std::string& why);
 
 }  // namespace desktop

@@ -3,7 +3,10 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <vector>
+
 #include "core/Director.h"
+#include "render/ImageIO.h"
 
 namespace web {
 
@@ -85,7 +88,15 @@ void WebDriver::setSurface(int w, int h) {
 }
 
 bool WebDriver::screenshot(const std::string& path, std::string& why) {
-    return desktop::screenshotOf(*renderer_, path, why);
+    renderer_->beginFrame();
+    engine::Director::instance().drawScene(*renderer_);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!renderer_->readPixels(px, w, h)) {
+        why = std::string("the frame cannot be read back: ") + SDL_GetError();
+        return false;
+    }
+    return engine::savePng(path, px.data(), w, h, &why);
 }
 
 }  // namespace web
