@@ -387,8 +387,8 @@ void Spa_View::resetpage(float) {
         // The eye slices cannot stay on the eyes while these pages are shown.
         leftEyeSpot->setOpacity(0);
         rightEyeSpot->setOpacity(0);
-        toolIcons[13]->setOpacity(250);
-        toolIcons[14]->setOpacity(250);
+        toolIcons[Icon::LeftSlice]->setOpacity(250);
+        toolIcons[Icon::RightSlice]->setOpacity(250);
     }
 }
 
@@ -557,97 +557,13 @@ void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
 void Spa_View::touchBegan(Vec2 p) {
     touchPoint = p;
     showSettingPanel();
-
-    // First pass: the showers, the eye slices and the page-3 tools.
     switch (game::Which_Page) {
-        case 1:
-        case 2:
-            if (contains(showerGrabZone, touchPoint) && showerHeld == 0 && !game::Shower_n_Move) {
-                const int page = game::Which_Page;
-                game::Shower_n_Move = true;
-                showerHeld = 1;
-                toolCode = page == 1 ? 100 : 200;
-                pickKind = page;
-                if (page == 2) faceSoundOn = false;
-                tapSound();
-                detachScroller();
-            }
-            break;
-        case 4:
-            runEyeAnim5page();
-            toolPages[3]->reorderChild(toolIcons[11], 30);
-            pickEyeSlice();
-            if (contains(trayShowerGrabZone, touchPoint) && showerHeld == 0) {
-                toolPages[3]->reorderChild(toolIcons[15], 30);
-                showerHeld = 1;
-                toolCode = 303;
-                detachScroller();
-                tapSound();
-            }
-            break;
-        case 3: pickPage3Tool(); break;
-        default: break;
-    }
-
-    // Second pass: the paste tools and the hint hops; a pick here overwrites a code of the first pass.
-    switch (game::Which_Page) {
-        case 1:
-            if (contains(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
-            if (contains(soapGrabZone, touchPoint)) {
-                endHop(toolIcons[2]);
-                stopBlink();
-                detachScroller();
-                tapSound();
-                lastPoint = touchPoint;
-                startCoat(files::kSoapCoat, &game::Partical_var_soap);
-                toolCode = 2;
-                toolHeld = 1;
-            }
-            break;
-        case 2:
-            if (game::ApplyTheCream == 1) {
-                // The first touch on page 2 in a process only asks for the cream.
-                game::ApplyTheCream = 2;
-                if (game::music == 1) lastFaceSound = play(files::kCreamVoice);
-                scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, 1.0f);
-                return;
-            }
-            if (contains(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
-                hop(toolIcons[5], 20, 3);
-                tapSound();
-            }
-            if (contains(toolIcons[5], touchPoint)) {
-                endHop(toolIcons[5]);
-                stopBlink();
-                detachScroller();
-                lastPoint = touchPoint;
-                faceOverlay->runAction(MoveTo::create(0, {390, 670}));
-                startCoat(files::kCreamCoat, &game::partical_var_forcream);
-                toolCode = 3;
-                toolHeld = 1;
-            }
-            break;
-        case 4:
-            if (contains(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
-                hop(toolIcons[11], 10, 3);
-                if (game::put_on_someMask == 0) {
-                    game::put_on_someMask = 1;
-                    play(files::kMaskVoice);
-                }
-            }
-            if (contains(toolIcons[11], touchPoint)) {
-                endHop(toolIcons[11]);
-                stopBlink();
-                lastPoint = touchPoint;
-                maskLaid = false;
-                detachScroller();
-                startCoat(files::kMaskCoat, nullptr);
-                toolCode = 7;
-                toolHeld = 1;
-            }
-            break;
+        case 1: pickPage1Tool(p); break;
+        case 2: pickPage2Tool(p); break;
+        case 3: pickPage3Tool(p); break;
+        case 4: pickPage4Tool(p); break;
         case 5:
-            pickPage5Tool();
+            pickPage5Tool(p);
             // While page 5 is shown the bar counts as open.
             scheduleOnce("spa_view_settimg", [this](float dt) { spa_view_settimg(dt); }, 0.8f);
             scheduleOnce("fun_settingTouchOn", [this](float dt) { fun_settingTouchOn(dt); }, 0.5f);
@@ -655,6 +571,88 @@ void Spa_View::touchBegan(Vec2 p) {
             break;
         default: break;
     }
+}
+
+// On pages 1, 2 and 4 the shower is tried first: a paste tool picked by the same touch overwrites its code.
+
+void Spa_View::pickShower(Vec2 p) {
+    if (!contains(showerGrabZone, p) || showerHeld != 0 || game::Shower_n_Move) return;
+    const int page = game::Which_Page;
+    game::Shower_n_Move = true;
+    showerHeld = 1;
+    toolCode = page == 1 ? Tool::Shower1 : Tool::Shower2;
+    pickKind = page;
+    if (page == 2) faceSoundOn = false;
+    tapSound();
+    detachScroller();
+}
+
+void Spa_View::pickPage1Tool(Vec2 p) {
+    pickShower(p);
+    if (contains(toolIcons[Icon::SoapHint], p) && idle(toolIcons[Icon::Soap])) hop(toolIcons[Icon::Soap], 20, 3);
+    if (!contains(soapGrabZone, p)) return;
+    endHop(toolIcons[Icon::Soap]);
+    stopBlink();
+    detachScroller();
+    tapSound();
+    lastPoint = p;
+    startCoat(files::kSoapCoat, &game::Partical_var_soap);
+    toolCode = Tool::Soap;
+    toolHeld = 1;
+}
+
+void Spa_View::pickPage2Tool(Vec2 p) {
+    pickShower(p);
+    if (game::ApplyTheCream == 1) {
+        // The first touch on page 2 in a process only asks for the cream.
+        game::ApplyTheCream = 2;
+        if (game::music == 1) lastFaceSound = play(files::kCreamVoice);
+        scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, 1.0f);
+        return;
+    }
+    if (contains(toolIcons[Icon::CreamHint], p) && idle(toolIcons[Icon::Cream])) {
+        hop(toolIcons[Icon::Cream], 20, 3);
+        tapSound();
+    }
+    if (!contains(toolIcons[Icon::Cream], p)) return;
+    endHop(toolIcons[Icon::Cream]);
+    stopBlink();
+    detachScroller();
+    lastPoint = p;
+    faceOverlay->runAction(MoveTo::create(0, {390, 670}));
+    startCoat(files::kCreamCoat, &game::partical_var_forcream);
+    toolCode = Tool::Cream;
+    toolHeld = 1;
+}
+
+void Spa_View::pickPage4Tool(Vec2 p) {
+    Sprite* mask = toolIcons[Icon::Mask];
+    runEyeAnim5page();
+    toolPages[3]->reorderChild(mask, 30);
+    pickEyeSlice(p);
+    if (contains(trayShowerGrabZone, p) && showerHeld == 0) {
+        toolPages[3]->reorderChild(toolIcons[Icon::Shower4], 30);
+        showerHeld = 1;
+        toolCode = Tool::Shower4;
+        detachScroller();
+        tapSound();
+    }
+    if (contains(toolIcons[Icon::MaskHint], p) && idle(mask)) {
+        hop(mask, 10, 3);
+        if (game::put_on_someMask == 0) {
+            game::put_on_someMask = 1;
+            play(files::kMaskVoice);
+        }
+    }
+    if (!contains(mask, p)) return;
+    endHop(mask);
+    stopBlink();
+    lastPoint = p;
+    maskLaid = false;
+    detachScroller();
+    startCoat(files::kMaskCoat, nullptr);
+    toolCode = Tool::Mask;
+    toolHeld = 1;
 }
 
 void Spa_View::startCoat(const char* picture, int32_t* restartedFlag) {
@@ -684,47 +682,47 @@ void Spa_View::touchMoved(Vec2 p) {
     touchPoint = p;
     const int page = game::Which_Page;
     // Steps 2 to 5: at most one of the soap, the cream, a slice laid, the mask or the page's drag.
-    if (toolHeld == 1 && toolCode == 2) {
-        soapStep();
-    } else if (toolHeld == 1 && toolCode == 3) {
-        creamStep();
+    if (toolHeld == 1 && toolCode == Tool::Soap) {
+        soapStep(p);
+    } else if (toolHeld == 1 && toolCode == Tool::Cream) {
+        creamStep(p);
     } else if (layEyeSlice()) {
-    } else if (toolHeld == 1 && toolCode == 7 && !maskLaid) {
-        maskStep();
+    } else if (toolHeld == 1 && toolCode == Tool::Mask && !maskLaid) {
+        maskStep(p);
     } else if (page == 4) {
-        dragEyeSlice();
+        dragEyeSlice(p);
     } else if (page == 1) {
-        if (toolCode == 100 && pickKind == 1 && showerHeld == 1 && game::Shower_n_Move) showerStep(1);
+        if (toolCode == Tool::Shower1 && pickKind == 1 && showerHeld == 1 && game::Shower_n_Move) showerStep(1, p);
     } else if (page == 2) {
-        if (toolCode == 200 && pickKind == 2 && showerHeld == 1 && game::Shower_n_Move) showerStep(2);
+        if (toolCode == Tool::Shower2 && pickKind == 2 && showerHeld == 1 && game::Shower_n_Move) showerStep(2, p);
     } else if (page == 3) {
-        movePage3Tool();
+        movePage3Tool(p);
     }
 
     if (page == 4) {
-        if (toolCode == 303 && showerHeld == 1) showerStep(4);
-        sliceReturnTest();
+        if (toolCode == Tool::Shower4 && showerHeld == 1) showerStep(4, p);
+        sliceReturnTest(p);
     }
-    if (toolHeld == 1 && toolCode == 6 && tweezersHeld)
-        moveTweezers();
+    if (toolHeld == 1 && toolCode == Tool::Tweezers && tweezersHeld)
+        moveTweezers(p);
     else if (page == 5)
-        movePage5Tool();
+        movePage5Tool(p);
     checkCompletion();
 }
 
-void Spa_View::soapStep() {
+void Spa_View::soapStep(Vec2 p) {
     game::soap = 0;
     if (meet(soapTool, faceOverlay)) {
         soundBurst(files::kRub, 0.2f, &lastFaceSound);
         toolOnFace = true;
     }
-    park(toolIcons[2]);
-    soapTool->setPosition(touchPoint + Vec2{0, 50});
+    park(toolIcons[Icon::Soap]);
+    soapTool->setPosition(p + Vec2{0, 50});
     hideSettingPanel();
     closeEyes();
     coatStep(game::cream_1_complete);
 
-    dragPoint = touchPoint;
+    dragPoint = p;
     // The soap over the lips asks for the shower at the release and arms the washing celebration. (Tested
     // once: repeating the same test for every point travelled gives the same result.)
     if (lastPoint.distance(dragPoint) > 1) {
@@ -736,7 +734,7 @@ void Spa_View::soapStep() {
     }
 }
 
-void Spa_View::creamStep() {
+void Spa_View::creamStep(Vec2 p) {
     game::craemappl = 0;
     if (meet(creamTool, faceOverlay)) {
         soundBurst(files::kRub, 0.2f, &lastFaceSound);
@@ -745,25 +743,25 @@ void Spa_View::creamStep() {
     }
     hideSettingPanel();
     closeEyes();
-    park(toolIcons[5]);
-    creamTool->setPosition(touchPoint + Vec2{0, 30});
+    park(toolIcons[Icon::Cream]);
+    creamTool->setPosition(p + Vec2{0, 30});
 
-    dragPoint = touchPoint;
+    dragPoint = p;
     if (lastPoint.distance(dragPoint) > 1) {
         if (meet(creamTool, faceOverlay) && game::shower_varSound2 == 0) game::shower_varSound2 = 1;
         lastPoint = dragPoint;
     }
 }
 
-void Spa_View::maskStep() {
-    Sprite* mask = toolIcons[11];
+void Spa_View::maskStep(Vec2 p) {
+    Sprite* mask = toolIcons[Icon::Mask];
     hideSettingPanel();
     closeEyes();
     mask->setAnchorPoint({0.1f, 1.0f});
-    mask->setPosition(touchPoint + Vec2{-60, 90});
-    toolPages[3]->reorderChild(toolIcons[13], 11);
-    toolPages[3]->reorderChild(toolIcons[14], 11);
-    dragPoint = touchPoint;
+    mask->setPosition(p + Vec2{-60, 90});
+    toolPages[3]->reorderChild(toolIcons[Icon::LeftSlice], 11);
+    toolPages[3]->reorderChild(toolIcons[Icon::RightSlice], 11);
+    dragPoint = p;
     if (meet(mask, faceOverlay)) {
         game::craem3 = 0;
         soundBurst(files::kRub, 0.2f, nullptr);
@@ -777,20 +775,20 @@ void Spa_View::maskStep() {
     }
 }
 
-void Spa_View::showerStep(int showerPage) {
+void Spa_View::showerStep(int showerPage, Vec2 p) {
     int32_t& used = showerPage == 1 ? game::shower1 : showerPage == 2 ? game::shower2 : game::shower3;
-    const int iconOfShower = showerPage == 1 ? 3 : showerPage == 2 ? 6 : 15;
+    const int iconOfShower = showerPage == 1 ? Icon::Shower1 : showerPage == 2 ? Icon::Shower2 : Icon::Shower4;
     used = 0;
     hideSettingPanel();
     park(toolIcons[iconOfShower]);
-    showerProbe->setPosition(touchPoint + Vec2{-124, 104});
+    showerProbe->setPosition(p + Vec2{-124, 104});
     showerSpray->setVisible(true);
 
-    showerHead->setPosition(touchPoint + Vec2{-40, -440});
-    showerSpray->setPosition(touchPoint + Vec2{-90, 210});
+    showerHead->setPosition(p + Vec2{-40, -440});
+    showerSpray->setPosition(p + Vec2{-90, 210});
     if (showerHead->positionY() > 500) {
-        showerHead->setPosition(touchPoint.x - 10, 500);
-        showerSpray->setPosition(showerPage == 1 ? Vec2{touchPoint.x - 70, 940} : Vec2{touchPoint.x - 80, 930});
+        showerHead->setPosition(p.x - 10, 500);
+        showerSpray->setPosition(showerPage == 1 ? Vec2{p.x - 70, 940} : Vec2{p.x - 80, 930});
     }
 
     if (meet(showerHead, faceOverlay)) {
@@ -848,21 +846,21 @@ void Spa_View::touchEnded(Vec2 p) {
     showSettingPanel();
     scheduleOnce("showSettingPanel", [this](float dt) { showSettingPanel(dt); }, 0.1f);
 
-    if (toolHeld == 1 && toolCode >= 2 && toolCode <= 6) {
-        if (toolCode == 2)
+    if (toolHeld == 1 && toolCode >= Tool::Soap && toolCode <= Tool::Tweezers) {
+        if (toolCode == Tool::Soap)
             putBackSoap();
-        else if (toolCode == 3)
+        else if (toolCode == Tool::Cream)
             putBackCream();
         else
             releasePage3Tool();
         toolHeld = 0;
     } else {
         releaseShowers();
-        if (toolHeld == 1 && toolCode == 7) {
+        if (toolHeld == 1 && toolCode == Tool::Mask) {
             reopenEyes();
             maskLaid = true;
-            toolIcons[11]->setPosition(215, 330);  // it stays there and can be picked again there
-            toolPages[3]->reorderChild(toolIcons[11], 20);
+            toolIcons[Icon::Mask]->setPosition(215, 330);  // it stays there and can be picked again there
+            toolPages[3]->reorderChild(toolIcons[Icon::Mask], 20);
             toolHeld = 0;
             attachScroller();
         }
@@ -870,16 +868,16 @@ void Spa_View::touchEnded(Vec2 p) {
 
     releaseEyeSlice();
 
-    if (toolCode == 303 && showerHeld == 1) {
+    if (toolCode == Tool::Shower4 && showerHeld == 1) {
         showerHeld = 0;
         attachScroller();
         PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
         park(showerSpray);
-        toolIcons[15]->setPosition(iconHome(15));
+        toolIcons[Icon::Shower4]->setPosition(iconHome(Icon::Shower4));
         park(showerHead);
         return;
     }
-    if ((toolCode == 8 || toolCode == 9) && releasePage5Tool()) return;
+    if ((toolCode == Tool::FaceBrush || toolCode == Tool::FaceSoap) && releasePage5Tool()) return;
     voicePrompts();
 }
 
@@ -887,27 +885,28 @@ void Spa_View::putBackSoap() {
     reopenEyes();
     soapTool->setPosition(100000, 100000);
     attachScroller();
-    toolIcons[2]->setPosition(iconHome(2));
+    toolIcons[Icon::Soap]->setPosition(iconHome(Icon::Soap));
 }
 
 void Spa_View::putBackCream() {
     reopenEyes();
     park(showerHead);
     park(creamTool);
-    toolIcons[5]->setPosition(iconHome(5));
+    toolIcons[Icon::Cream]->setPosition(iconHome(Icon::Cream));
     attachScroller();
 }
 
 void Spa_View::releaseShowers() {
-    const bool page1 = toolCode == 100 && pickKind == 1 && showerHeld == 1;
-    const bool page2 = toolCode == 200 && pickKind == 2 && showerHeld == 1;
+    const bool page1 = toolCode == Tool::Shower1 && pickKind == 1 && showerHeld == 1;
+    const bool page2 = toolCode == Tool::Shower2 && pickKind == 2 && showerHeld == 1;
     if (!page1 && !page2) return;
     showerHeld = 0;
     attachScroller();
     game::Shower_n_Move = false;
     PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
     park(showerSpray);
-    toolIcons[page1 ? 3 : 6]->setPosition(iconHome(page1 ? 3 : 6));
+    const int n = page1 ? Icon::Shower1 : Icon::Shower2;
+    toolIcons[n]->setPosition(iconHome(n));
     park(showerHead);
 }
 
