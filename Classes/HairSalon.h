@@ -148,7 +148,6 @@ private:
     void createEffects();
     void createStrands();
     void buildMenuBar();
-    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void runTool(ToolFlag f, engine::Vec2 p);
     void showToolCursor(ToolFlag f, engine::Vec2 p);
     void changePage(int direction);

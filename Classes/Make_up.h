@@ -129,7 +129,6 @@ public:
     static int iconOf(int c);
 
 private:
-    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void buildCharacter();
     void buildStrip();
     void buildMenuBar();

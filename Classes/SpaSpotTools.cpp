@@ -5,6 +5,8 @@
 
 #include "GameState.h"
 #include "PellSound.h"
+#include "SceneFactory.h"
+#include "SpaFiles.h"
 #include "Spa_View.h"
 #include "core/Action.h"
 #include "media/ParticleSystem.h"
@@ -13,16 +15,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr const char* kPimpleSound = "pimple remove.mp3";
-constexpr const char* kHairSound = "eyebrow hair pik.mp3";
-constexpr const char* kRubSound = "cream sponge.mp3";
-constexpr const char* kPimpleBurst = "delete_pimple.plist";
-constexpr const char* kHairBurst = "eyebrowPick.plist";
-constexpr const char* kTweezersOpen = "Open-Tweezer.png";
-constexpr const char* kTweezersClosed = "Tweezer.png";
-constexpr const char* kEyesOpen = "eye_ animation(1).png";
-constexpr const char* kLemonTimer = "Lemon_setPosition";
 
 // Opacity of a slice on the tray, and of a slice picture lying on an eye.
 constexpr uint8_t kSliceShown = 250;
@@ -56,26 +48,26 @@ void Spa_View::pickPage3Tool(Vec2 p) {
         steam->setPosition(p);
         tapSound();
         toolHeld = 1;
-        playOnce(game::steam_var, "i need some steam.mp3");
+        playOnce(game::steam_var, spa_files::kSteamVoice);
     } else if (contains(icon(Icon::Plucker), p)) {
         detachScroller();
         pluckerHeld = true;
         tapSound();
         toolCode = Tool::Plucker;
-        playOnce(game::pimpal_removwer, "remove all the marks.mp3");
+        playOnce(game::pimpal_removwer, spa_files::kMarksVoice);
         toolHeld = 1;
     } else if (contains(tweezersGrabZone, p)) {
         tweezersHeld = true;
         toolCode = Tool::Tweezers;
         detachScroller();
         tapSound();
-        playOnce(game::Hair_remove_Var, "remove the unwanted hair.mp3");
+        playOnce(game::Hair_remove_Var, spa_files::kHairVoice);
         toolHeld = 1;
     }
 }
 
 void Spa_View::movePage3Tool(Vec2 p) {
-    scheduleOnce(kLemonTimer, [this](float dt) { Lemon_setPosition(dt); }, 0);
+    scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0);
     if (toolHeld == 1 && toolCode == Tool::Steamer && steamHeld) {
         hideSettingPanel();
         steam->setPosition(p + Vec2{0, 100});
@@ -92,8 +84,8 @@ void Spa_View::movePage3Tool(Vec2 p) {
         for (Sprite* pimple : pimples) {
             if (!meet(pimple, tipProbe)) continue;
             ++game::c;
-            play(kPimpleSound);
-            removalBurst(kPimpleBurst, pimple->position(), 1);
+            play(spa_files::kPimpleSound);
+            removalBurst(spa_files::kPimpleBurst, pimple->position(), 1);
             park(pimple);
         }
         // Exactly six: `c` is shared with the brushing of page 5, and a move that takes it from five to seven
@@ -111,14 +103,14 @@ void Spa_View::moveTweezers(Vec2 p) {
     hideSettingPanel();
     auto pluck = [this](Sprite* hair, int32_t& count, bool soundFirst) {
         if (!meet(hair, tipProbe)) return;
-        if (soundFirst) play(kHairSound);
-        removalBurst(kHairBurst, hair->position(), 0.5f);
-        if (!soundFirst) play(kHairSound);
+        if (soundFirst) play(spa_files::kHairSound);
+        removalBurst(spa_files::kHairBurst, hair->position(), 0.5f);
+        if (!soundFirst) play(spa_files::kHairSound);
         park(hair);
         ++count;
         // Closed for a moment, then `plukarChange` opens them again.
-        tweezers->setTexture(kTweezersClosed);
-        scheduleOnce("plukarChange", [this](float dt) { plukarChange(dt); }, 0.2f);
+        tweezers->setTexture(spa_files::kTweezersClosed);
+        scheduleOnce(NAMED_TIMER(plukarChange), 0.2f);
     };
     for (Sprite* hair : leftBrowHairs) pluck(hair, game::l, true);
     for (Sprite* hair : rightBrowHairs) pluck(hair, game::n, false);
@@ -131,7 +123,7 @@ void Spa_View::removalBurst(const char* plist, Vec2 at, float scale) {
     burst->setPosition(at);
 }
 
-void Spa_View::plukarChange(float) { tweezers->setTexture(kTweezersOpen); }
+void Spa_View::plukarChange(float) { tweezers->setTexture(spa_files::kTweezers); }
 
 void Spa_View::releasePage3Tool() {
     attachScroller();
@@ -192,10 +184,10 @@ void Spa_View::pickPage5Tool(Vec2 p) {
         icon(Icon::FaceSoap)->setPosition(iconHome(Icon::FaceSoap));
         hop(icon(Icon::FaceSoap), 10, 3);
         tapSound();
-        playOnce(game::last_tool_1, "it's gonna be refreshing.mp3");
+        playOnce(game::last_tool_1, spa_files::kRefreshingVoice);
     } else if (contains(icon(Icon::FaceBrushHint), p) && idle(icon(Icon::FaceBrush))) {
         hop(icon(Icon::FaceBrush), 10, 2);
-        playOnce(game::last_tool_2, "Need to get ready.mp3");
+        playOnce(game::last_tool_2, spa_files::kReadyVoice);
         tapSound();
     } else if (contains(icon(Icon::FaceSoap), p) && !game::soap_m_par) {
         endHop(icon(Icon::FaceSoap));
@@ -211,7 +203,7 @@ void Spa_View::putBackBrushSpots() {
 void Spa_View::movePage5Tool(Vec2 p) {
     reorderChild(faceOverlay, -10);
     faceOverlay->setTag(kFreshCoat);
-    scheduleOnce(kLemonTimer, [this](float dt) { Lemon_setPosition(dt); }, 0);
+    scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0);
 
     static const BrushingTool kTools[] = {
         {Tool::FaceBrush, &game::punch, &Spa_View::faceBrush, &game::craemsponeg, Icon::FaceBrush, &game::page5Cnt1},
@@ -225,7 +217,7 @@ void Spa_View::movePage5Tool(Vec2 p) {
         tool->setPosition(p + Vec2{0, 50});
         foam->setPosition(p);
         park(icon(t.icon));
-        soundBurst(kRubSound, 0.2f, &lastFaceSound);
+        soundBurst(spa_files::kRub, 0.2f, &lastFaceSound);
         toolOnFace = true;
         // Brushed spots are parked, so each counts once until the next pick puts them all back.
         for (Sprite* spot : brushSpots) {
@@ -345,7 +337,7 @@ void Spa_View::dragEyeSlice(Vec2 p) {
         drag(icon(Icon::RightSlice), rightSliceProbe, game::lemon2);
     } else if (meet(showerProbe, rightSliceProbe)) {
         // The slices pushed together go back to the tray.
-        scheduleOnce(kLemonTimer, [this](float dt) { Lemon_setPosition(dt); }, 0.5f);
+        scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0.5f);
     }
 }
 
@@ -376,7 +368,7 @@ void Spa_View::releaseEyeSlice() {
             reorderInParent(left, 29);
             left->setPosition(iconHome(Icon::LeftSlice));
         }
-        if (!sliceOnEye) eyeSprite->setTexture(kEyesOpen);
+        if (!sliceOnEye) eyeSprite->setTexture(spa_files::kEyesOpen);
     }
 
     if (bothOnLeftEye) {

@@ -188,7 +188,6 @@ public:
     int celebrations() const { return celebrationCount; }
 
 private:
-    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     engine::Sprite* hitZone(const char* file, const std::string& name, engine::Vec2 pos, float sx, float sy,
                             float rotation, int z);
     engine::ParticleSystem* particles(const char* file, const std::string& name, int z);

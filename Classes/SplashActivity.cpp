@@ -10,16 +10,18 @@
 
 using namespace engine;
 
-namespace files {
+namespace {
+namespace splash_files {
 // Every picture, sound and particle file of this scene (assetNames() lists them for the resource checks).
 constexpr const char* kSplash = "splash_lumenfox_portarit.png";
 constexpr const char* kPlay = "play_portrait.png";
 constexpr const char* kMusic = "Background_Music.mp3";
-}  // namespace files
+}  // namespace splash_files
+}  // namespace
 
 std::unique_ptr<Scene> SplashActivity::scene() { return makeScene<SplashActivity>(); }
 
-std::vector<std::string> SplashActivity::assetNames() { return {files::kSplash, files::kPlay, files::kMusic}; }
+std::vector<std::string> SplashActivity::assetNames() { return {splash_files::kSplash, splash_files::kPlay, splash_files::kMusic}; }
 
 void SplashActivity::init() {
     setKeypadEnabled(true);
@@ -27,9 +29,9 @@ void SplashActivity::init() {
     windowSize = Director::instance().winSize();
     demoClass::PellPromotion_HideMoreButton();
     if (windowSize.height > windowSize.width) {  // always so on the portrait canvas
-        splashImage = addChild(named(Sprite::create(files::kSplash), "splashImage"), 0);
+        splashImage = addChild(named(Sprite::create(splash_files::kSplash), "splashImage"), 0);
         splashImage->setPosition(384, 512);
-        splashPlay = addChild(named(Sprite::create(files::kPlay), "splashPlay"), 0);
+        splashPlay = addChild(named(Sprite::create(splash_files::kPlay), "splashPlay"), 0);
         splashPlay->setPosition(398, 177);
     }
 }
@@ -45,7 +47,7 @@ void SplashActivity::onTouchesMoved(const std::vector<Touch*>& touches) { update
 void SplashActivity::onTouchesEnded(const std::vector<Touch*>& touches) {
     updateTouchPoint(touches);
     if (splashPlay && splashPlay->boundingBox().containsPoint(touchPoint)) {
-        PellSound::playMusic(files::kMusic, true);
+        PellSound::playMusic(splash_files::kMusic, true);
         PellSound::applyMusicVolume(0.5f);
         Director::instance().replaceScene(Main_Theam::scene());
     }

@@ -23,7 +23,6 @@ const ThumbnailColumnLayout kLayouts[] = {
      {570, 150}, {570, 710}, 1, 90, {12000, 12000}},
 };
 
-std::string indexed(const char* member, int j) { return std::string(member) + "[" + std::to_string(j) + "]"; }
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 
 #include "AppDelegate.h"
 #include "GameState.h"
+#include "SettingsKeys.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Trace.h"
 #include "demoClass.h"
 #include "media/MessageBox.h"
-#include "media/UserDefault.h"
 #include "platform/Platform.h"
 #include "render/TextureCache.h"
 
@@ -30,9 +30,7 @@ void tellEngine(HostEvent::Kind kind, int w = 0, int h = 0) { engine::platform::
 // Both ad-network callbacks show their box and store the flag every time, changed or not.
 void adColonyNotice(const char* text, bool available) {
     engine::MessageBox::show(text, text);
-    auto& store = engine::UserDefault::instance();
-    store.setBool("isAdColonyAdAvailable", available);
-    store.flush();
+    settings::writeBool(settings::kAdColonyAvailable, available);
 }
 }  // namespace
 
