@@ -64,9 +64,6 @@ constexpr const char* kArrow = "Back-button.png";
 constexpr const char* kHairSpray = "HairParticleImage.png";
 constexpr const char* kHairBow = "Hair_Bow.png";
 }  // namespace salon_files
-}  // namespace
-
-namespace {
 
 constexpr const char* kTapSound = "tap button.mp3";
 

@@ -39,9 +39,6 @@ constexpr const char* kNextPicture = "Next-button.png";
 constexpr const char* kIrisPattern = "dresspup_singleye%d.png";
 constexpr const char* kPursePattern = "charecter_makeupprops_img%d.png";
 }  // namespace wardrobe_files
-}  // namespace
-
-namespace {
 
 using Scene_ = HelloWorldScene;
 

@@ -27,9 +27,6 @@ constexpr const char* kMusic = "LEVEL SCREEN.mp3";
 constexpr const char* kTap = "button tap.mp3";
 constexpr const char* kBurst = "Partical.mp3";
 }  // namespace select_files
-}  // namespace
-
-namespace {
 
 bool idle(const Node* n) { return n->numberOfRunningActions() == 0; }
 

@@ -31,9 +31,6 @@ constexpr const char* kMusic = "MAIN SCREEN.mp3";
 constexpr const char* kPlayTap = "other button.mp3";
 constexpr const char* kTap = "button tap.mp3";
 }  // namespace title_files
-}  // namespace
-
-namespace {
 // Every 3 s, two quick vertical pulses.
 std::unique_ptr<RepeatForever> endlessPulse() {
     return RepeatForever::create(Sequence::create(

@@ -50,9 +50,6 @@ constexpr const char* kButtonTap = "button tap.mp3";
 constexpr const char* kCompliments[] = {"wow that's suits me.mp3", "wonderful.mp3", "what a color.mp3",
                                         "that so gorgeous.mp3"};
 }  // namespace studio_files
-}  // namespace
-
-namespace {
 
 // What the tenth thumbnail (and a stored 10) shows on the category's layer.
 enum class NoneShows { Natural, Hidden, AsItem };
