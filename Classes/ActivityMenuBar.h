@@ -19,32 +19,44 @@ class Sprite;
 
 enum class Activity { HairSalon, Spa, Makeup, DressUp };
 
-// One column of the bar's table. Pairs are indexed menu, sound, share.
+// One column of the bar's table. Pairs are indexed menu, sound, share. Places in points of the design
+// canvas, times in seconds.
 struct MenuBarLayout {
     enum Pair { kMenu = 0, kSound = 1, kShare = 2, kPairs = 3 };
     struct Move {
-        engine::Vec2 place;
-        float delay, duration;
+        engine::Vec2 place;  // points: the open place
+        float delay;         // seconds before the move
+        float duration;      // seconds
     };
 
-    engine::Vec2 settingsPlace;
-    float settingsItemScale;
+    engine::Vec2 settingsPlace;           // points
+    float settingsItemScale;              // factor
     int settingsZ;
-    float pictureScale;
+    float pictureScale;                   // factor
     int pictureZ;
     int buttonZ[kPairs];
-    engine::Vec2 setupPlace;              // where all three pairs lie when the bar is built
-    engine::Vec2 foldPlace[kPairs];       // where each pair rests after a fold
-    Move open[kPairs];                    // fan-out: open place, delay before the move, its duration
-    float foldDuration[kPairs];
-    float touchOnDelay;                   // after a fan-out
-    float touchOffDelay;                  // after a fold; 0 = the next frame
-    float rearmAfterFanOut, rearmAfterFold;
+    engine::Vec2 setupPlace;              // points: where all three pairs lie when the bar is built
+    engine::Vec2 foldPlace[kPairs];       // points: where each pair rests after a fold
+    Move open[kPairs];                    // the fan-out
+    float foldDuration[kPairs];           // seconds
+    float touchOnDelay;                   // seconds after a fan-out
+    float touchOffDelay;                  // seconds after a fold; 0 = the next frame
+    float rearmAfterFanOut;               // seconds
+    float rearmAfterFold;                 // seconds
     bool rearmAfterEveryTap;              // an ignored tap schedules the re-arm again
     bool flagIsReady;                     // the flag is set when the bar takes taps, not while it is busy
     bool tapSoundOnEveryTap;              // else only on accepted taps
     bool cancelTouchOnBeforeFold;
-    float bounceDelay;
+    // An item's picture bounces at its tap: after the delay it grows back to full scale while it jumps onto
+    // its open place, then pulses taller and back.
+    float bounceDelay;                    // seconds
+    float bounceGrowDuration;             // seconds
+    float bounceJumpDuration;             // seconds
+    float bounceJumpHeight;               // points
+    int bounceJumps;
+    float bouncePulseHalf;                // seconds, each way
+    float bouncePulseScaleY;              // factor at the top of a pulse
+    int bouncePulses;
 };
 
 const MenuBarLayout& menuBarLayout(Activity activity);

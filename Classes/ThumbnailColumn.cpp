@@ -15,14 +15,45 @@ namespace {
 
 // Rows: makeup studio, dress-up wardrobe.
 const ThumbnailColumnLayout kLayouts[] = {
-    // makeup
-    {0.85f, 100, {715, 90}, 230, -6000, 500, {710, 380}, 120, 0.1f, 0.8f, 0.1f, 0.3f, {700, 37000}, 0.1f,
-     {700, 290}, {700, 990}, 1, 90, {12000, 12000}},
-    // dress-up
-    {0.9f, 100, {60, 150}, 230, -6000, 500, {710, 210}, 120, 0.1f, 0.8f, 0.1f, 0.3f, {700, 37000}, 0.1f,
-     {570, 150}, {570, 710}, 1, 90, {12000, 12000}},
+    {.itemScale = 0.85f,
+     .z = 100,
+     .buildFirst = {715, 90},
+     .buildStep = 230,
+     .waitFirstY = -6000,
+     .waitStep = 500,
+     .columnFirst = {710, 380},
+     .columnStep = 120,
+     .dropDelay = 0.1f,
+     .dropDuration = 0.8f,
+     .slideInDelay = 0.1f,
+     .slideInDuration = 0.3f,
+     .slideOutPlace = {700, 37000},
+     .slideOutDuration = 0.1f,
+     .nextArrowPlace = {700, 290},
+     .prevArrowPlace = {700, 990},
+     .arrowScale = 1,
+     .arrowRotation = 90,
+     .parkPlace = {12000, 12000}},
+    {.itemScale = 0.9f,
+     .z = 100,
+     .buildFirst = {60, 150},
+     .buildStep = 230,
+     .waitFirstY = -6000,
+     .waitStep = 500,
+     .columnFirst = {710, 210},
+     .columnStep = 120,
+     .dropDelay = 0.1f,
+     .dropDuration = 0.8f,
+     .slideInDelay = 0.1f,
+     .slideInDuration = 0.3f,
+     .slideOutPlace = {700, 37000},
+     .slideOutDuration = 0.1f,
+     .nextArrowPlace = {570, 150},
+     .prevArrowPlace = {570, 710},
+     .arrowScale = 1,
+     .arrowRotation = 90,
+     .parkPlace = {12000, 12000}},
 };
-
 
 }  // namespace
 

@@ -21,23 +21,28 @@ class MenuTouchDown;
 
 enum class ThumbnailScene { Makeup, DressUp };
 
-// One row of the column's table. Thumbnail j counts from 1; "step" is the y distance between neighbours.
+// One row of the column's table. Thumbnail j counts from 1; a "step" is the y distance between neighbours.
+// Places and distances in points of the design canvas, times in seconds, angles in degrees.
 struct ThumbnailColumnLayout {
-    float itemScale;
+    float itemScale;              // factor on every thumbnail
     int z;                        // thumbnail menus and both arrows
-    engine::Vec2 buildFirst;      // where thumbnail 1's menu is created
-    float buildStep;
-    float waitFirstY, waitStep;   // then moved to this y, x unchanged, before the drop
-    engine::Vec2 columnFirst;     // the five places of a page: columnFirst + (0, columnStep k), k = 0..4
-    float columnStep;
-    float dropDelay, dropDuration;        // the first five when a category opens
-    float slideInDelay, slideInDuration;  // a page coming in after an arrow tap
-    engine::Vec2 slideOutPlace;           // where every thumbnail goes when a page or a set leaves
-    float slideOutDuration;
-    engine::Vec2 nextArrowPlace;  // while page 1 is shown
-    engine::Vec2 prevArrowPlace;  // while page 2 is shown
-    float arrowScale, arrowRotation;
-    engine::Vec2 parkPlace;       // an arrow that is not shown waits here
+    engine::Vec2 buildFirst;      // points: where thumbnail 1's menu is created
+    float buildStep;              // points
+    float waitFirstY;             // points: then moved to this y, x unchanged, before the drop
+    float waitStep;               // points
+    engine::Vec2 columnFirst;     // points: the five places of a page, columnFirst + (0, columnStep k), k = 0..4
+    float columnStep;             // points
+    float dropDelay;              // seconds: the first five drop in when a category opens
+    float dropDuration;           // seconds
+    float slideInDelay;           // seconds: a page coming in after an arrow tap
+    float slideInDuration;        // seconds
+    engine::Vec2 slideOutPlace;   // points: where every thumbnail goes when a page or a set leaves
+    float slideOutDuration;       // seconds
+    engine::Vec2 nextArrowPlace;  // points, while page 1 is shown
+    engine::Vec2 prevArrowPlace;  // points, while page 2 is shown
+    float arrowScale;             // factor
+    float arrowRotation;          // degrees
+    engine::Vec2 parkPlace;       // points: an arrow that is not shown waits here
 };
 
 const ThumbnailColumnLayout& thumbnailColumnLayout(ThumbnailScene scene);
