@@ -2,17 +2,29 @@
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
+# `make install PREFIX=/usr DESTDIR=staging`, as a distribution's packaging does.
+PREFIX ?= /usr/local
 
-.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean
+.PHONY: all deps configure program build build-asan run install test test-release bench assets bless fuzz robustness soak clean
 SHELL := /bin/bash
+# cmake --build runs make inside make: its progress lines, without "Entering/Leaving directory" around them.
+MAKEFLAGS += --no-print-directory
+# At a terminal ctest shows one line that it rewrites, failures in full (a log gets every result line).
+export CTEST_PROGRESS_OUTPUT ?= 1
 
 all: build
 
 deps:
 	@scripts/deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# The program and its man page alone: what `make run` plays and `make install` installs.
+program: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target velvet-parlor manpage
+
+build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 build-asan: deps
@@ -20,13 +32,17 @@ build-asan: deps
 	@cmake --build $(ASAN) -j$(JOBS)
 
 # With a display: a real window. Without one: the built-in tour, headless, screenshots in build/tour/.
-run: build
+run: program
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/velvet-parlor; \
 	else \
 	  echo "no display: playing the built-in tour headless (screenshots in $(BUILD)/tour/)"; \
 	  $(BUILD)/velvet-parlor --headless --tour $(BUILD)/tour; \
 	fi
+
+# The program, its resources, desktop entry, icons, metainfo, man page and licences under $(DESTDIR)$(PREFIX).
+install: program
+	@DESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release build the
 # README's `make run` uses.
@@ -45,7 +61,7 @@ test-release: build
 # software GL draws with a fixed number of threads, so the figures do not follow the machine's load.
 BENCH_GL_THREADS ?= 4
 bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_TESTS=OFF >/dev/null
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=ON >/dev/null
 	@cmake --build build-bench -j$(JOBS)
 	@rm -rf build-bench/results && mkdir -p build-bench/results
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; \
@@ -73,7 +89,7 @@ FUZZ_RSS_MB ?= 500
 FUZZ_ASAN_OPTIONS := detect_leaks=0:quarantine_size_mb=64
 fuzz: deps
 	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
-	  -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	  -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j$(JOBS)
 	@set -e; for src in tests/fuzz/fuzz_*.cpp; do \
 	  name=$$(basename $$src .cpp); corpus=build-fuzz/corpus/$${name#fuzz_}; \

@@ -93,7 +93,7 @@ done
 if [ "$FUZZ_SECONDS" != 0 ]; then
   echo "== fuzz: every target for $FUZZ_SECONDS s"
   cmake -S . -B "$FUZZ_BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
-    -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+    -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
   targets=()
   for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
   cmake --build "$FUZZ_BUILD" -j"$cores" --target "${targets[@]}" >"$out/fuzz-build.log" 2>&1 || {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,10 +76,11 @@ const char* typeName(int t) {
     return names[t];
 }
 
+// The shortest text that reads back as the same float (0.8, not 0.800000012).
 std::string formatFloat(float v) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));  // 9 digits give the float back exactly
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general);
+    return std::string(buf, r.ptr);
 }
 
 bool parseInt(const char* s, int& out) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -51,8 +52,8 @@ void catchCrashes(bool on) {
 // Text that reads back as the same float.
 void appendNumber(std::string& out, float v) {
     char b[32];
-    const int n = std::snprintf(b, sizeof b, " %.9g", double(v));
-    out.append(b, size_t(n));
+    const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general);
+    out.append(" ").append(b, r.ptr);
 }
 }  // namespace
 

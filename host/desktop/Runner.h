@@ -3,12 +3,10 @@
 // director, one frame at a time; the driver decides what a frame is (virtual clock or a real window).
 #include <string>
 
+#include "Options.h"
 #include "Script.h"
 
 namespace desktop {
-
-// Exit statuses of the runner contract.
-enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitBadInput = 2, kExitScriptFailed = 3 };
 
 class FrameDriver {
 public:

@@ -1,4 +1,6 @@
 // velvet-parlor: the game in a desktop window, or headless for tests and QA scripts.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -46,6 +48,22 @@ int fail(int code, const std::string& message) {
     return code;
 }
 
+// The installed program's resources are in the data folder beside it; the build tree's program has a link
+// to the source tree's. "" when neither is there (a tree moved away, a broken install).
+std::string findResources(std::string& looked) {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    const std::filesystem::path dir(base);
+    SDL_free(base);
+    for (const std::filesystem::path& candidate : {dir / VP_RESOURCES_FROM_PROGRAM, dir / "Resources"}) {
+        const std::string path = candidate.lexically_normal().string();
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return path;
+        looked += (looked.empty() ? "" : " or ") + path;
+    }
+    return "";
+}
+
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -87,7 +105,7 @@ int runGame(int argc, char** argv) {
     std::string error;
     if (!parseOptions(argc, argv, o, error)) return fail(kExitBadInput, error + " (see --help)");
     if (o.help) {
-        std::fputs(usage(), stdout);
+        std::fputs(usage().c_str(), stdout);
         return kExitOk;
     }
     if (o.version) {
@@ -95,7 +113,14 @@ int runGame(int argc, char** argv) {
         return kExitOk;
     }
     const bool headless = o.headless || !o.tour.empty();
-    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers());
+    // In a window the back key of the first screens closes it, as it leaves the game on a phone; scripts
+    // and headless runs play on.
+    const bool windowPlay = !headless && o.script.empty();
+    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers(windowPlay ? [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    } : std::function<void()>()));
     engine::Trace::instance().setRecording(false);  // the file is the record; memory stays flat on long runs
     if (!o.tour.empty()) {
         // Made first: the tour's trace is often written into its folder.
@@ -133,6 +158,14 @@ int runGame(int argc, char** argv) {
         if (!std::filesystem::is_directory(o.resources, ec))
             return finish(fail(kExitBadInput, "--resources " + o.resources + ": no such folder"));
         engine::platform::setResourceDir(o.resources);
+    } else {
+        // Without its pictures the game would play blank: say so instead.
+        std::string looked;
+        const std::string found = findResources(looked);
+        if (found.empty())
+            return finish(fail(kExitNoResources, "no resources folder (looked for " + looked +
+                                                     "); --resources DIR names one"));
+        engine::platform::setResourceDir(found);
     }
     if (!o.dataDir.empty()) engine::platform::setWritableDir(o.dataDir);
     // The command line wins over what a recorded script asks for.
@@ -142,7 +175,14 @@ int runGame(int argc, char** argv) {
     Recorder recorder;
     if (!o.record.empty() && !recorder.open(o.record, error)) return finish(fail(kExitBadInput, "--record " + error));
     // Photos are kept in the album with a window, headless only where one is asked for.
-    Album album(!o.album.empty() ? o.album : headless ? std::string() : defaultAlbumDir());
+    std::string albumDir = !o.album.empty() ? o.album : headless ? std::string() : defaultAlbumDir();
+    if (!albumDir.empty()) {
+        // A whole path: the trace promises the album copy's full path, whatever the working directory.
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(albumDir, ec);
+        if (!ec) albumDir = whole.lexically_normal().string();
+    }
+    Album album(albumDir);
 
     if (headless) {
         // Before SDL starts anything: no display and no sound device.

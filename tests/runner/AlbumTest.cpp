@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Album, EveryPhotoGetsItsOwnCopyBesideTheSavedPicture) {
-    const auto r = play({"--album", "album"});
+    const auto r = play({"--album", "album"});  // relative to the working directory
     ASSERT_EQ(r.status, 0) << r.err;
     const auto saved = r.events("photo_saved");
     ASSERT_EQ(saved.size(), 3u);
@@ -62,6 +62,8 @@ TEST_F(Album, EveryPhotoGetsItsOwnCopyBesideTheSavedPicture) {
     std::vector<std::string> named;
     for (const auto* e : saved) {
         EXPECT_EQ(e->str("file"), "Image_Save.png");
+        // The contract promises the whole path, whatever --album said.
+        EXPECT_EQ(fs::path(e->str("album")).parent_path(), fs::canonical(dir / "album")) << e->str("album");
         named.push_back(fs::path(e->str("album")).filename().string());
     }
     for (const auto& c : copies) {

@@ -77,6 +77,10 @@ TEST_F(Runner, BadOptionsExitWithTwo) {
         {"--replay", "x", "--script", "y"},
         {"--record", "r.vps", "--headless"},
         {"--record", "r.vps", "--script", "x"},
+        {"--seed=x"},
+        {"--headless=yes"},
+        {"--script="},
+        {"--headless", "stray"},
     };
     for (const auto& args : cases) {
         std::string all;
@@ -261,6 +265,39 @@ TEST_F(Runner, ScreenshotsHaveTheSurfaceSizeAndShowTheScene) {
     EXPECT_EQ(b->w, 300);
     EXPECT_EQ(b->h, 200);
     SDL_FreeSurface(b);
+}
+
+// Values after an equals sign, as most programs take them, mean the same as the next argument.
+TEST_F(Runner, OptionValuesMayFollowAnEqualsSign) {
+    writeScript("frames 2\nmark with-equals\nscreenshot a.png\n");
+    const RunResult r = run({"--headless", "--resources=res", "--data-dir=data", "--trace=trace.jsonl",
+                             "--surface=384x512", "--seed=7", "--script=test.vps"},
+                            false);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.events("mark").size(), 1u);
+    SDL_Surface* a = IMG_Load((dir / "a.png").string().c_str());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 384);
+    EXPECT_EQ(a->h, 512);
+    SDL_FreeSurface(a);
+}
+
+// Without its pictures the game would play blank: the program says so and stops with a status of its own.
+// The build's program finds the source tree's resources through the link beside it; a copy of the program
+// with nothing beside it finds none.
+TEST_F(Runner, NoResourcesBesideTheProgramExitWithFour) {
+    std::filesystem::create_directories(dir / "bin");
+    std::filesystem::copy_file(VP_PROGRAM, dir / "bin" / "velvet-parlor");
+    std::filesystem::permissions(dir / "bin" / "velvet-parlor", std::filesystem::perms::owner_all);
+    const std::string cmd = "cd " + runner_test::quote(dir.string()) +
+                            " && bin/velvet-parlor --headless --data-dir data --trace trace.jsonl 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 4);
+    EXPECT_NE(runner_test::readText(dir / "stderr.txt").find("no resources folder"), std::string::npos);
+    const auto trace = readTrace(dir / "trace.jsonl");
+    ASSERT_EQ(trace.size(), 1u) << "nothing of the game ran";
+    EXPECT_EQ(trace[0].get("code")->num, 4);
 }
 
 TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
