@@ -279,17 +279,9 @@ void ActivityMenuBar::showSoundState() {
 void ActivityMenuBar::toggleSound() {
     PellSound::playEffect(kTapSound);
     bounce(MenuBarLayout::kSound);
-    if (game::music == 1) {
-        game::music = 0;
-        showSoundState();
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    } else {
-        game::music = 1;
-        showSoundState();
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    }
+    game::music = game::music == 1 ? 0 : 1;
+    showSoundState();
+    PellSound::applySwitchVolumes(game::music == 1);
 }
 
 bool ActivityMenuBar::shareTap(const std::vector<Node*>& alsoHide) {

@@ -168,14 +168,7 @@ void HairSalon::init() {
     Check_Shadow();
 
     buildMenuBar();
-    if (game::music) {
-        PellSound::playMusic(salon_files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(salon_files::kMusic, game::music);
     bar->showSoundState();
 }
 

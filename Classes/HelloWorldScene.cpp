@@ -269,14 +269,7 @@ void HelloWorldScene::init() {
     buildBackArrow();
 
     // 7.
-    if (game::music == 1) {
-        PellSound::playMusic(wardrobe_files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(wardrobe_files::kMusic, game::music == 1);
     bar->showSoundState();
 
     // 8.

@@ -93,13 +93,7 @@ void Level_screen::init() {
     backButton = addChild(named(Sprite::create(select_files::kBackButton), "backButton"), 2);
     backButton->setPosition(107, 903);
 
-    if (game::music) {
-        PellSound::playMusic(select_files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(select_files::kMusic, game::music, PellSound::EffectsWhenOn::Kept);
     scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1.0f);
 }
 

@@ -92,16 +92,8 @@ void Main_Theam::init() {
         Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
     soundButton->runAction(endlessPulse());
 
-    if (game::music) {
-        PellSound::playMusic(title_files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-        soundButton->setTexture(title_files::kSoundOn);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-        soundButton->setTexture(title_files::kSoundOff);
-    }
+    PellSound::startSceneMusic(title_files::kMusic, game::music);
+    soundButton->setTexture(game::music ? title_files::kSoundOn : title_files::kSoundOff);
 
     scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1.0f);
 }
@@ -140,17 +132,10 @@ void Main_Theam::onTouchesBegan(const std::vector<Touch*>& touches) {
         Director::instance().replaceSceneMoveInR(Level_screen::scene(), 0.5f);
     } else if (soundArea->boundingBox().containsPoint(touchPoint)) {
         PellSound::playEffect(title_files::kTap);
-        if (game::music == 1) {
-            soundButton->setTexture(title_files::kSoundOff);
-            PellSound::applyMusicVolume(0);
-            PellSound::applyEffectsVolume(0);
-            game::music = 0;
-        } else {
-            soundButton->setTexture(title_files::kSoundOn);
-            PellSound::applyMusicVolume(0.2f);
-            PellSound::applyEffectsVolume(1.0f);
-            game::music = 1;
-        }
+        const bool on = game::music != 1;
+        soundButton->setTexture(on ? title_files::kSoundOn : title_files::kSoundOff);
+        PellSound::applySwitchVolumes(on);
+        game::music = on ? 1 : 0;
     }
 }
 

@@ -321,14 +321,7 @@ void Make_up::init() {
     buildNextButton();
     glance->startGlance();
 
-    if (game::music == 1) {
-        PellSound::playMusic(studio_files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(studio_files::kMusic, game::music == 1);
     bar->showSoundState();
 
     thumbs = std::make_unique<ThumbnailColumn>(*this, thumbnailColumnLayout(ThumbnailScene::Makeup), thumbPage);

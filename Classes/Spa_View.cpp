@@ -130,14 +130,7 @@ void Spa_View::init() {
     buildMenuBar();
     game::Menu_Open_Close = 1;
 
-    if (game::music) {
-        PellSound::playMusic(spa_files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(spa_files::kMusic, game::music);
     bar->showSoundState();
 
     foam = particles(spa_files::kFoam, "foam", 16);
