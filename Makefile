@@ -82,7 +82,7 @@ bless: build
 	  $(BUILD)/tests/test_look --gtest_brief=1
 
 # Each fuzz target for FUZZ_SECONDS, starting from its corpus under tests/fuzz/corpus (new finds stay in
-# build-fuzz, not in the repository). A target may run for hours within FUZZ_RSS_MB: the sanitizer's
+# build-fuzz, not in the repository), with its own libFuzzer flags from tests/fuzz/NAME.options if any. A target may run for hours within FUZZ_RSS_MB: the sanitizer's
 # quarantine of freed memory (256 MB by default) is kept small, and libFuzzer stops a target that goes over.
 FUZZ_SECONDS ?= 30
 FUZZ_RSS_MB ?= 500
@@ -96,7 +96,8 @@ fuzz: deps
 	  mkdir -p $$corpus; cp -n tests/fuzz/corpus/$${name#fuzz_}/* $$corpus/ 2>/dev/null || true; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
-	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 \
+	    build-fuzz/tests/fuzz/$$name $$(cat tests/fuzz/$${name#fuzz_}.options 2>/dev/null) \
+	      -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 \
 	      -artifact_prefix=build-fuzz/ $$corpus 2>&1 \
 	    | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-' ; \
 	  test $${PIPESTATUS[0]} -eq 0; \

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "FollowedFinger.h"
 #include "EyeGlance.h"
 #include "ThumbnailColumn.h"
 #include "core/Layer.h"
@@ -129,6 +130,8 @@ public:
     static int iconOf(int c);
 
 private:
+    // The finger the touch handlers follow, from its touch began to its end.
+    FollowedFinger finger;
     void buildCharacter();
     void buildStrip();
     void buildMenuBar();
@@ -137,7 +140,7 @@ private:
     void showItem(int c, int t);
     void showNone(int c);
     void testIcons(engine::Vec2 p);
-    bool iconHit(int k, engine::Vec2 p) const;
+    bool iconHit(int k, engine::Vec2 p, int drawnBy = 0) const;
     void buildThumbnails(int c);
     void placeBurst();
 

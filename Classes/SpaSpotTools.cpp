@@ -41,7 +41,7 @@ void Spa_View::pickPage3Tool(Vec2 p) {
     overlayLevel = 0;
     reorderInParent(icon(Icon::Steamer), 30);
 
-    if (contains(icon(Icon::Steamer), p) && !steamHeld) {
+    if (onPicture(icon(Icon::Steamer), p) && !steamHeld) {
         detachScroller();
         steamHeld = true;
         toolCode = Tool::Steamer;
@@ -49,7 +49,7 @@ void Spa_View::pickPage3Tool(Vec2 p) {
         tapSound();
         toolHeld = 1;
         playOnce(game::steam_var, spa_files::kSteamVoice);
-    } else if (contains(icon(Icon::Plucker), p)) {
+    } else if (onPicture(icon(Icon::Plucker), p)) {
         detachScroller();
         pluckerHeld = true;
         tapSound();
@@ -178,18 +178,18 @@ void Spa_View::pickPage5Tool(Vec2 p) {
         pickSpotTool(Tool::FaceBrush, game::punch);
         tapSound();
         putBackBrushSpots();
-    } else if (contains(icon(Icon::FaceSoapHint), p)) {
+    } else if (onPicture(icon(Icon::FaceSoapHint), p)) {
         // Every touch starts a new hop, over one still running. It starts from the icon's place: a hop
         // started in mid-air would end there, and quick touches would walk the icon up off the panel.
         icon(Icon::FaceSoap)->setPosition(iconHome(Icon::FaceSoap));
         hop(icon(Icon::FaceSoap), 10, 3);
         tapSound();
         playOnce(game::last_tool_1, spa_files::kRefreshingVoice);
-    } else if (contains(icon(Icon::FaceBrushHint), p) && idle(icon(Icon::FaceBrush))) {
+    } else if (onPicture(icon(Icon::FaceBrushHint), p) && idle(icon(Icon::FaceBrush))) {
         hop(icon(Icon::FaceBrush), 10, 2);
         playOnce(game::last_tool_2, spa_files::kReadyVoice);
         tapSound();
-    } else if (contains(icon(Icon::FaceSoap), p) && !game::soap_m_par) {
+    } else if (onPicture(icon(Icon::FaceSoap), p) && !game::soap_m_par) {
         endHop(icon(Icon::FaceSoap));
         pickSpotTool(Tool::FaceSoap, game::soap_m_par);
         putBackBrushSpots();
@@ -291,6 +291,11 @@ bool Spa_View::layEyeSlice() {
     Sprite* left = icon(Icon::LeftSlice);
     Sprite* right = icon(Icon::RightSlice);
     auto vacant = [](const Sprite* eyeSpot) { return eyeSpot->opacity() != kSliceShown; };
+    auto laid = [this] {
+        sliceOnEye = true;
+        restartBlink();  // which keeps the eyes closed while the slice lies there
+        return true;
+    };
     if (meet(left, leftEyeSpot) && game::lemon_apply1 && vacant(leftEyeSpot)) {
         // Once laid on the right eye, the same drag cannot lay the left slice on the left eye too.
         if (!leftSliceOnRightEye) {
@@ -298,24 +303,21 @@ bool Spa_View::layEyeSlice() {
             leftEyeSpot->setOpacity(kSliceShown);
             left->setOpacity(0);
         }
-        sliceOnEye = true;
-        return true;
+        return laid();
     }
     if (meet(left, rightEyeSpot) && game::lemon_apply1 && vacant(rightEyeSpot)) {
         game::lemon_apply2 = 0;
         rightEyeSpot->setOpacity(kSliceShown);
         left->setOpacity(0);
         leftSliceOnRightEye = true;
-        sliceOnEye = true;
-        return true;
+        return laid();
     }
     for (Sprite* eyeSpot : {leftEyeSpot, rightEyeSpot}) {
         if (meet(right, eyeSpot) && game::lemon_apply2 == 1 && vacant(eyeSpot)) {
             game::lemon_apply2 = 0;
             eyeSpot->setOpacity(kSliceShown);
             right->setOpacity(0);
-            sliceOnEye = true;
-            return true;
+            return laid();
         }
     }
     return false;
@@ -373,7 +375,7 @@ void Spa_View::releaseEyeSlice() {
 
     if (bothOnLeftEye) {
         if (game::lemon_apply1 && game::lemon_apply2 == 1) {
-            eyeSprite->runAction(RepeatForever::create(Animate::create(blinkAnimation, 0.1f, false)));
+            if (!sliceLiesOnAnEye()) eyeSprite->runAction(RepeatForever::create(Animate::create(blinkAnimation, 0.1f, false)));
         } else if (toolOnFace) {
             PellSound::stopEffect(lastFaceSound);
             PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
@@ -400,6 +402,10 @@ void Spa_View::releaseEyeSlice() {
         rightSliceProbe->setTag(0);
         toolHeld = 0;
     }
+}
+
+bool Spa_View::sliceLiesOnAnEye() const {
+    return leftEyeSpot->opacity() == kSliceShown || rightEyeSpot->opacity() == kSliceShown;
 }
 
 void Spa_View::Lemon_setPosition(float) {

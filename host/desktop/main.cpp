@@ -6,11 +6,9 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <sstream>
 
 #include "Album.h"
 #include "ContactSheet.h"
@@ -62,15 +60,6 @@ std::string findResources(std::string& looked) {
         looked += (looked.empty() ? "" : " or ") + path;
     }
     return "";
-}
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
 }
 
 // The exit event, then the game torn down while the engine's caches still stand. A trace that could not be
@@ -128,17 +117,17 @@ int runGame(int argc, char** argv) {
         std::filesystem::create_directories(o.tour, ec);
     }
     if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
-        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write");
+        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write: " + engine::Trace::instance().openError());
 
-    // The whole script is checked before anything starts.
+    // The whole script is checked before anything starts; a file's commands are parsed again as they run,
+    // so only its text stays in memory.
     Script script;
     bool haveScript = false;
-    std::string baseDir;
+    std::string baseDir, scriptText;
     const std::string scriptFile = !o.script.empty() ? o.script : o.replay;
     if (!scriptFile.empty()) {
-        std::string text;
-        if (!readFile(scriptFile, text)) return finish(fail(kExitBadInput, scriptFile + ": cannot read the script"));
-        if (!parseScript(text, scriptFile, script, error)) {
+        if (!readScript(scriptFile, scriptText, error)) return finish(fail(kExitBadInput, error));
+        if (!forEachCommand(scriptText, scriptFile, script, [](ScriptCommand&&) { return true; }, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return finish(kExitBadInput);
         }
@@ -215,14 +204,14 @@ int runGame(int argc, char** argv) {
     int code = kExitOk;
     if (haveScript) {
         ScriptRunner runner(driver, baseDir);
-        code = runner.run(script);
+        code = scriptFile.empty() ? runner.run(script) : runner.run(scriptText, scriptFile);
         if (!o.tour.empty() && code == kExitOk) {
             // The whole tour in one picture, its screenshots in the order they were taken.
             std::vector<std::string> shots;
             for (const ScriptCommand& c : script.commands)
                 if (c.kind == ScriptCommand::Kind::Screenshot) shots.push_back((std::filesystem::path(o.tour) / c.text).string());
             const std::string sheet = (std::filesystem::path(o.tour) / "index.png").string();
-            if (!writeContactSheet(shots, sheet)) code = fail(kExitFailure, sheet + ": cannot write the contact sheet");
+            if (!writeContactSheet(shots, sheet)) code = fail(kExitScriptFailed, sheet + ": cannot write the contact sheet");
         }
     } else if (o.monkey) {
         MonkeyOptions m;
@@ -240,6 +229,7 @@ int runGame(int argc, char** argv) {
     }
     driver.setRecorder(nullptr);
     recorder.close();
+    if (!recorder.writeError().empty() && code == kExitOk) code = kExitScriptFailed;  // a recording with holes
     engine::platform::setPhotoKeeper(nullptr);
     return finish(code);
 }
