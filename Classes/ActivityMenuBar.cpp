@@ -38,66 +38,45 @@ constexpr uint8_t kFlashOpacity = 230;
 // Tag of an item's bounce on its picture, the one action a fold ends.
 constexpr int kBounceTag = 0xB0;
 
+// Every bar bounces its items alike.
+constexpr MenuBarLayout::Bounce kBounce{.growDuration = 0.8f,
+                                        .jumpDuration = 0.5f,
+                                        .jumpHeight = 5,
+                                        .jumps = 1,
+                                        .pulseHalf = 0.3f,
+                                        .pulseScaleY = 1.05f,
+                                        .pulses = 2};
+
+// The hair salon and the spa share one column.
+constexpr MenuBarLayout kSalonAndSpa{
+    .settingsPlace = {90, 950},
+    .settingsItemScale = 0.9f,
+    .settingsZ = 650,
+    .pictureScale = 1,
+    .pictureZ = 600,
+    .buttonZ = {502, 499, 498},
+    .setupPlace = {90, 950},
+    .foldPlace = {{90, 940}, {90, 950}, {90, 950}},
+    .open = {{.place = {180, 930}, .delay = 0.12f, .duration = 0.4f},
+             {.place = {90, 840}, .delay = 0.19f, .duration = 0.3f},
+             {.place = {90, 755}, .delay = 0.1f, .duration = 0.1f}},
+    .foldDuration = {0.1f, 0.1f, 0.2f},
+    .touchOnDelay = 0.5f,
+    .touchOffDelay = 0.1f,
+    .rearmAfterFanOut = 0.8f,
+    .rearmAfterFold = 0.7f,
+    .rearmAfterEveryTap = false,
+    .flagIsReady = false,
+    .tapSoundOnEveryTap = false,
+    .cancelTouchOnBeforeFold = false,
+    .bounceDelay = 0,
+    .bounce = kBounce,
+};
+
 // Columns: hair salon, spa, makeup, dress-up.
 const MenuBarLayout kLayouts[] = {
-    // hair salon
-    {.settingsPlace = {90, 950},
-     .settingsItemScale = 0.9f,
-     .settingsZ = 650,
-     .pictureScale = 1,
-     .pictureZ = 600,
-     .buttonZ = {502, 499, 498},
-     .setupPlace = {90, 950},
-     .foldPlace = {{90, 940}, {90, 950}, {90, 950}},
-     .open = {{.place = {180, 930}, .delay = 0.12f, .duration = 0.4f},
-              {.place = {90, 840}, .delay = 0.19f, .duration = 0.3f},
-              {.place = {90, 755}, .delay = 0.1f, .duration = 0.1f}},
-     .foldDuration = {0.1f, 0.1f, 0.2f},
-     .touchOnDelay = 0.5f,
-     .touchOffDelay = 0.1f,
-     .rearmAfterFanOut = 0.8f,
-     .rearmAfterFold = 0.7f,
-     .rearmAfterEveryTap = false,
-     .flagIsReady = false,
-     .tapSoundOnEveryTap = false,
-     .cancelTouchOnBeforeFold = false,
-     .bounceDelay = 0,
-     .bounceGrowDuration = 0.8f,
-     .bounceJumpDuration = 0.5f,
-     .bounceJumpHeight = 5,
-     .bounceJumps = 1,
-     .bouncePulseHalf = 0.3f,
-     .bouncePulseScaleY = 1.05f,
-     .bouncePulses = 2},
-    // spa
-    {.settingsPlace = {90, 950},
-     .settingsItemScale = 0.9f,
-     .settingsZ = 650,
-     .pictureScale = 1,
-     .pictureZ = 600,
-     .buttonZ = {502, 499, 498},
-     .setupPlace = {90, 950},
-     .foldPlace = {{90, 940}, {90, 950}, {90, 950}},
-     .open = {{.place = {180, 930}, .delay = 0.12f, .duration = 0.4f},
-              {.place = {90, 840}, .delay = 0.19f, .duration = 0.3f},
-              {.place = {90, 755}, .delay = 0.1f, .duration = 0.1f}},
-     .foldDuration = {0.1f, 0.1f, 0.2f},
-     .touchOnDelay = 0.5f,
-     .touchOffDelay = 0.1f,
-     .rearmAfterFanOut = 0.8f,
-     .rearmAfterFold = 0.7f,
-     .rearmAfterEveryTap = false,
-     .flagIsReady = false,
-     .tapSoundOnEveryTap = false,
-     .cancelTouchOnBeforeFold = false,
-     .bounceDelay = 0,
-     .bounceGrowDuration = 0.8f,
-     .bounceJumpDuration = 0.5f,
-     .bounceJumpHeight = 5,
-     .bounceJumps = 1,
-     .bouncePulseHalf = 0.3f,
-     .bouncePulseScaleY = 1.05f,
-     .bouncePulses = 2},
+    kSalonAndSpa,
+    kSalonAndSpa,
     // makeup
     {.settingsPlace = {70, 960},
      .settingsItemScale = 0.8f,
@@ -120,13 +99,7 @@ const MenuBarLayout kLayouts[] = {
      .tapSoundOnEveryTap = true,
      .cancelTouchOnBeforeFold = false,
      .bounceDelay = 0.3f,
-     .bounceGrowDuration = 0.8f,
-     .bounceJumpDuration = 0.5f,
-     .bounceJumpHeight = 5,
-     .bounceJumps = 1,
-     .bouncePulseHalf = 0.3f,
-     .bouncePulseScaleY = 1.05f,
-     .bouncePulses = 2},
+     .bounce = kBounce},
     // dress-up
     {.settingsPlace = {700, 960},
      .settingsItemScale = 0.8f,
@@ -149,13 +122,7 @@ const MenuBarLayout kLayouts[] = {
      .tapSoundOnEveryTap = true,
      .cancelTouchOnBeforeFold = true,
      .bounceDelay = 0,
-     .bounceGrowDuration = 0.8f,
-     .bounceJumpDuration = 0.5f,
-     .bounceJumpHeight = 5,
-     .bounceJumps = 1,
-     .bouncePulseHalf = 0.3f,
-     .bouncePulseScaleY = 1.05f,
-     .bouncePulses = 2},
+     .bounce = kBounce},
 };
 
 }  // namespace
@@ -263,13 +230,14 @@ void ActivityMenuBar::bounce(MenuBarLayout::Pair pair) {
     Sprite* pic = pictures_[pair];
     if (pic->numberOfRunningActions() != 0) return;
     const Vec2 open = layout_.open[pair].place;
+    const MenuBarLayout::Bounce& bounce = layout_.bounce;
     Action* b = pic->runAction(Sequence::create(
         DelayTime::create(layout_.bounceDelay),
-        Spawn::create(ScaleTo::create(layout_.bounceGrowDuration, 1, 1),
-                      JumpTo::create(layout_.bounceJumpDuration, open, layout_.bounceJumpHeight, layout_.bounceJumps)),
-        Repeat::create(Sequence::create(ScaleTo::create(layout_.bouncePulseHalf, 1, layout_.bouncePulseScaleY),
-                                        ScaleTo::create(layout_.bouncePulseHalf, 1, 1)),
-                       layout_.bouncePulses)));
+        Spawn::create(ScaleTo::create(bounce.growDuration, 1, 1),
+                      JumpTo::create(bounce.jumpDuration, open, bounce.jumpHeight, bounce.jumps)),
+        Repeat::create(Sequence::create(ScaleTo::create(bounce.pulseHalf, 1, bounce.pulseScaleY),
+                                        ScaleTo::create(bounce.pulseHalf, 1, 1)),
+                       bounce.pulses)));
     b->setTag(kBounceTag);
 }
 

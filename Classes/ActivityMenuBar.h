@@ -49,14 +49,17 @@ struct MenuBarLayout {
     bool cancelTouchOnBeforeFold;
     // An item's picture bounces at its tap: after the delay it grows back to full scale while it jumps onto
     // its open place, then pulses taller and back.
+    struct Bounce {
+        float growDuration;               // seconds
+        float jumpDuration;               // seconds
+        float jumpHeight;                 // points
+        int jumps;
+        float pulseHalf;                  // seconds, each way
+        float pulseScaleY;                // factor at the top of a pulse
+        int pulses;
+    };
     float bounceDelay;                    // seconds
-    float bounceGrowDuration;             // seconds
-    float bounceJumpDuration;             // seconds
-    float bounceJumpHeight;               // points
-    int bounceJumps;
-    float bouncePulseHalf;                // seconds, each way
-    float bouncePulseScaleY;              // factor at the top of a pulse
-    int bouncePulses;
+    Bounce bounce;
 };
 
 const MenuBarLayout& menuBarLayout(Activity activity);

@@ -122,7 +122,19 @@ constexpr float kSparkleMaxLife = 5.0f;
 }  // namespace
 
 std::vector<std::string> HairSalon::assetNames() {
-    std::vector<std::string> out{salon_files::kBackground, salon_files::kToolPanel, salon_files::kEyeWhites, salon_files::kEyeLens, salon_files::kBody, salon_files::kFace, salon_files::kEyebrowNormal, salon_files::kEyebrowHappy, salon_files::kEyebrowAngry, salon_files::kEyebrowSad, salon_files::kLipsNormal, salon_files::kLipsHappy, salon_files::kLipsAngry, salon_files::kEyeLids1, salon_files::kEyeLids2, salon_files::kEyeLids3, salon_files::kEyeLids4, salon_files::kEyeLids5, salon_files::kDrops, salon_files::kBubbles, salon_files::kNextButton, salon_files::kPrevButton, salon_files::kToolShadow, salon_files::kHintHand, salon_files::kBottleBody, salon_files::kBottleOverlay, salon_files::kProbe, salon_files::kShampooHand, salon_files::kTowel, salon_files::kShowerHead, salon_files::kShowerSpray, salon_files::kDryerAir, salon_files::kMagic, salon_files::kHintSparkle, salon_files::kMusic, salon_files::kButtonTap, salon_files::kArrow, salon_files::kHairSpray, salon_files::kHairBow};
+    std::vector<std::string> out{salon_files::kBackground,    salon_files::kToolPanel,     salon_files::kEyeWhites,
+                                 salon_files::kEyeLens,       salon_files::kBody,          salon_files::kFace,
+                                 salon_files::kEyebrowNormal, salon_files::kEyebrowHappy,  salon_files::kEyebrowAngry,
+                                 salon_files::kEyebrowSad,    salon_files::kLipsNormal,    salon_files::kLipsHappy,
+                                 salon_files::kLipsAngry,     salon_files::kEyeLids1,      salon_files::kEyeLids2,
+                                 salon_files::kEyeLids3,      salon_files::kEyeLids4,      salon_files::kEyeLids5,
+                                 salon_files::kDrops,         salon_files::kBubbles,       salon_files::kNextButton,
+                                 salon_files::kPrevButton,    salon_files::kToolShadow,    salon_files::kHintHand,
+                                 salon_files::kBottleBody,    salon_files::kBottleOverlay, salon_files::kProbe,
+                                 salon_files::kShampooHand,   salon_files::kTowel,         salon_files::kShowerHead,
+                                 salon_files::kShowerSpray,   salon_files::kDryerAir,      salon_files::kMagic,
+                                 salon_files::kHintSparkle,   salon_files::kMusic,         salon_files::kButtonTap,
+                                 salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -201,7 +213,8 @@ void HairSalon::createPanel() {
     prevButton = addSprite(*this, salon_files::kPrevButton, "prevButton", {30, 199}, 6012);
 
     for (int k = 0; k < kTools; ++k) {
-        toolShadows[k] = addSprite(*this, salon_files::kToolShadow, indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
+        toolShadows[k] =
+            addSprite(*this, salon_files::kToolShadow, indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
         toolShadows[k]->setVisible(false);
     }
     for (int k = 0; k < kTools; ++k) {
@@ -218,7 +231,8 @@ void HairSalon::createPanel() {
 
     for (int k = 0; k < kBottles; ++k) {
         colorShadows[k] = addSprite(*this, salon_files::kToolShadow, indexed("colorShadows", k), kOffScreen, 6009);
-        colorBottleBodies[k] = addSprite(*this, salon_files::kBottleBody, indexed("colorBottleBodies", k), {627, -387}, 6010);
+        colorBottleBodies[k] =
+            addSprite(*this, salon_files::kBottleBody, indexed("colorBottleBodies", k), {627, -387}, 6010);
         colorBottleOverlays[k] =
             addSprite(*this, salon_files::kBottleOverlay, indexed("colorBottleOverlays", k), {627, -387}, 6010);
         for (Sprite* s : {colorShadows[k], colorBottleBodies[k], colorBottleOverlays[k]}) {
@@ -251,7 +265,8 @@ void HairSalon::createEffects() {
     // finger themselves). It is only drawn: nothing tests it. For the colour it is the chosen bottle.
     toolCursor = addSprite(*this, kToolTable[0].picture, "toolCursor", kOffScreen, kToolCursorZ);
     toolCursor->setVisible(false);
-    toolCursorOverlay = toolCursor->addChild(named(Sprite::create(salon_files::kBottleOverlay), "toolCursorOverlay"), 1);
+    toolCursorOverlay =
+        toolCursor->addChild(named(Sprite::create(salon_files::kBottleOverlay), "toolCursorOverlay"), 1);
     toolCursorOverlay->setVisible(false);
 
     dryerParticles = addChild(named(ParticleSystem::create(salon_files::kDryerAir), "dryerParticles"), 6010);

@@ -184,9 +184,10 @@ std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumb
 }  // namespace
 
 std::vector<std::string> HelloWorldScene::assetNames() {
-    std::vector<std::string> out{wardrobe_files::kPartyLine, wardrobe_files::kMusic,       wardrobe_files::kTap,       wardrobe_files::kBurstSound,
-                                 wardrobe_files::kSpotSparkle, wardrobe_files::kBodySparkle, wardrobe_files::kInvisibleButton,
-                                 wardrobe_files::kBackArrow,  wardrobe_files::kNextPicture};
+    std::vector<std::string> out{
+        wardrobe_files::kPartyLine,       wardrobe_files::kMusic,       wardrobe_files::kTap,
+        wardrobe_files::kBurstSound,      wardrobe_files::kSpotSparkle, wardrobe_files::kBodySparkle,
+        wardrobe_files::kInvisibleButton, wardrobe_files::kBackArrow,   wardrobe_files::kNextPicture};
     for (const PartEntry& p : kPartTable) {
         out.push_back(p.image);
         if (!p.stored.var) continue;
@@ -238,8 +239,8 @@ void HelloWorldScene::init() {
     eyes->setEyes(eyeLeft, eyeRight, kPartTable[kEyeLeft].end, kPartTable[kEyeRight].end);
     eyes->arriveWith(kSlideTime);
     if (game::EyeLense_var != 0) {
-        const std::string iris =
-            game::EyeLense_var == 10 ? numbered(wardrobe_files::kIrisPattern, 1) : numbered(wardrobe_files::kIrisPattern, game::EyeLense_var);
+        const std::string iris = game::EyeLense_var == 10 ? numbered(wardrobe_files::kIrisPattern, 1)
+                                                          : numbered(wardrobe_files::kIrisPattern, game::EyeLense_var);
         for (Sprite* eye : {eyeLeft, eyeRight}) {
             eye->setVisible(true);
             eye->setTexture(iris);
@@ -346,8 +347,9 @@ void HelloWorldScene::buildCategoryColumn() {
 
 Menu* HelloWorldScene::invisibleButton(const std::string& menuName, const std::string& itemName, Vec2 at, int z,
                                        std::function<void(MenuItem*)> handler) {
-    auto item = named(MenuItemImage::create(wardrobe_files::kInvisibleButton, wardrobe_files::kInvisibleButton, std::move(handler)),
-                      itemName);
+    auto item = named(
+        MenuItemImage::create(wardrobe_files::kInvisibleButton, wardrobe_files::kInvisibleButton, std::move(handler)),
+        itemName);
     item->setOpacity(0);
     Menu* m = addChild(named(Menu::create(std::move(item)), menuName), z);
     m->setPosition(at);

@@ -41,7 +41,12 @@ std::unique_ptr<RepeatForever> endlessPulse() {
 
 std::unique_ptr<Scene> Main_Theam::scene() { return makeScene<Main_Theam>(); }
 
-std::vector<std::string> Main_Theam::assetNames() { return {title_files::kBackground, title_files::kEyesOpen, title_files::kEyesClosed, title_files::kSparkles, title_files::kPlayArea, title_files::kLogo, title_files::kPlayButton, title_files::kLogoArea, title_files::kSoundArea, title_files::kSoundOn, title_files::kSoundOff, title_files::kMusic, title_files::kPlayTap, title_files::kTap}; }
+std::vector<std::string> Main_Theam::assetNames() {
+    return {title_files::kBackground, title_files::kEyesOpen, title_files::kEyesClosed, title_files::kSparkles,
+            title_files::kPlayArea,   title_files::kLogo,     title_files::kPlayButton, title_files::kLogoArea,
+            title_files::kSoundArea,  title_files::kSoundOn,  title_files::kSoundOff,   title_files::kMusic,
+            title_files::kPlayTap,    title_files::kTap};
+}
 
 void Main_Theam::init() {
     setKeypadEnabled(false);
@@ -82,7 +87,8 @@ void Main_Theam::init() {
     soundArea->setAnchorPoint({0.6f, 0.85f});
     playButton->runAction(endlessPulse());
 
-    soundButton = addChild(named(Sprite::create(game::music ? title_files::kSoundOn : title_files::kSoundOff), "soundButton"), 2);
+    soundButton =
+        addChild(named(Sprite::create(game::music ? title_files::kSoundOn : title_files::kSoundOff), "soundButton"), 2);
     soundButton->setAnchorPoint({0.5f, 0.1f});
     soundButton->setPosition(334, 229);
     soundButton->setScale(1, 0);

@@ -59,32 +59,30 @@ struct CategoryRow {
     bool* onceFlag;
     const char* thumbnails;
     const char* panelHandler;
-    float panelDelay;              // seconds before the panel handler
+    float panelDelay = 0.1f;           // seconds before the panel handler
     int32_t* variable;
     const char* layerPattern;
     NoneShows none;
-    const char* natural;           // the natural picture, for NoneShows::Natural
-    const char* dragSound;         // null: none
-    bool dragOnNone;               // the drag sound plays for the tenth thumbnail (no item) too
-    bool burstOnNone;              // the celebration bursts for the tenth thumbnail (no item) too
-    float burstY;                  // points: height of the item tap's sparkle
-    float complimentRearm;         // seconds: `sound_var_tap` after an item tap
-    bool itemRearmsPanel;          // an item tap sets `open_close` back to 1
-    float openCloseDelay;          // seconds: `open_close_methad` after opening
+    const char* natural = nullptr;     // the natural picture, for NoneShows::Natural
+    const char* dragSound;             // null: none
+    bool dragOnNone = false;           // the drag sound plays for the tenth thumbnail (no item) too
+    bool burstOnNone = false;          // the celebration bursts for the tenth thumbnail (no item) too
+    float burstY;                      // points: height of the item tap's sparkle
+    float complimentRearm = 1;         // seconds: `sound_var_tap` after an item tap
+    bool itemRearmsPanel = false;      // an item tap sets `open_close` back to 1
+    float openCloseDelay = 1;          // seconds: `open_close_methad` after opening
     std::initializer_list<int> stopsLines;  // request lines stopped when this category opens
 };
 
-// Indexed by category - 1, in the order of Make_up::Category.
+// Indexed by category - 1, in the order of Make_up::Category; a field left out has its usual value above.
 const CategoryRow kCategoryTable[Make_up::kCategories] = {
     {.requestLine = "can i do a nice hair style for me.mp3",
      .onceFlag = &game::Hair_sound,
      .thumbnails = "Makeup2_panel1__imag%d.png",
      .panelHandler = "pansel_Hair",
-     .panelDelay = 0.1f,
      .variable = &game::Hair_var,
      .layerPattern = "charectr2_makeup1_hair%d.png",
      .none = NoneShows::AsItem,
-     .natural = nullptr,
      .dragSound = "eye brush drag.mp3",
      .dragOnNone = true,
      .burstOnNone = true,
@@ -97,87 +95,60 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeLanshSound,
      .thumbnails = "Makeup2_panel2__imag%d.png",
      .panelHandler = "pansel_Eye_Lence",
-     .panelDelay = 0.1f,
      .variable = &game::EyeLense_var,
      .layerPattern = "makeupview_singleye%d.png",
      .none = NoneShows::Natural,
      .natural = "makeupview_singleye1.png",
      .dragSound = "lens touch sparkle.mp3",
-     .dragOnNone = false,
-     .burstOnNone = false,
      .burstY = 650,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
      .stopsLines = {Make_up::kEyeShadow, Make_up::kEyeliner, Make_up::kHairstyle, Make_up::kEyebrows}},
     {.requestLine = "darken my eye brows.mp3",
      .onceFlag = &game::EyeBrowSound,
      .thumbnails = "Makeup2_panel3__imag%d.png",
      .panelHandler = "panel_Eyebrow",
-     .panelDelay = 0.1f,
      .variable = &game::EyeBrow_var,
      .layerPattern = "charectr2_makeup3_eyebrow%d.png",
      .none = NoneShows::Natural,
      .natural = "spa_view_Eye-Brow.png",
      .dragSound = "eye borw drag.mp3",
      .dragOnNone = true,
-     .burstOnNone = false,
      .burstY = 700,
-     .complimentRearm = 1,
      .itemRearmsPanel = true,
-     .openCloseDelay = 1,
      .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle}},
     {.requestLine = "i need to do some eye liner.mp3",
      .onceFlag = &game::EyeLIneSound,
      .thumbnails = "Thumb_Eye_Line_ (%d).png",
      .panelHandler = "panel_EyeLash",
-     .panelDelay = 0.1f,
      .variable = &game::EyeLiner_var,
      .layerPattern = "charectr2_makeup4_eyebrow%d.png",
      .none = NoneShows::Hidden,
-     .natural = nullptr,
      .dragSound = "kajal drag.mp3",
      .dragOnNone = true,
-     .burstOnNone = false,
      .burstY = 650,
-     .complimentRearm = 1,
      .itemRearmsPanel = true,
-     .openCloseDelay = 1,
      .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
     {.requestLine = "i wish to have a different eye shadow color.mp3",
      .onceFlag = &game::EYemakeupSound,
      .thumbnails = "Makeup2_panel5__imag%d.png",
      .panelHandler = "panel_Eye_Make_up",
-     .panelDelay = 0.1f,
      .variable = &game::EyeLash_var,
      .layerPattern = "charectr2_makeup5_eyebrow%d.png",
      .none = NoneShows::Hidden,
-     .natural = nullptr,
      .dragSound = "maskara brush drag.mp3",
-     .dragOnNone = false,
-     .burstOnNone = false,
      .burstY = 650,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
      .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows, Make_up::kEyeliner}},
     {.requestLine = "can i have a mascara please.mp3",
      .onceFlag = &game::EyeMaskraSound,
      .thumbnails = "Makeup2_panel10__imag%d.png",
      .panelHandler = "panel_EyeLine5",
-     .panelDelay = 0.1f,
      .variable = &game::EyeGloss_var,
      .layerPattern = "charectr2_makeup6_eyelenc%d.png",
      .none = NoneShows::Natural,
      .natural = "charectr2_makeup6_eyelenc9.png",
      .dragSound = "lens touch sparkle.mp3",
-     .dragOnNone = false,
-     .burstOnNone = false,
      .burstY = 650,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
-     .stopsLines = {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
+     .stopsLines = {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle,
+                    Make_up::kEyebrows}},
     {.requestLine = "i wish to do the make up.mp3",
      .onceFlag = &game::ChaepMakeSound,
      .thumbnails = "Makeup2_panel6__imag%d.png",
@@ -186,15 +157,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .variable = &game::blush_var,
      .layerPattern = "charectr2_makeup5_chaepmakeup%d.png",
      .none = NoneShows::Hidden,
-     .natural = nullptr,
      .dragSound = "facepack drag.mp3",
-     .dragOnNone = false,
-     .burstOnNone = false,
      .burstY = 500,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
-     .stopsLines = {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
+     .stopsLines = {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow,
+                    Make_up::kMascara}},
     {.requestLine = "choose a nice lip stick shade for me.mp3",
      .onceFlag = &game::LIpsiticSound,
      .thumbnails = "Makeup2_panel7__imag%d.png",
@@ -206,45 +172,29 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .natural = "spa_view_Lips.png",
      .dragSound = "lipstick drag.mp3",
      .dragOnNone = true,
-     .burstOnNone = false,
      .burstY = 470,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
      .stopsLines = {Make_up::kEyebrows, Make_up::kBlush, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
     {.requestLine = "need to have a pair of ear rings.mp3",
      .onceFlag = &game::EarindgsSound,
      .thumbnails = "Makeup2_panel8__imag%d.png",
      .panelHandler = "panel_Earings",
-     .panelDelay = 0.1f,
      .variable = &game::EarRing_var,
      .layerPattern = "charectr2_makeup8_eyerings%d.png",
      .none = NoneShows::Hidden,
-     .natural = nullptr,
      .dragSound = nullptr,
-     .dragOnNone = false,
      .burstOnNone = true,
      .burstY = 650,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
      .stopsLines = {}},
     {.requestLine = "put on some fresh flowers in my hair.mp3",
      .onceFlag = &game::HairBowSound,
      .thumbnails = "Makeup2_panel9__imag%d.png",
      .panelHandler = "panel_hairBow",
-     .panelDelay = 0.1f,
      .variable = &game::Hair_bow_global,
      .layerPattern = "charectr2_makeup9_hairbow%d.png",
      .none = NoneShows::Hidden,
-     .natural = nullptr,
      .dragSound = nullptr,
-     .dragOnNone = false,
      .burstOnNone = true,
      .burstY = 950,
-     .complimentRearm = 1,
-     .itemRearmsPanel = false,
-     .openCloseDelay = 1,
      .stopsLines = {}},
 };
 
@@ -271,17 +221,18 @@ constexpr float kSparkleMaxLife = 2.0f;
 
 std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
 
-
 }  // namespace
 
 std::vector<std::string> Make_up::assetNames() {
-    std::vector<std::string> out{studio_files::kBackground, studio_files::kBody,         studio_files::kEyeWhite,   studio_files::kIris,
-                                 studio_files::kFace,       studio_files::kEyebrows,     studio_files::kPanel,      studio_files::kThumbPanel,
-                                 studio_files::kLips,       studio_files::kHair,         studio_files::kHairSecond, studio_files::kEyeliner,
-                                 studio_files::kMascara,    studio_files::kBlush,        studio_files::kEyeShadow,  studio_files::kEarring,
-                                 studio_files::kHairFlowers, studio_files::kNextButton,  studio_files::kInvisibleButton,
-                                 studio_files::kSparkle,    studio_files::kMusic,        studio_files::kButtonTap,
-                                 ThumbnailColumn::kNextArrowPicture, ThumbnailColumn::kPrevArrowPicture};
+    std::vector<std::string> out{studio_files::kBackground, studio_files::kBody, studio_files::kEyeWhite,
+                                 studio_files::kIris, studio_files::kFace, studio_files::kEyebrows,
+                                 studio_files::kPanel, studio_files::kThumbPanel, studio_files::kLips,
+                                 studio_files::kHair, studio_files::kHairSecond, studio_files::kEyeliner,
+                                 studio_files::kMascara, studio_files::kBlush, studio_files::kEyeShadow,
+                                 studio_files::kEarring, studio_files::kHairFlowers, studio_files::kNextButton,
+                                 studio_files::kInvisibleButton, studio_files::kSparkle, studio_files::kMusic,
+                                 studio_files::kButtonTap, ThumbnailColumn::kNextArrowPicture,
+                                 ThumbnailColumn::kPrevArrowPicture};
     for (const char* f : studio_files::kCompliments) out.push_back(f);
     for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(studio_files::kIconPattern, k));
     for (const CategoryRow& r : kCategoryTable) {

@@ -59,6 +59,7 @@ inline constexpr const char* kHairSound = "eyebrow hair pik.mp3";
 inline constexpr const char* kSpotSounds[] = {kSteamVoice,  kMarksVoice,  kHairVoice, kRefreshingVoice,
                                               kReadyVoice,  kPimpleSound, kHairSound};
 // One of them follows every celebration.
-inline constexpr const char* kCelebrationVoices[] = {"wow it's so clean and nice now.mp3", "thank you for helping me.mp3",
-                                              "that's great.mp3", "very happy with your work.mp3"};
+inline constexpr const char* kCelebrationVoices[] = {"wow it's so clean and nice now.mp3",
+                                                     "thank you for helping me.mp3", "that's great.mp3",
+                                                     "very happy with your work.mp3"};
 }  // namespace spa_files

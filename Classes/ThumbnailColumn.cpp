@@ -13,46 +13,18 @@ using namespace engine;
 
 namespace {
 
-// Rows: makeup studio, dress-up wardrobe.
+// Rows: makeup studio, dress-up wardrobe; the fields left out have the values both share.
 const ThumbnailColumnLayout kLayouts[] = {
     {.itemScale = 0.85f,
-     .z = 100,
      .buildFirst = {715, 90},
-     .buildStep = 230,
-     .waitFirstY = -6000,
-     .waitStep = 500,
      .columnFirst = {710, 380},
-     .columnStep = 120,
-     .dropDelay = 0.1f,
-     .dropDuration = 0.8f,
-     .slideInDelay = 0.1f,
-     .slideInDuration = 0.3f,
-     .slideOutPlace = {700, 37000},
-     .slideOutDuration = 0.1f,
      .nextArrowPlace = {700, 290},
-     .prevArrowPlace = {700, 990},
-     .arrowScale = 1,
-     .arrowRotation = 90,
-     .parkPlace = {12000, 12000}},
+     .prevArrowPlace = {700, 990}},
     {.itemScale = 0.9f,
-     .z = 100,
      .buildFirst = {60, 150},
-     .buildStep = 230,
-     .waitFirstY = -6000,
-     .waitStep = 500,
      .columnFirst = {710, 210},
-     .columnStep = 120,
-     .dropDelay = 0.1f,
-     .dropDuration = 0.8f,
-     .slideInDelay = 0.1f,
-     .slideInDuration = 0.3f,
-     .slideOutPlace = {700, 37000},
-     .slideOutDuration = 0.1f,
      .nextArrowPlace = {570, 150},
-     .prevArrowPlace = {570, 710},
-     .arrowScale = 1,
-     .arrowRotation = 90,
-     .parkPlace = {12000, 12000}},
+     .prevArrowPlace = {570, 710}},
 };
 
 }  // namespace
