@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 
-.PHONY: all deps build build-asan run test test-release bench assets bless fuzz robustness soak clean
+.PHONY: all deps build game build-asan run test test-release bench assets bless fuzz robustness soak clean
 SHELL := /bin/bash
 
 all: build
@@ -15,12 +15,18 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
+# The game alone in the release tree: what `make run` plays and `make test` checks compiles optimised
+# (its tests and benchmarks are built where they run: build-asan/ and build-bench/).
+game: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target velvet-parlor
+
 build-asan: deps
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DVP_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -j$(JOBS)
 
 # With a display: a real window. Without one: the built-in tour, headless, screenshots in build/tour/.
-run: build
+run: game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/velvet-parlor; \
 	else \
@@ -28,12 +34,12 @@ run: build
 	  $(BUILD)/velvet-parlor --headless --tour $(BUILD)/tour; \
 	fi
 
-# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release build the
-# README's `make run` uses.
+# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release game the README's
+# `make run` plays.
 # LeakSanitizer's end-of-process check can die reading Mesa's dynamic TLS blocks, which the sanitizer's
 # __tls_get_addr tracking records wrongly (none of our data lives there): that tracking is off. A test that
 # still fails is run once more, and its first failure stays in the log.
-test: build build-asan
+test: game build-asan
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure --repeat until-pass:2 -j$(JOBS)
@@ -87,15 +93,18 @@ fuzz: deps
 	done
 
 # Long random play under the sanitizers and every fuzz target (CI runs it after `make test`).
+# ROBUSTNESS_SECONDS bounds the whole of it by the wall clock (random play and fuzzing shrink to fit, never
+# below their floors; see scripts/robustness.sh); unset, it plays all its events.
+ROBUSTNESS_SECONDS ?=
 robustness: build-asan
-	@scripts/robustness.sh
+	@ROBUSTNESS_SECONDS=$(ROBUSTNESS_SECONDS) scripts/robustness.sh
 
 # The long version: a million events over every core under the sanitizers, each fuzz target for ten minutes.
 # Prints the table of events, frames, scenes and peaks. SOAK_EVENTS and SOAK_FUZZ_SECONDS shorten it.
 SOAK_EVENTS ?= 1000000
 SOAK_FUZZ_SECONDS ?= 600
 soak: build-asan
-	@MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
+	@ROBUSTNESS_SECONDS= MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz

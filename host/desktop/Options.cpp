@@ -28,6 +28,8 @@ const char* usage() {
            "  --seed N            seed of the random source (1 when headless, time-based otherwise)\n"
            "  --surface WxH       the drawing surface in pixels at start\n"
            "  --monkey N          random play of N events\n"
+           "  --monkey-seconds S  random play ends after S seconds of wall-clock time, even before N events\n"
+           "  --monkey-min M      ... but not before M events\n"
            "  --draw-all          headless: draw every frame and wait until it is finished (for timing\n"
            "                      frames from outside; headless runs otherwise draw only some frames)\n"
            "  --tour DIR          play the built-in tour headless, its screenshots written to DIR and all of\n"
@@ -94,6 +96,15 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
             o.monkey = n;
+        } else if (a == "--monkey-seconds" || a == "--monkey-min") {
+            long n;
+            if (!value(v)) return false;
+            if (!parseLong(v, n) || n < 0) {
+                error = a + " needs a whole number";
+                return false;
+            }
+            if (a == "--monkey-min") o.monkeyMin = n;
+            else o.monkeySeconds = double(n);
         } else if (a == "--surface") {
             if (!value(v)) return false;
             const char* x = std::strchr(v, 'x');
@@ -117,6 +128,10 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (!o.replay.empty() && o.headless) {
         error = "--replay plays in a window; for a headless replay use --script";
+        return false;
+    }
+    if ((o.monkeySeconds > 0 || o.monkeyMin > 0) && !o.monkey) {
+        error = "--monkey-seconds and --monkey-min go with --monkey N";
         return false;
     }
     if (!o.record.empty() && (o.headless || scripts > 0 || o.monkey)) {

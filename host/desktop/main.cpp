@@ -187,6 +187,8 @@ int runGame(int argc, char** argv) {
     } else if (o.monkey) {
         MonkeyOptions m;
         m.events = *o.monkey;
+        m.maxSeconds = o.monkeySeconds;
+        m.minEvents = o.monkeyMin;
         m.seed = seed;
         m.surfaceWidth = driver.surfaceWidth();
         m.surfaceHeight = driver.surfaceHeight();
