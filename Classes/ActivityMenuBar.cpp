@@ -1,5 +1,6 @@
 #include "ActivityMenuBar.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -196,12 +197,13 @@ void ActivityMenuBar::toggleSound() {
 bool ActivityMenuBar::shareTap(const std::vector<Node*>& alsoHide) {
     PellSound::playEffect(kTapSound);
     bounce(MenuBarLayout::kShare);
-    const bool saved = savePhoto(alsoHide);
-    if (saved) flash();
-    return saved;
+    const double takenAt = Director::instance().time();
+    return savePhoto(alsoHide, [this, alive = std::weak_ptr<int>(alive_), takenAt](bool written) {
+        if (written && !alive.expired()) flash(static_cast<float>(Director::instance().time() - takenAt));
+    });
 }
 
-void ActivityMenuBar::flash() {
+void ActivityMenuBar::flash(float late) {
     TextureCache& cache = TextureCache::instance();
     Texture* white = cache.find(kFlashTexture);
     if (!white) {
@@ -216,7 +218,7 @@ void ActivityMenuBar::flash() {
     sheet->setScale(win.width / 4, win.height / 4);
     // Added after the picture was taken, so it is never in it; it goes off a moment after the tap.
     sheet->setOpacity(0);
-    sheet->runAction(Sequence::create(DelayTime::create(kFlashDelay), FadeTo::create(kFlashRise, kFlashOpacity),
+    sheet->runAction(Sequence::create(DelayTime::create(std::max(0.0f, kFlashDelay - late)), FadeTo::create(kFlashRise, kFlashOpacity),
                                       FadeOut::create(kFlashFade), RemoveSelf::create()));
     owner_.addChild(std::move(sheet), kFlashZ);
 }
@@ -229,7 +231,7 @@ std::vector<Node*> ActivityMenuBar::nodes() const {
     return out;
 }
 
-bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
+bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide, std::function<void(bool)> written) {
     Scene* scene = Director::instance().runningScene();
     const Size win = Director::instance().winSize();
     auto target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -246,5 +248,5 @@ bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
     target->render(*scene);
     // Shown again before the frame is drawn, so the screen never flickers.
     for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-    return target->saveToFile(kPhotoFile);
+    return target->saveToFile(kPhotoFile, std::move(written));
 }

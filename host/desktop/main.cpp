@@ -15,6 +15,7 @@
 #include "DesktopHostCalls.h"
 #include "Drivers.h"
 #include "Monkey.h"
+#include "render/PhotoWriter.h"
 #include "NativeBridge.h"
 #include "Options.h"
 #include "Recorder.h"
@@ -59,6 +60,7 @@ bool readFile(const std::string& path, std::string& out) {
 // written fails a run that had gone well otherwise.
 int finish(int code) {
     auto& trace = engine::Trace::instance();
+    engine::PhotoWriter::instance().finish();  // every photo written and reported before the exit
     // What a run of the game cost: the pictures it showed and its longest frame.
     const auto& director = engine::Director::instance();
     if (director.frameCount() > 0) {
@@ -160,11 +162,20 @@ int runGame(int argc, char** argv) {
 
     // With a window the player sees the box; headless runs only trace it.
     if (!headless) engine::MessageBox::setPresentation(engine::MessageBox::Presentation::Dialog);
+    // A window runs on the real clock: a photo is reported once written, no frame waits for it.
+    if (!headless) engine::PhotoWriter::instance().setReportWhenWritten(true);
 
     SdlDriver driver;
     if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
     driver.setDrawAll(o.drawAll);
     engine::platform::setPhotoKeeper([&album](const std::string& photo) { return album.keep(photo); });
+    // However the run ends, photos under way are written and copied while the album still stands.
+    struct AlbumClosed {
+        ~AlbumClosed() {
+            engine::PhotoWriter::instance().finish();
+            engine::platform::setPhotoKeeper(nullptr);
+        }
+    } albumClosed;
     if (recorder.isOpen()) {
         recorder.start(seed, engine::platform::deviceLanguage(), driver.surfaceWidth(), driver.surfaceHeight());
         driver.setRecorder(&recorder);
@@ -202,6 +213,7 @@ int runGame(int argc, char** argv) {
     }
     driver.setRecorder(nullptr);
     recorder.close();
+    engine::PhotoWriter::instance().finish();
     engine::platform::setPhotoKeeper(nullptr);
     return finish(code);
 }

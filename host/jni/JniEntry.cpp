@@ -11,6 +11,7 @@
 #include "JniHostCalls.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
+#include "render/PhotoWriter.h"
 #include "input/TouchDispatcher.h"
 
 namespace {
@@ -57,6 +58,8 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
                                                                                         jint h) {
     g_engineThread = std::this_thread::get_id();
     g_haveEngineThread = true;
+    // A phone runs on the real clock: a photo is reported once written, no frame waits for it.
+    engine::PhotoWriter::instance().setReportWhenWritten(true);
     host::rendererInitialised(w, h);
 }
 
