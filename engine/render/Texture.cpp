@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <cstring>
 #include <map>
@@ -51,6 +53,43 @@ bool pngHeaderSane(const unsigned char* d, size_t n) {
     }
     return false;
 }
+
+// A PNG's content in 64 bits, for free: its length and every chunk's stored CRC, folded together.
+uint64_t pngFingerprint(const unsigned char* d, size_t n) {
+    uint64_t h = 1469598103934665603ull ^ n;
+    for (size_t at = 8; at + 12 <= n;) {
+        const uint32_t len = readBE32(d + at);
+        if (len > n - at - 12) break;
+        h = (h ^ readBE32(d + at + 8 + len)) * 1099511628211ull;
+        h = (h ^ len) * 1099511628211ull;
+        at += 12 + size_t(len);
+    }
+    return h;
+}
+
+// The files found wholly transparent in this run (an invisible hit area as large as the screen decodes
+// for tens of milliseconds to draw nothing): by path and content, so a changed file is decoded again.
+class TransparentFiles {
+public:
+    static TransparentFiles& instance() {
+        static auto* t = new TransparentFiles;
+        return *t;
+    }
+    bool contains(const std::string& path, uint64_t fingerprint) {
+        std::lock_guard<std::mutex> lock(m_);
+        return known_.count({path, fingerprint}) != 0;
+    }
+    void add(const std::string& path, uint64_t fingerprint) {
+        std::lock_guard<std::mutex> lock(m_);
+        known_.insert({path, fingerprint});
+    }
+
+private:
+    std::mutex m_;
+    std::set<std::pair<std::string, uint64_t>> known_;
+};
+
+std::atomic<size_t> g_decodes{0};
 
 void premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -165,6 +204,7 @@ void Texture::settle() const {
     } else if (whollyTransparentSurface(s)) {
         transparent_ = true;
         SDL_FreeSurface(s);
+        if (!path_.empty()) TransparentFiles::instance().add(path_, fingerprint_);
     } else {
         surface_ = s;
     }
@@ -193,6 +233,7 @@ Texture::~Texture() {
 }
 
 size_t Texture::liveCount() { return live().size(); }
+size_t Texture::decodeCount() { return g_decodes; }
 
 namespace {
 std::map<std::string, size_t>& shown() {
@@ -226,6 +267,7 @@ SDL_Surface* toRgba(SDL_Surface* s) {
 SDL_Surface* decode(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
     if (!pngHeaderSane(data, size)) return nullptr;
+    ++g_decodes;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
     SDL_Surface* rgba = toRgba(IMG_Load_RW(rw, 1));
@@ -301,6 +343,11 @@ std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std:
     }
     const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
     std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
+    t->fingerprint_ = pngFingerprint(bytes.data(), bytes.size());
+    if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
+        t->transparent_ = true;
+        return t;
+    }
     t->path_ = path;
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
