@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "GameState.h"
+#include "Level_screen.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
@@ -78,6 +79,12 @@ ActivityMenuBar::ActivityMenuBar(Layer& owner, const MenuBarLayout& layout, int&
     : owner_(owner), layout_(layout), barState_(barState), flag_(flag), handlers_(std::move(handlers)) {
     barState_ = 1;
     setBusy(false);
+    // Every activity leads back to the activity select (its menu item, the back key), often after another
+    // activity or two: the select's pictures stay cached meanwhile, or are decoded ahead of the return.
+    std::vector<std::string> select;
+    for (const std::string& f : Level_screen::assetNames())
+        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) select.push_back(f);
+    TextureCache::instance().preload(select);
 }
 
 bool ActivityMenuBar::isBusy() const { return layout_.flagIsReady ? !flag_ : flag_; }

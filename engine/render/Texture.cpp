@@ -263,16 +263,20 @@ SDL_Surface* toRgba(SDL_Surface* s) {
     return rgba;
 }
 
-// Decoded and premultiplied.
-SDL_Surface* decode(const unsigned char* data, size_t size) {
+// Decoded and premultiplied (counted where the decode is asked for: here, or where a job is submitted).
+SDL_Surface* decodeUncounted(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
     if (!pngHeaderSane(data, size)) return nullptr;
-    ++g_decodes;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
     SDL_Surface* rgba = toRgba(IMG_Load_RW(rw, 1));
     if (rgba) premultiply(rgba);
     return rgba;
+}
+
+SDL_Surface* decode(const unsigned char* data, size_t size) {
+    ++g_decodes;
+    return decodeUncounted(data, size);
 }
 
 std::vector<unsigned char> readFile(const std::string& path) {
@@ -304,7 +308,9 @@ namespace {
 bool whollyTransparent(const SDL_Surface* s) { return whollyTransparentSurface(s); }
 }  // namespace
 
-SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) { return decode(bytes.data(), bytes.size()); }
+SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) {
+    return decodeUncounted(bytes.data(), bytes.size());
+}
 
 std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
     SDL_Surface* rgba = toRgba(s);
@@ -352,6 +358,7 @@ std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std:
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
     t->pending_ = job;
+    ++g_decodes;
     DecodePool::instance().submit(std::move(job));
     return t;
 }

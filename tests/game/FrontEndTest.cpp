@@ -3,6 +3,7 @@
 #include "common/GameFixture.h"
 #include "core/Node.h"
 #include "media/ParticleSystem.h"
+#include "render/Texture.h"
 
 using namespace testing_support;
 using engine::Vec2;
@@ -216,6 +217,27 @@ TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
         frames(1);
         EXPECT_EQ(runningClass(), "Level_screen");
     }
+}
+
+// The activity select is where every activity returns, often after another one (makeup, Next, dress-up):
+// its pictures are still there when it comes back, not decoded again.
+TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
+    toLevelSelect();
+    advance(1.0);
+    tap(centre("makeupTile"));
+    advance(1.6);
+    ASSERT_EQ(runningClass(), "Make_up");
+    advance(1.0);
+    tap(centre("nextItem"));
+    advance(1.1);
+    ASSERT_EQ(runningClass(), "HelloWorldScene");
+    advance(1.5);
+    const size_t decodes = engine::Texture::decodeCount();
+    backKey();
+    frames(2);
+    ASSERT_EQ(runningClass(), "Level_screen");
+    advance(1.0);
+    EXPECT_EQ(engine::Texture::decodeCount(), decodes);
 }
 
 TEST_F(FrontEnd, DressUpAndHairSalonTilesShareTheirLock) {
