@@ -139,6 +139,7 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         PellSound::playEffect(files::kBurst);
         dressupTile->runAction(wiggle(false));
         scheduleOnce("dressup_mv", [this](float dt) { dressup_mv(dt); }, 1.5f);
+        preloadDressUpScene();
         PellSound::playEffect(files::kTap);
     }
     if (hit(hairSalonTile) && idle(dressupTile)) {
@@ -148,12 +149,14 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         PellSound::playEffect(files::kBurst);
         hairSalonTile->runAction(wiggle(false));
         scheduleOnce("hairsalon_mv", [this](float dt) { hairsalon_mv(dt); }, 1.5f);
+        preloadHairSalonScene();
         PellSound::playEffect(files::kTap);
     }
     if (hit(makeupTile) && idle(makeupTile)) {
         hidemore();
         makeupTile->runAction(wiggle(true));
         scheduleOnce("makeup_mv", [this](float dt) { makeup_mv(dt); }, 1.5f);
+        preloadMakeupScene();
         burst();
         PellSound::playEffect(files::kTap);
         PellSound::playEffect(files::kBurst);
@@ -164,6 +167,7 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         burst();
         spaTile->runAction(wiggle(true));
         scheduleOnce("mspaview_mv", [this](float dt) { mspaview_mv(dt); }, 1.5f);
+        preloadSpaScene();
         PellSound::playEffect(files::kBurst);
     }
 }

@@ -565,6 +565,7 @@ void Make_up::Next3(MenuItem*) {
     nextButton->runAction(DelayTime::create(5));
     game::choose = 1;
     scheduleOnce("tapeffect", [this](float dt) { tapeffect(dt); }, 1);
+    preloadDressUpScene();
 }
 
 void Make_up::tapeffect(float) {

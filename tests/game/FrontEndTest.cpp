@@ -240,6 +240,32 @@ TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
     EXPECT_EQ(engine::Texture::decodeCount(), decodes);
 }
 
+// An activity opened again after another (its pictures gone from the cache meanwhile): the tile's tap has
+// what it showed last time decoded during the tile's wait, so the scene's first frames wait for no decode.
+TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadOnceItWasSeen) {
+    toLevelSelect();
+    auto visit = [&](const char* tile, const char* cls) {
+        advance(1.0);
+        tap(centre(tile));
+        advance(1.6);
+        ASSERT_EQ(runningClass(), cls);
+        advance(1.2);
+        backKey();
+        advance(0.1);
+        ASSERT_EQ(runningClass(), "Level_screen");
+    };
+    visit("spaTile", "Spa_View");
+    visit("makeupTile", "Make_up");
+    advance(1.0);
+    const size_t before = engine::Texture::decodeCount();
+    tap(centre("spaTile"));
+    const size_t atTap = engine::Texture::decodeCount();
+    EXPECT_GT(atTap, before + 5) << "the spa's pictures are decoded ahead";
+    advance(1.6);
+    ASSERT_EQ(runningClass(), "Spa_View");
+    EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "the spa's making decodes nothing more";
+}
+
 TEST_F(FrontEnd, DressUpAndHairSalonTilesShareTheirLock) {
     toLevelSelect();
     advance(1.0);
