@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ActivityScenes.h"
 #include "HairSalon.h"
 #include "HelloWorldScene.h"
 #include "Level_screen.h"
@@ -27,7 +28,7 @@ constexpr int kRounds = 4;
 constexpr int kFirstFrames = 10;   // the change's own frames: the new scene's first frames
 constexpr int kSteadyFrames = 60;  // then its steady ones
 
-void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make) {
+void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make, void (*tileTap)()) {
     frame_bench::SceneWindow w;
     if (!w.open()) {
         state.SkipWithError("no offscreen renderer");
@@ -51,7 +52,8 @@ void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make) {
         for (int round = 0; round < kRounds; ++round) {
             director.replaceScene(Level_screen::scene());
             play(150);  // the select settles; the scene before it is gone
-            play(90);  // the tile's wait
+            tileTap();  // what the tile's tap asks for ahead
+            play(90);   // the tile's wait
             // Made in a frame of the select, as its timer does, and switched to at the next frame's start.
             std::vector<double> first, steady;
             first.push_back(timed([&] { director.replaceScene(make()); }) + frame());
@@ -72,13 +74,13 @@ void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make) {
     }
 }
 
-#define SCENE_CHANGE(name, factory)                                                    \
-    BENCHMARK_CAPTURE(BM_SceneChangeWorstFrame, name, factory)->Iterations(1)->UseManualTime() \
+#define SCENE_CHANGE(name, factory, tileTap)                                                    \
+    BENCHMARK_CAPTURE(BM_SceneChangeWorstFrame, name, factory, tileTap)->Iterations(1)->UseManualTime() \
         ->Unit(benchmark::kMillisecond)
-SCENE_CHANGE(HairSalon, &HairSalon::scene);
-SCENE_CHANGE(Spa, &Spa_View::scene);
-SCENE_CHANGE(Makeup, &Make_up::scene);
-SCENE_CHANGE(DressUp, &HelloWorldScene::scene);
+SCENE_CHANGE(HairSalon, &HairSalon::scene, &preloadHairSalonScene);
+SCENE_CHANGE(Spa, &Spa_View::scene, &preloadSpaScene);
+SCENE_CHANGE(Makeup, &Make_up::scene, &preloadMakeupScene);
+SCENE_CHANGE(DressUp, &HelloWorldScene::scene, &preloadDressUpScene);
 
 }  // namespace
 
