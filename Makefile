@@ -37,12 +37,12 @@ run: game
 # Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release game the README's
 # `make run` plays.
 # LeakSanitizer's end-of-process check can die reading Mesa's dynamic TLS blocks, which the sanitizer's
-# __tls_get_addr tracking records wrongly (none of our data lives there): that tracking is off. A test that
-# still fails is run once more, and its first failure stays in the log.
+# __tls_get_addr tracking records wrongly (none of our data lives there): that tracking is off. Each test
+# runs once: a test that fails now and then is a fault to find, not to retry.
 test: game build-asan
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure --repeat until-pass:2 -j$(JOBS)
+	  ctest --output-on-failure -j$(JOBS)
 
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

@@ -6,7 +6,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config clang
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
       libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
-      libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth)
+      libgl1-mesa-dri libegl-mesa0 libegl1 libegl-dev libgles-dev xvfb xauth)
 if [ "${1:-}" = "assets" ]; then
   pkgs+=(libcairo2-dev festival festvox-us-slt-hts lame fonts-urw-base35)
 fi

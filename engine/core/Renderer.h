@@ -27,6 +27,19 @@ struct Quad {
     Vertex v[4];
 };
 
+// Wholly outside the canvas: parked particle systems and hit zones draw nothing. NaN corners count as
+// inside, for the backend to deal with.
+inline bool outsideCanvas(const Quad& q, Size canvas) {
+    float minX = q.v[0].x, maxX = minX, minY = q.v[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = q.v[i].x < minX ? q.v[i].x : minX;
+        maxX = q.v[i].x > maxX ? q.v[i].x : maxX;
+        minY = q.v[i].y < minY ? q.v[i].y : minY;
+        maxY = q.v[i].y > maxY ? q.v[i].y : maxY;
+    }
+    return maxX < 0 || minX > canvas.width || maxY < 0 || minY > canvas.height;
+}
+
 class Renderer {
 public:
     virtual ~Renderer() = default;

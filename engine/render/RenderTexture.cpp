@@ -1,7 +1,5 @@
 #include "render/RenderTexture.h"
 
-#include <SDL.h>
-
 #include "core/Log.h"
 #include "platform/Platform.h"
 #include "render/ImageIO.h"
@@ -27,19 +25,15 @@ std::unique_ptr<RenderTexture> RenderTexture::create(int w, int h) {
 }
 
 bool RenderTexture::ensureTarget() {
-    SdlRenderer* cur = SdlRenderer::current();
-    if (cur && host_ == cur && target_ && target_->sdlTexture(cur->sdl())) return true;
-    if (cur) {
-        SDL_Texture* t = SDL_CreateTexture(cur->sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w_, h_);
-        if (t) {
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            target_ = Texture::wrapTarget(cur->sdl(), t, w_, h_, "");
+    TargetRenderer* cur = TargetRenderer::current();
+    if (cur && host_ == cur && target_ && cur->isTargetOf(*target_)) return true;
+    if (cur && cur != own_.get()) {
+        target_ = cur->createTarget(w_, h_);
+        if (target_) {
             host_ = cur;
             own_.reset();
             return true;
         }
-        log("render texture: no %dx%d target on %s: %s", w_, h_, cur->backendName(), SDL_GetError());
     }
     target_.reset();
     if (!own_) own_ = SdlRenderer::createSoftware(w_, h_);
@@ -50,12 +44,11 @@ bool RenderTexture::ensureTarget() {
 bool RenderTexture::begin(Color4B clear) {
     if (drawing_) return true;
     if (!ensureTarget()) return false;
-    if (target_) host_->pushTarget(target_->sdlTexture(host_->sdl()), {float(w_), float(h_)}, w_, h_);
-    else host_->setCanvas({float(w_), float(h_)}, w_, h_);
+    if (target_) host_->pushTarget(*target_);
+    else own_->setCanvas({float(w_), float(h_)}, w_, h_);
     // The picture holds premultiplied pixels, like everything drawn into it.
     const auto pm = [&](uint8_t c) { return uint8_t((c * unsigned(clear.a) + 127) / 255); };
-    SDL_SetRenderDrawColor(host_->sdl(), pm(clear.r), pm(clear.g), pm(clear.b), clear.a);
-    SDL_RenderClear(host_->sdl());
+    host_->clearTarget({pm(clear.r), pm(clear.g), pm(clear.b), clear.a});
     drawing_ = true;
     return true;
 }
@@ -83,7 +76,7 @@ bool RenderTexture::readPixels(std::vector<uint8_t>& rgba) {
     if (drawing_ || !target_) {
         ok = host_->readPixels(rgba, w, h);
     } else {
-        host_->pushTarget(target_->sdlTexture(host_->sdl()), {float(w_), float(h_)}, w_, h_);
+        host_->pushTarget(*target_);
         ok = host_->readPixels(rgba, w, h);
         host_->popTarget();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // An off-screen picture that node trees are drawn into, read back and saved as PNG. It draws with the
-// current SDL renderer when there is one, else with a software renderer of its own (no window needed).
+// current target renderer when that can make one, else with a software renderer of its own (no window
+// needed).
 // As a node it shows its picture, like a sprite of its size.
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 namespace engine {
 
 class SdlRenderer;
+class TargetRenderer;
 class Texture;
 
 class RenderTexture : public Node {
@@ -50,7 +52,7 @@ private:
     bool ensureTarget();
 
     int w_ = 0, h_ = 0;
-    SdlRenderer* host_ = nullptr;            // the renderer the target belongs to
+    TargetRenderer* host_ = nullptr;         // the renderer the target belongs to
     std::unique_ptr<SdlRenderer> own_;        // without a current renderer
     std::unique_ptr<Texture> target_;         // GPU target on host_
     bool drawing_ = false;

@@ -12,8 +12,6 @@
 namespace engine {
 
 namespace {
-SdlRenderer* g_current = nullptr;
-
 SDL_BlendFactor glFactor(unsigned gl) {
     switch (gl) {
         case 0: return SDL_BLENDFACTOR_ZERO;
@@ -47,11 +45,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, bool owns) : r_(r), owns_(owns) {
         SDL_GetRendererOutputSize(r_, &outW_, &outH_);
         setCanvas(Director::instance().winSize(), outW_, outH_);
     }
-    if (!g_current) g_current = this;
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (g_current == this) g_current = nullptr;
     if (r_) Texture::forgetRenderer(r_);
     if (owns_ && r_) SDL_DestroyRenderer(r_);
     if (ownSurface_) SDL_FreeSurface(ownSurface_);
@@ -83,12 +79,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int w, int h) {
     }
     auto out = std::make_unique<SdlRenderer>(r, true);
     out->ownSurface_ = s;
-    if (g_current == out.get()) g_current = nullptr;  // private to its owner unless made current
+    out->giveUpCurrent();  // private to its owner unless made current
     return out;
 }
 
-SdlRenderer* SdlRenderer::current() { return g_current; }
-void SdlRenderer::makeCurrent() { g_current = this; }
+SdlRenderer* SdlRenderer::current() { return dynamic_cast<SdlRenderer*>(TargetRenderer::current()); }
 
 const char* SdlRenderer::backendName() const {
     static thread_local char name[64];
@@ -161,21 +156,6 @@ SDL_BlendMode SdlRenderer::fallbackBlendMode(BlendFunc f) {
     if (f.src == 0x0306 || f.src == 0) return SDL_BLENDMODE_MOD;
     return SDL_BLENDMODE_BLEND;
 }
-
-namespace {
-// Wholly outside the canvas: parked particle systems and hit zones draw nothing. NaN corners are kept, for
-// the clamping below to deal with.
-bool outsideCanvas(const Quad& q, Size canvas) {
-    float minX = q.v[0].x, maxX = minX, minY = q.v[0].y, maxY = minY;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, q.v[i].x);
-        maxX = std::max(maxX, q.v[i].x);
-        minY = std::min(minY, q.v[i].y);
-        maxY = std::max(maxY, q.v[i].y);
-    }
-    return maxX < 0 || minX > canvas.width || maxY < 0 || minY > canvas.height;
-}
-}  // namespace
 
 void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) {
     if (!r_ || count == 0) return;
@@ -302,6 +282,29 @@ void SdlRenderer::popTarget() {
     clips_ = std::move(s.clips);
     applyClip();
     setCanvas(s.canvas, s.w, s.h);
+}
+
+std::unique_ptr<Texture> SdlRenderer::createTarget(int w, int h) {
+    if (!r_) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        log("render texture: no %dx%d target on %s: %s", w, h, backendName(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return Texture::wrapTarget(r_, t, w, h, "");
+}
+
+bool SdlRenderer::isTargetOf(const Texture& target) const { return r_ && target.sdlTexture(r_); }
+
+void SdlRenderer::pushTarget(const Texture& target) {
+    pushTarget(target.sdlTexture(r_), target.size(), target.width(), target.height());
+}
+
+void SdlRenderer::clearTarget(Color4B c) {
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r_);
 }
 
 }  // namespace engine

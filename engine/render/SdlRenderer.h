@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/Renderer.h"
+#include "render/TargetRenderer.h"
 
 namespace engine {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public TargetRenderer {
 public:
     // Takes `r` over (destroyed with this object when `owns`).
     SdlRenderer(SDL_Renderer* r, bool owns);
@@ -32,10 +32,8 @@ public:
     // Draws into its own RGBA surface; needs no video subsystem.
     static std::unique_ptr<SdlRenderer> createSoftware(int w, int h);
 
-    // The renderer that render textures draw with: the last one made current (new ones make
-    // themselves current when there is none).
+    // The current target renderer when it is an SDL one.
     static SdlRenderer* current();
-    void makeCurrent();
 
     SDL_Renderer* sdl() const { return r_; }
     const char* backendName() const;
@@ -48,7 +46,7 @@ public:
     void setCanvas(Size canvas, int outW, int outH);
     // Starts a frame: the canvas is the director's design size over the current output; counters reset.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
-    void flush();
+    void flush() override;
     void present();
     // Waits until everything drawn so far has reached the target. A software GL driver otherwise queues
     // frames as fast as they are sent, and holds every one of them in memory until it has drawn it.
@@ -68,11 +66,16 @@ public:
 
     // Pixels of the current target, rows top to bottom, RGBA bytes, straight alpha. False when SDL cannot
     // read them.
-    bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h);
+    bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override;
 
     // Drawing into a render target and back: the canvas, the clips and the target are saved.
     void pushTarget(SDL_Texture* target, Size canvas, int w, int h);
-    void popTarget();
+    void popTarget() override;
+
+    std::unique_ptr<Texture> createTarget(int w, int h) override;
+    bool isTargetOf(const Texture& target) const override;
+    void pushTarget(const Texture& target) override;
+    void clearTarget(Color4B premultiplied) override;
 
     // GL factor pair to an SDL blend mode (custom where SDL has no named one).
     static SDL_BlendMode blendMode(BlendFunc f);

@@ -229,6 +229,7 @@ Texture::~Texture() {
     }
     live().erase(this);
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
+    for (auto& [o, name] : gpuNamed_) o->releaseGpuCopy(name);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -411,6 +412,43 @@ std::unique_ptr<Texture> Texture::wrapTarget(SDL_Renderer* renderer, SDL_Texture
     return t;
 }
 
+std::unique_ptr<Texture> Texture::wrapGpuTarget(GpuCopyOwner* owner, unsigned name, int w, int h) {
+    if (!owner || !name) return nullptr;
+    std::unique_ptr<Texture> t(new Texture("", w, h));
+    t->gpuTargetOwner_ = owner;
+    t->gpuNamed_.emplace_back(owner, name);
+    return t;
+}
+
+unsigned Texture::gpuCopy(const GpuCopyOwner* owner) const {
+    for (auto& [o, name] : gpuNamed_)
+        if (o == owner) return name;
+    return 0;
+}
+
+bool Texture::uploadTo(GpuCopyOwner* owner, const std::function<unsigned(const uint8_t*, int)>& upload) const {
+    if (!owner || gpuCopy(owner)) return false;
+    if (isTransparent() || targetOwner_ || gpuTargetOwner_ || !decodeAgain()) return false;
+    const unsigned name = upload(static_cast<const uint8_t*>(surface_->pixels), surface_->pitch);
+    if (!name) return false;  // the pixels stay for the next try
+    gpuNamed_.emplace_back(owner, name);
+    uploaded();
+    return true;
+}
+
+void Texture::uploaded() const {
+    shown()[name_] = size_t(w_) * size_t(h_) * 4;
+    // The GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
+    if (canDecodeAgain()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+}
+
+void Texture::forgetGpuOwner(const GpuCopyOwner* owner) {
+    for (Texture* tex : live()) std::erase_if(tex->gpuNamed_, [owner](const auto& c) { return c.first == owner; });
+}
+
 Color4B Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_ || !decodeAgain()) return {0, 0, 0, 0};
     const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch) + size_t(x) * 4;
@@ -438,19 +476,16 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
-    shown()[name_] = size_t(w_) * size_t(h_) * 4;
-    // Uploaded: the GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
-    if (canDecodeAgain()) {
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-    }
+    uploaded();
     return t;
 }
 
 void Texture::releaseGpuCopies() {
-    if (targetOwner_) return;  // a render target has nothing to upload again from
+    if (targetOwner_ || gpuTargetOwner_) return;  // a render target has nothing to upload again from
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     gpu_.clear();
+    for (auto& [o, name] : gpuNamed_) o->releaseGpuCopy(name);
+    gpuNamed_.clear();
 }
 
 void Texture::forgetRenderer(SDL_Renderer* renderer) {

@@ -10,6 +10,7 @@
 // hold premultiplied pixels too, since everything is drawn into them premultiplied.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,17 @@ struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace engine {
+
+// A renderer other than SDL's that keeps GPU copies of textures by a name of its own (a GL texture name).
+class GpuCopyOwner {
+public:
+    // A texture lets go of its copy (it goes, or the host recreated its surface): the name is the owner's
+    // to delete, in its own time.
+    virtual void releaseGpuCopy(unsigned name) = 0;
+
+protected:
+    ~GpuCopyOwner() = default;
+};
 
 // Premultiplied RGBA back to straight alpha, in place (what PNG files and readers expect).
 void unpremultiply(uint8_t* rgba, size_t pixels);
@@ -82,6 +94,17 @@ public:
     // A renderer is going away: its textures die with it.
     static void forgetRenderer(SDL_Renderer* renderer);
 
+    // GPU copies of other renderers. 0: none yet.
+    unsigned gpuCopy(const GpuCopyOwner* owner) const;
+    // The pixels for `owner` to upload (premultiplied, rows top to bottom, `pitch` bytes apart); the copy it
+    // makes is kept under `name` and, as after SDL's upload, the decoded pixels are dropped when they can be
+    // read again. Returns what `upload` returned; nothing is uploaded when the pixels are gone for good.
+    bool uploadTo(GpuCopyOwner* owner, const std::function<unsigned(const uint8_t* rgba, int pitch)>& upload) const;
+    // A render target of `owner` (its name, w x h), owned by the texture as wrapTarget's are.
+    static std::unique_ptr<Texture> wrapGpuTarget(GpuCopyOwner* owner, unsigned name, int w, int h);
+    // The owner's context is gone and every name with it: all its copies are forgotten, none released.
+    static void forgetGpuOwner(const GpuCopyOwner* owner);
+
     // Users (sprites, batches) keep a texture alive in the cache.
     void retain() { ++users_; }
     void release() {
@@ -101,6 +124,8 @@ private:
     // The pixels again from where they came from; false when they cannot be (raw pixels are never dropped).
     bool decodeAgain() const;
     bool canDecodeAgain() const { return !path_.empty() || !bytes_.empty(); }
+    // A GPU copy was made: the picture counts as shown, and its decoded pixels go when they can come back.
+    void uploaded() const;
     // Takes over the result of a deferred decode, waiting for it if it still runs.
     void settle() const;
 
@@ -115,7 +140,9 @@ private:
 
     mutable std::shared_ptr<Job> pending_;
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
+    GpuCopyOwner* gpuTargetOwner_ = nullptr;
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> gpu_;
+    mutable std::vector<std::pair<GpuCopyOwner*, unsigned>> gpuNamed_;
     int users_ = 0;
 };
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "JniFrame.h"
 #include "JniHostCalls.h"
+#include "JniStrings.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "render/PhotoWriter.h"
@@ -29,42 +31,29 @@ void onEngineThread(std::function<void()> fn) {
     engine::Director::instance().postToMainThread(std::move(fn));
 }
 
-std::string toString(JNIEnv* env, jstring s) {
-    if (!s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    if (!chars) {
-        env->ExceptionClear();
-        return {};
-    }
-    std::string out(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    return out;
-}
-
-constexpr float kFrame = 1.0f / 60.0f;
-
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     host::setHostCallLayer(std::make_unique<host::JniHostCalls>(vm));
+    jniframe::setVm(vm);
     return JNI_VERSION_1_4;
 }
 
 // ---- the engine's renderer ---------------------------------------------------------------------
 
-JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeInit(JNIEnv*, jclass, jint w,
+JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeInit(JNIEnv* env, jclass, jint w,
                                                                                         jint h) {
     g_engineThread = std::this_thread::get_id();
     g_haveEngineThread = true;
     // A phone runs on the real clock: a photo is reported once written, no frame waits for it.
     engine::PhotoWriter::instance().setReportWhenWritten(true);
-    host::rendererInitialised(w, h);
+    jniframe::init(env, w, h);
 }
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeRender(JNIEnv*, jclass) {
-    engine::Director::instance().mainLoop(kFrame);
+    jniframe::render();
 }
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeOnPause(JNIEnv*, jclass) {
@@ -100,7 +89,7 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
 // ---- the host's bridge callbacks ---------------------------------------------------------------
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring text) {
-    std::string s = toString(env, text);
+    std::string s = jnistrings::toString(env, text);
     onEngineThread([s] { host::scaleMyView(s); });
 }
 

@@ -10,70 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "render/ImageIO.h"
+#include "look/LookCompare.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kReduce = 4;               // references are a quarter of the screenshot's width and height
-constexpr int kChannelTolerance = 24;    // a reduced pixel differs when a channel is off by more
-constexpr double kDifferingShare = 0.002;  // share of the reduced pixels that may differ
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    uint8_t* at(int x, int y) { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
-
-bool load(const fs::path& p, Image& img) { return engine::loadPng(p.string(), img.rgba, img.w, img.h); }
-bool save(const fs::path& p, const Image& img) { return engine::savePng(p.string(), img.rgba.data(), img.w, img.h); }
-
-Image blank(int w, int h, uint8_t v) {
-    Image out{w, h, {}};
-    out.rgba.assign(static_cast<size_t>(w) * h * 4, v);
-    return out;
-}
-
-// The mean of each kReduce x kReduce block: edges a pixel off, or drawn a little differently by another
-// build, even out.
-Image reduce(const Image& in) {
-    Image out = blank(in.w / kReduce, in.h / kReduce, 0);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x)
-            for (int c = 0; c < 4; ++c) {
-                int sum = 0;
-                for (int dy = 0; dy < kReduce; ++dy)
-                    for (int dx = 0; dx < kReduce; ++dx) sum += in.at(x * kReduce + dx, y * kReduce + dy)[c];
-                out.at(x, y)[c] = static_cast<uint8_t>((sum + kReduce * kReduce / 2) / (kReduce * kReduce));
-            }
-    return out;
-}
-
-int worstChannel(const uint8_t* a, const uint8_t* b) {
-    int d = 0;
-    for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(a[c] - b[c]));
-    return d;
-}
-
-// Reference, screenshot and their difference side by side; beyond the tolerance in red.
-Image differenceImage(const Image& ref, const Image& shot) {
-    Image out = blank(ref.w * 3, ref.h, 255);
-    for (int y = 0; y < ref.h; ++y)
-        for (int x = 0; x < ref.w; ++x) {
-            std::copy_n(ref.at(x, y), 4, out.at(x, y));
-            std::copy_n(shot.at(x, y), 4, out.at(x + ref.w, y));
-            const int d = worstChannel(ref.at(x, y), shot.at(x, y));
-            uint8_t* o = out.at(x + 2 * ref.w, y);
-            const uint8_t grey = static_cast<uint8_t>(255 - std::min(255, d * 4));
-            o[0] = d > kChannelTolerance ? 255 : grey;
-            o[1] = d > kChannelTolerance ? 0 : grey;
-            o[2] = d > kChannelTolerance ? 0 : grey;
-            o[3] = 255;
-        }
-    return out;
-}
+using look::Image;
+using look::differenceImage;
+using look::load;
+using look::reduce;
+using look::save;
 
 std::vector<std::string> pngNames(const fs::path& dir) {
     std::vector<std::string> out;
@@ -135,25 +82,8 @@ TEST(Look, TheTourLooksAsBlessed) {
         const Image& shot = reduced[i];
         Image ref;
         std::string why;
-        size_t differing = 0, allowed = 0;
-        int worst = 0;
-        if (!load(refs / name, ref)) {
-            why = "no reference for this screenshot of the tour";
-        } else if (ref.w != shot.w || ref.h != shot.h) {
-            why = "the reference is " + std::to_string(ref.w) + "x" + std::to_string(ref.h) +
-                  ", the screenshot reduced " + std::to_string(shot.w) + "x" + std::to_string(shot.h);
-        } else {
-            for (int y = 0; y < ref.h; ++y)
-                for (int x = 0; x < ref.w; ++x) {
-                    const int d = worstChannel(ref.at(x, y), shot.at(x, y));
-                    worst = std::max(worst, d);
-                    if (d > kChannelTolerance) ++differing;
-                }
-            allowed = static_cast<size_t>(kDifferingShare * ref.w * ref.h);
-            if (differing > allowed)
-                why = std::to_string(differing) + " of " + std::to_string(ref.w * ref.h) + " pixels differ (at most " +
-                      std::to_string(allowed) + " may; worst channel off by " + std::to_string(worst) + ")";
-        }
+        if (!load(refs / name, ref)) why = "no reference for this screenshot of the tour";
+        else why = look::mismatch(ref, shot);
         if (why.empty()) continue;
         if (bless) {
             fs::create_directories(refs);
