@@ -219,6 +219,19 @@ TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
     }
 }
 
+// The title's pictures are decoded while the splash waits for its tap: the title's making decodes none.
+TEST_F(FrontEnd, TheSplashDecodesTheTitleAhead) {
+    launch();
+    const size_t atLaunch = engine::Texture::decodeCount();
+    advance(0.5);
+    const size_t ahead = engine::Texture::decodeCount();
+    EXPECT_GT(ahead, atLaunch + 3);
+    tap(centre("splashPlay"));
+    frames(1);
+    ASSERT_EQ(runningClass(), "Main_Theam");
+    EXPECT_EQ(engine::Texture::decodeCount(), ahead);
+}
+
 // The activity select is where every activity returns, often after another one (makeup, Next, dress-up):
 // its pictures are still there when it comes back, not decoded again.
 TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
