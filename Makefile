@@ -2,31 +2,37 @@
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
+# `make install PREFIX=/usr DESTDIR=staging`, as a distribution's packaging does.
+PREFIX ?= /usr/local
 
-.PHONY: all deps build game build-asan run test test-release bench assets bless fuzz robustness soak clean
+.PHONY: all deps configure program build build-asan run install test test-release bench assets bless fuzz robustness soak clean
 SHELL := /bin/bash
+# cmake --build runs make inside make: its progress lines, without "Entering/Leaving directory" around them.
+MAKEFLAGS += --no-print-directory
+# At a terminal ctest shows one line that it rewrites, failures in full (a log gets every result line).
+export CTEST_PROGRESS_OUTPUT ?= 1
 
 all: build
 
 deps:
 	@scripts/deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j$(JOBS)
 
-# The game alone in the release tree: what `make run` plays and `make test` checks compiles optimised
-# (its tests and benchmarks are built where they run: build-asan/ and build-bench/).
-game: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j$(JOBS) --target velvet-parlor
+# The program and its man page alone: what `make run` plays and `make install` installs.
+program: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target velvet-parlor manpage
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
 
 build-asan: deps
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON -DVP_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -j$(JOBS)
 
 # With a display: a real window. Without one: the built-in tour, headless, screenshots in build/tour/.
-run: game
+run: program
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/velvet-parlor; \
 	else \
@@ -34,12 +40,16 @@ run: game
 	  $(BUILD)/velvet-parlor --headless --tour $(BUILD)/tour; \
 	fi
 
-# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release game the README's
-# `make run` plays.
+# The program, its resources, desktop entry, icons, metainfo, man page and licences under $(DESTDIR)$(PREFIX).
+install: program
+	@DESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release program the README's
+# `make run` plays (its tests and benchmarks are built where they run: build-asan/ and build-bench/).
 # LeakSanitizer's end-of-process check can die reading Mesa's dynamic TLS blocks, which the sanitizer's
 # __tls_get_addr tracking records wrongly (none of our data lives there): that tracking is off. Each test
 # runs once: a test that fails now and then is a fault to find, not to retry.
-test: game build-asan
+test: program build-asan
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j$(JOBS)
@@ -51,7 +61,7 @@ test-release: build
 # software GL draws with a fixed number of threads, so the figures do not follow the machine's load.
 BENCH_GL_THREADS ?= 4
 bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_TESTS=OFF >/dev/null
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=ON >/dev/null
 	@cmake --build build-bench -j$(JOBS)
 	@rm -rf build-bench/results && mkdir -p build-bench/results
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; \
@@ -72,21 +82,22 @@ bless: build
 	  $(BUILD)/tests/test_look --gtest_brief=1
 
 # Each fuzz target for FUZZ_SECONDS, starting from its corpus under tests/fuzz/corpus (new finds stay in
-# build-fuzz, not in the repository). A target may run for hours within FUZZ_RSS_MB: the sanitizer's
+# build-fuzz, not in the repository), with its own libFuzzer flags from tests/fuzz/NAME.options if any. A target may run for hours within FUZZ_RSS_MB: the sanitizer's
 # quarantine of freed memory (256 MB by default) is kept small, and libFuzzer stops a target that goes over.
 FUZZ_SECONDS ?= 30
 FUZZ_RSS_MB ?= 500
 FUZZ_ASAN_OPTIONS := detect_leaks=0:quarantine_size_mb=64
 fuzz: deps
 	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
-	  -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	  -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j$(JOBS)
 	@set -e; for src in tests/fuzz/fuzz_*.cpp; do \
 	  name=$$(basename $$src .cpp); corpus=build-fuzz/corpus/$${name#fuzz_}; \
 	  mkdir -p $$corpus; cp -n tests/fuzz/corpus/$${name#fuzz_}/* $$corpus/ 2>/dev/null || true; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) \
-	    build-fuzz/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 \
+	    build-fuzz/tests/fuzz/$$name $$(cat tests/fuzz/$${name#fuzz_}.options 2>/dev/null) \
+	      -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 \
 	      -artifact_prefix=build-fuzz/ $$corpus 2>&1 \
 	    | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-' ; \
 	  test $${PIPESTATUS[0]} -eq 0; \

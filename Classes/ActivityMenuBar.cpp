@@ -113,6 +113,7 @@ void ActivityMenuBar::build() {
         Menu* m = owner_.addChild(named(Menu::create(std::move(item)), kButtonNames[p]), layout_.buttonZ[p]);
         m->setPosition(layout_.setupPlace);
         m->setEnabled(false);  // folded: the buttons take no touch
+        m->setShownBy(pictures_[p]);
         buttons_[p] = m;
     }
 }

@@ -34,6 +34,17 @@ void EyeGlance::setEyes(Sprite* left, Sprite* right, Vec2 restLeft, Vec2 restRig
     eyeRestRight_ = restRight;
 }
 
+void EyeGlance::arriveWith(float seconds) {
+    arriving_ = true;
+    owner_.scheduleOnce("eyesArrived", [this](float) {
+        arriving_ = false;
+        if (!fingerDown_) return;
+        for (Sprite* eye : {eyeLeft_, eyeRight_})
+            if (eye) eye->stopAllActions();
+        follow(fingerAt_);
+    }, seconds);
+}
+
 void EyeGlance::startGlance() { owner_.schedule(timerName_, timer_, layout_.glanceInterval); }
 
 void EyeGlance::glance() {
@@ -60,6 +71,9 @@ void EyeGlance::touchBegan(Vec2 p, bool onPanel) {
     if (onPanel) touchOnPanel_ = true;
     if (touchOnPanel_) return;
     owner_.unschedule(timerName_);
+    fingerDown_ = true;
+    fingerAt_ = p;
+    if (arriving_) return;
     // A glance under way would keep moving the irises from under the finger: the finger takes over.
     for (Sprite* eye : {eyeLeft_, eyeRight_}) {
         if (!eye) continue;
@@ -70,7 +84,9 @@ void EyeGlance::touchBegan(Vec2 p, bool onPanel) {
 }
 
 void EyeGlance::touchMoved(Vec2 p) {
-    if (!touchOnPanel_) follow(p);
+    if (touchOnPanel_) return;
+    fingerAt_ = p;
+    if (!arriving_) follow(p);
 }
 
 void EyeGlance::touchEnded() {
@@ -81,6 +97,8 @@ void EyeGlance::touchEnded() {
     // A pending timer keeps its remaining time when scheduled again: unschedule first to restart it.
     owner_.unschedule(timerName_);
     owner_.schedule(timerName_, timer_, layout_.restartInterval);
+    fingerDown_ = false;
+    if (arriving_) return;  // their slide ends where they rest
     const std::pair<Sprite*, Vec2> eyes[] = {{eyeLeft_, eyeRestLeft_}, {eyeRight_, eyeRestRight_}};
     for (const auto& [eye, rest] : eyes) {
         if (!eye) continue;

@@ -34,6 +34,10 @@ public:
     // The irises and their rest positions, recorded once they stand where they rest.
     void setEyes(engine::Sprite* left, engine::Sprite* right, engine::Vec2 restLeft, engine::Vec2 restRight);
 
+    // The irises slide in with the face for `seconds`: until then a touch leaves them on their slide, and a
+    // finger still down when the slide ends is followed from there on.
+    void arriveWith(float seconds);
+
     // Starts the repeating glance timer.
     void startGlance();
     // One glance of both irises, picked by a random draw; relative, so it works wherever the irises are.
@@ -66,4 +70,7 @@ private:
     engine::Vec2 eyeRestLeft_, eyeRestRight_;
     float eyeFollow_;
     bool touchOnPanel_ = false;
+    bool arriving_ = false;
+    bool fingerDown_ = false;  // a touch off the panels is down, last seen at fingerAt_
+    engine::Vec2 fingerAt_;
 };

@@ -429,14 +429,15 @@ void HairSalon::stopStrandActions() {
 
 // ---- touches ----------------------------------------------------------------------------------
 
+// One finger at a time: a second finger never steers, drops or picks the tool the first one holds.
 void HairSalon::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.began(touches)) touchBegan(convertToNodeSpace(t->location));
 }
 void HairSalon::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.moved(touches)) touchMoved(convertToNodeSpace(t->location));
 }
 void HairSalon::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.ended(touches)) touchEnded(convertToNodeSpace(t->location));
 }
 
 void HairSalon::touchBegan(Vec2 p) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "FollowedFinger.h"
 #include "HairStrands.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
@@ -143,6 +144,8 @@ public:
     int barState() const { return Menu_Open_Close; }
 
 private:
+    // The finger the touch handlers follow, from its touch began to its end.
+    FollowedFinger finger;
     void createCharacter();
     void createPanel();
     void createEffects();

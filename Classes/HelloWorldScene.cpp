@@ -239,6 +239,7 @@ void HelloWorldScene::init() {
     eyeRight = parts[kEyeRight];
     eyeLeft = parts[kEyeLeft];
     eyes->setEyes(eyeLeft, eyeRight, kPartTable[kEyeLeft].end, kPartTable[kEyeRight].end);
+    eyes->arriveWith(kSlideTime);
     if (game::EyeLense_var != 0) {
         const std::string iris =
             game::EyeLense_var == 10 ? numbered(files::kIrisPattern, 1) : numbered(files::kIrisPattern, game::EyeLense_var);
@@ -378,21 +379,21 @@ void HelloWorldScene::buildBackArrow() {
     backArrow = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
     backArrow->setPosition(650, 940);
     backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
+    backMenu->setShownBy(backArrow);
 
     // The arrow is drawn right of its button and only a sliver of it would take a tap. The button's area
-    // grows over the whole picture of the arrow; neither moves, and the invisible picture stays put.
+    // becomes the arrow's picture, no more (a child taps what she sees); neither moves, and the invisible
+    // picture stays put.
     MenuItem* item = backMenu->items().front();
     const Rect own = item->rect();
     Rect arrow = backArrow->boundingBox();
     arrow.origin = arrow.origin - backMenu->position();
-    const float left = std::min(own.minX(), arrow.minX()), right = std::max(own.maxX(), arrow.maxX());
-    const float bottom = std::min(own.minY(), arrow.minY()), top = std::max(own.maxY(), arrow.maxY());
     const Vec2 at = item->position();
-    item->setContentSize({right - left, top - bottom});
-    item->setAnchorPoint({(at.x - left) / (right - left), (at.y - bottom) / (top - bottom)});
+    item->setContentSize(arrow.size);
+    item->setAnchorPoint({(at.x - arrow.minX()) / arrow.size.width, (at.y - arrow.minY()) / arrow.size.height});
     if (auto* image = dynamic_cast<MenuItemImage*>(item)) {
         for (Sprite* s : {image->normalImage(), image->selectedImage()})
-            if (s) s->setPosition(own.minX() - left, own.minY() - bottom);
+            if (s) s->setPosition(own.minX() - arrow.minX(), own.minY() - arrow.minY());
     }
 }
 
@@ -405,26 +406,30 @@ void HelloWorldScene::buildNextButton() {
     nextButton = addChild(named(Sprite::create(files::kNextPicture), "nextButton"), 500);
     nextButton->setPosition(700, 850);
     nextMenu = invisibleButton("nextMenu", "nextItem", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
+    nextMenu->setShownBy(nextButton);
 }
 
 // ---- touches and eyes ---------------------------------------------------------------------------------
 
+// The eyes follow one finger at a time, like every activity's tools.
 void HelloWorldScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(touches.front()->location);
+    const Touch* t = finger.began(touches);
+    if (!t) return;
+    touchPoint = convertToNodeSpace(t->location);
     const bool onPanel = thumbPanel->boundingBox().containsPoint(touchPoint) ||
                          categoryColumn->boundingBox().containsPoint(touchPoint);
     eyes->touchBegan(touchPoint, onPanel);
 }
 
 void HelloWorldScene::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    touchPoint = convertToNodeSpace(touches.front()->location);
+    const Touch* t = finger.moved(touches);
+    if (!t) return;
+    touchPoint = convertToNodeSpace(t->location);
     eyes->touchMoved(touchPoint);
 }
 
 void HelloWorldScene::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
+    if (!finger.ended(touches)) return;
     eyes->touchEnded();
 }
 

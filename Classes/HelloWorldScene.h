@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "FollowedFinger.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
 
@@ -97,6 +98,8 @@ public:
     ActivityMenuBar& menuBar() { return *bar; }
 
 private:
+    // The finger the touch handlers follow, from its touch began to its end.
+    FollowedFinger finger;
     engine::Sprite* buildPart(Part p);
     void showStoredChoice(Part p);
     void buildCategoryColumn();

@@ -328,14 +328,15 @@ void Make_up::buildStrip() {
 
 // ---- touches --------------------------------------------------------------------------------------
 
+// One finger at a time: a second finger never steers, drops or picks the tool the first one holds.
 void Make_up::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchBegan(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.began(touches)) touchBegan(convertToNodeSpace(t->location));
 }
 void Make_up::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchMoved(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.moved(touches)) touchMoved(convertToNodeSpace(t->location));
 }
 void Make_up::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchEnded(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.ended(touches)) touchEnded(convertToNodeSpace(t->location));
 }
 
 void Make_up::touchBegan(Vec2 p) {
@@ -355,7 +356,13 @@ void Make_up::touchEnded(Vec2 p) {
     glance->touchEnded();
 }
 
-bool Make_up::iconHit(int k, Vec2 p) const { return categoryIcons[k - 1]->boundingBox().containsPoint(p); }
+// In icon k's box, where the tile the player sees there is drawn (not in the box's transparent corners):
+// `drawnBy` is the icon that draws it, the lipstick's tile of page 4 lying in the box of page 3's icon 12.
+bool Make_up::iconHit(int k, Vec2 p, int drawnBy) const {
+    if (!categoryIcons[k - 1]->boundingBox().containsPoint(p)) return false;
+    const Sprite* tile = categoryIcons[(drawnBy ? drawnBy : k) - 1];
+    return tile->drawsNear(tile->nodeToParentTransform().inverse().apply(p), MenuItem::kTapSlack);
+}
 
 // Icon boxes are in page coordinates, which are design coordinates for the page in view.
 void Make_up::testIcons(Vec2 p) {
@@ -377,7 +384,7 @@ void Make_up::testIcons(Vec2 p) {
             openIf(iconHit(11, p), kMascara);
             break;
         case 4:
-            if (!openIf(iconHit(13, p) || iconHit(14, p), kBlush)) openIf(iconHit(12, p), kLipstick);
+            if (!openIf(iconHit(13, p) || iconHit(14, p), kBlush)) openIf(iconHit(12, p, 16), kLipstick);
             break;
         case 5:
             if (!openIf(iconHit(17, p), kEarrings)) openIf(iconHit(18, p), kHairFlowers);
@@ -607,6 +614,7 @@ void Make_up::buildNextButton() {
     item->setOpacity(0);
     nextMenu = addChild(named(engine::Menu::create(std::move(item)), "nextMenu"), 499);
     nextMenu->setPosition(kNextPlace);
+    nextMenu->setShownBy(nextButton);
 }
 
 void Make_up::Setting3(MenuItem*) { bar->settingsTap(); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "FollowedFinger.h"
 #include "EyeGlance.h"
 #include "ThumbnailColumn.h"
 #include "core/Layer.h"
@@ -129,6 +130,8 @@ public:
     static int iconOf(int c);
 
 private:
+    // The finger the touch handlers follow, from its touch began to its end.
+    FollowedFinger finger;
     engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void buildCharacter();
     void buildStrip();
@@ -138,7 +141,7 @@ private:
     void showItem(int c, int t);
     void showNone(int c);
     void testIcons(engine::Vec2 p);
-    bool iconHit(int k, engine::Vec2 p) const;
+    bool iconHit(int k, engine::Vec2 p, int drawnBy = 0) const;
     void buildThumbnails(int c);
     void placeBurst();
 

@@ -50,7 +50,7 @@ void Spa_View::pickPage3Tool() {
     overlayLevel = 0;
     reorderInParent(icon(7), 30);
 
-    if (contains(icon(7), touchPoint) && !steamHeld) {
+    if (onPicture(icon(7), touchPoint) && !steamHeld) {
         detachScroller();
         steamHeld = true;
         toolCode = 4;
@@ -58,7 +58,7 @@ void Spa_View::pickPage3Tool() {
         tapSound();
         toolHeld = 1;
         playOnce(game::steam_var, "i need some steam.mp3");
-    } else if (contains(icon(8), touchPoint)) {
+    } else if (onPicture(icon(8), touchPoint)) {
         detachScroller();
         pluckerHeld = true;
         tapSound();
@@ -187,18 +187,18 @@ void Spa_View::pickPage5Tool() {
         pickSpotTool(8, game::punch);
         tapSound();
         putBackBrushSpots();
-    } else if (contains(icon(16), touchPoint)) {
+    } else if (onPicture(icon(16), touchPoint)) {
         // Every touch starts a new hop, over one still running. It starts from the icon's place: a hop
         // started in mid-air would end there, and quick touches would walk the icon up off the panel.
         icon(17)->setPosition(iconHome(17));
         hop(icon(17), 10, 3);
         tapSound();
         playOnce(game::last_tool_1, "it's gonna be refreshing.mp3");
-    } else if (contains(icon(18), touchPoint) && idle(icon(19))) {
+    } else if (onPicture(icon(18), touchPoint) && idle(icon(19))) {
         hop(icon(19), 10, 2);
         playOnce(game::last_tool_2, "Need to get ready.mp3");
         tapSound();
-    } else if (contains(icon(17), touchPoint) && !game::soap_m_par) {
+    } else if (onPicture(icon(17), touchPoint) && !game::soap_m_par) {
         endHop(icon(17));
         pickSpotTool(9, game::soap_m_par);
         putBackBrushSpots();
@@ -300,6 +300,11 @@ bool Spa_View::layEyeSlice() {
     Sprite* left = icon(kLeftSlice);
     Sprite* right = icon(kRightSlice);
     auto vacant = [](const Sprite* eyeSpot) { return eyeSpot->opacity() != kSliceShown; };
+    auto laid = [this] {
+        sliceOnEye = true;
+        restartBlink();  // which keeps the eyes closed while the slice lies there
+        return true;
+    };
     if (meet(left, leftEyeSpot) && game::lemon_apply1 && vacant(leftEyeSpot)) {
         // Once laid on the right eye, the same drag cannot lay the left slice on the left eye too.
         if (!leftSliceOnRightEye) {
@@ -307,24 +312,21 @@ bool Spa_View::layEyeSlice() {
             leftEyeSpot->setOpacity(kSliceShown);
             left->setOpacity(0);
         }
-        sliceOnEye = true;
-        return true;
+        return laid();
     }
     if (meet(left, rightEyeSpot) && game::lemon_apply1 && vacant(rightEyeSpot)) {
         game::lemon_apply2 = 0;
         rightEyeSpot->setOpacity(kSliceShown);
         left->setOpacity(0);
         leftSliceOnRightEye = true;
-        sliceOnEye = true;
-        return true;
+        return laid();
     }
     for (Sprite* eyeSpot : {leftEyeSpot, rightEyeSpot}) {
         if (meet(right, eyeSpot) && game::lemon_apply2 == 1 && vacant(eyeSpot)) {
             game::lemon_apply2 = 0;
             eyeSpot->setOpacity(kSliceShown);
             right->setOpacity(0);
-            sliceOnEye = true;
-            return true;
+            return laid();
         }
     }
     return false;
@@ -382,7 +384,7 @@ void Spa_View::releaseEyeSlice() {
 
     if (bothOnLeftEye) {
         if (game::lemon_apply1 && game::lemon_apply2 == 1) {
-            eyeSprite->runAction(RepeatForever::create(Animate::create(blinkAnimation, 0.1f, false)));
+            if (!sliceLiesOnAnEye()) eyeSprite->runAction(RepeatForever::create(Animate::create(blinkAnimation, 0.1f, false)));
         } else if (toolOnFace) {
             PellSound::stopEffect(lastFaceSound);
             PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
@@ -409,6 +411,10 @@ void Spa_View::releaseEyeSlice() {
         rightSliceProbe->setTag(0);
         toolHeld = 0;
     }
+}
+
+bool Spa_View::sliceLiesOnAnEye() const {
+    return leftEyeSpot->opacity() == kSliceShown || rightEyeSpot->opacity() == kSliceShown;
 }
 
 void Spa_View::Lemon_setPosition(float) {

@@ -383,8 +383,9 @@ void Spa_View::resetpage(float) {
         game::page = game::Which_Page;
         game::cream_1_complete = game::cream_2_complete = game::cream_shining_complete = false;
         overlayLevel = 0;
-    } else if (game::page == 3 || game::page == 5) {
-        // The eye slices cannot stay on the eyes while these pages are shown.
+    }
+    if (game::page == 3 || game::page == 5) {
+        // The eye slices cannot stay on the eyes while these pages are shown, from their first frame on.
         leftEyeSpot->setOpacity(0);
         rightEyeSpot->setOpacity(0);
         toolIcons[13]->setOpacity(250);
@@ -418,7 +419,14 @@ void Spa_View::startFaceSound(float) {
 
 // ---- eyes -------------------------------------------------------------------------------------
 
+// The blink ends on its open frame: while a slice lies on an eye none runs, and the eyes stay closed.
 void Spa_View::startBlink() {
+    if (sliceLiesOnAnEye()) {
+        eyeSprite->stopAllActions();  // every blink, the one beside the running one too
+        blinkAction = nullptr;
+        closeEyes();
+        return;
+    }
     blinkAction = eyeSprite->runAction(RepeatForever::create(
         Sequence::create(DelayTime::create(4.0f), Animate::create(blinkAnimation, 0.1f, false))));
 }
@@ -453,6 +461,12 @@ bool Spa_View::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
 bool Spa_View::meet(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
 
 bool Spa_View::contains(const Node* zone, Vec2 p) { return zone->boundingBox().containsPoint(p); }
+
+// A tool's picture takes a tap where it is drawn: not in the transparent corners of its box, over the
+// picture beside it.
+bool Spa_View::onPicture(const Sprite* s, Vec2 p) {
+    return contains(s, p) && s->drawsNear(s->nodeToParentTransform().inverse().apply(p), MenuItem::kTapSlack);
+}
 
 unsigned Spa_View::play(const char* file, bool loop) { return PellSound::playEffect(file, loop); }
 
@@ -529,29 +543,14 @@ void Spa_View::opensettingpanel(float) {
 // The spa follows one finger at a time. A second finger put down while the first holds a tool would pick
 // another tool over it, and the first tool would then never be put back (nor, for the face brush and the
 // face soap, picked again).
-const Touch* Spa_View::followed(const std::vector<Touch*>& touches) const {
-    if (followedTouch == kNoTouch) return touches.empty() ? nullptr : touches.front();
-    for (const Touch* t : touches)
-        if (t->id == followedTouch) return t;
-    return nullptr;
-}
-
 void Spa_View::onTouchesBegan(const std::vector<Touch*>& touches) {
-    // A finger whose end was dropped (during a scene transition) is followed no longer.
-    if (followedTouch != kNoTouch && !TouchDispatcher::instance().activeTouch(followedTouch))
-        followedTouch = kNoTouch;
-    if (touches.empty() || followedTouch != kNoTouch) return;
-    followedTouch = touches.front()->id;
-    touchBegan(convertToNodeSpace(touches.front()->location));
+    if (const Touch* t = finger.began(touches)) touchBegan(convertToNodeSpace(t->location));
 }
 void Spa_View::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (const Touch* t = followed(touches)) touchMoved(convertToNodeSpace(t->location));
+    if (const Touch* t = finger.moved(touches)) touchMoved(convertToNodeSpace(t->location));
 }
 void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
-    const Touch* t = followed(touches);
-    if (!t) return;
-    followedTouch = kNoTouch;
-    touchEnded(convertToNodeSpace(t->location));
+    if (const Touch* t = finger.ended(touches)) touchEnded(convertToNodeSpace(t->location));
 }
 
 void Spa_View::touchBegan(Vec2 p) {
@@ -592,7 +591,7 @@ void Spa_View::touchBegan(Vec2 p) {
     // Second pass: the paste tools and the hint hops; a pick here overwrites a code of the first pass.
     switch (game::Which_Page) {
         case 1:
-            if (contains(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
+            if (onPicture(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
             if (contains(soapGrabZone, touchPoint)) {
                 endHop(toolIcons[2]);
                 stopBlink();
@@ -612,11 +611,11 @@ void Spa_View::touchBegan(Vec2 p) {
                 scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, 1.0f);
                 return;
             }
-            if (contains(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
+            if (onPicture(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
                 hop(toolIcons[5], 20, 3);
                 tapSound();
             }
-            if (contains(toolIcons[5], touchPoint)) {
+            if (onPicture(toolIcons[5], touchPoint)) {
                 endHop(toolIcons[5]);
                 stopBlink();
                 detachScroller();
@@ -628,14 +627,14 @@ void Spa_View::touchBegan(Vec2 p) {
             }
             break;
         case 4:
-            if (contains(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
+            if (onPicture(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
                 hop(toolIcons[11], 10, 3);
                 if (game::put_on_someMask == 0) {
                     game::put_on_someMask = 1;
                     play(files::kMaskVoice);
                 }
             }
-            if (contains(toolIcons[11], touchPoint)) {
+            if (onPicture(toolIcons[11], touchPoint)) {
                 endHop(toolIcons[11]);
                 stopBlink();
                 lastPoint = touchPoint;
@@ -933,7 +932,7 @@ void Spa_View::onExit() {
     if (showerLoopId) PellSound::stopEffect(showerLoopId);
     showerLoopId = 0;
     if (faceSoundOn) startFaceSound(0);
-    if (followedTouch != kNoTouch) {
+    if (finger.following()) {
         game::Shower_n_Move = false;
         game::punch = false;
         game::soap_m_par = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "FollowedFinger.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
 
@@ -97,6 +98,7 @@ public:
     static engine::Vec2 iconHome(int n);
     static bool meet(const engine::Node* a, const engine::Node* b);
     static bool contains(const engine::Node* zone, engine::Vec2 p);
+    static bool onPicture(const engine::Sprite* s, engine::Vec2 p);
     // "button tap.mp3" (the audio engine's effect player).
     static void tapSound();
     // A voice line or sound through the audio engine; returns its id.
@@ -259,13 +261,13 @@ private:
     void putBackBrushSpots();
     // A removal's own particle system at `at`, over the face; `scale` times the screen factors.
     void removalBurst(const char* plist, engine::Vec2 at, float scale);
+    // A slice shows on either eye.
+    bool sliceLiesOnAnEye() const;
 
     // ==== end of the spa-tools block ====
 
     // The finger the touch handlers follow, from its touch began to its end.
-    static constexpr int kNoTouch = -1;
-    int followedTouch = kNoTouch;
-    const engine::Touch* followed(const std::vector<engine::Touch*>& touches) const;
+    FollowedFinger finger;
 
     std::unique_ptr<ActivityMenuBar> bar;
     int celebrationCount = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdio>
+#include <string>
 
 #include "GameState.h"
 #include "HostCalls.h"
@@ -32,9 +32,7 @@ void demoClass::Show_Banner() {
 }
 
 void demoClass::My_LanguageCodeIs(int id) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", id);
-    host::callStatic(kHostClass, "call_multilang", host::kSigString, {text});
+    host::callStatic(kHostClass, "call_multilang", host::kSigString, {std::to_string(id)});
 }
 
 void demoClass::ScaleMyView_Global() {

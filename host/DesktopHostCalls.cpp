@@ -2,7 +2,7 @@
 
 namespace host {
 
-std::unique_ptr<DesktopHostCalls> DesktopHostCalls::withGameHandlers() {
+std::unique_ptr<DesktopHostCalls> DesktopHostCalls::withGameHandlers(std::function<void()> leave) {
     auto t = std::make_unique<DesktopHostCalls>();
     // The desktop has no ads and no promotion: every answer is the trace entry itself.
     const Handler nothing = [](const std::vector<std::string>&) { return HostObject(); };
@@ -10,7 +10,11 @@ std::unique_ptr<DesktopHostCalls> DesktopHostCalls::withGameHandlers() {
     const Handler instance = [](const std::vector<std::string>&) { return std::make_shared<int>(0); };
     for (const char* m : {"showMore", "hideMore", "mainScreenTrue", "mainScreenFalse"})
         t->add(kHostClass, m, kSigInstance, nothing);
-    t->add(kHostClass, "getInstance", kSigInstance, instance);
+    // Only the back key of the first screens asks for the bare instance.
+    t->add(kHostClass, "getInstance", kSigInstance, [instance, leave](const std::vector<std::string>& args) {
+        if (leave) leave();
+        return instance(args);
+    });
     t->add(kHostClass, "getAd", kSigInstance, instance);
     t->add(kHostClass, "adshow", kSigVoid, nothing);
     t->add(kHostClass, "call_multilang", kSigString, nothing);

@@ -15,8 +15,9 @@ namespace host {
 class DesktopHostCalls : public HostCallLayer {
 public:
     using Handler = std::function<HostObject(const std::vector<std::string>& args)>;
-    // With the answers of the desktop host to every call the game makes.
-    static std::unique_ptr<DesktopHostCalls> withGameHandlers();
+    // With the answers of the desktop host to every call the game makes. `leave` answers the back key of the
+    // splash and title screens, which on a phone leaves the game (the window closes; headless runs stay).
+    static std::unique_ptr<DesktopHostCalls> withGameHandlers(std::function<void()> leave = {});
 
     void add(const std::string& classPath, const std::string& method, const std::string& signature, Handler h);
     void remove(const std::string& classPath, const std::string& method, const std::string& signature);

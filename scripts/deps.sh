@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing (zenity: SDL's message
+# boxes on X11; desktop-file-utils and appstream: the installed files' validators).
 # As root it runs apt-get; otherwise it prints the one line to run and fails.
 # Usage: scripts/deps.sh [assets]   ("assets" adds what `make assets` needs)
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config clang
-      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev
+      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
-      libgl1-mesa-dri libegl-mesa0 libegl1 libegl-dev libgles-dev xvfb xauth)
+      libgl1-mesa-dri libegl-mesa0 libegl1 libegl-dev libgles-dev xvfb xauth
+      zenity desktop-file-utils appstream)
 if [ "${1:-}" = "assets" ]; then
   pkgs+=(libcairo2-dev festival festvox-us-slt-hts lame fonts-urw-base35)
 fi

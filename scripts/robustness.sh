@@ -46,7 +46,7 @@ fi
 if [ "$FUZZ_SECONDS" != 0 ]; then
   t=$SECONDS
   cmake -S . -B "$FUZZ_BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
-    -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+    -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
   targets=()
   for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
   cmake --build "$FUZZ_BUILD" -j"$cores" --target "${targets[@]}" >"$out/fuzz-build.log" 2>&1 || {
@@ -141,7 +141,9 @@ if [ "$FUZZ_SECONDS" != 0 ]; then
     corpus=$FUZZ_BUILD/corpus/${name#fuzz_}
     mkdir -p "$corpus" "$out/artifacts-$name"
     cp -n tests/fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
-    ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 "$FUZZ_BUILD/tests/fuzz/$name" -max_total_time="$FUZZ_SECONDS" \
+    # shellcheck disable=SC2046  # a target's own flags (tests/fuzz/NAME.options), one word each
+    ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 "$FUZZ_BUILD/tests/fuzz/$name" \
+      $(cat tests/fuzz/"${name#fuzz_}".options 2>/dev/null) -max_total_time="$FUZZ_SECONDS" \
       -rss_limit_mb="$FUZZ_RSS_MB" -print_final_stats=1 -artifact_prefix="$out/artifacts-$name/" "$corpus" >"$out/$name.log" 2>&1 &
     pids+=($!)
   done

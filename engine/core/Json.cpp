@@ -1,8 +1,9 @@
 #include "core/Json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -40,62 +41,19 @@ const Json* Json::find(std::string_view key) const {
     return nullptr;
 }
 
-namespace {
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when it is not one.
-size_t utf8Length(std::string_view s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    if (n == 2 && c < 0xC2) return 0;  // overlong
-    if (n == 3) {
-        const unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return 0;  // overlong, surrogates
-    }
-    if (n == 4) {
-        const unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-        if ((c == 0xF0 && c1 < 0x90) || c > 0xF4 || (c == 0xF4 && c1 >= 0x90)) return 0;
-    }
-    return n;
-}
-}  // namespace
-
 // Text from outside (script marks, file names, host strings) may not be UTF-8: a JSON Lines reader would
-// reject the whole line, so broken bytes become U+FFFD.
+// reject the whole line, so broken bytes become U+FFFD (the library's validation and escaping).
 void appendJsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char ch = static_cast<unsigned char>(s[i]);
-        if (ch >= 0x80) {
-            const size_t n = utf8Length(s, i);
-            if (n == 0) {
-                out += "\xef\xbf\xbd";  // U+FFFD
-                ++i;
-            } else {
-                out.append(s.substr(i, n));
-                i += n;
-            }
-            continue;
-        }
-        ++i;
-        switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (ch < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(ch);
-                }
-        }
+    // Keys, event names and file names are plain ASCII: they go as they are, without a copy.
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out.append(1, '"').append(s).append(1, '"');
+        return;
     }
-    out += '"';
+    out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 static void appendNumber(std::string& out, double v) {
@@ -103,22 +61,18 @@ static void appendNumber(std::string& out, double v) {
         out += "null";
         return;
     }
-    if (v == std::floor(v) && std::fabs(v) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-        out += buf;
-        return;
-    }
-    // The shortest text that reads back as the same value: as the same float where the value is one (a
-    // volume of 0.2f prints as 0.2), else as the same double (the trace's "t" after hours of play).
-    const bool isFloat = static_cast<double>(static_cast<float>(v)) == v;
     char buf[32];
-    for (int precision = 6; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-        const double back = std::strtod(buf, nullptr);
-        if (back == v || (isFloat && static_cast<float>(back) == static_cast<float>(v))) break;
+    std::to_chars_result r;
+    if (v == std::floor(v) && std::fabs(v) < 1e15) {
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v));
+    } else if (static_cast<double>(static_cast<float>(v)) == v) {
+        // The shortest text that reads back as the same float where the value is one (a volume of 0.2f
+        // prints as 0.2), else as the same double (the trace's "t" after hours of play).
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::general);
+    } else {
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general);
     }
-    out += buf;
+    out.append(buf, r.ptr);
 }
 
 void Json::dumpTo(std::string& out) const {

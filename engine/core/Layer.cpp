@@ -91,7 +91,7 @@ void Layer::syncKeypad(bool running) {
 }
 
 void Layer::onEnter() {
-    // Before the children, so that a layer signs up ahead of what it holds.
+    // Before the children, so that a layer is signed up while what it holds enters.
     syncRegistration(true);
     syncKeypad(true);
     Node::onEnter();

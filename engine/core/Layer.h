@@ -40,6 +40,7 @@ public:
 
     // Single touches, for OneByOne: claim on began to get the moves and the end.
     bool onTouchBegan(Touch*) override { return false; }
+    const Node* touchNode() const override { return this; }
 
     // The back key reaches the running scene's layers that have it enabled.
     void setKeypadEnabled(bool on);

@@ -1,8 +1,12 @@
 #include "core/Trace.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#include "platform/SafeFile.h"
 
 namespace engine {
 
@@ -45,12 +49,23 @@ void Trace::emit(const std::string& ev, Json fields) {
 bool Trace::openFile(const std::string& path) {
     closeFile();
     writeError_.clear();
+    openError_.clear();
     if (path == "-") {
         file_ = stdout;
         ownsFile_ = false;
         return true;
     }
-    file_ = std::fopen(path.c_str(), "w");
+    std::string why;
+    const int fd = files::openStream(path, why);
+    if (fd < 0) {
+        openError_ = why;
+        return false;
+    }
+    file_ = ::fdopen(fd, "w");
+    if (!file_) {
+        openError_ = std::strerror(errno);
+        ::close(fd);
+    }
     ownsFile_ = file_ != nullptr;
     return file_ != nullptr;
 }

@@ -28,8 +28,10 @@ public:
     void setTime(double t) { time_ = t; }
     double time() const { return time_; }
 
-    // Writes every later event to `path` ("-" = standard output). False when it cannot be opened.
+    // Writes every later event to `path` ("-" = standard output), a fresh file put at the name (a device or
+    // a pipe named on purpose is written into). False, with openError(), when it cannot be opened.
     bool openFile(const std::string& path);
+    const std::string& openError() const { return openError_; }
     // Closes the file; false (with writeError() set) when what was written could not all be stored.
     bool closeFile();
     // Why the file could not be written ("" while it could). After the first failure nothing more is
@@ -51,7 +53,7 @@ private:
     bool recording_ = true;
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
-    std::string writeError_;
+    std::string writeError_, openError_;
     std::vector<TraceEvent> events_;
     Listener listener_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Director.h"
 #include "input/ScrollView.h"
+#include "render/Sprite.h"
 
 namespace engine {
 
@@ -57,6 +58,14 @@ void Menu::alignItemsHorizontally(float padding) {
 
 // ---- touches -----------------------------------------------------------------------------------
 
+const Node* Menu::touchNode() const {
+    // Only while the picture is still a sibling (found by address, never followed once it has gone).
+    if (shownBy_ && parent())
+        for (size_t i = 0; i < parent()->childCount(); ++i)
+            if (parent()->childAt(i) == shownBy_) return shownBy_;
+    return this;
+}
+
 bool Menu::anyAncestorInvisible() const {
     for (const Node* p = parent(); p; p = p->parent())
         if (!p->isVisible()) return true;
@@ -75,8 +84,15 @@ bool Menu::clippedAway(Vec2 canvas) const {
 
 MenuItem* Menu::itemAt(Vec2 canvas) const {
     if (clippedAway(canvas)) return nullptr;
-    for (MenuItem* item : items())
-        if (item->isVisible() && item->isEnabled() && item->containsCanvasPoint(canvas)) return item;
+    // An invisible item over a picture takes the tap where that picture is drawn.
+    const auto* picture = dynamic_cast<const Sprite*>(touchNode());
+    for (MenuItem* item : items()) {
+        if (!item->isVisible() || !item->isEnabled() || !item->containsCanvasPoint(canvas)) continue;
+        if (!item->showsNear(canvas)) continue;
+        if (item->opacity() == 0 && picture && !picture->drawsNear(picture->convertToNodeSpace(canvas), MenuItem::kTapSlack))
+            continue;
+        return item;
+    }
     return nullptr;
 }
 

@@ -33,6 +33,11 @@ public:
     // The menu's items in drawing order (other children are left out).
     std::vector<MenuItem*> items() const;
 
+    // A menu of invisible items over a picture that a sibling node draws: among menus of its priority it is
+    // asked in the picture's place in the drawing order, as the picture is what the player sees there.
+    void setShownBy(const Node* sibling) { shownBy_ = sibling; }
+    const Node* touchNode() const override;
+
     // A disabled menu keeps its items on show but claims no touch.
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
@@ -40,6 +45,9 @@ public:
     MenuItem* selectedItem() const { return selectedItem_; }
 
     // Stacks the items around the menu's origin, first item on top / on the left.
+    // The item a touch at this canvas point would press (see itemForTouch), or null.
+    MenuItem* itemAt(Vec2 canvas) const;
+
     void alignItemsVertically(float padding = kDefaultPadding);
     void alignItemsHorizontally(float padding = kDefaultPadding);
 
@@ -56,10 +64,10 @@ public:
     void dumpExtra(Json& node) const override;
 
 protected:
-    // The first enabled, visible item whose rectangle contains the touch point. What a clipping scroll view
-    // around the menu cuts away is not drawn, so no item is found there.
+    // The first enabled, visible item whose rectangle contains the touch point where its picture (or the
+    // picture the menu stands for) is drawn. What a clipping scroll view around the menu cuts away is not
+    // drawn, so no item is found there.
     virtual MenuItem* itemForTouch(const Touch* touch) const;
-    MenuItem* itemAt(Vec2 canvas) const;
     bool clippedAway(Vec2 canvas) const;
     virtual bool anyAncestorInvisible() const;
     // Visible, enabled and under no invisible ancestor.
@@ -72,6 +80,7 @@ protected:
     bool enabled_ = true;
 
 private:
+    const Node* shownBy_ = nullptr;
     friend class MenuItem;
     void itemLeaving(MenuItem* item);
 };

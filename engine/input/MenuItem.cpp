@@ -104,6 +104,12 @@ void MenuItemImage::updateImages() {
         if (s) s->setVisible(s == shown);
 }
 
+bool MenuItemImage::showsNear(Vec2 canvas) const {
+    const Sprite* shown = shownImage();
+    if (opacity() == 0 || !shown) return true;
+    return shown->drawsNear(shown->convertToNodeSpace(canvas), kTapSlack);
+}
+
 std::string MenuItemImage::textureName() const {
     const Sprite* s = shownImage();
     return s ? s->textureName() : std::string{};

@@ -33,6 +33,10 @@ public:
     Rect rect() const;
     // Whether a canvas point lies on the item, with its own and every ancestor's transform.
     bool containsCanvasPoint(Vec2 canvas) const;
+    // Whether the item draws something within a few points of a canvas point on it: an item takes a tap
+    // only where the player sees it. Items without a picture of their own (invisible ones) say yes.
+    static constexpr float kTapSlack = 4;
+    virtual bool showsNear(Vec2) const { return true; }
 
     void onExit() override;
     void dumpExtra(Json& node) const override;
@@ -61,6 +65,7 @@ public:
     Sprite* shownImage() const;
 
     std::string textureName() const override;
+    bool showsNear(Vec2 canvas) const override;
     void setOpacity(uint8_t o) override;
     void setColor(Color3B c) override;
     void selected() override;

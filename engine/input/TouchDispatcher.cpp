@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Layer.h"
+#include "core/Scene.h"
 
 namespace engine {
 
@@ -173,9 +174,65 @@ void TouchDispatcher::deliver(Phase phase, const std::vector<Event>& run) {
         }
 }
 
+// Whether `a` is drawn after `b`, both in one tree: children of negative z before their parent, the rest
+// after it, siblings by z and then order of addition.
+static bool drawnAfter(const Node* a, const Node* b) {
+    std::vector<const Node*> pa, pb;  // root first
+    for (const Node* n = a; n; n = n->parent()) pa.insert(pa.begin(), n);
+    for (const Node* n = b; n; n = n->parent()) pb.insert(pb.begin(), n);
+    size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return pb[i]->zOrder() < 0;  // a holds b
+    if (i == pb.size()) return pa[i]->zOrder() >= 0;  // b holds a
+    const Node* x = pa[i];
+    const Node* y = pb[i];
+    return x->zOrder() != y->zOrder() ? x->zOrder() > y->zOrder() : x->orderOfArrival() > y->orderOfArrival();
+}
+
+static bool inRunningScene(const Node* n) {
+    const Scene* running = Director::instance().runningScene();
+    if (!running) return false;
+    while (n->parent()) n = n->parent();
+    return n == running;
+}
+
+std::vector<std::shared_ptr<TouchDispatcher::Targeted>> TouchDispatcher::inAskingOrder() const {
+    auto list = targeted_;
+    for (size_t begin = 0; begin < list.size();) {
+        size_t end = begin;
+        while (end < list.size() && list[end]->priority == list[begin]->priority) ++end;
+        // Places held by drawn receivers of this priority, refilled from the top of the drawing down.
+        std::vector<size_t> places;
+        std::vector<std::shared_ptr<Targeted>> drawn;
+        for (size_t k = begin; k < end; ++k) {
+            const TouchReceiver* r = list[k]->receiver;
+            const Node* n = r ? r->touchNode() : nullptr;
+            if (n && inRunningScene(n)) {
+                places.push_back(k);
+                drawn.push_back(list[k]);
+            }
+        }
+        if (drawn.size() > 1) {
+            std::stable_sort(drawn.begin(), drawn.end(), [](const auto& x, const auto& y) {
+                return drawnAfter(x->receiver->touchNode(), y->receiver->touchNode());
+            });
+            for (size_t k = 0; k < places.size(); ++k) list[places[k]] = drawn[k];
+        }
+        begin = end;
+    }
+    return list;
+}
+
+std::vector<std::pair<const TouchReceiver*, bool>> TouchDispatcher::askingOrder() const {
+    std::vector<std::pair<const TouchReceiver*, bool>> out;
+    for (const auto& e : inAskingOrder())
+        if (e->receiver) out.emplace_back(e->receiver, e->swallows);
+    return out;
+}
+
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) {
     // Both lists as they stand now: whoever signs up during this event waits for the next one.
-    const auto targeted = targeted_;
+    const auto targeted = inAskingOrder();
     const auto layers = layers_;
     std::vector<Touch*> rest = touches;  // what the layers get: no touch swallowed by a receiver
     if (!targeted.empty()) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/Director.h"
@@ -17,12 +18,16 @@
 namespace engine {
 
 class Layer;
+class Node;
 
 // A targeted receiver claims a touch by answering true on began; it then gets that touch's moves and end.
 // A receiver that is destroyed unregisters itself.
 class TouchReceiver {
 public:
     virtual ~TouchReceiver();
+    // The node that draws what the receiver takes touches for, if any: among receivers of one priority, the
+    // one drawn on top is asked first.
+    virtual const Node* touchNode() const { return nullptr; }
     virtual bool onTouchBegan(Touch* touch) = 0;
     virtual void onTouchMoved(Touch*) {}
     virtual void onTouchEnded(Touch*) {}
@@ -37,8 +42,10 @@ public:
     // Touch sets of layers, ordered by the layer's touch priority (lower first), then by registration.
     void addLayer(Layer* layer);
     void removeLayer(Layer* layer);
-    // A lower priority is asked first; equal priorities in order of registration. Adding a receiver that is
-    // already registered changes nothing. Changes made while a touch is dispatched count from the next touch.
+    // A lower priority is asked first. Among equal priorities, receivers whose nodes are in the running scene
+    // go from the one drawn last (on top) to the one drawn first, so a touch reaches what is seen there; the
+    // others keep their places in order of registration. Adding a receiver that is already registered changes
+    // nothing. Changes made while a touch is dispatched count from the next touch.
     void addTargeted(TouchReceiver* r, int priority, bool swallows);
     void removeTargeted(TouchReceiver* r);
     bool isTargeted(const TouchReceiver* r) const;
@@ -64,6 +71,8 @@ public:
     void reset();
 
     size_t activeTouchCount() const { return touches_.size(); }
+    // The targeted receivers in the order a touch that began now would ask them, each with its swallow flag.
+    std::vector<std::pair<const TouchReceiver*, bool>> askingOrder() const;
     const Touch* activeTouch(int id) const;
 
 private:
@@ -91,6 +100,7 @@ private:
     void queue(Phase phase, int id, Vec2 px);
     void deliver(Phase phase, const std::vector<Event>& run);
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
+    std::vector<std::shared_ptr<Targeted>> inAskingOrder() const;
     void deliverBack();
     bool accepting() const;
 

@@ -1,10 +1,13 @@
 #include "media/UserDefault.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +21,15 @@
 #include "core/Log.h"
 #include "core/Trace.h"
 #include "platform/Platform.h"
+#include "platform/SafeFile.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kRoot = "settings";
+// Text of blanks alone is kept: an entry the store cannot read goes back with every character it had, so the
+// written form reads back the same way.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 // A settings file is a few hundred bytes; anything past this is not one, and is not read into memory.
 constexpr size_t kMaxFileBytes = 16u << 20;
 
@@ -52,14 +59,39 @@ bool isXmlText(std::string_view s) {
     return true;
 }
 
-// Every name, attribute and text inside `n` is XML text.
-bool isXmlElement(const pugi::xml_node& n) {
-    if (!isXmlText(n.name()) || !isXmlText(n.value())) return false;
-    for (const pugi::xml_attribute& a : n.attributes())
-        if (!isXmlText(a.name()) || !isXmlText(a.value())) return false;
-    for (const pugi::xml_node& c : n.children())
-        if (!isXmlElement(c)) return false;
-    return true;
+// Every name, attribute and text inside `top` is XML text. A loop, not a recursion: a file may nest its
+// elements a hundred thousand deep, and the game must still start.
+bool isXmlElement(const pugi::xml_node& top) {
+    pugi::xml_node n = top;
+    for (;;) {
+        if (!isXmlText(n.name()) || !isXmlText(n.value())) return false;
+        for (const pugi::xml_attribute& a : n.attributes())
+            if (!isXmlText(a.name()) || !isXmlText(a.value())) return false;
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != top && !n.next_sibling()) n = n.parent();
+        if (n == top) return true;
+        n = n.next_sibling();
+    }
+}
+
+// `s` as XML character data; in an attribute, whitespace characters as references, which a reader gives back
+// as they were (it turns raw ones into spaces).
+void appendEscaped(std::string& out, std::string_view s, bool attribute) {
+    for (const char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += attribute ? "&quot;" : "\""; break;
+            case '\r': out += "&#13;"; break;
+            case '\n': out += attribute ? "&#10;" : "\n"; break;
+            case '\t': out += attribute ? "&#9;" : "\t"; break;
+            default: out += c;
+        }
+    }
 }
 
 std::string kindOf(mode_t m) {
@@ -75,10 +107,11 @@ const char* typeName(int t) {
     return names[t];
 }
 
+// The shortest text that reads back as the same float (0.8, not 0.800000012).
 std::string formatFloat(float v) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));  // 9 digits give the float back exactly
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general);
+    return std::string(buf, r.ptr);
 }
 
 bool parseInt(const char* s, int& out) {
@@ -98,51 +131,119 @@ bool parseFloat(const char* s, float& out) {
     return true;
 }
 
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
+// The disk: the settings file replaced whole through the program's one way of writing files, the folder
+// taken with flock() on a lock file (released by the kernel when the process dies, however it dies).
+class DiskFiles final : public SettingsFiles {
+public:
+    Read read(const std::string& path, size_t limit, std::string& text, std::string& why) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
+            why = std::strerror(errno);
+            return Read::Unreadable;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            why = kindOf(st.st_mode);
+            return Read::NotAFile;
+        }
+        // Non-blocking: a pipe put in its place since the stat opens at once, and the fstat finds it out.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            why = std::strerror(errno);
+            return Read::Unreadable;
+        }
+        struct stat fst {};
+        if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode)) {
+            ::close(fd);
+            why = kindOf(fst.st_mode);
+            return Read::NotAFile;
+        }
+        char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                ::close(fd);
+                return Read::Unreadable;
+            }
+            if (n == 0) break;
+            text.append(buf, static_cast<size_t>(n));
+            if (text.size() > limit) break;
+        }
+        ::close(fd);
+        return text.size() > limit ? Read::TooLarge : Read::Ok;
     }
-    return true;
-}
 
-bool fsyncDir(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
-    ::close(fd);
-    return ok;
-}
+    bool replace(const std::string& path, const std::string& data, std::string& why) override {
+        return engine::files::writeFile(path, data, why);
+    }
 
-// Replaces `path` by a file holding `data`, so that a reader sees either the old file or the new one.
-bool atomicReplace(const std::string& dir, const std::string& path, const std::string& data,
-                   std::string& error) {
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
+    bool moveAside(const std::string& path, std::string& aside, std::string& why) override {
+        char stamp[32];
+        std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        gmtime_r(&now, &tm);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        aside = path + ".corrupt-" + stamp;
+        struct stat st {};
+        for (int n = 1; ::lstat(aside.c_str(), &st) == 0; ++n)
+            aside = path + ".corrupt-" + stamp + "-" + std::to_string(n);
+        if (::rename(path.c_str(), aside.c_str()) == 0) return true;
+        why = std::strerror(errno);
         return false;
     }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
+
+    Lock lock(const std::string& dir) override {
+        unlock();
+        const std::string path = dir + "/" + UserDefault::kLockName;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // Read-only is enough for flock, and lets every user of a shared folder take it.
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+            struct stat st {};
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+                if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                    fd_ = fd;
+                    return Lock::Held;
+                }
+                const int err = errno;
+                ::close(fd);
+                return err == EWOULDBLOCK ? Lock::Busy : Lock::Unavailable;
+            }
+            if (fd >= 0) ::close(fd);
+            else if (errno != ELOOP) return Lock::Unavailable;  // a folder that cannot be written
+            // A link, a pipe or a folder at the lock's name is not a lock: out of the way, once.
+            if (::unlink(path.c_str()) != 0 && ::rmdir(path.c_str()) != 0) return Lock::Unavailable;
+        }
+        return Lock::Unavailable;
     }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = std::strerror(errno);
+
+    // Only closed: the lock may be shared with a forked child, and LOCK_UN would drop it for both.
+    void unlock() override {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
     }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
+
+    void removeStale(const std::string& dir) override {
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) return;
+        const std::string prefix = std::string(".") + UserDefault::kFileName + ".tmp-";
+        while (const dirent* e = ::readdir(d)) {
+            if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+            const std::string p = dir + "/" + e->d_name;
+            struct stat st {};
+            if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(p.c_str());
+        }
+        ::closedir(d);
     }
-    fsyncDir(dir);  // makes the rename itself durable
-    return true;
-}
+
+private:
+    int fd_ = -1;
+};
+
+DiskFiles g_disk;
+SettingsFiles* g_files = nullptr;
+SettingsFiles& fileLayer() { return g_files ? *g_files : g_disk; }
 }  // namespace
 
 UserDefault& UserDefault::instance() {
@@ -154,24 +255,44 @@ void UserDefault::ensureOpen() {
     if (!opened_) open(platform::writableDir());
 }
 
+void UserDefault::setFiles(SettingsFiles* layer) {
+    UserDefault& store = instance();
+    if (store.opened_) store.close();
+    g_files = layer;
+}
+
 void UserDefault::open(const std::string& dir) {
-    entries_.clear();
-    unread_.clear();
-    reportedKeys_.clear();
-    setAside_.clear();
-    reportedUnwritable_ = false;
-    leaveFile_ = false;
+    close();
     dir_ = dir.empty() ? std::string(".") : dir;
     path_ = dir_ + "/" + kFileName;
     opened_ = true;
+    switch (fileLayer().lock(dir_)) {
+        case SettingsFiles::Lock::Held:
+            lockHeld_ = true;
+            fileLayer().removeStale(dir_);  // no other writer can be using them
+            break;
+        case SettingsFiles::Lock::Busy:
+            sharedFolder_ = true;
+            log("settings folder %s is in use by another instance of the game: this one reads the settings but "
+                "keeps its changes in memory",
+                dir_.c_str());
+            keptInMemory("another instance");
+            break;
+        case SettingsFiles::Lock::Unavailable: break;  // a folder that cannot be written: flush says so
+    }
     load();
 }
 
 void UserDefault::close() {
+    if (lockHeld_) fileLayer().unlock();
     entries_.clear();
     unread_.clear();
     reportedKeys_.clear();
+    reportedUnwritable_ = false;
     leaveFile_ = false;
+    sharedFolder_ = false;
+    lockHeld_ = false;
+    saidInMemory_ = false;
     opened_ = false;
     dir_.clear();
     path_.clear();
@@ -183,116 +304,109 @@ const std::string& UserDefault::filePath() {
     return path_;
 }
 
+void UserDefault::keptInMemory(const char* reason) {
+    if (saidInMemory_) return;
+    saidInMemory_ = true;
+    trace("settings_in_memory", Json::object({{"reason", reason}}));
+}
+
 void UserDefault::load() {
-    auto leave = [&](const char* why) {
-        leaveFile_ = true;
-        log("settings file %s cannot be read (%s); it is left as it is and the settings are kept in memory",
-            path_.c_str(), why);
-    };
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) leave(std::strerror(errno));
-        return;  // otherwise: first run, nothing stored yet
-    }
-    if (!S_ISREG(st.st_mode)) {
-        setAside("is " + kindOf(st.st_mode));
-        return;
-    }
-    // Non-blocking: a pipe put in its place since the stat opens at once, and the fstat finds it out.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        leave(std::strerror(errno));
-        return;
-    }
-    struct stat fst {};
-    if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode)) {
-        ::close(fd);
-        setAside("is " + kindOf(fst.st_mode));
-        return;
-    }
-    std::string text;
-    char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            leave(std::strerror(err));
+    std::string text, why;
+    switch (fileLayer().read(path_, kMaxFileBytes, text, why)) {
+        case SettingsFiles::Read::Missing: return;  // first run, nothing stored yet
+        case SettingsFiles::Read::Unreadable:
+            leaveFile_ = true;
+            log("settings file %s cannot be read (%s); it is left as it is and the settings are kept in memory",
+                path_.c_str(), why.c_str());
+            keptInMemory("file cannot be read");
             return;
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
-        if (text.size() > kMaxFileBytes) break;
+        case SettingsFiles::Read::NotAFile: setAside("is " + why); return;
+        case SettingsFiles::Read::TooLarge: setAside("is far too large for a settings file"); return;
+        case SettingsFiles::Read::Ok: parse(text); return;
     }
-    ::close(fd);
-    if (text.size() > kMaxFileBytes) {
-        setAside("is far too large for a settings file");
-        return;
-    }
-    parse(text);
 }
 
 void UserDefault::setAside(const std::string& why) {
+    if (sharedFolder_) {  // the folder's owner decides what becomes of it
+        log("settings file %s %s; left for the instance that owns the folder", path_.c_str(), why.c_str());
+        return;
+    }
     // Keep it for whoever wants to see what happened; start from nothing.
-    char stamp[32];
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::string aside = path_ + ".corrupt-" + stamp;
-    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) aside = path_ + ".corrupt-" + stamp + "-" + std::to_string(n);
-    if (::rename(path_.c_str(), aside.c_str()) == 0) {
+    std::string aside, error;
+    if (fileLayer().moveAside(path_, aside, error)) {
         setAside_ = aside;
         log("settings file %s %s; moved to %s", path_.c_str(), why.c_str(), aside.c_str());
     } else {
-        log("settings file %s %s and cannot be moved aside: %s", path_.c_str(), why.c_str(), std::strerror(errno));
+        log("settings file %s %s and cannot be moved aside: %s", path_.c_str(), why.c_str(), error.c_str());
     }
 }
 
 void UserDefault::parse(const std::string& text) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size());
+    const pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size(), kParseOptions);
     const pugi::xml_node root = doc.child(kRoot);
     if (!res || !root) {
         setAside(std::string("does not parse (") + (res ? "no settings element" : res.description()) + ")");
         return;
     }
+    size_t kept = 0, dropped = 0;
+    std::string firstKept;
+    // One of ours: <entry key="..." type="bool|int|float">value</entry>.
+    auto understand = [](const pugi::xml_node& n, std::string& key, Entry& e) {
+        key = n.attribute("key").as_string();
+        const std::string type = n.attribute("type").as_string();
+        const char* value = n.text().as_string();
+        if (key.empty() || std::strcmp(n.name(), "entry") != 0) return false;
+        if (type == "bool") {
+            e.type = Type::Bool;
+            e.b = std::strcmp(value, "true") == 0;
+            return e.b || std::strcmp(value, "false") == 0;
+        }
+        if (type == "int") {
+            e.type = Type::Int;
+            return parseInt(value, e.i);
+        }
+        if (type == "float") {
+            e.type = Type::Float;
+            return parseFloat(value, e.f);
+        }
+        return false;
+    };
     for (const pugi::xml_node& n : root.children()) {
         if (n.type() != pugi::node_element) continue;  // comments and the like
-        const std::string key = n.attribute("key").as_string();
-        const std::string type = n.attribute("type").as_string();
-        const char* text = n.text().as_string();
+        std::string key;
         Entry e{Type::Bool};
-        bool ok = !key.empty() && std::strcmp(n.name(), "entry") == 0;
-        if (ok && type == "bool") {
-            e.type = Type::Bool;
-            ok = std::strcmp(text, "true") == 0 || std::strcmp(text, "false") == 0;
-            e.b = std::strcmp(text, "true") == 0;
-        } else if (ok && type == "int") {
-            e.type = Type::Int;
-            ok = parseInt(text, e.i);
-        } else if (ok && type == "float") {
-            e.type = Type::Float;
-            ok = parseFloat(text, e.f);
-        } else {
-            ok = false;
-        }
-        if (ok) {
+        if (understand(n, key, e)) {
             entries_[key] = e;
             continue;
         }
-        // Another version of the game, or a person, wrote it: not ours to lose.
-        if (isXmlElement(n)) {
-            std::ostringstream raw;
-            n.print(raw, "", pugi::format_raw, pugi::encoding_utf8);
-            unread_.emplace_back(key, raw.str());
-            log("settings file %s: entry \"%s\" of type \"%s\" not understood; kept as it is", path_.c_str(),
-                key.c_str(), type.c_str());
-        } else {
-            log("settings file %s: an entry that is not XML text dropped", path_.c_str());
+        // Another version of the game, or a person, wrote it: not ours to lose. Kept as one line of raw XML,
+        // written back as it is: no indentation that would grow with its depth at every rewrite.
+        if (!isXmlElement(n)) {
+            ++dropped;
+            continue;
         }
+        std::ostringstream out;
+        n.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+        std::string raw = out.str();
+        // Taken as the next launch will read it: what the written form makes one of ours (two pieces of text
+        // around a comment, joined) is ours from now on, so every launch reads the file the same way.
+        pugi::xml_document again;
+        if (again.load_buffer(raw.data(), raw.size(), kParseOptions) && understand(again.first_child(), key, e)) {
+            entries_[key] = e;
+            continue;
+        }
+        if (kept++ == 0)
+            firstKept = "\"" + key + "\" of type \"" + std::string(n.attribute("type").as_string()) + "\"";
+        unread_.emplace_back(std::move(key), std::move(raw));
     }
+    // One line whatever their number: a file of a million foreign entries must not flood the log.
+    if (kept > 0)
+        log("settings file %s: %zu %s not understood (the first: %s); kept as %s", path_.c_str(), kept,
+            kept == 1 ? "entry" : "entries", firstKept.c_str(), kept == 1 ? "it is" : "they are");
+    if (dropped > 0)
+        log("settings file %s: %zu %s not XML text dropped", path_.c_str(), dropped,
+            dropped == 1 ? "entry that is" : "entries that are");
 }
 
 bool UserDefault::getBool(const std::string& key, bool defaultValue) {
@@ -376,46 +490,39 @@ void UserDefault::setFloat(const std::string& key, float value) {
 }
 
 std::string UserDefault::serialise() {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child(kRoot);
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + std::string(kRoot) + ">\n";
     for (const auto& [key, e] : entries_) {
         if (!isXmlText(key)) {  // raw bytes would make the file unreadable for every XML reader
             if (reportedKeys_.insert(key).second)
                 log("settings key \"%s\" is not XML text; its value is kept in memory only", key.c_str());
             continue;
         }
-        pugi::xml_node n = root.append_child("entry");
-        n.append_attribute("key") = key.c_str();
-        n.append_attribute("type") = typeName(static_cast<int>(e.type));
-        std::string text = e.type == Type::Bool ? (e.b ? "true" : "false")
-                           : e.type == Type::Int ? std::to_string(e.i)
-                                                 : formatFloat(e.f);
-        n.text().set(text.c_str());
+        out += "  <entry key=\"";
+        appendEscaped(out, key, true);
+        out += "\" type=\"";
+        out += typeName(static_cast<int>(e.type));
+        out += "\">";
+        out += e.type == Type::Bool ? (e.b ? "true" : "false") : e.type == Type::Int ? std::to_string(e.i) : formatFloat(e.f);
+        out += "</entry>\n";
     }
-    for (const auto& u : unread_) {
-        pugi::xml_document one;
-        if (one.load_buffer(u.second.data(), u.second.size())) root.append_copy(one.document_element());
-    }
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    for (const auto& u : unread_) out.append("  ").append(u.second).append("\n");
+    out += "</" + std::string(kRoot) + ">\n";
+    return out;
 }
 
 bool UserDefault::flush() {
     ensureOpen();
     trace("settings_flush");
-    if (leaveFile_) return false;  // said once when it was found
+    if (leaveFile_ || sharedFolder_) return false;  // said once when it was found
     std::string error;
-    if (atomicReplace(dir_, path_, serialise(), error)) {
+    if (fileLayer().replace(path_, serialise(), error)) {
         reportedUnwritable_ = false;
         return true;
     }
     if (!reportedUnwritable_) {  // once, not at every flush of the session
         log("settings cannot be written to %s (%s); they are kept in memory", path_.c_str(), error.c_str());
         reportedUnwritable_ = true;
+        keptInMemory("folder cannot be written");
     }
     return false;
 }

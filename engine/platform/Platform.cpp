@@ -9,21 +9,17 @@
 namespace engine::platform {
 
 namespace {
-std::string g_resources;
+// Set from static initialisers of test programs too: made on first use, whatever the order.
+std::string& resources() {
+    static std::string dir;
+    return dir;
+}
 std::string g_writable;
 std::string g_language;
 
 std::string stripSlash(std::string s) {
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
-}
-
-std::string defaultResources() {
-#ifdef VP_DEFAULT_RESOURCES
-    return VP_DEFAULT_RESOURCES;
-#else
-    return "Resources";
-#endif
 }
 
 std::string defaultWritable() {
@@ -34,11 +30,12 @@ std::string defaultWritable() {
 }
 }  // namespace
 
-void setResourceDir(const std::string& dir) { g_resources = stripSlash(dir); }
+void setResourceDir(const std::string& dir) { resources() = stripSlash(dir); }
 
+// The host says where its resources are; "Resources" in the working directory otherwise.
 const std::string& resourceDir() {
-    if (g_resources.empty()) g_resources = stripSlash(defaultResources());
-    return g_resources;
+    if (resources().empty()) resources() = "Resources";
+    return resources();
 }
 
 std::string resourcePath(const std::string& file) {

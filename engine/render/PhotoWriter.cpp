@@ -65,8 +65,9 @@ void PhotoWriter::work() {
             todo_.pop_front();
         }
         std::string why;
-        // The photo's one write.
-        const bool ok = savePng(job->path, job->rgba.data(), job->w, job->h, &why);
+        // The photo's one write: the game's own file, replacing whatever stands at its name, synced to disk
+        // before it is reported.
+        const bool ok = savePng(job->path, job->rgba.data(), job->w, job->h, &why, {files::AtTarget::Replace, true});
         if (!ok) log("photo: cannot save %s: %s", job->path.c_str(), why.c_str());
         std::string album = ok ? platform::keepPhoto(job->path) : std::string();
         {

@@ -85,8 +85,10 @@ bool RenderTexture::readPixels(std::vector<uint8_t>& rgba) {
 
 bool RenderTexture::saveToPath(const std::string& path) {
     std::vector<uint8_t> px;
-    if (!readPixels(px) || !savePng(path, px.data(), w_, h_)) {
-        log("render texture: cannot save %s", path.c_str());
+    std::string why = "the picture cannot be read back";
+    // The game's own file: whatever stands at its name (a pipe, a link) is replaced, never written through.
+    if (!readPixels(px) || !savePng(path, px.data(), w_, h_, &why, {files::AtTarget::Replace, true})) {
+        log("render texture: cannot save %s: %s", path.c_str(), why.c_str());
         return false;
     }
     return true;

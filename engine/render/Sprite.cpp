@@ -1,5 +1,7 @@
 #include "render/Sprite.h"
 
+#include <cmath>
+
 #include "core/Action.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -52,6 +54,23 @@ void Sprite::setTexture(Texture* texture) {
     texture_ = texture;
     file_ = texture ? texture->name() : std::string();
     setContentSize(texture ? texture->size() : Size{});
+}
+
+bool Sprite::drawsNear(Vec2 local, float slack) const {
+    if (!texture_ || !texture_->hasReadablePixels()) return true;
+    const int w = texture_->width(), h = texture_->height();
+    const Size size = contentSize();
+    const float sx = size.width > 0 ? w / size.width : 1, sy = size.height > 0 ? h / size.height : 1;
+    // The point and eight around it, `slack` away: a tap that misses a thin stroke by a little still lands.
+    for (float dy : {0.f, -slack, slack})
+        for (float dx : {0.f, -slack, slack}) {
+            int x = static_cast<int>(std::floor((local.x + dx) * sx)), y = static_cast<int>(std::floor((local.y + dy) * sy));
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            if (flipX_) x = w - 1 - x;
+            if (!flipY_) y = h - 1 - y;  // pixel rows run down, local y up
+            if (texture_->pixel(x, y).a >= kDrawnAlpha) return true;
+        }
+    return false;
 }
 
 bool Sprite::buildQuad(const AffineTransform& m, Quad& out) const {

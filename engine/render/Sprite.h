@@ -36,11 +36,16 @@ public:
     void setFlippedX(bool f) { flipX_ = f; }
     void setFlippedY(bool f) { flipY_ = f; }
 
+    // Whether the picture shows a pixel within `slack` of `local`, a point in the sprite's own space: where
+    // a finger lands on what it draws. A sprite whose pixels cannot be read counts as drawn all over.
+    bool drawsNear(Vec2 local, float slack) const;
+
     // The quad this sprite would draw with the given node-to-world transform (sprite batches use it).
     bool buildQuad(const AffineTransform& nodeToWorld, Quad& out) const;
     void draw(Renderer& r, const AffineTransform& nodeToWorld) override;
 
 private:
+    static constexpr uint8_t kDrawnAlpha = 16;
     Texture* texture_ = nullptr;
     std::string file_;
     BlendFunc blend_ = BlendFunc::alpha();

@@ -412,6 +412,12 @@ std::unique_ptr<Texture> Texture::wrapTarget(SDL_Renderer* renderer, SDL_Texture
     return t;
 }
 
+bool Texture::hasReadablePixels() const {
+    settle();
+    if (broken_ || targetOwner_ || gpuTargetOwner_) return false;
+    return surface_ || transparent_ || canDecodeAgain();
+}
+
 std::unique_ptr<Texture> Texture::wrapGpuTarget(GpuCopyOwner* owner, unsigned name, int w, int h) {
     if (!owner || !name) return nullptr;
     std::unique_ptr<Texture> t(new Texture("", w, h));

@@ -75,6 +75,8 @@ public:
     // Premultiplied, top-left origin; transparent black outside or without pixels. Decodes again when the
     // pixels are dropped.
     Color4B pixel(int x, int y) const;
+    // Whether pixel() tells what the picture shows: not for render targets nor broken pictures.
+    bool hasReadablePixels() const;
     // Every pixel fully transparent (or the picture turned out broken): no GPU copy is ever made.
     bool isTransparent() const;
     // Known to have failed a deferred decode (does not wait for one still running).

@@ -1,16 +1,15 @@
 #include "Album.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include "core/Log.h"
+#include "platform/SafeFile.h"
 
 namespace desktop {
 
@@ -35,16 +34,6 @@ std::string picturesFromUserDirs(const std::string& home) {
     return "";
 }
 
-bool writeAll(int fd, const std::vector<char>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
 }  // namespace
 
 std::string defaultAlbumDir() {
@@ -56,48 +45,36 @@ std::string defaultAlbumDir() {
 }
 
 std::string Album::keep(const std::string& photo) {
-    if (failed_ || dir_.empty()) return "";
+    if (dir_.empty()) return "";
+    // Said once while it fails; tried again at every photo (a full disk may have room again).
     auto fail = [&](const std::string& why) {
-        engine::log("album: photos are not kept in %s: %s", dir_.c_str(), why.c_str());
+        if (!failed_) engine::log("album: photos are not kept in %s: %s", dir_.c_str(), why.c_str());
         failed_ = true;
         return std::string();
     };
     std::ifstream in(photo, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) return fail("cannot read " + photo);
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     if (ec) return fail(ec.message());
 
-    // Written under a private name first, then linked to its own name: link() never replaces a file, so a
-    // copy appears whole or not at all and an earlier one always stays.
-    std::string tmp = dir_ + "/.photo-XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return fail(std::strerror(errno));
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int err = errno;
-    ::close(fd);
-    if (!written) {
-        ::unlink(tmp.c_str());
-        return fail(std::strerror(err));
-    }
     char stamp[64];
     const std::time_t now = clock_();
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H.%M.%S", std::localtime(&now));
-    std::string name;
     for (int n = 1; n < 1000; ++n) {
-        name = dir_ + "/Velvet Parlor " + stamp + (n > 1 ? " (" + std::to_string(n) + ")" : "") + ".png";
-        if (::link(tmp.c_str(), name.c_str()) == 0) break;
-        if (errno != EEXIST) {
-            const int linkErr = errno;
-            ::unlink(tmp.c_str());
-            return fail(std::strerror(linkErr));
+        const std::string name = dir_ + "/Velvet Parlor " + stamp + (n > 1 ? " (" + std::to_string(n) + ")" : "") + ".png";
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) continue;  // taken: no copy is written only to be thrown away
+        std::string why;
+        // Whole or not at all, never over an earlier copy.
+        if (engine::files::writeFile(name, bytes, why, {engine::files::AtTarget::Keep, true})) {
+            failed_ = false;
+            return name;
         }
-        name.clear();
+        if (errno != EEXIST) return fail(why);  // else taken since the look: the next name
     }
-    ::unlink(tmp.c_str());
-    if (name.empty()) return fail("a thousand photos in one second");
-    return name;
+    return fail("a thousand photos in one second");
 }
 
 }  // namespace desktop

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's photo album: a copy of every photo the player saves, named from its date and time, in the
 // user's pictures folder. Copies are written atomically and never replace an earlier one; a folder that
-// cannot be written costs one log line and the game plays on.
+// cannot be written costs one log line and the game plays on, trying again at the next photo.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -23,7 +23,7 @@ public:
 
 private:
     std::string dir_;
-    bool failed_ = false;  // said once, then no more tries
+    bool failed_ = false;  // the last try failed (and said so): the next failure is not said again
     std::function<std::time_t()> clock_ = [] { return std::time(nullptr); };
 };
 

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL_image.h>
+
 #include "NativeBridge.h"
 #include "core/Director.h"
+#include "core/Log.h"
 #include "input/TouchDispatcher.h"
+#include "platform/Platform.h"
 #include "render/ImageIO.h"
 
 namespace desktop {
@@ -34,6 +38,18 @@ int touchIdOf(SDL_FingerID f) {
     }
     ids[f] = id;
     return id;
+}
+
+// The game's icon on the window (the same picture the desktop entry's icon is).
+void setWindowIcon(SDL_Window* window) {
+    const std::string file = engine::platform::resourcePath("app-icon-64.png");
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        engine::log("window: no icon %s: %s", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 // About 90% of the screen's height at 3:4, narrower screens permitting.
@@ -87,6 +103,7 @@ bool SdlDriver::open(bool headless, int w, int h) {
         std::fprintf(stderr, "velvet-parlor: no window: %s\n", SDL_GetError());
         return false;
     }
+    if (!headless) setWindowIcon(window_);
     renderer_ = engine::SdlRenderer::createForWindow(window_, !headless);
     if (!renderer_) {
         std::fprintf(stderr, "velvet-parlor: no renderer: %s\n", SDL_GetError());

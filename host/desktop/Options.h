@@ -1,8 +1,9 @@
 #pragma once
-// The command line of velvet-parlor.
+// The command line of velvet-parlor. One table of options gives the parser, --help and the man page.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -26,9 +27,28 @@ struct Options {
     bool help = false, version = false;
 };
 
-// False with `error` set for an unknown option, a missing or malformed value.
+// One option as --help and the man page show it.
+struct OptionInfo {
+    const char* name;   // without the dashes
+    const char* value;  // the value's name, null for a switch
+    const char* help;   // one sentence or two, unwrapped
+};
+const std::vector<OptionInfo>& optionTable();
+
+// Exit statuses of the runner contract.
+enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitBadInput = 2, kExitScriptFailed = 3, kExitNoResources = 4 };
+struct ExitInfo {
+    int code;
+    const char* meaning;
+};
+const std::vector<ExitInfo>& exitTable();
+
+// Both `--opt value` and `--opt=value`. False with `error` set for an unknown option, a missing or malformed
+// value, or options that do not go together.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
-const char* usage();
+std::string usage();
 const char* versionText();
+// The man page (roff, section 6) from the same tables as usage().
+std::string manPage();
 
 }  // namespace desktop

@@ -1,21 +1,22 @@
 #include "Recorder.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "Options.h"
+#include "platform/SafeFile.h"
 
 namespace desktop {
 
 namespace {
 constexpr size_t kWriteAt = 16 * 1024;  // bytes gathered before a frame end writes them
 constexpr size_t kStepsPerLine = 30;
+constexpr float kWriteEvery = 1.0f;  // seconds of play between writes at the latest
 
 // The recorder a crash signal saves: one at a time, as the program plays one window.
 Recorder* g_crashing = nullptr;
@@ -51,8 +52,8 @@ void catchCrashes(bool on) {
 // Text that reads back as the same float.
 void appendNumber(std::string& out, float v) {
     char b[32];
-    const int n = std::snprintf(b, sizeof b, " %.9g", double(v));
-    out.append(b, size_t(n));
+    const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general);
+    out.append(" ").append(b, r.ptr);
 }
 }  // namespace
 
@@ -60,11 +61,14 @@ Recorder::~Recorder() { close(); }
 
 bool Recorder::open(const std::string& path, std::string& why) {
     close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string reason;
+    fd_ = engine::files::openStream(path, reason);
     if (fd_ < 0) {
-        why = path + ": " + std::strerror(errno);
+        why = path + ": " + reason;
         return false;
     }
+    writeError_.clear();
+    sinceWrite_ = 0;
     g_crashing = this;
     g_crashFd = fd_;
     g_crashBuf = &buf_;
@@ -112,21 +116,21 @@ void Recorder::frame(float seconds) {
     if (fd_ < 0) return;
     steps_.push_back(seconds);
     if (steps_.size() >= kStepsPerLine) endStepLine();
-    if (buf_.size() >= kWriteAt) flush();
+    // At least once a second of play: a recording killed outright still holds all but its last second.
+    sinceWrite_ += seconds;
+    if (buf_.size() >= kWriteAt || sinceWrite_ >= kWriteEvery) {
+        endStepLine();
+        flush();
+    }
 }
 
 void Recorder::flush() {
+    sinceWrite_ = 0;
     if (fd_ < 0 || buf_.empty()) return;
-    const char* p = buf_.data();
-    size_t left = buf_.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::fprintf(stderr, "velvet-parlor: the recording cannot be written: %s\n", std::strerror(errno));
-            break;
-        }
-        p += n, left -= size_t(n);
+    std::string why;
+    if (!engine::files::writeAll(fd_, buf_, why) && writeError_.empty()) {
+        writeError_ = why;  // said once; what follows is lost too, and the run fails at its end
+        std::fprintf(stderr, "velvet-parlor: the recording cannot be written: %s\n", why.c_str());
     }
     buf_.clear();
 }

@@ -30,9 +30,12 @@ public:
     void command(const std::string& line);
     // Ends a frame of `seconds`: what was recorded since the last one was delivered in it.
     void frame(float seconds);
-    // Writes what is buffered (also done at frame ends once enough has gathered, and on close).
+    // Writes what is buffered (also done at frame ends once enough has gathered or a second of play has
+    // passed, and on close).
     void flush();
     void close();
+    // Why what was recorded could not all be written ("" while it could).
+    const std::string& writeError() const { return writeError_; }
 
 private:
     void endStepLine();
@@ -40,6 +43,8 @@ private:
     int fd_ = -1;
     std::string buf_;
     std::vector<float> steps_;  // frames since the last line, written as one `step` line
+    float sinceWrite_ = 0;      // seconds of play since the last write
+    std::string writeError_;
 };
 
 }  // namespace desktop

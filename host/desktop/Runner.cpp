@@ -1,15 +1,14 @@
 #include "Runner.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "NativeBridge.h"
 #include "core/Director.h"
 #include "core/Scene.h"
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
+#include "platform/SafeFile.h"
 
 namespace desktop {
 
@@ -104,12 +103,10 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Dump: {
             engine::Scene* scene = engine::Director::instance().runningScene();
             const std::string text = (scene ? scene->dump() : engine::Json()).dump() + "\n";
-            errno = 0;
-            std::ofstream out(pathOf(c.text), std::ios::binary | std::ios::trunc);
-            out << text;
-            out.close();
-            if (!out) {
-                why = "cannot write the dump " + pathOf(c.text) + ": " + std::strerror(errno ? errno : EIO);
+            std::string reason;
+            // Written whole or not at all: a failed dump leaves no empty file behind.
+            if (!engine::files::writeFile(pathOf(c.text), text, reason, {engine::files::AtTarget::WriteInto, false})) {
+                why = "cannot write the dump " + pathOf(c.text) + ": " + reason;
                 return false;
             }
             return true;
@@ -128,23 +125,48 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
     return true;
 }
 
-int ScriptRunner::run(const Script& script) {
-    for (const ScriptCommand& c : script.commands) {
-        std::string why;
-        if (!runCommand(c, why)) {
-            std::fprintf(stderr, "%s:%d: %s\n", script.file.c_str(), c.line, why.c_str());
-            return kExitScriptFailed;
-        }
-        // A trace that lost events is no record of the run: stop at the command that lost them.
-        if (const std::string& e = engine::Trace::instance().writeError(); !e.empty()) {
-            std::fprintf(stderr, "%s:%d: cannot write the trace: %s\n", script.file.c_str(), c.line, e.c_str());
-            return kExitScriptFailed;
-        }
-        if (closed_) return kExitOk;
+bool ScriptRunner::play(const ScriptCommand& c, const std::string& file, int& code) {
+    std::string why;
+    if (!runCommand(c, why)) {
+        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), c.line, why.c_str());
+        code = kExitScriptFailed;
+        return false;
     }
+    // A trace that lost events is no record of the run: stop at the command that lost them.
+    if (const std::string& e = engine::Trace::instance().writeError(); !e.empty()) {
+        std::fprintf(stderr, "%s:%d: cannot write the trace: %s\n", file.c_str(), c.line, e.c_str());
+        code = kExitScriptFailed;
+        return false;
+    }
+    code = kExitOk;
+    return !closed_;
+}
+
+int ScriptRunner::finishRun() {
     // A touch or key queued by the last command still reaches the game.
-    driver_.play(1);
+    if (!closed_) driver_.play(1);
     return kExitOk;
+}
+
+int ScriptRunner::run(const Script& script) {
+    int code = kExitOk;
+    for (const ScriptCommand& c : script.commands)
+        if (!play(c, script.file, code)) return code;
+    return finishRun();
+}
+
+int ScriptRunner::run(const std::string& text, const std::string& file) {
+    int code = kExitOk;
+    Script header;
+    std::string error;
+    if (!forEachCommand(text, file, header, [&](ScriptCommand&& c) { return play(c, file, code); }, error)) {
+        if (!error.empty()) {  // it was checked before the game started: only a changed text gets here
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitBadInput;
+        }
+        return code;
+    }
+    return finishRun();
 }
 
 }  // namespace desktop

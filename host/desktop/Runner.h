@@ -3,12 +3,10 @@
 // director, one frame at a time; the driver decides what a frame is (virtual clock or a real window).
 #include <string>
 
+#include "Options.h"
 #include "Script.h"
 
 namespace desktop {
-
-// Exit statuses of the runner contract.
-enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitBadInput = 2, kExitScriptFailed = 3 };
 
 class FrameDriver {
 public:
@@ -36,8 +34,14 @@ public:
     // kExitOk when every command ran (or the window was closed), kExitScriptFailed at the first command that
     // fails, with "FILE:LINE: reason" on standard error.
     int run(const Script& script);
+    // The same for a script's text, checked already: each command is parsed as it comes, so a long script
+    // costs its text only.
+    int run(const std::string& text, const std::string& file);
 
 private:
+    // Runs one command; false (with `code` set) when the run ends here.
+    bool play(const ScriptCommand& c, const std::string& file, int& code);
+    int finishRun();
     bool runCommand(const ScriptCommand& c, std::string& why);
     bool resolve(const ScriptPoint& p, float& x, float& y, std::string& why) const;
     std::string pathOf(const std::string& file) const;

@@ -1,12 +1,18 @@
 #include "Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 
 namespace desktop {
 
@@ -245,38 +251,89 @@ bool parseLine(const std::string& line, ScriptCommand& c, std::string& why) {
 
 long framesFor(double seconds) { return std::lround(seconds * 60.0); }
 
-bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
-    out.file = file;
-    out.commands.clear();
-    out.seed.reset();
-    out.language.clear();
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        error = path + ": cannot read the script: " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = path + ": is a folder, not a script";
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = path + ": cannot read the script: " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        if (text.size() + size_t(n) > kMaxScriptBytes) {
+            ::close(fd);
+            text.clear();
+            error = path + ": larger than the " + std::to_string(kMaxScriptBytes >> 20) + " MB a script may have";
+            return false;
+        }
+        text.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool forEachCommand(const std::string& text, const std::string& file, Script& header, const CommandSink& each,
+                    std::string& error) {
+    header.file = file;
+    header.commands.clear();
+    header.seed.reset();
+    header.language.clear();
     // Editors on some systems start UTF-8 files with a byte-order mark; the first command is behind it.
     const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    std::istringstream in(bom ? text.substr(3) : text);
-    std::string line;
+    const std::string_view all = std::string_view(text).substr(bom ? 3 : 0);
     int n = 0;
-    while (std::getline(in, line)) {
+    bool anyCommand = false;
+    for (size_t at = 0; at < all.size();) {  // one line at a time: the text is not copied again
+        const size_t end = std::min(all.find('\n', at), all.size());
+        std::string_view line = all.substr(at, end - at);
+        at = end + 1;
         ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string t = trim(line);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string t = trim(std::string(line));
         if (t.empty() || t[0] == '#') continue;
         ScriptCommand c;
         c.line = n;
         std::string why;
         if (parseLine(t, c, why) && (c.kind == ScriptCommand::Kind::Seed || c.kind == ScriptCommand::Kind::Language)) {
             // They set up the run, so nothing may come before them.
-            if (!out.commands.empty()) why = t.substr(0, t.find(' ')) + " must come before every other command";
-            else if (c.kind == ScriptCommand::Kind::Seed) out.seed = c.seed;
-            else out.language = c.text;
+            if (anyCommand) why = t.substr(0, t.find(' ')) + " must come before every other command";
+            else if (c.kind == ScriptCommand::Kind::Seed) header.seed = c.seed;
+            else header.language = c.text;
             if (why.empty()) continue;
         }
         if (!why.empty()) {
             error = file + ":" + std::to_string(n) + ": " + why;
             return false;
         }
-        out.commands.push_back(std::move(c));
+        anyCommand = true;
+        if (!each(std::move(c))) return false;
     }
     return true;
+}
+
+bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error) {
+    std::vector<ScriptCommand> commands;
+    const bool ok = forEachCommand(text, file, out, [&](ScriptCommand&& c) {
+        commands.push_back(std::move(c));
+        return true;
+    }, error);
+    out.commands = std::move(commands);
+    return ok;
 }
 
 }  // namespace desktop

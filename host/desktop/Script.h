@@ -1,6 +1,7 @@
 #pragma once
-// The runner's script language: one command a line, parsed completely before the game starts.
+// The runner's script language: one command a line, checked completely before the game starts.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,23 @@ struct Script {
 // Frames of the virtual clock in `seconds` (1/60 s each, rounded to whole frames).
 long framesFor(double seconds);
 
-// False with `error` set to "FILE:LINE: reason" at the first line that does not parse.
+// A script may be this large: a long recorded play is a few megabytes, and every line costs memory.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+
+// The text of the script file `path` (a file or a pipe). False with `error` ("FILE: reason") when it is a
+// folder, cannot be read, or is larger than kMaxScriptBytes.
+bool readScript(const std::string& path, std::string& text, std::string& error);
+
+// Parses `text` one line at a time, handing each command to `each` as it is read, so a long script never
+// stands in memory as commands; the leading `seed` and `language` go into `header` (its file named `file`,
+// its command list left empty). False with `error` set to "FILE:LINE: reason" at the first line that does
+// not parse, or (with `error` untouched) when `each` returns false.
+using CommandSink = std::function<bool(ScriptCommand&&)>;
+bool forEachCommand(const std::string& text, const std::string& file, Script& header, const CommandSink& each,
+                    std::string& error);
+
+// The whole script as a list. False with `error` set to "FILE:LINE: reason" at the first line that does not
+// parse.
 bool parseScript(const std::string& text, const std::string& file, Script& out, std::string& error);
 
 }  // namespace desktop

@@ -1,14 +1,14 @@
 // velvet-parlor: the game in a desktop window, or headless for tests and QA scripts.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <sstream>
 
 #include "Album.h"
 #include "ContactSheet.h"
@@ -47,13 +47,20 @@ int fail(int code, const std::string& message) {
     return code;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
+// The installed program's resources are in the data folder beside it; the build tree's program has a link
+// to the source tree's. "" when neither is there (a tree moved away, a broken install).
+std::string findResources(std::string& looked) {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    const std::filesystem::path dir(base);
+    SDL_free(base);
+    for (const std::filesystem::path& candidate : {dir / VP_RESOURCES_FROM_PROGRAM, dir / "Resources"}) {
+        const std::string path = candidate.lexically_normal().string();
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return path;
+        looked += (looked.empty() ? "" : " or ") + path;
+    }
+    return "";
 }
 
 // The exit event, then the game torn down while the engine's caches still stand. A trace that could not be
@@ -89,7 +96,7 @@ int runGame(int argc, char** argv) {
     std::string error;
     if (!parseOptions(argc, argv, o, error)) return fail(kExitBadInput, error + " (see --help)");
     if (o.help) {
-        std::fputs(usage(), stdout);
+        std::fputs(usage().c_str(), stdout);
         return kExitOk;
     }
     if (o.version) {
@@ -97,7 +104,14 @@ int runGame(int argc, char** argv) {
         return kExitOk;
     }
     const bool headless = o.headless || !o.tour.empty();
-    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers());
+    // In a window the back key of the first screens closes it, as it leaves the game on a phone; scripts
+    // and headless runs play on.
+    const bool windowPlay = !headless && o.script.empty();
+    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers(windowPlay ? [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    } : std::function<void()>()));
     engine::Trace::instance().setRecording(false);  // the file is the record; memory stays flat on long runs
     if (!o.tour.empty()) {
         // Made first: the tour's trace is often written into its folder.
@@ -105,17 +119,17 @@ int runGame(int argc, char** argv) {
         std::filesystem::create_directories(o.tour, ec);
     }
     if (!o.trace.empty() && !engine::Trace::instance().openFile(o.trace))
-        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write");
+        return fail(kExitBadInput, "--trace " + o.trace + ": cannot write: " + engine::Trace::instance().openError());
 
-    // The whole script is checked before anything starts.
+    // The whole script is checked before anything starts; a file's commands are parsed again as they run,
+    // so only its text stays in memory.
     Script script;
     bool haveScript = false;
-    std::string baseDir;
+    std::string baseDir, scriptText;
     const std::string scriptFile = !o.script.empty() ? o.script : o.replay;
     if (!scriptFile.empty()) {
-        std::string text;
-        if (!readFile(scriptFile, text)) return finish(fail(kExitBadInput, scriptFile + ": cannot read the script"));
-        if (!parseScript(text, scriptFile, script, error)) {
+        if (!readScript(scriptFile, scriptText, error)) return finish(fail(kExitBadInput, error));
+        if (!forEachCommand(scriptText, scriptFile, script, [](ScriptCommand&&) { return true; }, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return finish(kExitBadInput);
         }
@@ -135,6 +149,14 @@ int runGame(int argc, char** argv) {
         if (!std::filesystem::is_directory(o.resources, ec))
             return finish(fail(kExitBadInput, "--resources " + o.resources + ": no such folder"));
         engine::platform::setResourceDir(o.resources);
+    } else {
+        // Without its pictures the game would play blank: say so instead.
+        std::string looked;
+        const std::string found = findResources(looked);
+        if (found.empty())
+            return finish(fail(kExitNoResources, "no resources folder (looked for " + looked +
+                                                     "); --resources DIR names one"));
+        engine::platform::setResourceDir(found);
     }
     if (!o.dataDir.empty()) engine::platform::setWritableDir(o.dataDir);
     // The command line wins over what a recorded script asks for.
@@ -144,7 +166,14 @@ int runGame(int argc, char** argv) {
     Recorder recorder;
     if (!o.record.empty() && !recorder.open(o.record, error)) return finish(fail(kExitBadInput, "--record " + error));
     // Photos are kept in the album with a window, headless only where one is asked for.
-    Album album(!o.album.empty() ? o.album : headless ? std::string() : defaultAlbumDir());
+    std::string albumDir = !o.album.empty() ? o.album : headless ? std::string() : defaultAlbumDir();
+    if (!albumDir.empty()) {
+        // A whole path: the trace promises the album copy's full path, whatever the working directory.
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(albumDir, ec);
+        if (!ec) albumDir = whole.lexically_normal().string();
+    }
+    Album album(albumDir);
 
     if (headless) {
         // Before SDL starts anything: no display and no sound device.
@@ -186,14 +215,14 @@ int runGame(int argc, char** argv) {
     int code = kExitOk;
     if (haveScript) {
         ScriptRunner runner(driver, baseDir);
-        code = runner.run(script);
+        code = scriptFile.empty() ? runner.run(script) : runner.run(scriptText, scriptFile);
         if (!o.tour.empty() && code == kExitOk) {
             // The whole tour in one picture, its screenshots in the order they were taken.
             std::vector<std::string> shots;
             for (const ScriptCommand& c : script.commands)
                 if (c.kind == ScriptCommand::Kind::Screenshot) shots.push_back((std::filesystem::path(o.tour) / c.text).string());
             const std::string sheet = (std::filesystem::path(o.tour) / "index.png").string();
-            if (!writeContactSheet(shots, sheet)) code = fail(kExitFailure, sheet + ": cannot write the contact sheet");
+            if (!writeContactSheet(shots, sheet)) code = fail(kExitScriptFailed, sheet + ": cannot write the contact sheet");
         }
     } else if (o.monkey) {
         MonkeyOptions m;
@@ -213,6 +242,7 @@ int runGame(int argc, char** argv) {
     }
     driver.setRecorder(nullptr);
     recorder.close();
+    if (!recorder.writeError().empty() && code == kExitOk) code = kExitScriptFailed;  // a recording with holes
     engine::PhotoWriter::instance().finish();
     engine::platform::setPhotoKeeper(nullptr);
     return finish(code);

@@ -13,8 +13,9 @@
 #include "JniStrings.h"
 #include "NativeBridge.h"
 #include "core/Director.h"
-#include "render/PhotoWriter.h"
+#include "core/Log.h"
 #include "input/TouchDispatcher.h"
+#include "render/PhotoWriter.h"
 
 namespace {
 
@@ -89,6 +90,11 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
 // ---- the host's bridge callbacks ---------------------------------------------------------------
 
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring text) {
+    // No string at all is not a number the host sent (an empty one is: it gives 0); it would squash the scene.
+    if (!text) {
+        engine::log("ScaleMyView: the host sent null instead of a number; ignored");
+        return;
+    }
     std::string s = jnistrings::toString(env, text);
     onEngineThread([s] { host::scaleMyView(s); });
 }

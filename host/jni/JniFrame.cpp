@@ -99,7 +99,8 @@ void render() {
 extern "C" {
 
 // Before nativeInit: where the resources are read, where the game may write, the device language. An
-// empty or null string keeps that default (the built-in resources, the user's data folder, the locale).
+// empty or null string keeps that default ("Resources" in the working folder, the user's data folder, the
+// locale).
 JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nativeSetHost(JNIEnv* env, jclass,
                                                                                            jstring resources,
                                                                                            jstring writable,

@@ -111,6 +111,19 @@ TEST_F(Resources, EverySoundDecodes) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The desktop installs app-icon-N.png as its N x N icon: a picture of another size is rejected or blurred.
+TEST_F(Resources, AppIconsHaveTheSizeTheirNameSays) {
+    const auto icons = lines(kRoot / "tools" / "assetgen" / "icon" / "files.txt");
+    ASSERT_FALSE(icons.empty());
+    for (const auto& name : icons) {
+        const int n = std::stoi(name.substr(std::strlen("app-icon-")));
+        auto t = engine::Texture::fromFile((kResources / name).string(), name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_EQ(t->width(), n) << name;
+        EXPECT_EQ(t->height(), n) << name;
+    }
+}
+
 TEST_F(Resources, HairStrandPicturesShareOneSize) {
     const char* strands[] = {"Straight_Hair_1.png", "Straight_Hair_2.png", "Curl_Hair_1.png",
                              "Curl_Hair_2.png",     "Soft_Curl_Hair_1.png", "Soft_Curl_Hair_2.png"};

@@ -65,17 +65,17 @@ protected:
 
     // Canvas point to the surface pixels the host would report (exact fit).
     static engine::Vec2 px(engine::Vec2 canvas) { return engine::Director::instance().convertToSurface(canvas); }
-    // Finger 0 goes down, moves, comes up; each is delivered in a frame of its own.
-    static void down(engine::Vec2 canvas) {
-        engine::TouchDispatcher::instance().queueTouchBegan(0, px(canvas));
+    // A finger (0 unless told) goes down, moves, comes up; each is delivered in a frame of its own.
+    static void down(engine::Vec2 canvas, int finger = 0) {
+        engine::TouchDispatcher::instance().queueTouchBegan(finger, px(canvas));
         frames(1);
     }
-    static void move(engine::Vec2 canvas) {
-        engine::TouchDispatcher::instance().queueTouchMoved(0, px(canvas));
+    static void move(engine::Vec2 canvas, int finger = 0) {
+        engine::TouchDispatcher::instance().queueTouchMoved(finger, px(canvas));
         frames(1);
     }
-    static void up(engine::Vec2 canvas) {
-        engine::TouchDispatcher::instance().queueTouchEnded(0, px(canvas));
+    static void up(engine::Vec2 canvas, int finger = 0) {
+        engine::TouchDispatcher::instance().queueTouchEnded(finger, px(canvas));
         frames(1);
     }
     static void tap(engine::Vec2 canvas) {

@@ -214,6 +214,9 @@ TEST(JsonText, NumbersReadBackAndBrokenUtf8IsReplaced) {
         {engine::Json("caf\xc3\xa9"), "\"caf\xc3\xa9\""},  // valid UTF-8 passes
         {engine::Json("caf\xe9"), "\"caf\xef\xbf\xbd\""},       // Latin-1 does not: U+FFFD
         {engine::Json("\xed\xa0\x80"), "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},  // nor a surrogate
+        {engine::Json("say \"hi\"\\\n\x01"), "\"say \\\"hi\\\"\\\\\\n\\u0001\""},  // escapes
+        {engine::Json(0.0001f), "0.0001"},    // no exponent where %g would write none
+        {engine::Json(1e20), "1e+20"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.dump(), c.text);
 }

@@ -223,6 +223,61 @@ TEST_F(Entrance, TouchesDuringTheSlideAimTheIrisesFromTheirRestPlaces) {
     EXPECT_EQ(scene->eyeRightSprite()->position(), Vec2(390, 871));
 }
 
+// A finger down and moving during the slide leaves the irises on their slide, in the face; the follow
+// starts where the slide ends.
+TEST_F(Entrance, IrisesStayInTheFaceUntilTheSlideEndsUnderAFinger) {
+    open();
+    const Vec2 finger{600, 300};
+    auto inFace = [&] {
+        for (engine::Sprite* eye : {scene->eyeLeftSprite(), scene->eyeRightSprite()})
+            if (!part(Part::kEyePart)->boundingBox().containsPoint(eye->position())) return false;
+        return true;
+    };
+    advance(0.3);
+    down(finger);
+    for (int f = 0; f < 40; ++f) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(inFace());
+        move(finger + Vec2{0, static_cast<float>(f % 2)});
+    }
+    advance(0.2);  // past the end of the slide, the finger still down
+    for (bool left : {true, false}) {
+        const Vec2 want = scene->eyeRest(left) + (finger + Vec2{0, 1} - scene->eyeRest(left)) * 0.005f;
+        engine::Sprite* eye = left ? scene->eyeLeftSprite() : scene->eyeRightSprite();
+        EXPECT_NEAR(eye->positionX(), want.x, 1e-3);
+        EXPECT_NEAR(eye->positionY(), want.y, 1e-3);
+    }
+    up(finger);
+    // A finger that comes up during the slide leaves the irises on it, to rest with the face.
+    resetProcess();
+    launch();
+    open();
+    advance(0.2);
+    tap(finger);
+    for (int f = 0; f < 60; ++f) {
+        ASSERT_TRUE(inFace()) << f;
+        frames(1);
+    }
+    EXPECT_EQ(scene->eyeLeftSprite()->position(), Vec2(348, 871));
+    EXPECT_EQ(scene->eyeRightSprite()->position(), Vec2(390, 871));
+}
+
+// A second finger neither aims the eyes nor ends the first finger's aim.
+TEST_F(Entrance, TheEyesFollowTheFirstFingerOnly) {
+    openSettled();
+    const Vec2 first{600, 300}, second{200, 500};
+    down(first);
+    const Vec2 aimed = scene->eyeLeftSprite()->position();
+    down(second, 1);
+    move(second + Vec2{10, 10}, 1);
+    up(second, 1);
+    advance(0.3);
+    EXPECT_EQ(scene->eyeLeftSprite()->position(), aimed);
+    move(first + Vec2{0, 100});
+    EXPECT_NE(scene->eyeLeftSprite()->position(), aimed);
+    up(first + Vec2{0, 100});
+}
+
 TEST_F(Entrance, ATouchOnTheColumnOrThePanelLeavesTheEyesAlone) {
     openSettled();
     const Vec2 places[] = {{70, 600}, {700, 300}};
@@ -269,16 +324,18 @@ TEST_F(Leaving, NextOpensTheHairSalonASecondAfterTheFirstTap) {
     EXPECT_EQ(runningClass(), "HairSalon");
 }
 
-// The arrow's picture lies right of its button: every point of it that is not under the settings
-// button must go back to the makeup studio.
+// The arrow's picture lies right of its button: every point where it is drawn and the settings button
+// is not drawn over it must go back to the makeup studio.
 TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     openSettled();
-    const engine::Rect arrow = scene->backArrowPicture()->worldBoundingBox();
-    const engine::Rect settings = scene->menuBar().settingsMenu()->items().front()->worldBoundingBox();
+    const engine::Sprite* picture = scene->backArrowPicture();
+    const engine::Rect arrow = picture->worldBoundingBox();
+    const engine::MenuItem* settings = scene->menuBar().settingsMenu()->items().front();
     int tried = 0;
     for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 6) {
         for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 6) {
-            if (settings.containsPoint({x, y})) continue;
+            if (!picture->drawsNear(picture->convertToNodeSpace({x, y}), 0)) continue;
+            if (settings->containsCanvasPoint({x, y}) && settings->showsNear({x, y})) continue;
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
             game::choose_lebel = 0;
             tap({x, y});

@@ -15,6 +15,7 @@
 #include "ScrollLayer.h"
 #include "Spa_View.h"
 #include "ThumbnailColumn.h"
+#include "Play.h"
 #include "common/GameFixture.h"
 #include "core/Layer.h"
 #include "core/Node.h"
@@ -25,122 +26,9 @@
 
 using engine::Node;
 using engine::Vec2;
+using fit_test::Play;
 
 namespace {
-
-// The fixture's helpers, open to the rows.
-struct Play : testing_support::GameTest {
-    using GameTest::advance;
-    using GameTest::down;
-    using GameTest::events;
-    using GameTest::frames;
-    // The surface the host reports at launch; the canvas stays 768 x 1024 whatever it is.
-    static inline int surfaceWidth = 768, surfaceHeight = 1024;
-    static void launch() { GameTest::launch(surfaceWidth, surfaceHeight); }
-    using GameTest::runningClass;
-    using GameTest::move;
-    using GameTest::tap;
-    using GameTest::up;
-
-    static Node* node(const std::string& name) {
-        auto* s = engine::Director::instance().runningScene();
-        return s ? s->findByName(name) : nullptr;
-    }
-    static Vec2 drawnCentre(const std::string& name) {
-        Node* n = node(name);
-        return n ? n->worldBoundingBox().center() : Vec2{};
-    }
-    static HairSalon* salon() {
-        auto* s = engine::Director::instance().runningScene();
-        return s ? dynamic_cast<HairSalon*>(s->childAt(0)) : nullptr;
-    }
-    static int effectsPlayed(const std::string& file) {
-        int n = 0;
-        for (const auto& e : events("effect_play")) n += e.str("file") == file;
-        return n;
-    }
-
-    // The ways into the scenes, each tap where the unshrunk scene draws its button.
-    static void toTitle() {
-        launch();
-        tap(drawnCentre("splashPlay"));
-        advance(4.2);  // past the logo's entrance, which keeps its area busy
-    }
-    static void toActivitySelect() {
-        toTitle();
-        tap(drawnCentre("playButton"));
-        advance(1.5);  // the slide-in and the tiles' entrances
-    }
-    static void toSalon() {
-        launch();
-        engine::Director::instance().replaceScene(HairSalon::scene());
-        frames(1);
-    }
-    static void toSalonPage(int page) {
-        toSalon();
-        while (salon()->page() < page) {
-            tap(salon()->next()->worldBoundingBox().center());
-            advance(0.35);
-        }
-    }
-    static HelloWorldScene* wardrobe() {
-        auto* s = engine::Director::instance().runningScene();
-        return s ? dynamic_cast<HelloWorldScene*>(s->childAt(0)) : nullptr;
-    }
-    static void toWardrobe() {
-        launch();
-        engine::Director::instance().replaceScene(HelloWorldScene::scene());
-        frames(1);
-        advance(2.1);  // the girl and the column in place, the settings button on
-    }
-    static void toWardrobeCategory(int k) {
-        toWardrobe();
-        tap(wardrobe()->categoryMenu(k)->items().front()->worldBoundingBox().center());
-        advance(1.0);
-    }
-    static Make_up* studio() {
-        auto* s = engine::Director::instance().runningScene();
-        return s ? dynamic_cast<Make_up*>(s->childAt(0)) : nullptr;
-    }
-    // The studio with its strip resting on `page`.
-    static void toStudio(int page = 1) {
-        launch();
-        engine::Director::instance().replaceScene(Make_up::scene());
-        frames(1);
-        advance(2.1);  // the strip slid in, page turns armed
-        if (page > 1) {
-            studio()->strip()->moveToPage(page);
-            advance(0.5);
-        }
-    }
-    static void toStudioCategory(int c) {
-        toStudio(c == Make_up::kLipstick ? 4 : (Make_up::iconOf(c) - 1) / 4 + 1);
-        // In page coordinates: where the page in view draws it (the lipstick's box belongs to page 3).
-        tap(studio()->icon(Make_up::iconOf(c))->boundingBox().center());
-        advance(1.2);  // the thumbnails in the column
-    }
-    static void fanOutSalonBar() {
-        tap(drawnCentre("settingsItem"));
-        advance(1.0);  // moved out, touch on, re-armed
-    }
-    static Spa_View* spa() {
-        auto* s = engine::Director::instance().runningScene();
-        return s ? dynamic_cast<Spa_View*>(s->childAt(0)) : nullptr;
-    }
-    // The spa taking touches, its strip resting on `page`.
-    static void toSpa(int page = 1) {
-        launch();
-        engine::Director::instance().replaceScene(Spa_View::scene());
-        frames(1);
-        advance(2.6);  // the strip slid in, the layer's touches on
-        if (page > 1) {
-            game::Main_ScrollLayer->moveToPage(page);
-            advance(0.6);
-        }
-        // The first touch on page 2 in a process only asks for the cream.
-        if (page == 2) tap(drawnCentre("lips"));
-    }
-};
 
 // Where a child puts a finger on what `n` draws: on the line at `across` of the height of its drawn pixels
 // (those on the scene's canvas, within `part` when that is given in canvas coordinates), the drawn pixel
@@ -322,15 +210,14 @@ std::vector<DrawnButton> wardrobeRows() {
     return rows;
 }
 
-// The picture the player sees for each category on its strip page: the mascara's tile is icon 12 of page 3
-// (tested through the box of icon 11, its sparkles); the lipstick's test box, icon 12 of page 3, lies where
-// page 4 draws icon 16. The blush is drawn by icon 13 with icon 14 over it.
+// The picture the player sees for each category on its strip page: the lipstick's test box, icon 12 of page 3,
+// lies where page 4 draws icon 16. The blush is drawn by icon 13 with icon 14 over it.
 struct StudioIcon {
     int category, icon;
 };
 constexpr StudioIcon kStudioIcons[] = {
     {Make_up::kHairstyle, 1}, {Make_up::kEyeLens, 3}, {Make_up::kEyebrows, 5}, {Make_up::kEyeliner, 7},
-    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 12}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
+    {Make_up::kEyeShadow, 9}, {Make_up::kMascara, 11}, {Make_up::kBlush, 13}, {Make_up::kLipstick, 16},
     {Make_up::kEarrings, 17}, {Make_up::kHairFlowers, 18},
 };
 
@@ -529,5 +416,66 @@ TEST_P(DrawnButtons, TakeTheTapWhereTheyAreDrawnAfterAFit) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, DrawnButtons, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return info.param.name; });
+
+// The settings button is drawn over the folded buttons of its bar: a tap on it is its own, whatever the
+// folded buttons underneath would take.
+struct Activity {
+    const char* name;
+    std::function<void()> open;
+};
+const Activity kActivities[] = {
+    {"Salon", [] { Play::toSalon(); }},
+    {"Spa", [] { Play::toSpa(); }},
+    {"Studio", [] { Play::toStudio(); }},
+    {"Wardrobe", [] { Play::toWardrobe(); }},
+};
+
+void PrintTo(const Activity& a, std::ostream* os) { *os << a.name; }
+
+class SettingsOnTop : public Play, public ::testing::WithParamInterface<Activity> {
+protected:
+    // The tap reached nothing of the folded bar: the scene stays, the sound stays on, no photo.
+    static void nothingUnderneathFired(const std::string& sceneClass) {
+        EXPECT_EQ(runningClass(), sceneClass);
+        EXPECT_EQ(game::music, 1);
+        EXPECT_TRUE(events("photo_saved").empty());
+    }
+};
+
+TEST_P(SettingsOnTop, ASecondTapFramesAfterTheFoldIsTheSettingsButtons) {
+    for (int wait : {1, 3, 4, 5, 8}) {
+        SCOPED_TRACE(std::to_string(wait) + " frames after the fold");
+        resetProcess();
+        GetParam().open();
+        const std::string sceneClass = runningClass();
+        tap(drawnCentre("settingsItem"));
+        advance(1.0);  // fanned out, touch on, re-armed
+        tap(drawnCentre("settingsItem"));
+        frames(wait);
+        tap(drawnCentre("settingsItem"));
+        advance(1.2);
+        nothingUnderneathFired(sceneClass);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, SettingsOnTop, ::testing::ValuesIn(kActivities),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A touch on page 5 counts the bar as open and turns its buttons on while they lie folded under the
+// settings button: the settings button still gets its taps, and it folds and fans the bar as before.
+TEST_F(Play, SpaSettingsAfterPageFiveFoldAndFanTheBar) {
+    toSpa(5);
+    tap({700, 600});
+    advance(1.0);
+    ASSERT_EQ(spa()->menuBar().state(), 2);
+    for (int expected : {1, 2, 1}) {
+        tap(drawnCentre("settingsItem"));
+        advance(1.0);
+        EXPECT_EQ(spa()->menuBar().state(), expected);
+        EXPECT_EQ(runningClass(), "Spa_View");
+        EXPECT_EQ(game::music, 1);
+        EXPECT_TRUE(events("photo_saved").empty());
+    }
+}
 
 }  // namespace

@@ -1,12 +1,10 @@
 // The settings file survives crashes and foreign edits: whatever is in it, the store opens, and what it
-// read comes back unchanged after the store has written the file itself.
-#include <unistd.h>
-
+// read comes back unchanged after the store has written the file itself. The files live in memory (no
+// fsync per input), so thousands of inputs a second go through, up to 1 MB each (tests/fuzz/settings.options).
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <map>
 #include <string>
 
 #include "media/UserDefault.h"
@@ -26,15 +24,32 @@ Seen read(engine::UserDefault& store) {
             store.getFloat("Scale_Ratio", 1.0f), store.getBool("Ad_Gravity_Bottom", false)};
 }
 
-std::string slurp(const std::string& path) {
-    std::string out;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-        std::fclose(f);
+// The store's folder, in memory.
+class MemoryFiles final : public engine::SettingsFiles {
+public:
+    std::map<std::string, std::string> files;
+
+    Read read(const std::string& path, size_t limit, std::string& text, std::string&) override {
+        const auto it = files.find(path);
+        if (it == files.end()) return Read::Missing;
+        if (it->second.size() > limit) return Read::TooLarge;
+        text = it->second;
+        return Read::Ok;
     }
-    return out;
-}
+    bool replace(const std::string& path, const std::string& data, std::string&) override {
+        files[path] = data;
+        return true;
+    }
+    bool moveAside(const std::string& path, std::string& aside, std::string&) override {
+        aside = path + ".corrupt";
+        files[aside] = std::move(files[path]);
+        files.erase(path);
+        return true;
+    }
+    Lock lock(const std::string&) override { return Lock::Held; }
+    void unlock() override {}
+    void removeStale(const std::string&) override {}
+};
 
 // What every XML reader takes: UTF-8 in its shortest form, no surrogates, no control characters but tab,
 // line feed and carriage return, raw or as character references.
@@ -64,32 +79,30 @@ bool xmlCharacters(const std::string& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("vp-fuzz-settings-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d.string();
+    static MemoryFiles* layer = [] {
+        auto* m = new MemoryFiles;
+        engine::UserDefault::setFiles(m);
+        return m;
     }();
-    std::error_code ec;
-    for (const auto& f : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(f.path(), ec);
+    const std::string dir = "/fuzz";
     const std::string path = dir + "/" + engine::UserDefault::kFileName;
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    layer->files.clear();
+    layer->files[path].assign(reinterpret_cast<const char*>(data), size);
+
     auto& store = engine::UserDefault::instance();
     store.open(dir);
     const Seen before = read(store);
     store.setBool("isAdColonyAdAvailable", true);
     if (!store.flush()) __builtin_trap();
     store.close();
-    const std::string written = slurp(path);
+    const std::string written = layer->files[path];
     if (!xmlCharacters(written)) __builtin_trap();
 
     store.open(dir);
     const Seen after = read(store);
-    // What it could not read stays as it was: written again, the file does not change.
+    // What it could not read stays as it was: written again, the file does not change (nor grow).
     store.setBool("isAdColonyAdAvailable", true);
-    if (!store.flush() || slurp(path) != written) __builtin_trap();
+    if (!store.flush() || layer->files[path] != written) __builtin_trap();
     // Bit for bit: a float that does not survive its own file would drift at every launch.
     if (std::memcmp(&before.ratio, &after.ratio, sizeof(float)) != 0 || before.language != after.language ||
         before.id != after.id || before.banner != after.banner || !store.getBool("isAdColonyAdAvailable", false) ||

@@ -164,6 +164,22 @@ TEST_F(FrontEnd, TitleBackKeyIgnoredInTheFirstSecondAndNeverLeaves) {
     EXPECT_EQ(runningClass(), "Main_Theam");
 }
 
+// On the desktop the host's answer to that call closes the window, as a phone's back key leaves the game.
+TEST_F(FrontEnd, TitleAndSplashBackKeyAskTheDesktopHostToLeave) {
+    int leaves = 0;
+    host::setHostCallLayer(host::DesktopHostCalls::withGameHandlers([&] { ++leaves; }));
+    launch();
+    backKey();  // the splash takes the back key at once
+    EXPECT_EQ(leaves, 1);
+    tap(centre("splashPlay"));
+    frames(1);
+    ASSERT_EQ(runningClass(), "Main_Theam");
+    advance(1.0);
+    backKey();
+    EXPECT_EQ(leaves, 2);
+    EXPECT_EQ(runningClass(), "Main_Theam");  // the game itself stays; the host decides
+}
+
 TEST_F(FrontEnd, TitleHostCallsInOrder) {
     toTitle();
     std::vector<std::string> m = hostMethods();

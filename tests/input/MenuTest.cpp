@@ -1,3 +1,4 @@
+#include <climits>
 #include <memory>
 
 #include "InputFixture.h"
@@ -359,6 +360,51 @@ TEST_F(Menus, OpacityReachesThePicturesAndTheDumpNamesTypes) {
     EXPECT_EQ(first.find("type")->asString(), "MenuItem");
     EXPECT_EQ(first.find("texture")->asString(), "item-n.png");
     EXPECT_EQ(first.find("opacity")->asNumber(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two menus of one priority with an item each at one place: the one drawn on top takes the tap, whatever
+// their order of arrival; a menu of invisible items counts where the picture it stands for is drawn.
+TEST_F(Menus, OfOnePriorityTheOneDrawnOnTopTakesTheTap) {
+    struct Case {
+        const char* name;
+        int zLow, zHigh;       // of the menus "low" (added first) and "high"
+        bool highInsideLow;    // "high" is a child of "low"
+        int pictureZ;          // a picture that "low" stands for, or none (INT_MIN)
+        const char* expect;
+    };
+    constexpr int kNone = INT_MIN;
+    const Case cases[] = {
+        {"later z over the earlier", 498, 650, false, kNone, "high"},
+        {"earlier z over the later", 650, 498, false, kNone, "low"},
+        {"same z: the later arrival", 5, 5, false, kNone, "high"},
+        {"child drawn after its parent", 0, 1, true, kNone, "high"},
+        {"child of negative z under its parent", 0, -1, true, kNone, "low"},
+        {"invisible menu over a picture drawn on top", 400, 500, false, 600, "low"},
+        {"invisible menu over a picture drawn below", 600, 500, false, 400, "high"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fired.clear();
+        auto low = Menu::create(item("low", {100, 100}));
+        low->setPosition(0, 0);
+        Menu* lowMenu = scene->addChild(std::move(low), c.zLow);
+        auto high = Menu::create(item("high", {100, 100}));
+        high->setPosition(0, 0);
+        if (c.highInsideLow) lowMenu->addChild(std::move(high), c.zHigh);
+        else scene->addChild(std::move(high), c.zHigh);
+        if (c.pictureZ != kNone) {
+            Sprite* pic = scene->addChild(Sprite::create("item-n.png"), c.pictureZ);
+            lowMenu->setShownBy(pic);
+        }
+        tap({100, 100});
+        EXPECT_EQ(fired, Log{c.expect});
+        scene->removeAllChildren();
+        frames(1);
+    }
 }
 
 }  // namespace

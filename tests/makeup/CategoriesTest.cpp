@@ -50,6 +50,34 @@ const IconCase kIconCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Makeup, IconTest, ::testing::ValuesIn(kIconCases));
 
+// A tap on the girl above the panel, on every strip page, opens nothing: only what the tiles draw takes
+// their taps (here: wherever no icon of the page draws within a few points).
+TEST_F(Categories, TapsOnTheGirlAboveThePanelOpenNothing) {
+    enterSettled();
+    const float panelTop = makeup->bottomPanel()->boundingBox().maxY();
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        toPage(page);
+        int tried = 0;
+        for (float y = panelTop + 4; y < 520; y += 12)
+            for (float x = 120; x < 640; x += 16) {
+                const Vec2 p{x, y};
+                bool onATile = false;
+                for (int k = 1; k <= Make_up::kIcons; ++k) {
+                    const engine::Sprite* icon = makeup->icon(k);
+                    onATile = onATile || (icon->worldBoundingBox().containsPoint(p) &&
+                                          icon->drawsNear(icon->convertToNodeSpace(p), 4));
+                }
+                if (onATile) continue;
+                tap(p);
+                ++tried;
+                for (int c = 1; c <= Make_up::kCategories; ++c)
+                    ASSERT_FALSE(makeup->isCategoryOpen(c)) << "category " << c << " from (" << x << ", " << y << ")";
+            }
+        EXPECT_GT(tried, 100);
+    }
+}
+
 TEST_F(Categories, AnIconOfAnotherPageOpensNothing) {
     enterSettled();
     // Page 1 in view: the places of page 3's icons open nothing of page 3.

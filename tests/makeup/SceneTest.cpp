@@ -272,3 +272,25 @@ TEST_F(Scene, WithSoundOffNoMusicStartsAndTheSoundButtonShowsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// One finger at a time: while a finger aims the eyes, a second one neither aims them nor opens a category.
+TEST_F(Scene, ASecondFingerNeitherAimsTheEyesNorOpensACategory) {
+    enterSettled();
+    const Vec2 first{600, 800};
+    down(first);
+    const Vec2 aimed = makeup->leftEye()->position();
+    down(iconCentre(1), 1);
+    move(iconCentre(1) + Vec2{-200, 300}, 1);
+    EXPECT_EQ(makeup->leftEye()->position(), aimed);
+    up(iconCentre(1) + Vec2{-200, 300}, 1);
+    advance(1.2);
+    EXPECT_FALSE(makeup->isCategoryOpen(Make_up::kHairstyle));
+    EXPECT_EQ(makeup->leftEye()->position(), aimed);
+    up(first);
+    tap(iconCentre(1));
+    EXPECT_TRUE(makeup->isCategoryOpen(Make_up::kHairstyle)) << "a finger alone opens it";
+}
+
+}  // namespace

@@ -42,6 +42,13 @@ protected:
     ScratchDir dir;
 };
 
+// What a folder holds beside the store's lock file, which stays while the game runs.
+std::vector<std::string> filesBesideTheLock(const ScratchDir& d) {
+    std::vector<std::string> out = d.list();
+    std::erase(out, std::string(UserDefault::kLockName));
+    return out;
+}
+
 }  // namespace
 
 TEST_F(SettingsTest, ValuesSurviveAFlushAndANewLaunch) {
@@ -137,7 +144,7 @@ TEST_F(SettingsTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(store().hasKey("MyMultiLanguageID"));
         ASSERT_FALSE(store().setAsidePath().empty());
         // The broken file is kept, word for word, beside the place of the new one.
-        const auto files = d.list();
+        const auto files = filesBesideTheLock(d);
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(d.read(files[0]), c.bytes);
         EXPECT_EQ(d.file(files[0]), store().setAsidePath());
@@ -295,6 +302,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAlone) {
     const std::string before = dir.read(UserDefault::kFileName);
     ::chmod(dir.file(UserDefault::kFileName).c_str(), 0200);  // writable, not readable
     ::chmod(dir.path().c_str(), 0777);
+    store().close();  // the child is the one instance on the folder
     // Root reads everything: the look is taken as another user, in a child.
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -325,7 +333,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAlone) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
-    EXPECT_EQ(dir.list(), std::vector<std::string>{UserDefault::kFileName});
+    EXPECT_EQ(filesBesideTheLock(dir), std::vector<std::string>{UserDefault::kFileName});
     EXPECT_EQ(dir.read(UserDefault::kFileName), before);
 }
 
@@ -351,7 +359,7 @@ TEST_F(SettingsTest, FlushLeavesNoTemporaryFileBehind) {
     store().flush();
     store().setInt("a", 2);
     store().flush();
-    EXPECT_EQ(dir.list(), std::vector<std::string>{UserDefault::kFileName});
+    EXPECT_EQ(filesBesideTheLock(dir), std::vector<std::string>{UserDefault::kFileName});
 }
 
 // A process killed at a random moment of a flush leaves the old file or the new one, never a mix.
@@ -360,6 +368,7 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
     std::mt19937 rng(12345);
     int lastSeen = -1;
     for (int round = 0; round < 60; ++round) {
+        store().close();  // the child is the one instance on the folder while it writes
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t pid = fork();
@@ -415,5 +424,218 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
         for (int k = 0; k < 20; ++k) ASSERT_EQ(s.getInt("pad" + std::to_string(k)), g * k);
         EXPECT_GT(g, lastSeen);
         lastSeen = g;
+    }
+}
+
+// An entry another program nested deeply: the game starts (no stack overflow), keeps what it knows, and the
+// entry goes back into the file as it was read, its size the same at every rewrite.
+TEST_F(SettingsTest, DeeplyNestedEntriesNeitherCrashNorGrow) {
+    for (const int depth : {3000, 100000}) {
+        SCOPED_TRACE(depth);
+        std::string nested = "<entry key=\"tree\" type=\"tree\">";
+        for (int i = 0; i < depth; ++i) nested += "<a>";
+        nested += "leaf";
+        for (int i = 0; i < depth; ++i) nested += "</a>";
+        nested += "</entry>";
+        const std::string file = "<?xml version=\"1.0\"?>\n<settings>\n"
+                                 "  <entry key=\"IsLocalAppLanguage\" type=\"bool\">true</entry>\n"
+                                 "  <entry key=\"MyMultiLanguageID\" type=\"int\">19</entry>\n  " +
+                                 nested + "\n</settings>\n";
+        ScratchDir d;
+        d.write(UserDefault::kFileName, file);
+        std::string first;
+        for (int launch = 0; launch < 3; ++launch) {
+            store().open(d.path());
+            ASSERT_TRUE(store().setAsidePath().empty());
+            EXPECT_TRUE(store().getBool("IsLocalAppLanguage"));
+            EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+            store().setFloat("Scale_Ratio", 1.0f);
+            ASSERT_TRUE(store().flush());
+            const std::string text = d.read(UserDefault::kFileName);
+            EXPECT_NE(text.find(nested), std::string::npos) << "kept as it was read";
+            EXPECT_LT(text.size(), file.size() + 200);
+            if (launch == 0) first = text;
+            else EXPECT_EQ(text, first) << "launch " << launch;
+        }
+    }
+}
+
+// However many entries the store cannot read, one log line tells their number.
+TEST_F(SettingsTest, ManyUnreadableEntriesCostOneLogLine) {
+    std::string file = "<?xml version=\"1.0\"?>\n<settings>\n";
+    for (int i = 0; i < 5000; ++i) file += "<entry key=\"k" + std::to_string(i) + "\" type=\"colour\">red</entry>\n";
+    for (int i = 0; i < 300; ++i) file += "<entry key=\"bad" + std::to_string(i) + "\" type=\"x\">&#1;</entry>\n";
+    file += "</settings>\n";
+    dir.write(UserDefault::kFileName, file);
+    engine::setLogEnabled(true);
+    testing::internal::CaptureStderr();
+    reopen();
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::setLogEnabled(false);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;  // the kept ones, the dropped ones
+    EXPECT_NE(err.find("5000 entries not understood"), std::string::npos) << err;
+    EXPECT_NE(err.find("300 entries that are not XML text"), std::string::npos) << err;
+}
+
+// The temporary file is the store's own, made fresh at each flush: whatever stands at the name an older
+// version used ("UserDefault.xml.tmp") is neither followed, nor waited for, nor in the way, and a temporary
+// file a killed writer left behind is cleared at the next launch.
+TEST_F(SettingsTest, TheTemporaryFileIsFreshAndItsOwn) {
+    const std::string oldTmp = std::string(UserDefault::kFileName) + ".tmp";
+    struct Case {
+        const char* name;
+        std::function<void(const ScratchDir&)> make;
+        std::function<void(const ScratchDir&)> check;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [&](const ScratchDir& d) {
+             d.write("victim", "precious");
+             std::filesystem::create_symlink(d.file("victim"), d.file(oldTmp));
+         },
+         [&](const ScratchDir& d) { EXPECT_EQ(d.read("victim"), "precious"); }},
+        {"a dangling link",
+         [&](const ScratchDir& d) { std::filesystem::create_symlink(d.file("made-by-a-link"), d.file(oldTmp)); },
+         [&](const ScratchDir& d) { EXPECT_FALSE(std::filesystem::exists(d.file("made-by-a-link"))); }},
+        {"a pipe", [&](const ScratchDir& d) { ASSERT_EQ(::mkfifo(d.file(oldTmp).c_str(), 0644), 0); },
+         [&](const ScratchDir& d) { EXPECT_TRUE(std::filesystem::is_fifo(d.file(oldTmp))); }},
+        {"a folder", [&](const ScratchDir& d) { std::filesystem::create_directories(d.file(oldTmp) + "/x"); },
+         [&](const ScratchDir& d) { EXPECT_TRUE(std::filesystem::is_directory(d.file(oldTmp) + "/x")); }},
+        {"a stale temporary file",
+         [&](const ScratchDir& d) { d.write("." + oldTmp + "-123.4.5", "<settings><entry"); },
+         [&](const ScratchDir& d) {
+             EXPECT_EQ(filesBesideTheLock(d), std::vector<std::string>{UserDefault::kFileName});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir d;
+        c.make(d);
+        ::alarm(20);  // a flush that blocks fails the test instead of hanging it
+        store().open(d.path());
+        store().setInt("MyMultiLanguageID", 19);
+        EXPECT_TRUE(store().flush());
+        store().setInt("MyMultiLanguageID", 20);
+        EXPECT_TRUE(store().flush());
+        ::alarm(0);
+        c.check(d);
+        store().open(d.path());
+        EXPECT_EQ(store().getInt("MyMultiLanguageID"), 20);
+    }
+}
+
+namespace {
+// Another instance of the game on `dir`, in a child process: it opens the store, writes `id`, flushes, says
+// so on the pipe and then flushes on until it is killed.
+pid_t otherInstance(const std::string& dir, int id, int& ready) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid != 0) {
+        close(fds[1]);
+        ready = fds[0];
+        return pid;
+    }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close(fds[0]);
+    engine::Trace::instance().setRecording(false);
+    UserDefault& s = UserDefault::instance();
+    s.open(dir);
+    s.setInt("MyMultiLanguageID", id);
+    s.setBool("IsLocalAppLanguage", true);
+    s.flush();
+    const char ok = s.sharedFolder() ? 's' : 'o';
+    if (write(fds[1], &ok, 1) != 1) _exit(1);
+    for (int g = 0;; ++g) {
+        for (int k = 0; k < 20; ++k) s.setInt("pad" + std::to_string(k), g * k);
+        s.flush();
+    }
+}
+}  // namespace
+
+// A second instance on the same folder (a double click is enough) reads the first's settings, keeps its own
+// changes in memory, says so once, and never touches the first's file; the folder is free again once the
+// first has gone.
+TEST_F(SettingsTest, ASecondInstanceNeverDamagesTheFirstsSettings) {
+    store().close();
+    int ready = -1;
+    const pid_t first = otherInstance(dir.path(), 19, ready);
+    ASSERT_GT(first, 0);
+    char said = 0;
+    ASSERT_EQ(read(ready, &said, 1), 1);
+    EXPECT_EQ(said, 'o') << "the first instance owns the folder";
+
+    engine::setLogEnabled(true);
+    testing::internal::CaptureStderr();
+    store().open(dir.path());
+    EXPECT_TRUE(store().sharedFolder());
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19) << "the first's settings are read";
+    store().setInt("MyMultiLanguageID", 4);
+    EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 4) << "and its own kept in memory";
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::setLogEnabled(false);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("another instance"), std::string::npos) << err;
+    const auto said_ = engine::Trace::instance().eventsNamed("settings_in_memory");
+    ASSERT_EQ(said_.size(), 1u);
+    EXPECT_EQ(said_[0].str("reason"), "another instance");
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(ready);
+
+    store().open(dir.path());
+    EXPECT_FALSE(store().sharedFolder()) << "the lock died with its process";
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+    store().close();
+
+    // Two instances flushing all the time, killed together: the file always parses and holds the values.
+    for (int round = 0; round < 20; ++round) {
+        int r1 = -1, r2 = -1;
+        const pid_t a = otherInstance(dir.path(), 7, r1), b = otherInstance(dir.path(), 8, r2);
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        char s1 = 0, s2 = 0;
+        ASSERT_EQ(read(r1, &s1, 1), 1);
+        ASSERT_EQ(read(r2, &s2, 1), 1);
+        EXPECT_NE(s1 == 'o', s2 == 'o') << "exactly one owns the folder";
+        usleep(1000 * (round % 5));
+        kill(a, SIGKILL);
+        kill(b, SIGKILL);
+        waitpid(a, nullptr, 0);
+        waitpid(b, nullptr, 0);
+        close(r1);
+        close(r2);
+        store().open(dir.path());
+        ASSERT_TRUE(store().setAsidePath().empty()) << "round " << round;
+        const int id = store().getInt("MyMultiLanguageID");
+        EXPECT_TRUE(id == 7 || id == 8) << "round " << round << ": " << id;
+        EXPECT_TRUE(store().getBool("IsLocalAppLanguage"));
+        store().close();
+    }
+}
+
+// Whatever the file held, once the store has written it the next launch reads it the same way and writes the
+// same bytes again (inputs the fuzz target found: the written form of an entry must not read differently).
+TEST_F(SettingsTest, AFileTheStoreWroteReadsBackTheSameWay) {
+    const char* entries[] = {
+        "<entry key=\"split\" type=\"bool\">fal<!-- a comment -->se</entry>",
+        "<entry key=\"tab\" type=\"bool\">&#9;</entry>",
+        "<entry key=\"blanks\" type=\"tree\"> <a>  </a>\n</entry>",
+        "<entry key=\"cdata\" type=\"int\"><![CDATA[7]]></entry>",
+    };
+    for (const char* e : entries) {
+        SCOPED_TRACE(e);
+        ScratchDir d;
+        d.write(UserDefault::kFileName, std::string("<?xml version=\"1.0\"?>\n<settings>") + e + "</settings>\n");
+        store().open(d.path());
+        const bool splitValue = store().getBool("split", true);
+        ASSERT_TRUE(store().flush());
+        const std::string first = d.read(UserDefault::kFileName);
+        store().open(d.path());
+        EXPECT_EQ(store().getBool("split", true), splitValue);
+        ASSERT_TRUE(store().flush());
+        EXPECT_EQ(d.read(UserDefault::kFileName), first);
     }
 }

@@ -1,5 +1,8 @@
 // The album's folder and names: where the desktop keeps photos, and that a copy never replaces another.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +84,43 @@ TEST_F(AlbumFolder, ACopyIsNamedByItsTimeAndNeverReplacesAnEarlierOne) {
     size_t n = 0;
     for ([[maybe_unused]] const auto& f : fs::directory_iterator(home / "album")) ++n;
     EXPECT_EQ(n, 3u);
+}
+
+// A copy is a picture of the user's like any other: its mode follows the umask, as the saved photo's does.
+TEST_F(AlbumFolder, ACopyHonoursTheUmask) {
+    const fs::path photo = home / "Image_Save.png";
+    std::ofstream(photo, std::ios::binary) << "picture";
+    desktop::Album album((home / "album").string());
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        const mode_t old = ::umask(mask);
+        const std::string copy = album.keep(photo.string());
+        ::umask(old);
+        ASSERT_FALSE(copy.empty());
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    }
+}
+
+// A folder that cannot be written for a while (a full disk, a folder in the way) costs one log line, and the
+// next photo is tried again: once there is room, the album keeps copies again.
+TEST_F(AlbumFolder, AFailedCopyIsTriedAgainAtTheNextPhoto) {
+    const fs::path photo = home / "Image_Save.png";
+    std::ofstream(photo, std::ios::binary) << "picture";
+    std::ofstream(home / "album") << "in the way";
+    desktop::Album album((home / "album").string());
+    engine::setLogEnabled(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(album.keep(photo.string()), "");
+    EXPECT_EQ(album.keep(photo.string()), "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::setLogEnabled(false);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    fs::remove(home / "album");
+    const std::string copy = album.keep(photo.string());
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(text(copy), "picture");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -62,26 +64,63 @@ TEST(Recorder, WritesAScriptTheRunnerReadsBack) {
     fs::remove(file);
 }
 
-TEST(Recorder, ACrashSignalStillLeavesWhatWasRecorded) {
-    const fs::path file = scratch("crash.vps");
+// What a recording holds when its process dies by `sig` after `play`: seed 5 first, then what was played.
+std::string recordedUntilDeath(const char* name, const std::function<void(desktop::Recorder&)>& play, int sig) {
+    const fs::path file = scratch(name);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return "";
     if (child == 0) {
         desktop::Recorder rec;
         std::string why;
         if (!rec.open(file.string(), why)) ::_exit(2);
         rec.start(5, "en", 768, 1024);
-        rec.touch(desktop::Recorder::Touch::Down, 0, {10, 20});
-        ::raise(SIGSEGV);
+        play(rec);
+        ::raise(sig);
         ::_exit(0);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
     const std::string got = text(file);
     EXPECT_NE(got.find("seed 5\n"), std::string::npos) << got;
-    EXPECT_NE(got.find("down 10 20\n"), std::string::npos) << got;
     fs::remove(file);
+    return got;
+}
+
+TEST(Recorder, ACrashSignalStillLeavesWhatWasRecorded) {
+    const std::string got = recordedUntilDeath(
+        "crash.vps", [](desktop::Recorder& rec) { rec.touch(desktop::Recorder::Touch::Down, 0, {10, 20}); }, SIGSEGV);
+    EXPECT_NE(got.find("down 10 20\n"), std::string::npos) << got;
+}
+
+// A recording killed outright (kill -9, a power cut) holds what was played up to its last second: the buffer
+// is written at least once a second of play, not only when 16 KB have gathered.
+TEST(Recorder, AKilledRecordingHoldsAllButItsLastSecond) {
+    const std::string got = recordedUntilDeath(
+        "killed.vps",
+        [](desktop::Recorder& rec) {
+            for (int f = 0; f < 12 * 60; ++f) {
+                if (f % 60 == 0) rec.touch(desktop::Recorder::Touch::Down, 0, {float(f / 60), 20});
+                rec.frame(1.0f / 60);
+            }
+        },
+        SIGKILL);
+    for (int s = 0; s <= 10; ++s) EXPECT_NE(got.find("down " + std::to_string(s) + " 20\n"), std::string::npos) << s;
+}
+
+// A recording that cannot be written says so once and reports it: the run ends with status 3.
+TEST(Recorder, AWriteThatFailsIsReported) {
+    desktop::Recorder rec;
+    std::string why;
+    ASSERT_TRUE(rec.open("/dev/full", why)) << why;
+    rec.start(5, "en", 768, 1024);
+    EXPECT_EQ(rec.writeError(), "");
+    testing::internal::CaptureStderr();
+    for (int f = 0; f < 3 * 60; ++f) rec.frame(1.0f / 60);
+    rec.close();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(rec.writeError().find("No space left"), std::string::npos) << rec.writeError();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Photos the player saves also go into the album folder, each under a name of its own; the saved picture
 // in the data folder stays as it always was, and an album that cannot be written costs one log line.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -40,7 +43,8 @@ protected:
         std::vector<std::string> args{"--headless", "--resources", kResources.string(), "--data-dir", "data",
                                       "--trace", "trace.jsonl", "--script", "test.vps"};
         args.insert(args.end(), extra.begin(), extra.end());
-        envPrefix = "HOME=" + runner_test::quote((dir / "home").string()) + " XDG_PICTURES_DIR= ";
+        // A game that hangs fails the test instead of hanging it.
+        envPrefix = "HOME=" + runner_test::quote((dir / "home").string()) + " XDG_PICTURES_DIR= timeout 300 ";
         return run(args, false);
     }
     static std::vector<fs::path> files(const fs::path& folder) {
@@ -53,7 +57,7 @@ protected:
 };
 
 TEST_F(Album, EveryPhotoGetsItsOwnCopyBesideTheSavedPicture) {
-    const auto r = play({"--album", "album"});
+    const auto r = play({"--album", "album"});  // relative to the working directory
     ASSERT_EQ(r.status, 0) << r.err;
     const auto saved = r.events("photo_saved");
     ASSERT_EQ(saved.size(), 3u);
@@ -62,6 +66,8 @@ TEST_F(Album, EveryPhotoGetsItsOwnCopyBesideTheSavedPicture) {
     std::vector<std::string> named;
     for (const auto* e : saved) {
         EXPECT_EQ(e->str("file"), "Image_Save.png");
+        // The contract promises the whole path, whatever --album said.
+        EXPECT_EQ(fs::path(e->str("album")).parent_path(), fs::canonical(dir / "album")) << e->str("album");
         named.push_back(fs::path(e->str("album")).filename().string());
     }
     for (const auto& c : copies) {
@@ -70,7 +76,7 @@ TEST_F(Album, EveryPhotoGetsItsOwnCopyBesideTheSavedPicture) {
         EXPECT_NE(std::find(named.begin(), named.end(), c.filename().string()), named.end()) << c;
         EXPECT_GT(fs::file_size(c), 1000u);
     }
-    EXPECT_EQ(files(dir / "data").size(), 2u);  // the settings file and "Image_Save.png", nothing more
+    EXPECT_EQ(files(dir / "data").size(), 3u);  // the settings file, its lock and "Image_Save.png", nothing more
     EXPECT_TRUE(fs::exists(dir / "data" / "Image_Save.png"));
 }
 
@@ -105,6 +111,35 @@ TEST_F(Album, HeadlessRunsKeepNoAlbumUnlessAsked) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.events("photo_saved").size(), 3u);
     EXPECT_FALSE(fs::exists(dir / "home" / "Pictures"));
+}
+
+// The saved picture is the game's own file: whatever stands at its name is replaced by the photo, never
+// written through (a link's target stays as it was) and never waited for (a pipe without a reader).
+TEST_F(Album, WhateverStandsAtThePhotosNameIsReplacedNotFollowed) {
+    const fs::path photo = dir / "data" / "Image_Save.png";
+    const fs::path victim = dir / "victim.txt";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(photo.c_str(), 0644), 0); }},
+        {"a link to another file",
+         [&] {
+             std::ofstream(victim) << "precious";
+             fs::create_symlink(victim, photo);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(photo);
+        c.make();
+        const auto r = play({});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.events("photo_saved").size(), 3u);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(photo)));
+        EXPECT_GT(fs::file_size(photo), 1000u);
+    }
+    EXPECT_EQ(runner_test::readText(victim), "precious");
 }
 
 }  // namespace

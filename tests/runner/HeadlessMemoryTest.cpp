@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "RunnerFixture.h"
+#include "Script.h"
 
 using runner_test::RunResult;
 
@@ -38,6 +39,20 @@ TEST_F(HeadlessMemory, PeakResidentMemoryDoesNotGrowWithTheLengthOfTheRun) {
         // The peak so far is the longer run's, if it grew at all.
         EXPECT_LT(childrenPeakMb(), shortRun + 48) << cases[i].script << " after a short run of " << shortRun << " MB";
     }
+}
+
+// A script is checked whole before the game starts, then parsed again as it runs: the longest script there
+// may be costs about its text, not hundreds of bytes a line held for the whole run.
+TEST_F(HeadlessMemory, ALongScriptCostsItsTextNotItsCommands) {
+    envPrefix = "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=8 ";
+    const RunResult first = runScript("frames 0\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const double shortRun = childrenPeakMb();
+    std::string longest;
+    while (longest.size() + 9 <= desktop::kMaxScriptBytes) longest += "frames 0\n";  // 1.9 million commands
+    const RunResult r = runScript(longest);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_LT(childrenPeakMb(), shortRun + 64) << "after a short run of " << shortRun << " MB";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "RunnerFixture.h"
+#include "Script.h"
 
 using runner_test::RunResult;
 using Kind = mini_json::Value::Kind;
@@ -71,12 +72,17 @@ TEST_F(Runner, BadOptionsExitWithTwo) {
         {"--monkey", "many"},
         {"--script"},
         {"--script", "no-such-script.vps"},
+        {"--script", "data"},  // a folder
         {"--resources", "no-such-folder"},
         {"--tour", "t", "--script", "x"},
         {"--replay", "x", "--headless"},
         {"--replay", "x", "--script", "y"},
         {"--record", "r.vps", "--headless"},
         {"--record", "r.vps", "--script", "x"},
+        {"--seed=x"},
+        {"--headless=yes"},
+        {"--script="},
+        {"--headless", "stray"},
     };
     for (const auto& args : cases) {
         std::string all;
@@ -133,6 +139,41 @@ TEST_F(Runner, AFileThatCannotBeWrittenFailsWithThree) {
         ASSERT_EQ(::stat("/dev/full", &st), 0);
         EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/full is still the device";
     }
+}
+
+// A script is read whole before the game starts, so its size has a bound: past it the run stops at once with
+// the limit named, instead of needing memory without end.
+TEST_F(Runner, AScriptLargerThanTheLimitIsRefusedNamingIt) {
+    {
+        std::ofstream out(dir / "huge.vps", std::ios::binary);
+        const std::string block(1 << 20, '#');
+        for (size_t mb = 0; mb <= (desktop::kMaxScriptBytes >> 20); ++mb) out << block;
+    }
+    const RunResult r = run({"--script", "huge.vps"});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("huge.vps: larger than the 16 MB a script may have"), std::string::npos) << r.err;
+}
+
+// A file that cannot be written whole is not left behind empty or half-written; a pipe nobody reads is not
+// waited for.
+TEST_F(Runner, AFailedWriteLeavesNothingBehindAndNothingWaitsForAPipe) {
+    writeScript("frames 1\ndump d.json\n");
+    envPrefix = "trap '' XFSZ; ulimit -f 0; ";  // every write into a regular file fails (EFBIG)
+    const RunResult full = run({"--headless", "--resources", "res", "--data-dir", "data", "--script", "test.vps"}, false);
+    envPrefix.clear();
+    EXPECT_EQ(full.status, 3);
+    EXPECT_FALSE(std::filesystem::exists(dir / "d.json"));
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(f.path().filename().string().find(".d.json"), std::string::npos) << f.path();
+
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    envPrefix = "timeout 60 ";
+    const RunResult trace = run({"--headless", "--resources", "res", "--trace", "pipe"}, false);
+    EXPECT_EQ(trace.status, 2) << trace.err;
+    EXPECT_NE(trace.err.find("nobody reads the pipe"), std::string::npos) << trace.err;
+    const RunResult shot = runScript("frames 1\nscreenshot pipe\n");
+    EXPECT_EQ(shot.status, 3) << shot.err;
+    EXPECT_NE(shot.err.find("nobody reads the pipe"), std::string::npos) << shot.err;
 }
 
 // Editors on some systems start a UTF-8 file with a byte-order mark: the script reads as if it had none.
@@ -263,6 +304,39 @@ TEST_F(Runner, ScreenshotsHaveTheSurfaceSizeAndShowTheScene) {
     SDL_FreeSurface(b);
 }
 
+// Values after an equals sign, as most programs take them, mean the same as the next argument.
+TEST_F(Runner, OptionValuesMayFollowAnEqualsSign) {
+    writeScript("frames 2\nmark with-equals\nscreenshot a.png\n");
+    const RunResult r = run({"--headless", "--resources=res", "--data-dir=data", "--trace=trace.jsonl",
+                             "--surface=384x512", "--seed=7", "--script=test.vps"},
+                            false);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.events("mark").size(), 1u);
+    SDL_Surface* a = IMG_Load((dir / "a.png").string().c_str());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 384);
+    EXPECT_EQ(a->h, 512);
+    SDL_FreeSurface(a);
+}
+
+// Without its pictures the game would play blank: the program says so and stops with a status of its own.
+// The build's program finds the source tree's resources through the link beside it; a copy of the program
+// with nothing beside it finds none.
+TEST_F(Runner, NoResourcesBesideTheProgramExitWithFour) {
+    std::filesystem::create_directories(dir / "bin");
+    std::filesystem::copy_file(VP_PROGRAM, dir / "bin" / "velvet-parlor");
+    std::filesystem::permissions(dir / "bin" / "velvet-parlor", std::filesystem::perms::owner_all);
+    const std::string cmd = "cd " + runner_test::quote(dir.string()) +
+                            " && bin/velvet-parlor --headless --data-dir data --trace trace.jsonl 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 4);
+    EXPECT_NE(runner_test::readText(dir / "stderr.txt").find("no resources folder"), std::string::npos);
+    const auto trace = readTrace(dir / "trace.jsonl");
+    ASSERT_EQ(trace.size(), 1u) << "nothing of the game ran";
+    EXPECT_EQ(trace[0].get("code")->num, 4);
+}
+
 TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
     const RunResult r = runScript(
         "drag 100 100 600 900 0.25\ndrag @splashPlay 10 10 0\ncallback ScaleMyView 3\ncallback ScaleMyView\n"
@@ -276,6 +350,14 @@ TEST_F(Runner, DragAndCallbacksRunToTheEnd) {
 // The tour plays the whole game with the project's own pictures: every scene, nothing missing, and in each
 // activity the menu bar's sound off and on again and a photo; it ends back on the title. Its trace goes into
 // the tour's folder, which the run makes.
+// The contact sheet is a file of the run like any other: one that cannot be written fails the run with 3.
+TEST_F(Runner, ATourWhoseContactSheetCannotBeWrittenFailsWithThree) {
+    std::filesystem::create_directories(dir / "tour" / "index.png" / "in-the-way");
+    const RunResult r = run({"--tour", "tour", "--data-dir", "data"}, false);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("cannot write the contact sheet"), std::string::npos) << r.err;
+}
+
 TEST_F(Runner, TourWritesItsScreenshots) {
     RunResult r = run({"--tour", "tour", "--data-dir", "data", "--trace", "tour/trace.jsonl"}, false);
     ASSERT_EQ(r.status, 0) << r.err;

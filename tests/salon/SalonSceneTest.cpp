@@ -228,3 +228,30 @@ TEST(SalonAssets, EveryListedFileIsInTheResources) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tool follows the finger that took it: a second finger neither steers it nor puts it back.
+TEST_F(SalonTest, ASecondFingerNeverMovesTheHeldTool) {
+    engine::Node* hand = node("shampooHand");
+    down({200, 300});
+    move({210, 310});
+    ASSERT_EQ(hand->position(), Vec2(210, 310));
+    down({660, 720}, 1);
+    move({650, 700}, 1);
+    EXPECT_EQ(hand->position(), Vec2(210, 310));
+    up({650, 700}, 1);
+    move({220, 320});
+    EXPECT_EQ(hand->position(), Vec2(220, 320)) << "the first finger still holds it";
+    up({220, 320});
+    // Once the first finger is up, a finger that came down meanwhile takes nothing.
+    down({300, 600});
+    down({660, 720}, 1);
+    up({300, 600});
+    const Vec2 left = hand->position();
+    move({640, 700}, 1);
+    EXPECT_EQ(hand->position(), left);
+    up({640, 700}, 1);
+}
+
+}  // namespace

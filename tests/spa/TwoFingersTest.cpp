@@ -10,18 +10,9 @@ namespace {
 
 class TwoFingers : public SpaTest {
 protected:
-    static void down2(Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchBegan(1, px(p));
-        frames(1);
-    }
-    static void move2(Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchMoved(1, px(p));
-        frames(1);
-    }
-    static void up2(Vec2 p) {
-        engine::TouchDispatcher::instance().queueTouchEnded(1, px(p));
-        frames(1);
-    }
+    static void down2(Vec2 p) { down(p, 1); }
+    static void move2(Vec2 p) { move(p, 1); }
+    static void up2(Vec2 p) { up(p, 1); }
 };
 
 TEST_F(TwoFingers, TheFirstToolIsPutBackWhateverTheSecondFingerTouches) {

@@ -50,6 +50,8 @@ public final class JniHostTest {
         other.start();
         other.join();
         frames(40);
+        AndroidJNI.ScaleMyView(null);  // no number from the host: ignored, the fit stays
+        frames(40);
 
         // The callbacks' settings reached the store's file.
         java.nio.file.Path store = java.nio.file.Paths.get(System.getenv("XDG_DATA_HOME"), "velvet-parlor",
@@ -57,7 +59,7 @@ public final class JniHostTest {
         String saved = java.nio.file.Files.exists(store) ? new String(java.nio.file.Files.readAllBytes(store)) : "";
         check(saved.contains("isAdColonyAdAvailable"), "the ad callbacks store their flag");
         // "79", sent from another Java thread, was handed to the engine thread and applied last.
-        check(saved.matches("(?s).*key=\"Scale_Ratio\"[^>]*>0\\.8\\d*<.*"), "the last fit (0.8) is stored: " + saved);
+        check(saved.matches("(?s).*key=\"Scale_Ratio\"[^>]*>0\\.8\\d*<.*"), "the last fit (0.8) is stored, a null after it ignored: " + saved);
 
         if (variant.equals("full")) {
             check(count("call_multilang(13)") == 1, "call_multilang(13) exactly once");

@@ -1,6 +1,8 @@
 #include "common/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace assetgen {
@@ -24,6 +26,27 @@ bool Canvas::save(const std::string& dir, const std::string& name) const {
         return false;
     }
     return true;
+}
+
+bool Canvas::saveTrimmed(const std::string& dir, const std::string& name, int margin) const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width_; ++x)
+            if ((row[x] >> 24) >= kTrimAlpha) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (x1 < 0) return save(dir, name);  // nothing drawn: nothing to measure by
+    const int left = std::max(0, x0 - margin), top = std::max(0, y0 - margin);
+    const int right = std::min(width_ - 1, x1 + margin), bottom = std::min(height_ - 1, y1 + margin);
+    if (left == 0 && top == 0 && right == width_ - 1 && bottom == height_ - 1) return save(dir, name);
+    Canvas trimmed(right - left + 1, bottom - top + 1);
+    cairo_set_source_surface(trimmed.cr(), surface_, -left, -top);
+    cairo_set_operator(trimmed.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(trimmed.cr());
+    return trimmed.save(dir, name);
 }
 
 void setColor(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }

@@ -8,6 +8,9 @@ namespace assetgen {
 struct Rgba { double r, g, b, a = 1.0; };
 
 // An ARGB surface with its context; saved as PNG on demand.
+// Pixels at least this opaque count as drawn when a picture is trimmed.
+inline constexpr unsigned kTrimAlpha = 8;
+
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -22,6 +25,9 @@ public:
 
     // Writes dir/name; returns false (and prints why) on failure.
     bool save(const std::string& dir, const std::string& name) const;
+    // The same cut to what is drawn and `margin` pixels around it. The sprite is anchored at the picture's
+    // centre, so a drawing that was off centre moves onto its sprite's place by half its offset.
+    bool saveTrimmed(const std::string& dir, const std::string& name, int margin) const;
 
 private:
     int width_, height_;

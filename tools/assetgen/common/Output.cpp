@@ -1,8 +1,23 @@
 #include "common/Output.h"
 
 #include <cstdio>
+#include <fstream>
+#include <set>
 
 namespace assetgen {
+
+// The pictures a player taps, listed in tappable.txt: each is written trimmed to what it draws, so the
+// sprite's box (its hit area) lies on the drawing.
+bool Output::tappable(const std::string& name) {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> out;
+        std::ifstream in(ASSETGEN_TAPPABLE_LIST);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') out.insert(line);
+        return out;
+    }();
+    return names.count(name) > 0;
+}
 
 bool Output::save(const Canvas& c, const std::string& name) {
     names_.push_back(name);
@@ -11,7 +26,7 @@ bool Output::save(const Canvas& c, const std::string& name) {
         fail("drawing " + name + " failed: " + cairo_status_to_string(cairo_status(c.cr())));
         return false;
     }
-    if (c.save(dir_, name)) return true;
+    if (tappable(name) ? c.saveTrimmed(dir_, name, kTapMargin) : c.save(dir_, name)) return true;
     ++failures_;
     return false;
 }

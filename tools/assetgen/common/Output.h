@@ -26,6 +26,9 @@ public:
     int failures() const { return failures_; }
     // Prints the names, one a line (the manifest).
     void list() const;
+    // A tappable picture is written trimmed to what it draws, kTapMargin pixels around it.
+    static constexpr int kTapMargin = 4;
+    static bool tappable(const std::string& name);
 
 private:
     std::string dir_;

@@ -393,65 +393,76 @@ void makeupPictogram(cairo_t* cr, int cat, Pt c, double size) {
 }  // namespace
 
 void writeIcons(Output& out) {
-    // Where each page's two pictures sit (canvas = page coordinates while the page is shown).
-    const Pt left{245, 160}, right{550, 160}, leftHigh{245, 185}, rightHigh{550, 185};
     const double tw = 180, th = 170;
-    // Box sizes: each tested icon is sized so its box, centred on its position, covers its tile:
-    // width = 2 * max distance from its x to the tile's sides, height likewise.
-    // 12 more each way leaves room for the tile's drop shadow.
-    auto tested = [&](int k, Pt at, Pt tileAt, int cat, const Rgba& col, int w, int h) {
-        Piece p(w + 12, h + 12, {at});
-        tile(p.cr(), tileAt, tw, th, col);
-        cairo_save(p.cr());
-        roundedRect(p.cr(), tileAt.x - tw / 2 + 6, tileAt.y - th / 2 + 6, tw - 12, th - 12, 30);
-        cairo_clip(p.cr());
-        makeupPictogram(p.cr(), cat, tileAt, 118);
-        cairo_restore(p.cr());
+    // A tested icon draws its tile centred on its own place (its shadow hangs 5 below, hence the half
+    // shift), so that its box, trimmed to the drawing when written, is the tile a child taps.
+    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w) {
+        const Pt c{at.x, at.y + 2.5};
+        tile(cr, c, w, th, col);
+        cairo_save(cr);
+        roundedRect(cr, c.x - w / 2 + 6, c.y - th / 2 + 6, w - 12, th - 12, 30);
+        cairo_clip(cr);
+        makeupPictogram(cr, cat, c, 118 * w / tw);
+        cairo_restore(cr);
+    };
+    auto tested = [&](int k, Pt at, int cat, const Rgba& col, double w = 180) {
+        Piece p(int(w) + 24, int(th) + 24, {at});
+        tileAround(p.cr(), at, cat, col, w);
         out.save(p, numbered("Makeup-panelitem22_%d.png", k));
     };
-    // A decoration lying over (or beside) its tile.
-    auto deco = [&](int k, Pt at, Pt where, double r, const Rgba& col) {
+    // A decoration on the top right of the tile of the icon at `tileAt` (an untested picture: any size).
+    const Pt corner{74, 68};
+    auto deco = [&](int k, Pt at, Pt tileAt, double r, const Rgba& col) {
+        const Pt where{tileAt.x + corner.x, tileAt.y + corner.y};
         const int w = int(2 * (std::fabs(where.x - at.x) + r * 1.8)) + 4;
         const int h = int(2 * (std::fabs(where.y - at.y) + r * 1.8)) + 4;
         Piece p(w, h, {at});
         badge(p.cr(), where, r, col);
         out.save(p, numbered("Makeup-panelitem22_%d.png", k));
     };
-    // Page 1: hairstyle (icon 1, 184 x 190 covers 155..335 x 75..245 from (243, 170)), eye lens (icon 3).
-    tested(1, {243, 170}, left, 1, kMakeupCol[1], 184, 190);
-    deco(2, {235, 150}, {left.x + 74, left.y + 68}, 16, st::kGold);
-    tested(3, {550, 150}, right, 2, kMakeupCol[2], 180, 190);
-    deco(4, {550, 150}, {right.x + 74, right.y + 68}, 16, st::kGold);
-    // Page 2: eyebrows (icon 5: 202 wide from x 256), eyeliner (icon 7: 216 x 250 from (532, 200)).
-    tested(5, {256, 150}, left, 3, kMakeupCol[3], 202, 190);
-    deco(6, {250, 150}, {left.x + 74, left.y + 68}, 16, st::kPink);
-    tested(7, {532, 200}, right, 4, kMakeupCol[4], 216, 250);
-    deco(8, {520, 162}, {right.x + 74, right.y + 68}, 16, st::kPink);
-    // Page 3, both tiles 25 higher: eye shadow (icon 9: 216 x 218 from (263, 184) covers 100..270); mascara is drawn by icon 12 (200 x 230,
-    // covering its tile 100..270 and, on page 4, the lipstick tile 75..245) and tested with icon 11
-    // (216 x 300 from (568, 261): y 111..411, the tile all but its lowest 11 points).
-    tested(9, {263, 184}, leftHigh, 5, kMakeupCol[5], 216, 218);
-    deco(10, {250, 149}, {leftHigh.x + 74, leftHigh.y + 68}, 16, st::kMint);
+    // Page 1: hairstyle (icon 1), eye lens (icon 3), each with its badge.
+    const Pt hair{243, 170}, lens{550, 150}, brows{256, 150}, liner{532, 200}, shadow{263, 184}, mascara{568, 261};
+    tested(1, hair, 1, kMakeupCol[1]);
+    deco(2, {235, 150}, hair, 16, st::kGold);
+    tested(3, lens, 2, kMakeupCol[2]);
+    deco(4, {550, 150}, lens, 16, st::kGold);
+    // Page 2: eyebrows (icon 5), eyeliner (icon 7).
+    tested(5, brows, 3, kMakeupCol[3]);
+    deco(6, {250, 150}, brows, 16, st::kPink);
+    tested(7, liner, 4, kMakeupCol[4]);
+    deco(8, {520, 162}, liner, 16, st::kPink);
+    // Page 3: eye shadow (icon 9) and mascara, tested and drawn by icon 11. Icon 12 only lends its box to
+    // the lipstick of page 4, so it is the lipstick tile's size around its place, with a few sparkles on
+    // the mascara tile.
+    tested(9, shadow, 5, kMakeupCol[5]);
+    deco(10, {250, 149}, shadow, 16, st::kMint);
+    // The mascara's place is high and far right: a narrower tile keeps clear of the thumbnail column.
+    tested(11, mascara, 6, kMakeupCol[6], 148);
+    const Pt lipstick{550, 160};
     {
-        Piece p(216, 300, {{568, 261}});
-        sparkle(p.cr(), rightHigh.x + 60, rightHigh.y + 100, 10, {1, 1, 1, 0.9});
-        sparkle(p.cr(), rightHigh.x - 70, rightHigh.y + 96, 7, {1, 1, 1, 0.8});
-        out.save(p, "Makeup-panelitem22_11.png");
+        Piece p(int(tw) + 12, int(th) + 18, {lipstick});
+        sparkle(p.cr(), mascara.x + 52, mascara.y - 40, 10, {1, 1, 1, 0.9});
+        sparkle(p.cr(), mascara.x - 54, mascara.y - 50, 7, {1, 1, 1, 0.8});
+        out.save(p, "Makeup-panelitem22_12.png");
     }
-    tested(12, {550, 160}, rightHigh, 6, kMakeupCol[6], 200, 230);
-    // Page 4: blush, drawn by icon 13 (288 x 242 from (191, 196)) with icon 14 over it (208 x 180
-    // from (259, 155)); lipstick drawn by icon 16, tapped through icon 12's box.
-    tested(13, {191, 196}, left, 7, kMakeupCol[7], 288, 242);
+    // Page 4: blush, drawn by icon 13 with icon 14 (a badge on it) over it, both tested; lipstick drawn by
+    // icon 16 where icon 12's box lies, tapped through that box.
+    const Pt blush{191, 196}, blushBadge{259, 155};
+    tested(13, blush, 7, kMakeupCol[7]);
     {
-        Piece p(208, 180, {{259, 155}});
-        badge(p.cr(), {left.x + 74, left.y + 68}, 16, st::kLilac);
+        Piece p(48, 48, {blushBadge});
+        badge(p.cr(), {blushBadge.x - 3, blushBadge.y + 2}, 16, st::kLilac);
         out.save(p, "Makeup-panelitem22_14.png");
     }
-    deco(15, {572, 239}, {right.x + 74, right.y + 68}, 16, st::kLilac);
-    tested(16, {550, 170}, right, 8, kMakeupCol[8], 180, 190);
-    // Page 5: earrings (icon 17: 190 x 284 from (250, 217)), hair flowers (icon 18: 186 x 206).
-    tested(17, {250, 217}, left, 9, kMakeupCol[9], 190, 284);
-    tested(18, {547, 142}, right, 10, kMakeupCol[10], 186, 206);
+    deco(15, {572, 239}, lipstick, 16, st::kLilac);
+    {
+        Piece p(int(tw) + 24, int(th) + 44, {{550, 170}});
+        tileAround(p.cr(), lipstick, 8, kMakeupCol[8], tw);
+        out.save(p, "Makeup-panelitem22_16.png");
+    }
+    // Page 5: earrings (icon 17), hair flowers (icon 18).
+    tested(17, {250, 217}, 9, kMakeupCol[9]);
+    tested(18, {547, 142}, 10, kMakeupCol[10]);
 
     // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart.
     for (int k = 1; k <= 8; ++k) {
