@@ -1,6 +1,7 @@
 // The spa's spot-removal and brushing tools (pages 3 and 5) and the eye slices (page 4): the hooks the
 // common touch flow of Spa_View calls. The plucker, the tweezers, the face brush and the face soap remove
 // things from the face by overlap of boxes; the slices move from the tray to the finger to an eye and back.
+#include <algorithm>
 #include <cstdint>
 
 #include "GameState.h"
@@ -233,6 +234,9 @@ void Spa_View::movePage5Tool() {
             if (!meet(spot, tool)) continue;
             park(spot);
             ++game::c;
+            // The child sees the brushing work: the dirt fades a ninth with every spot.
+            if (dirtyMask->isVisible())
+                dirtyMask->setOpacity(static_cast<uint8_t>(std::max(0, int(dirtyMask->opacity()) - kDirtPerSpot)));
         }
         if (game::c >= 9 && *t.visitGuard == 0) {
             particle();

@@ -1,5 +1,6 @@
 #include "Spa_View.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -804,7 +805,8 @@ void Spa_View::showerStep(int showerPage) {
     if (overlayLevel <= 0) return;
     --overlayLevel;
     faceOverlay->setOpacity(static_cast<uint8_t>(overlayLevel));
-    if (showerPage == 1) dirtyMask->setOpacity(static_cast<uint8_t>(overlayLevel));
+    // The shower never brings back dirt that brushing already took off.
+    if (showerPage == 1) dirtyMask->setOpacity(static_cast<uint8_t>(std::min<int>(overlayLevel, dirtyMask->opacity())));
     if (showerPage == 4) scheduleOnce("Lemon_setPosition", [this](float dt) { Lemon_setPosition(dt); }, 1.2f);
     if (overlayLevel != 0) return;
 

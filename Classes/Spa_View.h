@@ -28,6 +28,7 @@ public:
     static constexpr int kPimples = 6;
     static constexpr int kBrowHairs = 4;    // per side
     static constexpr int kBrushSpots = 9;
+    static constexpr int kDirtPerSpot = 255 / kBrushSpots + 1;  // nine brushed spots take all the dirt off
     // Tools and removed things wait here instead of being removed.
     static constexpr engine::Vec2 kParked{50000, 50000};
     // Tags of the face overlay and of the removable sprites.

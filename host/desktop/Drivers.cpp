@@ -1,5 +1,7 @@
 #include "Drivers.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -71,6 +73,7 @@ void fitWindow(int& w, int& h) {
 
 SdlDriver::~SdlDriver() {
     engine::Director::instance().setRenderer(nullptr);
+    letterbox_.drop();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -123,13 +126,27 @@ void SdlDriver::setBackground(bool background) {
     else host::applicationWillEnterForeground();
 }
 
-engine::Vec2 SdlDriver::toSurface(float wx, float wy) const {
+std::optional<engine::Vec2> SdlDriver::toGame(float wx, float wy, bool clampToEdge) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     int ow = renderer_->outputWidth(), oh = renderer_->outputHeight();
     SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
-    return {wx * float(ow) / float(ww > 0 ? ww : 1), wy * float(oh) / float(wh > 0 ? wh : 1)};
+    const GameSurface g = gameSurface(ow, oh);
+    engine::Vec2 px{wx * float(ow) / float(ww > 0 ? ww : 1), wy * float(oh) / float(wh > 0 ? wh : 1)};
+    // A finger already down that slides onto the band stays at the game's edge.
+    if (clampToEdge) {
+        px.x = std::clamp(px.x, float(g.x), float(g.x + g.w) - 0.5f);
+        px.y = std::clamp(px.y, float(g.y), float(g.y + g.h) - 0.5f);
+    }
+    return toGameSurface(g, px);
 }
+
+void SdlDriver::beginDraw() {
+    renderer_->beginFrame();
+    letterbox_.begin(*renderer_, game());
+}
+
+void SdlDriver::endDraw() { letterbox_.end(*renderer_); }
 
 void SdlDriver::touch(Recorder::Touch kind, int id, engine::Vec2 px) {
     auto& touches = engine::TouchDispatcher::instance();
@@ -167,7 +184,8 @@ void SdlDriver::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     int ow = 0, oh = 0;
                     SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
-                    engine::Director::instance().setFrameSize({float(ow), float(oh)});
+                    const GameSurface g = gameSurface(ow, oh);
+                    engine::Director::instance().setFrameSize({float(g.w), float(g.h)});
                     if (recorder_) recorder_->command("resize " + std::to_string(ow) + " " + std::to_string(oh));
                     break;
                 }
@@ -188,32 +206,41 @@ void SdlDriver::handle(const SDL_Event& e) {
             }
             break;
         // Real touches come as finger events; the mouse events SDL makes from them are left out.
+        // A press on the band reaches nothing; a finger that went down on the game and slides onto the band is
+        // held at the game's edge.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                mouseDown_ = true;
-                touch(Recorder::Touch::Down, 0, toSurface(float(e.button.x), float(e.button.y)));
+                if (auto p = toGame(float(e.button.x), float(e.button.y), false)) {
+                    mouseDown_ = true;
+                    touch(Recorder::Touch::Down, 0, *p);
+                }
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                touch(Recorder::Touch::Move, 0, toSurface(float(e.motion.x), float(e.motion.y)));
+                touch(Recorder::Touch::Move, 0, *toGame(float(e.motion.x), float(e.motion.y), true));
             break;
         case SDL_MOUSEBUTTONUP:
             if (mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = false;
-                touch(Recorder::Touch::Up, 0, toSurface(float(e.button.x), float(e.button.y)));
+                touch(Recorder::Touch::Up, 0, *toGame(float(e.button.x), float(e.button.y), true));
             }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const engine::Vec2 px{e.tfinger.x * float(renderer_->outputWidth()),
-                                  e.tfinger.y * float(renderer_->outputHeight())};
-            const int id = touchIdOf(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) touch(Recorder::Touch::Down, id, px);
-            else if (e.type == SDL_FINGERMOTION) touch(Recorder::Touch::Move, id, px);
-            else {
-                touch(Recorder::Touch::Up, id, px);
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            const float wx = e.tfinger.x * float(ww), wy = e.tfinger.y * float(wh);
+            const bool known = fingerIds().count(e.tfinger.fingerId) > 0;
+            if (e.type == SDL_FINGERDOWN) {
+                if (auto p = toGame(wx, wy, false)) touch(Recorder::Touch::Down, touchIdOf(e.tfinger.fingerId), *p);
+            } else if (!known) {
+                break;  // a finger that went down on the band
+            } else if (e.type == SDL_FINGERMOTION) {
+                touch(Recorder::Touch::Move, touchIdOf(e.tfinger.fingerId), *toGame(wx, wy, true));
+            } else {
+                touch(Recorder::Touch::Up, touchIdOf(e.tfinger.fingerId), *toGame(wx, wy, true));
                 fingerIds().erase(e.tfinger.fingerId);
             }
             break;
@@ -254,12 +281,15 @@ bool SdlDriver::advance(std::optional<float> seconds) {
     const bool draw = !headless_ || drawAll_ || ++frameNo_ % kHeadlessDrawEvery == 0;
     auto& director = engine::Director::instance();
     director.setRenderer(draw ? renderer_.get() : nullptr);
-    if (draw) renderer_->beginFrame();
+    if (draw) beginDraw();
     director.mainLoop(dt);
     if (recorder_) recorder_->frame(dt);
     // In the background nothing advances, but the window still shows the paused scene.
     if (draw && !director.isAnimating()) director.drawScene(*renderer_);
-    if (draw) renderer_->present();
+    if (draw) {
+        endDraw();
+        renderer_->present();
+    }
     // Nothing paces a headless run: without the wait, frames pile up unfinished inside the GL driver.
     if (draw && headless_) renderer_->finish();
     if (!headless_ && !seconds) pace();
@@ -294,6 +324,7 @@ void SdlDriver::setSurface(int w, int h) {
     }
     // The offscreen drawable keeps the size it was made with: make the window and its renderer again.
     engine::Director::instance().setRenderer(nullptr);
+    letterbox_.drop();
     renderer_.reset();
     SDL_DestroyWindow(window_);
     window_ = SDL_CreateWindow("Velvet Parlor", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -306,8 +337,9 @@ void SdlDriver::setSurface(int w, int h) {
 }
 
 bool SdlDriver::screenshot(const std::string& path, std::string& why) {
-    renderer_->beginFrame();
+    beginDraw();
     engine::Director::instance().drawScene(*renderer_);
+    endDraw();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     if (!renderer_->readPixels(px, w, h)) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Letterbox.h"
 #include "Recorder.h"
 #include "Runner.h"
 #include "render/SdlRenderer.h"
@@ -22,6 +23,8 @@ public:
     void setDrawAll(bool on) { drawAll_ = on; }
     int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
     int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
+    // The part of the surface the game gets: 3:4, centred.
+    GameSurface game() const { return gameSurface(surfaceWidth(), surfaceHeight()); }
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
 
     bool frame() override;
@@ -41,13 +44,17 @@ private:
     void touch(Recorder::Touch kind, int id, engine::Vec2 surfacePx);
     void hostCallbackKey(SDL_Keycode key);
     void handle(const SDL_Event& e);
-    engine::Vec2 toSurface(float windowX, float windowY) const;
+    // A window point in the game's surface; nothing outside it.
+    std::optional<engine::Vec2> toGame(float windowX, float windowY, bool clampToEdge) const;
+    void beginDraw();
+    void endDraw();
     void setBackground(bool background);
     void pace();
 
     bool headless_ = true;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
+    Letterbox letterbox_;
     bool quit_ = false;
     bool background_ = false;
     bool mouseDown_ = false;

@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "Letterbox.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -78,15 +80,20 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         case K::Back: touches.queueBackKey(); return true;
         case K::Background: host::applicationDidEnterBackground(); return true;
         case K::Foreground: host::applicationWillEnterForeground(); return true;
-        case K::Surface:
+        // The game is given its 3:4 part of the surface (the rest is the window's band).
+        case K::Surface: {
             driver_.setSurface(c.w, c.h);
-            host::rendererInitialised(c.w, c.h);
+            const GameSurface g = gameSurface(c.w, c.h);
+            host::rendererInitialised(g.w, g.h);
             return true;
-        case K::Resize:
+        }
+        case K::Resize: {
             // A window changing size: the drawing follows, the host reports nothing.
             driver_.setSurface(c.w, c.h);
-            engine::Director::instance().setFrameSize({float(c.w), float(c.h)});
+            const GameSurface g = gameSurface(c.w, c.h);
+            engine::Director::instance().setFrameSize({float(g.w), float(g.h)});
             return true;
+        }
         case K::Callback:
             if (c.text == "ScaleMyView") host::scaleMyView(c.arg);
             else if (c.text == "isAdColonyAdAvailable") host::isAdColonyAdAvailable();

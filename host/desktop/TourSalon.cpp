@@ -65,12 +65,12 @@ screenshot salon-2-comb.png
 mark tour: dryer
 tap @toolSprites[5]
 wait 0.4
-down 390 930
-move 400 920
-move 390 910
+down 390 870
+move 400 860
+move 390 850
 wait 0.3
 screenshot salon-2-dryer-held.png
-up 390 910
+up 390 850
 wait 0.2
 screenshot salon-2-dryer.png
 tap @nextButton

@@ -209,7 +209,7 @@ int runGame(int argc, char** argv) {
         recorder.start(seed, engine::platform::deviceLanguage(), driver.surfaceWidth(), driver.surfaceHeight());
         driver.setRecorder(&recorder);
     }
-    host::rendererInitialised(driver.surfaceWidth(), driver.surfaceHeight());
+    host::rendererInitialised(driver.game().w, driver.game().h);
     director.applyPendingScene();  // the first scene runs before the first script command looks for its nodes
 
     int code = kExitOk;

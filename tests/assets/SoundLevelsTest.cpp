@@ -1,5 +1,8 @@
 // The committed sounds as the player hears them, decoded by the game's own decoder: voice lines at one
-// loudness with no clipping and no long silences, loops that run on through their seam.
+// loudness with no clipping and no long silences, spoken at a girl's pitch with lively intonation; effects
+// within a few loudness units of each other; loops that run on through their seam.
+#include "audio/Pitch.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -78,6 +81,23 @@ double loudness(const std::vector<float>& x) {
     return lufs(gated(std::max(-70.0, lufs(gated(-70.0)) - 10)));
 }
 
+// The quietest and the loudest of a set of sounds; each is checked for clipping on the way.
+struct Spread {
+    double lo = 0, hi = -100;
+    std::string quietest, loudest;
+    void add(const std::string& name, const std::vector<float>& x) {
+        const double l = loudness(x);
+        if (l < lo) lo = l, quietest = name;
+        if (l > hi) hi = l, loudest = name;
+        float peak = 0;
+        for (float v : x) peak = std::max(peak, std::fabs(v));
+        EXPECT_LT(peak, 0.99f) << name << " clips";
+    }
+    std::string what() const {
+        return loudest + " at " + std::to_string(hi) + " LUFS, " + quietest + " at " + std::to_string(lo);
+    }
+};
+
 class SoundLevels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -104,17 +124,11 @@ protected:
 TEST_F(SoundLevels, VoiceLinesShareOneLoudnessWithoutClippingOrLongSilences) {
     const auto voices = audioSections()["voice lines"];
     ASSERT_GE(voices.size(), 40u);
-    double lo = 0, hi = -100;
-    std::string quietest, loudest;
+    Spread spread;
     for (const auto& name : voices) {
         const auto x = decode(name);
         ASSERT_FALSE(x.empty()) << name;
-        const double l = loudness(x);
-        if (l < lo) lo = l, quietest = name;
-        if (l > hi) hi = l, loudest = name;
-        float peak = 0;
-        for (float v : x) peak = std::max(peak, std::fabs(v));
-        EXPECT_LT(peak, 0.99f) << name << " clips";
+        spread.add(name, x);
         // Sound starts and stops within 150 ms of either end (-48 dBFS counts as silence).
         const auto audible = [](float v) { return std::fabs(v) > 0.004f; };
         const size_t first = std::find_if(x.begin(), x.end(), audible) - x.begin();
@@ -122,7 +136,37 @@ TEST_F(SoundLevels, VoiceLinesShareOneLoudnessWithoutClippingOrLongSilences) {
         EXPECT_LT(first, kRate * 150 / 1000) << name << " starts late";
         EXPECT_LT(x.size() - last, kRate * 150 / 1000u) << name << " ends in silence";
     }
-    EXPECT_LE(hi - lo, 1.0) << loudest << " at " << hi << " LUFS, " << quietest << " at " << lo;
+    EXPECT_LE(spread.hi - spread.lo, 1.0) << spread.what();
+}
+
+// A young girl speaks around 250-300 Hz with a wide, lively melody; a grown woman's monotone sits near 200 Hz
+// within 3 or 4 semitones.
+TEST_F(SoundLevels, VoiceLinesSpeakAtAGirlsPitchWithLivelyIntonation) {
+    const auto voices = audioSections()["voice lines"];
+    ASSERT_GE(voices.size(), 40u);
+    for (const auto& name : voices) {
+        const auto x = decode(name);
+        ASSERT_FALSE(x.empty()) << name;
+        const audio::Pitch p = audio::measurePitch(x.data(), x.size(), kRate);
+        EXPECT_GT(p.voiced, 15u) << name << ": hardly any voiced sound";
+        EXPECT_GE(p.median, 250.0) << name;
+        EXPECT_GE(p.range, 6.0) << name;
+    }
+}
+
+// A click-like tool sound (the scissors) is heard as well as a steady hiss (the spray), and none clips.
+TEST_F(SoundLevels, EffectsShareOneLoudnessWithoutClipping) {
+    auto sections = audioSections();
+    std::vector<std::string> effects = sections["effects"];
+    effects.insert(effects.end(), sections["looping effects"].begin(), sections["looping effects"].end());
+    ASSERT_GE(effects.size(), 20u);
+    Spread spread;
+    for (const auto& name : effects) {
+        const auto x = decode(name);
+        ASSERT_FALSE(x.empty()) << name;
+        spread.add(name, x);
+    }
+    EXPECT_LE(spread.hi - spread.lo, 6.0) << spread.what();
 }
 
 TEST_F(SoundLevels, LoopsRunOnThroughTheirSeam) {

@@ -2,6 +2,7 @@
 // celebrations, and the hint hops of icons 17 and 19.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,24 @@ TEST_F(PageFiveTest, SpotsTakenByTheBrushComeBackOnlyWithTheNextPick) {
     EXPECT_EQ(spa->celebrations(), 0);
     move(fingerOnSpot(Spa_View::kBrushSpots - 1));
     EXPECT_EQ(spa->celebrations(), 1);
+    up(kAway);
+}
+
+// Brushing shows its effect: the face's dirt fades with every spot taken, and is gone after nine, for good.
+TEST_F(PageFiveTest, EachBrushedSpotLightensTheDirtUntilNineTakeItOff) {
+    Sprite* dirt = spa->dirt();
+    ASSERT_EQ(dirt->opacity(), 255);
+    pick(kTools[0]);
+    for (int i = 0; i < Spa_View::kBrushSpots; ++i) {
+        move(fingerOnSpot(i));
+        EXPECT_EQ(int(dirt->opacity()), std::max(0, 255 - Spa_View::kDirtPerSpot * spotsParked())) << "spot " << i;
+    }
+    EXPECT_EQ(dirt->opacity(), 0);
+    up(kAway);
+    // The next pick puts the spots back, not the dirt.
+    pick(kTools[1]);
+    brushAll();
+    EXPECT_EQ(dirt->opacity(), 0);
     up(kAway);
 }
 

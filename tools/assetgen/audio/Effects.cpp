@@ -396,12 +396,17 @@ const Effect kEffects[] = {
     {"towel.mp3", 1.35, true, towel},
 };
 
+// Every effect at one loudness, so a click-like sound (the scissors) is heard as well as a steady hiss (the
+// spray); the ceiling leaves the MP3 encoder room to overshoot without clipping.
+constexpr double kLoudness = -15.0;  // LUFS
+constexpr double kCeiling = 0.8;
+
 Buffer make(const Effect& e, uint32_t seed) {
     Rng rng(seed);
     if (!e.loop) {
         Buffer b(kRate, 1, static_cast<size_t>(e.seconds * kRate));
         e.fill(b, e.seconds, rng);
-        normalize(b, 0.85);
+        levelTo(b, kLoudness, kCeiling);
         padToFrames(b);
         return b;
     }
@@ -416,7 +421,7 @@ Buffer make(const Effect& e, uint32_t seed) {
     std::copy(raw.data.begin() + loopFrames, raw.data.begin() + 2 * loopFrames + seam, b.data.begin());
     closeLoop(b, loopFrames);
     placeSeam(b);
-    normalize(b, 0.8);
+    levelTo(b, kLoudness, kCeiling);
     return b;
 }
 

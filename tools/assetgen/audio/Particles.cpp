@@ -98,11 +98,11 @@ void puff(cairo_t* cr, double s) {
 }
 
 void hair(cairo_t* cr, double s) {
-    // One plucked brow hair: a short tapered curve with a root bulb.
+    // One plucked brow hair: a short, gently bent stroke with a root bulb.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_move_to(cr, s * 0.2, s * 0.8);
-    cairo_curve_to(cr, s * 0.35, s * 0.45, s * 0.6, s * 0.25, s * 0.85, s * 0.2);
+    cairo_curve_to(cr, s * 0.4, s * 0.6, s * 0.6, s * 0.38, s * 0.8, s * 0.22);
     cairo_set_line_width(cr, s * 0.07);
     cairo_stroke(cr);
     cairo_arc(cr, s * 0.2, s * 0.8, s * 0.07, 0, 2 * kPi);
@@ -126,6 +126,16 @@ void heart(cairo_t* cr, double s) {
     cairo_arc(cr, s * 0.33, s * 0.33, s * 0.06, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_fill(cr);
+}
+
+// A few particles on a ring that grows outwards round a feature (a radial system), so a celebration never
+// covers what it celebrates: from and to are the ring's radii, size the particles' starting size.
+void ringBurst(Emitter& e, int count, double from, double to, double size) {
+    e.emitterType = 1;
+    e.maxParticles = count, e.duration = 0.35, e.lifespan = 0.75, e.lifespanVariance = 0.15;
+    e.angle = 90, e.angleVariance = 180;
+    e.maxRadius = from, e.maxRadiusVariance = 10, e.minRadius = to, e.minRadiusVariance = 25;
+    e.startSize = size, e.startSizeVariance = size / 3, e.finishSize = size / 3, e.finishSizeVariance = size / 8;
 }
 
 std::vector<Emitter> build() {
@@ -217,12 +227,13 @@ std::vector<Emitter> build() {
     }
     {   // Spa steamer: soft clouds rising from the nozzle.
         Emitter& e = add("Steam_particle.plist", "fx_puff.png");
-        e.maxParticles = 45, e.lifespan = 2.2, e.lifespanVariance = 0.5;
-        e.angle = 90, e.angleVariance = 12, e.speed = 70, e.speedVariance = 25, e.gravityx = 6, e.gravityy = 10;
+        // Bluish white, so the steam still shows over her light skin.
+        e.maxParticles = 60, e.lifespan = 1.3, e.lifespanVariance = 0.3;
+        e.angle = 90, e.angleVariance = 14, e.speed = 120, e.speedVariance = 30, e.gravityx = 6, e.gravityy = 10;
         e.sourceVariancex = 12, e.sourceVariancey = 4;
-        e.startSize = 40, e.startSizeVariance = 12, e.finishSize = 130, e.finishSizeVariance = 30;
-        e.startColor = {1, 1, 1, 0.6}, e.startColorVariance = {0, 0, 0, 0.1};
-        e.finishColor = {0.95, 0.97, 1, 0};
+        e.startSize = 46, e.startSizeVariance = 12, e.finishSize = 120, e.finishSizeVariance = 24;
+        e.startColor = {0.82, 0.89, 1, 1}, e.startColorVariance = {0, 0, 0, 0};
+        e.finishColor = {0.9, 0.95, 1, 0.1};
         e.rotationStartVariance = 180, e.rotationEndVariance = 90;
         e.place = {"Spa_view_I-pad.png", 384, 420, 1, 0, 3};
     }
@@ -236,12 +247,11 @@ std::vector<Emitter> build() {
         e.finishColor = {0.95, 0.97, 1, 0};
         e.place = {"Spa_view_I-pad.png", 300, 560, 1, 0, 2};
     }
-    {   // Spa celebration: a fountain of coloured stars over the face; it ends by itself.
+    {   // Spa celebration: a ring of coloured stars bursting outwards round her face, clear of her eyes
+        // (just above the system) at the moment the clean face appears; it ends by itself.
         Emitter& e = add("PressView_Finish1Par.plist", "fx_star.png");
-        e.maxParticles = 260, e.duration = 1.0, e.lifespan = 1.6, e.lifespanVariance = 0.5;
-        e.angle = 90, e.angleVariance = 70, e.speed = 420, e.speedVariance = 140, e.gravityy = -420;
-        e.sourceVariancex = 60, e.sourceVariancey = 20;
-        e.startSize = 52, e.startSizeVariance = 18, e.finishSize = 18, e.finishSizeVariance = 8;
+        ringBurst(e, 44, 250, 380, 30);
+        e.rotatePerSecond = 20, e.rotatePerSecondVariance = 10;
         e.startColor = {0.85, 0.7, 0.75, 1}, e.startColorVariance = {0.15, 0.3, 0.25, 0};
         e.finishColor = {1, 0.9, 1, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360, e.rotationEndVariance = 180;
@@ -259,46 +269,42 @@ std::vector<Emitter> build() {
         e.blendDestination = 1;
         e.place = {"Spa_view_I-pad.png", 300, 600, 1, 0, 0.3};
     }
-    {   // Spa tweezers: the plucked brow hairs flick off and fall (shown at half scale).
+    {   // Spa tweezers: the plucked hair flicks up off the skin and falls away out of sight, quickly, so
+        // nothing is left tangled on her brow (shown at half scale).
         Emitter& e = add("eyebrowPick.plist", "fx_hair.png");
-        e.maxParticles = 24, e.duration = 0.3, e.lifespan = 0.9, e.lifespanVariance = 0.2;
-        e.angle = 90, e.angleVariance = 60, e.speed = 160, e.speedVariance = 50, e.gravityy = -600;
-        e.startSize = 36, e.startSizeVariance = 8, e.finishSize = 36, e.finishSizeVariance = 8;
+        e.maxParticles = 2, e.duration = 0.05, e.lifespan = 0.5, e.lifespanVariance = 0.08;
+        e.angle = 90, e.angleVariance = 30, e.speed = 520, e.speedVariance = 80, e.gravityy = -2600;
+        e.startSize = 44, e.startSizeVariance = 6, e.finishSize = 40, e.finishSizeVariance = 6;
         e.startColor = {0.45, 0.28, 0.18, 1}, e.startColorVariance = {0.05, 0.04, 0.03, 0};
         e.finishColor = {0.45, 0.28, 0.18, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360, e.rotationEndVariance = 360;
         e.place = {"Spa_view_I-pad.png", 300, 700, 0.5, 0, 0.45};
     }
-    {   // Makeup: twinkles over the feature that just changed; it ends by itself.
+    {   // Makeup: twinkles bursting outwards round the feature that just changed, leaving the feature itself
+        // to be seen; it ends by itself.
         Emitter& e = add("hairparticle.plist", "fx_star.png");
-        e.maxParticles = 90, e.duration = 0.7, e.lifespan = 1.0, e.lifespanVariance = 0.3;
-        e.angle = 90, e.angleVariance = 180, e.speed = 40, e.speedVariance = 25, e.gravityy = 20;
-        e.sourceVariancex = 90, e.sourceVariancey = 50;
-        e.startSize = 34, e.startSizeVariance = 14, e.finishSize = 8;
+        ringBurst(e, 28, 190, 290, 24);
         e.startColor = {1, 0.6, 0.85, 1}, e.startColorVariance = {0, 0.3, 0.15, 0};
         e.finishColor = {1, 0.95, 0.7, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;
         e.place = {"Makeup_backgroundI-pad.png", 400, 650, 1, 0, 0.7};
     }
-    {   // Dress-up, at a category spot: stars swirling outwards (radial).
+    {   // Dress-up, at a category spot: stars swirling outwards round it, clear of her small face.
         Emitter& e = add("dressup_toolpartical.plist", "fx_star.png");
-        e.emitterType = 1;
-        e.maxParticles = 60, e.duration = 0.6, e.lifespan = 1.0, e.lifespanVariance = 0.25;
-        e.angle = 90, e.angleVariance = 180;
-        e.maxRadius = 10, e.maxRadiusVariance = 6, e.minRadius = 140, e.minRadiusVariance = 30;
-        e.rotatePerSecond = 120, e.rotatePerSecondVariance = 30;
-        e.startSize = 42, e.startSizeVariance = 14, e.finishSize = 12, e.finishSizeVariance = 4;
+        ringBurst(e, 30, 75, 150, 24);
+        e.rotatePerSecond = 90, e.rotatePerSecondVariance = 30;
         e.startColor = {0.85, 0.55, 0.9, 1}, e.startColorVariance = {0.15, 0.35, 0.1, 0};
         e.finishColor = {1, 0.85, 0.5, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;
         e.place = {"Dress-up_I-pad.png", 400, 617, 1, 0, 0.7};
     }
-    {   // Dress-up, over the whole outfit: little hearts rising all over the body.
+    {   // Dress-up, over the whole outfit: little hearts drifting out from the dress to both sides, below
+        // her face.
         Emitter& e = add("Dreassup_partical5.plist", "fx_heart.png");
-        e.maxParticles = 120, e.duration = 1.0, e.lifespan = 1.3, e.lifespanVariance = 0.4;
-        e.angle = 90, e.angleVariance = 30, e.speed = 30, e.speedVariance = 20, e.gravityy = 40;
-        e.sourceVariancex = 150, e.sourceVariancey = 250;
-        e.startSize = 28, e.startSizeVariance = 12, e.finishSize = 16, e.finishSizeVariance = 6;
+        e.maxParticles = 40, e.duration = 0.5, e.lifespan = 0.9, e.lifespanVariance = 0.2;
+        e.angle = 0, e.angleVariance = 180, e.speed = 70, e.speedVariance = 20, e.gravityy = -30;
+        e.sourceVariancex = 110, e.sourceVariancey = 110;
+        e.startSize = 22, e.startSizeVariance = 8, e.finishSize = 12, e.finishSizeVariance = 4;
         e.startColor = {1, 0.5, 0.72, 1}, e.startColorVariance = {0, 0.2, 0.25, 0};
         e.finishColor = {1, 0.7, 0.9, 0};
         e.rotationStartVariance = 20, e.rotationEndVariance = 20;

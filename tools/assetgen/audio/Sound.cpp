@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -32,6 +33,26 @@ void normalize(Buffer& b, double peak) {
     if (m <= 0) return;
     const float g = static_cast<float>(peak / m);
     for (float& s : b.data) s *= g;
+}
+
+void limitPeaks(Buffer& b, double ceiling) {
+    const size_t n = b.frames();
+    std::vector<double> g(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+        if (std::fabs(b.at(i)) > ceiling) g[i] = ceiling / std::fabs(b.at(i));
+    const double down = 1.0 / (0.003 * b.rate), up = 1.0 / (0.060 * b.rate);
+    for (size_t i = 1; i < n; ++i) g[i] = std::fmin(g[i], g[i - 1] + up);
+    for (size_t i = n - 1; i-- > 0;) g[i] = std::fmin(g[i], g[i + 1] + down);
+    for (size_t i = 0; i < n; ++i) b.at(i) = static_cast<float>(b.at(i) * g[i]);
+}
+
+void levelTo(Buffer& b, double lufs, double ceiling) {
+    // Limiting lowers the loudness a little: further passes bring it back.
+    for (int pass = 0; pass < 3; ++pass) {
+        const double gain = std::pow(10.0, (lufs - integratedLoudness(b)) / 20);
+        for (float& v : b.data) v = static_cast<float>(v * gain);
+        limitPeaks(b, ceiling);
+    }
 }
 
 namespace {
@@ -209,6 +230,13 @@ bool encodeMp3(const Buffer& b, const std::string& tmpDir, const std::string& ou
     std::vector<std::string> cmd{"lame", "--quiet", "--noreplaygain", "-q", "2", "--cbr", "-b", std::to_string(kbps),
                                  "-m", b.channels == 1 ? "m" : "j", wav, outPath};
     const bool ok = run(cmd);
+    std::remove(wav.c_str());
+    return ok;
+}
+
+bool decodeMp3(const std::string& path, const std::string& tmpDir, Buffer& out) {
+    const std::string wav = tmpDir + "/decode.wav";
+    const bool ok = run({"lame", "--quiet", "--decode", path, wav}) && readWav(wav, out);
     std::remove(wav.c_str());
     return ok;
 }

@@ -94,6 +94,10 @@ void placeSeam(Buffer& b);
 // Integrated loudness in LUFS (K-weighted, gated, as broadcast loudness meters measure it).
 double integratedLoudness(const Buffer& b);
 void padToFrames(Buffer& b);
+// Gain that dips smoothly under every sample that would pass the ceiling: 3 ms down before it, 60 ms back up.
+void limitPeaks(Buffer& b, double ceiling);
+// Brings b to `lufs` integrated loudness with its peaks limited to `ceiling`.
+void levelTo(Buffer& b, double lufs, double ceiling);
 
 bool writeWav(const Buffer& b, const std::string& path);
 bool readWav(const std::string& path, Buffer& out);
@@ -103,5 +107,7 @@ bool run(const std::vector<std::string>& argv, const std::string& stdoutPath = "
 
 // Encodes through lame; kbps is the constant bit rate.
 bool encodeMp3(const Buffer& b, const std::string& tmpDir, const std::string& outPath, int kbps);
+// What a player hears from an MP3, through lame's decoder.
+bool decodeMp3(const std::string& path, const std::string& tmpDir, Buffer& out);
 
 }  // namespace audio

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "audio/Audio.h"
+#include "audio/Pitch.h"
 #include "audio/Sound.h"
 
 namespace audio {
@@ -68,16 +73,25 @@ const Line kLines[] = {
     {"wow i just love them.mp3", "Wow! I just love them!"},
 };
 
-// Festival's HTS voice "slt" (a natural US English woman's voice), read a little faster and higher by
-// resampling, which lifts pitch and formants together: a young girl rather than a grown woman.
-constexpr double kBrighten = 1.15;
+// Festival's HTS voice "slt" (a natural US English woman's voice), turned into a young girl's with the HTS
+// engine's own controls, separately from the tempo: a shorter vocal tract (the all-pass constant of its
+// mel-cepstrum), a higher pitch and a wider intonation. This Festival passes only the voice file and the speed
+// on to the engine, so the voice file itself carries the other controls: its header's all-pass constant, and
+// the means (and spreads) of its log-pitch models, shifted and widened around the voice's own centre.
+constexpr const char* kVoiceFile = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice";
+constexpr double kAllPass = 0.40;  // the voice's own 0.45: formants about 15 % higher
+constexpr double kSpeed = 1.08;    // a little quicker than the grown-up voice
+// Every line is spoken first with the mildest setting; a line still under the targets (a flat or low
+// sentence) is spoken again with a little more lift or a little more intonation, up to a limit.
+constexpr double kTargetMedian = 262, kTargetRange = 6.6;  // Hz, semitones: a margin over 250 Hz and 6
+constexpr double kLift = 7.5, kLiftStep = 1, kLiftMax = 11;        // semitones
+constexpr double kSpread = 2.2, kSpreadStep = 0.35, kSpreadMax = 4.3;  // times the voice's own intonation
 constexpr int kRate = 22050;
 // Every line comes out at one loudness, loud enough over the music; a limiter keeps the few loud syllables
 // under a ceiling that leaves the MP3 encoder room to overshoot.
 constexpr double kLoudness = -16.0;  // LUFS
 constexpr double kPeakCeiling = 0.84;
 constexpr double kSilence = 0.004;  // about -48 dBFS
-
 Buffer resample(const Buffer& in, double factor, int rate) {
     // Cubic interpolation at factor x the input's own rate, read out at `rate`.
     const double step = factor * in.rate / rate;
@@ -94,13 +108,87 @@ Buffer resample(const Buffer& in, double factor, int rate) {
     return out;
 }
 
-Buffer speak(const std::string& text, const std::string& tmp, bool& ok) {
+// Writes the stock voice with the given controls to `path`; false when the stock voice is missing or not
+// laid out as expected.
+bool tuneVoice(const std::string& path, double allPass, double lift, double spread) {
+    std::ifstream in(kVoiceFile, std::ios::binary);
+    std::vector<char> v((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text(v.begin(), v.end());
+    const size_t data = text.find("[DATA]\n");
+    if (data == std::string::npos) return false;
+    const std::string head = text.substr(0, data);
+    const size_t base = data + 7;
+    auto span = [&](const std::string& key, size_t& from, size_t& to) {
+        const size_t k = head.find(key + ":");
+        if (k == std::string::npos) return false;
+        return std::sscanf(head.c_str() + k + key.size() + 1, "%zu-%zu", &from, &to) == 2 && base + to < v.size();
+    };
+    auto f32 = [&](size_t at) {
+        float f;
+        std::memcpy(&f, &v[at], 4);
+        return f;
+    };
+    auto put = [&](size_t at, float f) { std::memcpy(&v[at], &f, 4); };
+    // Pitch models: per state a count, then per model (static, delta, delta-delta) means, the same
+    // variances and the voiced weight.
+    size_t from, to;
+    if (!span("STREAM_PDF[LF0]", from, to)) return false;
+    from += base;
+    size_t models = 0;
+    for (int st = 0; st < 5; ++st) {
+        int32_t c;
+        std::memcpy(&c, &v[from + 4 * st], 4);
+        models += c;
+    }
+    const size_t first = from + 20, stride = 7 * 4;
+    if (first + models * stride != base + to + 1) return false;
+    double sum = 0, weight = 0;
+    for (size_t m = 0; m < models; ++m) {
+        sum += f32(first + m * stride) * f32(first + m * stride + 24);
+        weight += f32(first + m * stride + 24);
+    }
+    const double centre = sum / weight, shift = std::log(2.0) * lift / 12;
+    for (size_t m = 0; m < models; ++m) {
+        const size_t at = first + m * stride;
+        put(at, static_cast<float>(centre + spread * (f32(at) - centre) + shift));
+        for (int i = 1; i < 3; ++i) put(at + 4 * i, static_cast<float>(f32(at + 4 * i) * spread));
+        for (int i = 3; i < 6; ++i) put(at + 4 * i, static_cast<float>(f32(at + 4 * i) * spread * spread));
+    }
+    // The global variance of the pitch over a sentence widens with it.
+    if (!span("GV_PDF[LF0]", from, to)) return false;
+    from += base;
+    int32_t gv;
+    std::memcpy(&gv, &v[from], 4);
+    for (int m = 0; m < gv; ++m) {
+        const size_t at = from + 4 + 8 * m;
+        put(at, static_cast<float>(f32(at) * spread * spread));
+        put(at + 4, static_cast<float>(f32(at + 4) * spread * spread * spread * spread));
+    }
+    const std::string stock = "ALPHA=0.45";
+    const size_t a = head.find(stock);
+    if (a == std::string::npos) return false;
+    char mine[16];
+    std::snprintf(mine, sizeof mine, "ALPHA=%.2f", allPass);
+    if (std::strlen(mine) != stock.size()) return false;
+    std::memcpy(&v[a], mine, stock.size());
+    std::ofstream out(path, std::ios::binary);
+    out.write(v.data(), static_cast<std::streamsize>(v.size()));
+    return bool(out);
+}
+
+Buffer speak(const std::string& text, const std::string& voice, const std::string& tmp, bool& ok) {
     const std::string txt = tmp + "/voice.txt", wav = tmp + "/voice.wav";
     if (FILE* f = std::fopen(txt.c_str(), "w")) {
         std::fputs(text.c_str(), f);
         std::fclose(f);
     }
-    ok = run({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", txt, "-o", wav});
+    // The voice is chosen once to load its definitions, then again with the tuned file and the speed.
+    char speed[16];
+    std::snprintf(speed, sizeof speed, "%.2f", kSpeed);
+    const std::string select = "(begin (voice_cmu_us_slt_arctic_hts) (set! cmu_us_slt_arctic_hts::hts_engine_params "
+                               "(list (list \"-m\" \"" + voice + "\") '(\"-g\" 0.0) '(\"-b\" 0.0) '(\"-u\" 0.5) "
+                               "(list \"-r\" " + speed + "))) (voice_cmu_us_slt_arctic_hts))";
+    ok = run({"text2wave", "-eval", select, txt, "-o", wav});
     Buffer in;
     if (!ok || !readWav(wav, in) || in.channels != 1) {
         ok = false;
@@ -115,7 +203,7 @@ Buffer speak(const std::string& text, const std::string& tmp, bool& ok) {
         hp.process(in.at(i));
         in.at(i) = static_cast<float>(hp.high);
     }
-    Buffer fast = resample(in, kBrighten, kRate);
+    Buffer fast = resample(in, 1.0, kRate);
 
     // Trim the silence around the sentence, keep a breath at both ends.
     size_t first = 0, last = fast.frames();
@@ -130,18 +218,6 @@ Buffer speak(const std::string& text, const std::string& tmp, bool& ok) {
     return out;
 }
 
-// Gain that dips smoothly under every sample that would pass the ceiling: 3 ms down before it, 60 ms back up.
-void limit(Buffer& b, double ceiling) {
-    const size_t n = b.frames();
-    std::vector<double> g(n, 1.0);
-    for (size_t i = 0; i < n; ++i)
-        if (std::fabs(b.at(i)) > ceiling) g[i] = ceiling / std::fabs(b.at(i));
-    const double down = 1.0 / (0.003 * b.rate), up = 1.0 / (0.060 * b.rate);
-    for (size_t i = 1; i < n; ++i) g[i] = std::fmin(g[i], g[i - 1] + up);
-    for (size_t i = n - 1; i-- > 0;) g[i] = std::fmin(g[i], g[i + 1] + down);
-    for (size_t i = 0; i < n; ++i) b.at(i) = static_cast<float>(b.at(i) * g[i]);
-}
-
 }  // namespace
 
 void writeVoices(Output& out) {
@@ -152,21 +228,52 @@ void writeVoices(Output& out) {
             continue;
         }
         bool ok = false;
-        Buffer b = speak(l.said, out.tmp(), ok);
-        if (ok) {
-            // Limiting lowers the loudness a little: a second pass brings it back.
-            for (int pass = 0; pass < 3; ++pass) {
-                const double gain = std::pow(10.0, (kLoudness - integratedLoudness(b)) / 20);
-                for (float& v : b.data) v = static_cast<float>(v * gain);
-                limit(b, kPeakCeiling);
+        Buffer b;
+        // A flat line may not widen steadily with the spread: the liveliest try is kept.
+        Buffer best;
+        Pitch bestPitch;
+        double lift = kLift, spread = kSpread, bestLift = 0, bestSpread = 0;
+        for (;;) {
+            const std::string voice = out.tmp() + "/girl.htsvoice";
+            ok = tuneVoice(voice, kAllPass, lift, spread);
+            if (ok) b = speak(l.said, voice, out.tmp(), ok);
+            std::remove(voice.c_str());
+            if (!ok) break;
+            const Pitch p = measurePitch(b.data.data(), b.frames(), b.rate);
+            if (p.range > bestPitch.range) best = b, bestPitch = p, bestLift = lift, bestSpread = spread;
+            const bool low = p.median < kTargetMedian && lift + kLiftStep <= kLiftMax;
+            const bool flat = p.range < kTargetRange && spread + kSpreadStep <= kSpreadMax;
+            if (!low && !flat) {
+                if (p.range < kTargetRange) b = best;
+                const Pitch& kept = p.range < kTargetRange ? bestPitch : p;
+                std::fprintf(stderr, "assetgen-audio: \"%s\" at %.0f Hz, %.1f semitones (lift %.1f, spread %.2f)\n",
+                             l.file, kept.median, kept.range, p.range < kTargetRange ? bestLift : lift,
+                             p.range < kTargetRange ? bestSpread : spread);
+                break;
             }
-            const double lufs = integratedLoudness(b);
+            if (low) lift += kLiftStep;
+            if (flat) spread += kSpreadStep;
+        }
+        if (ok) {
+            levelTo(b, kLoudness, kPeakCeiling);
+            double lufs = integratedLoudness(b);
+            // The encoder's low-pass takes more off a high voice than off a low one: what it wrote is measured
+            // and corrected once.
+            for (int pass = 0; pass < 2 && ok; ++pass) {
+                ok = encodeMp3(b, out.tmp(), out.path(l.file), 48);
+                Buffer heard;
+                if (!ok || !decodeMp3(out.path(l.file), out.tmp(), heard)) break;
+                lufs = integratedLoudness(heard);
+                const double off = kLoudness - lufs;
+                if (std::fabs(off) < 0.1) break;
+                for (float& v : b.data) v = static_cast<float>(v * std::pow(10.0, off / 20));
+                limitPeaks(b, kPeakCeiling);
+            }
             quietest = std::fmin(quietest, lufs), loudest = std::fmax(loudest, lufs);
-            ok = encodeMp3(b, out.tmp(), out.path(l.file), 48);
         }
         out.record(l.file, ok);
     }
-    if (!out.dryRun()) std::fprintf(stderr, "assetgen-audio: voice lines at %.2f to %.2f LUFS\n", loudest, quietest);
+    if (!out.dryRun()) std::fprintf(stderr, "assetgen-audio: voice lines heard at %.2f to %.2f LUFS\n", loudest, quietest);
 }
 
 }  // namespace audio

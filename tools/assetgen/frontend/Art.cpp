@@ -583,7 +583,11 @@ void paintPreviousButton(cairo_t* cr, int w, int h) {
 }
 
 void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
-    const double cx = w / 2.0, cy = h / 2.0 - 1, r = std::min(w, h) / 2.0 - 4;
+    // The discs sit well inside their pictures (the pictures are the tap areas): the settings disc
+    // still covers a folded picture resting 10 points off it, and leaves the dress-up back arrow beside it
+    // in view.
+    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.38 : 0.32);
+    const double cx = w / 2.0, cy = h / 2.0 - 1;
     switch (icon) {
     case BarIcon::Settings:
         roundButton(cr, cx, cy, r, rgb(190, 160, 250), rgb(120, 90, 200));

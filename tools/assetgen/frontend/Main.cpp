@@ -66,11 +66,11 @@ std::vector<Picture> pictures() {
         p.push_back({name, 420, 420, [act](cairo_t* cr) { paintTile(cr, 420, 420, act); }});
     }
     p.push_back({"level_Previous-Button.png", 112, 112, [](cairo_t* cr) { paintPreviousButton(cr, 112, 112); }});
-    // Drawn at item scale 0.8 (makeup, dress-up) or 0.9: 93 or 104 points across, enough to
-    // hide the 72-point folded pictures under it, even the makeup pair resting 10 lower.
+    // Drawn at item scale 0.8 (makeup, dress-up) or 0.9: a disc 71 or 79 points across, enough to
+    // hide the 46-point discs of the folded pictures under it, even the pair resting 10 lower.
     p.push_back({"Setting-button.png", 116, 116,
                  [](cairo_t* cr) { paintBarButton(cr, 116, 116, BarIcon::Settings); }});
-    // 72 x 72: the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
+    // 72 x 72 (a 46-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
     const std::pair<const char*, BarIcon> bar[] = {{"Menu-button.png", BarIcon::Menu},
                                                    {"Sound-on-button.png", BarIcon::SoundOn},
                                                    {"Sound-off-button.png", BarIcon::SoundOff},
@@ -101,10 +101,10 @@ std::vector<Picture> pictures() {
     // x 141..621, y 634..844). Taps are only taken at rest: during its 1.2 s tap pulse the
     // area is disarmed, so the pulse may outgrow it.
     p.push_back(hitZone("PopUp_Bg.png", 1640, 2100));
-    // Icon-Small-50.png, 72 x 72: at scale 1 each invisible menu-bar button lies exactly on its
-    // 72 x 72 picture. The Next buttons and the dress-up back arrow use it at scale 1 too: a
-    // 72-point touch square.
-    p.push_back(hitZone("Icon-Small-50.png", 72, 72));
+    // Icon-Small-50.png, 60 x 60: at scale 1 each invisible menu-bar button lies on the drawn disc
+    // of its picture (about 56 across with its rim and shadow). The Next buttons and the dress-up
+    // back arrow use it at scale 1 too: a 60-point touch square over a disc of about the same size.
+    p.push_back(hitZone("Icon-Small-50.png", 60, 60));
     return p;
 }
 

@@ -2,7 +2,10 @@
 // places (eye whites, lenses, face, lids, brows, lips), plus her salon cape and her bow.
 #include "salon/Character.h"
 
+#include "salon/Hairdo.h"
 #include "salon/Layout.h"
+
+#include "common/Rng.h"
 
 #include <cmath>
 
@@ -35,11 +38,44 @@ void iris(cairo_t* cr, int size) {
     girl::iris(cr, kGirl, {0, 0});
 }
 
+// Short stubble at every scalp root, along the strand's first direction: hidden under the default
+// hairdo, it shows where the trimmer or the razor took the hair off, so the scalp never reads bald.
+void stubble(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_save(cr);
+    girl::enter(cr, kGirl);
+    cairo_new_path(cr);
+    girl::headPath(cr);
+    cairo_restore(cr);
+    cairo_clip(cr);
+    const Hairdo h = defaultHairdo();
+    assetgen::Rng rng(2917);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // The back ring below the face roots under the chin, where no stubble belongs.
+    std::vector<Strand> scalp(h.front);
+    scalp.insert(scalp.end(), h.back.begin(), h.back.begin() + std::min<size_t>(38, h.back.size()));
+    for (const Strand& s : scalp) {
+            if (s.root.y < 575) continue;
+            const double a = s.rotation * M_PI / 180, dx = std::sin(a), dy = std::cos(a);
+            for (int k = -1; k <= 1; ++k) {
+                const double off = k * 5 + rng.range(-1.5, 1.5), from = rng.range(-3, 1), len = rng.range(4, 7);
+                const Pt p{s.root.x - dy * off + dx * from, s.root.y + dx * off + dy * from};
+                cairo_move_to(cr, p.x, p.y);
+                cairo_line_to(cr, p.x + dx * len, p.y + dy * len);
+            }
+        }
+    cairo_set_line_width(cr, 2.0);
+    setColor(cr, withAlpha(st::kHairShade, 0.55));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void face(cairo_t* cr) {
     asGirl(cr, [&] {
         girl::ears(cr, kGirl);
         girl::face(cr, kGirl, true);
     });
+    stubble(cr);
 }
 
 void body(cairo_t* cr) {

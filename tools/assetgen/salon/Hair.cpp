@@ -1,7 +1,8 @@
-// Hair strand pictures: one soft lock per picture, root at the bottom, in greys so the strand's
-// tint decides the hair colour (white shows the tint itself). Each lock is shaded pixel by pixel
-// along its own length and across it (no outline), so many overlapping locks blend into one
-// mass of hair, and a lock squashed shorter by a cut keeps reading as a lock, a wave or a curl.
+// Hair strand pictures: one flat, outlined lock per picture, root at the bottom, in greys so the
+// strand's tint decides the hair colour (white shows the tint itself). A lock is opaque: one base
+// tone, one shade along its far side, one highlight streak, and a thin outline in a darker tone of
+// the same colour, open at the root so overlapping roots merge into one mass. Tips are blunt and
+// round, so a lock squashed shorter by a cut ends in a neat rounded edge.
 #include "salon/Character.h"
 #include "salon/Layout.h"
 
@@ -15,123 +16,200 @@ namespace {
 using layout::kStrandH;
 using layout::kStrandW;
 
-// The lock runs from just below the root (5 % / 4 % up) to near the top edge.
-constexpr double kBottom = 0.012 * kStrandH;
-constexpr double kTop = kStrandH - 2;
+// The lock runs from just under the root (5 % / 4 % up) to near the top edge; the round end
+// below the root keeps the crown smooth where roots stand out of the hairline.
+constexpr double kBottom = 2;
+constexpr double kTop = kStrandH - 3;
 constexpr double kLen = kTop - kBottom;
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-double smooth(double a, double b, double v) {
-    const double t = clamp01((v - a) / (b - a));
-    return t * t * (3 - 2 * t);
-}
+// Greys the tint multiplies: base, shade, highlight and outline.
+constexpr double kBase = 0.92, kShade = 0.82, kLight = 1.0, kLine = 0.60;
+constexpr double kLineW = 1.8, kTipLine = 0.84, kTipW = 1.3;
+
+void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
+
+// Picture space with y up from the bottom edge.
+Pt at(double x, double yUp) { return {x, kStrandH - yUp}; }
 
 struct Lock {
-    std::function<double(double)> x;      // centre line at s (0 at the bottom, 1 at the tip)
-    std::function<double(double)> half;   // half width at s
-    // Brightness at s and u (-1 left edge .. 1 right edge), before the common shading.
-    std::function<double(double, double, double)> tone;  // (s, u, slope)
+    std::function<double(double)> x;     // centre line at s (0 root .. 1 tip)
+    std::function<double(double)> half;  // half width at s
 };
 
-// Rounded at the root; full width to tipFrom, then a soft point (no spike: the taper eases in).
-double roundedHalf(double s, double half, double tipFrom = 0.55) {
-    double f = 1;
-    if (s > tipFrom) {
-        const double t = (s - tipFrom) / (1 - tipFrom);
-        f = std::pow(std::max(0.0, 1 - t * t), 0.9);
+// Full width along the lock (a little narrower towards the end), then a round end: the last
+// stretch, as long as the lock is wide, is a half ellipse.
+double bluntHalf(double s, double half, double taper = 0.42) {
+    double w = half * (1 - taper * s * s);
+    const double fromRoot = s * kLen, root = 0.8 * half;
+    if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
+    const double tipFrom = 1 - 1.1 * w / kLen;
+    if (s <= tipFrom) return w;
+    const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
+    return w * std::sqrt(std::max(0.0, 1 - t * t));
+}
+
+constexpr int kSteps = 90;
+
+// One edge of the lock (side -1 left, 1 right) at offset f of the half width, offset along the
+// normal of the centre line so bends keep their width.
+Pt edge(const Lock& l, double s, double f) {
+    const double ds = 0.002;
+    const double dx = (l.x(std::min(1.0, s + ds)) - l.x(std::max(0.0, s - ds))) / (2 * ds * kLen);
+    const double n = 1 / std::sqrt(1 + dx * dx);
+    const double h = l.half(s) * f;
+    return at(l.x(s) + h * n, kBottom + s * kLen - h * dx * n);
+}
+
+void outlinePath(cairo_t* cr, const Lock& l, bool close) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= kSteps; ++i) {
+        const Pt p = edge(l, i / double(kSteps), -1);
+        i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
     }
-    if (s < 0.04) f *= std::sqrt(std::max(0.0, 1 - std::pow((0.04 - s) / 0.04, 2)));
-    return half * f * (1 - 0.12 * s);
+    for (int i = kSteps; i >= 0; --i) {
+        const Pt p = edge(l, i / double(kSteps), 1);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    if (close) cairo_close_path(cr);
 }
 
-// The shading every lock shares: round across (light from the upper left), darker at the root
-// where it lies under other locks, a sheen band a third of the way along, fine hairs.
-double sharedTone(double s, double u, double phase) {
-    const double uc = std::clamp(u + 0.28, -1.0, 1.0);
-    double b = 0.58 + 0.42 * std::sqrt(std::max(0.0, 1 - uc * uc));
-    b *= 0.70 + 0.30 * smooth(0.0, 0.28, s);
-    b *= 1 - 0.10 * smooth(0.6, 1.0, s);
-    b += 0.16 * std::exp(-std::pow((s - 0.32) / 0.07, 2)) * (1 - std::abs(u));
-    b *= 1 - 0.07 * (0.5 + 0.5 * std::sin(u * 7.5 * M_PI + phase + s * 3));
-    return b;
+// Closed band between two offsets (fractions of the half width, varying along s) from s0 to s1.
+void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<double(double)>& f0,
+          const std::function<double(double)>& f1) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= kSteps; ++i) {
+        const double s = s0 + (s1 - s0) * i / kSteps;
+        const Pt p = edge(l, s, f0(s));
+        i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        const double s = s0 + (s1 - s0) * i / kSteps;
+        const Pt p = edge(l, s, f1(s));
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
 }
 
-void paintPixels(cairo_t* cr, const Lock& lock) {
-    cairo_surface_t* surf = cairo_get_target(cr);
-    cairo_surface_flush(surf);
-    unsigned char* data = cairo_image_surface_get_data(surf);
-    const int stride = cairo_image_surface_get_stride(surf);
-    const int w = cairo_image_surface_get_width(surf), h = cairo_image_surface_get_height(surf);
-    for (int py = 0; py < h; ++py) {
-        const double y = h - py - 0.5;  // y up
-        const double s = (y - kBottom) / kLen;
-        if (s < 0 || s > 1) continue;
-        const double ds = 0.5 / kLen;
-        const double slope = (lock.x(std::min(1.0, s + ds)) - lock.x(std::max(0.0, s - ds))) / (2 * ds * kLen);
-        const double cosn = 1 / std::sqrt(1 + slope * slope);
-        const double xc = lock.x(s), half = lock.half(s);
-        if (half <= 0.05) continue;
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + py * stride);
-        for (int px = 0; px < w; ++px) {
-            const double d = (px + 0.5 - xc) * cosn;
-            // a soft edge about a pixel and a half wide, never a line
-            // the tip thins out into the locks beneath, so tips at different lengths blend
-            const double a = clamp01((half - std::abs(d)) / 1.6 + 0.5) * smooth(0.0, 0.05, s) *
-                             (1 - 0.4 * smooth(0.72, 1.0, s));
-            if (a <= 0) continue;
-            const double u = std::clamp(d / half, -1.0, 1.0);
-            const double b = clamp01(lock.tone(s, u, slope));
-            const uint32_t A = uint32_t(std::lround(a * 255)), V = uint32_t(std::lround(b * a * 255));
-            row[px] = (A << 24) | (V << 16) | (V << 8) | V;
+// The flat lock: base, shade on the right (the side away from the light), a highlight streak on
+// the left third, then the outline round the sides and the tip.
+void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo, double shadeWave = 0) {
+    outlinePath(cr, l, true);
+    grey(cr, kBase);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // the shade stops short of the tip, which lies on other locks and should melt into them
+    band(cr, l, 0, 0.78, [&](double s) { return 0.52 + 0.10 * std::sin(s * 6 + shadeWave) + 0.8 * std::pow(s / 0.78, 6); },
+         [](double) { return 1.3; });
+    grey(cr, kShade);
+    cairo_fill(cr);
+    band(cr, l, hiFrom, hiTo,
+         [&](double s) { return -0.62 + 0.10 * std::sin(M_PI * (s - hiFrom) / (hiTo - hiFrom)); },
+         [&](double s) { return -0.62 + 0.42 * std::sin(M_PI * (s - hiFrom) / (hiTo - hiFrom)); });
+    grey(cr, kLight);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The sides carry the line; the tip a lighter one, so tips lying on other locks melt into
+    // the mass while the fringe's edge over the face still shows.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    outlinePath(cr, l, false);
+    cairo_set_line_width(cr, kTipW);
+    grey(cr, kTipLine);
+    cairo_stroke(cr);
+    const double sideFrom = 0.06, sideTo = 0.90;
+    for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= kSteps; ++i) {
+            const Pt p = edge(l, sideFrom + (sideTo - sideFrom) * i / kSteps, side);
+            i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
         }
+        cairo_set_line_width(cr, kLineW);
+        grey(cr, kLine);
+        cairo_stroke(cr);
     }
-    cairo_surface_mark_dirty(surf);
 }
 
 void straight(cairo_t* cr, int frame) {
-    const double bend = frame == 1 ? 2 : -3;
-    paintPixels(cr, {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s); },
-                     [](double s) { return roundedHalf(s, 23); },
-                     [=](double s, double u, double) { return sharedTone(s, u, frame * 1.3); }});
+    const double bend = frame == 1 ? 2.5 : -3;
+    paintLock(cr,
+              {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s); },
+               [](double s) { return bluntHalf(s, 19); }},
+              0.10, 0.62, frame);
 }
 
-// A soft wave: one and a half bends whose sway grows from the root; the side of each bend that
-// faces the light is brighter, so the wave still reads when a cut squashes it.
+// A soft wave: an S of one and a half bends whose sway grows from the root; the shade follows
+// the bends, so the wave still reads when a cut squashes it.
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI * 0.6;
-    const double amp = 8;
-    paintPixels(cr, {[=](double s) {
-                         return kStrandW / 2.0 + amp * smooth(0.0, 0.35, s) * std::sin(2 * M_PI * 1.5 * s + phase);
-                     },
-                     [](double s) { return roundedHalf(s, 20.5, 0.6); },
-                     [=](double s, double u, double slope) {
-                         return sharedTone(s, u, frame * 0.7) * (1 + 0.5 * std::clamp(slope, -0.4, 0.4));
-                     }});
+    const double amp = 9.5;
+    auto x = [=](double s) {
+        return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
+    };
+    paintLock(cr, {x, [](double s) { return bluntHalf(s, 17.5, 0.38); }}, 0.08, 0.55, phase);
 }
 
-// A ringlet: a stack of round coils along the lock, each shaded like a ball (light upper left,
-// dark in the crease under it), slanting across the lock as a spiral does; the outline swells with
-// each coil, so the lock still reads as curls when a cut squashes it.
+// A ringlet: stacked round coils, each its own outlined ball slanting across the lock as a spiral
+// does, drawn from the tip up so every coil lies over the one below it. A cut squashes the coils,
+// which still read as a stack of curls.
 void curl(cairo_t* cr, int frame) {
-    const double turns = 3.2, phase = frame == 1 ? 0 : 0.5;
-    auto coil = [=](double s, double u) {
-        const double f = turns * s + 0.28 * u + phase;
-        return f - std::floor(f);
-    };
-    paintPixels(cr, {[=](double s) { return kStrandW / 2.0 + 3 * std::sin(2 * M_PI * (turns * s + phase)); },
-                     [=](double s) {
-                         const double f = coil(s, 0);
-                         return roundedHalf(s, 23, 0.78) * (0.74 + 0.26 * std::pow(std::sin(M_PI * f), 0.6));
-                     },
-                     [=](double s, double u, double) {
-                         const double f = coil(s, u);
-                         const double round = std::pow(std::sin(M_PI * f), 0.55);
-                         const double uc = std::clamp(u + 0.3, -1.0, 1.0);
-                         double b = (0.42 + 0.50 * round) * (0.78 + 0.22 * std::sqrt(std::max(0.0, 1 - uc * uc)));
-                         b += 0.26 * std::exp(-(std::pow((f - 0.36) / 0.13, 2) + std::pow((u + 0.3) / 0.45, 2)));
-                         b *= 0.72 + 0.28 * smooth(0.0, 0.2, s);
-                         return b;
-                     }});
+    // Round coils need a deeper shade than flat locks to read as round.
+    constexpr double kCoilShade = 0.74;
+    const int coils = 3;
+    const double phase = frame == 1 ? 0 : 0.5;
+    const double len = kLen / (coils + 0.4);
+    for (int k = coils - 1; k >= 0; --k) {
+        const double s = (k + 0.7) / (coils + 0.4);
+        const double cx = kStrandW / 2.0 + 3.5 * std::sin(M_PI * (k + phase));
+        const double cy = kBottom + s * kLen;
+        const double rx = 20 - 1.5 * k, ry = len * 0.72;
+        const double slant = (k + frame) % 2 ? 0.20 : -0.20;
+        const Pt c = at(cx, cy);
+        auto coilPath = [&] {
+            cairo_save(cr);
+            cairo_translate(cr, c.x, c.y);
+            cairo_rotate(cr, slant);
+            cairo_scale(cr, rx, ry);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+        };
+        coilPath();
+        grey(cr, kBase);
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        // shade: the lower right crescent of the coil
+        cairo_save(cr);
+        cairo_translate(cr, c.x - rx * 0.28, c.y - ry * 0.30);
+        cairo_rotate(cr, slant);
+        cairo_scale(cr, rx * 1.02, ry * 0.98);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -3, -3, 6, 6);
+        cairo_arc_negative(cr, 0, 0, 1, 0, -2 * M_PI);
+        cairo_restore(cr);
+        grey(cr, kCoilShade);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        // highlight: a short curved streak on the upper left
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, slant);
+        cairo_scale(cr, rx, ry);
+        cairo_new_path(cr);
+        cairo_arc(cr, -0.05, 0.05, 0.62, M_PI * 1.08, M_PI * 1.42);
+        cairo_restore(cr);
+        cairo_set_line_width(cr, 4.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        grey(cr, kLight);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        coilPath();
+        cairo_set_line_width(cr, kLineW);
+        grey(cr, kLine);
+        cairo_stroke(cr);
+    }
 }
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {

@@ -360,15 +360,16 @@ void comb(cairo_t* cr, double w, double) {
 // Lying on the panel, low enough that the Next button above it stays clear of it.
 void dryer(cairo_t* cr, double, double) {
     const Rgba c = st::kLilac;
-    // Handle lying to the right, with its switch.
+    // Handle lying to the right, with its switch; its round end (half the 24-wide stroke) stays inside
+    // the picture.
     cairo_new_path(cr);
     cairo_move_to(cr, 70, 20);
-    cairo_curve_to(cr, 86, 18, 102, 15, 116, 12);
+    cairo_curve_to(cr, 82, 18, 96, 15, 108, 13);
     strokeOutline(cr, 24, st::kOutline);
     cairo_move_to(cr, 70, 20);
-    cairo_curve_to(cr, 86, 18, 102, 15, 116, 12);
+    cairo_curve_to(cr, 82, 18, 96, 15, 108, 13);
     strokeOutline(cr, 18, shade(c, 0.9));
-    rrect(cr, 90, 10, 14, 10, 3);
+    rrect(cr, 86, 10, 14, 10, 3);
     setColor(cr, kRose);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);

@@ -123,60 +123,67 @@ void drawCreamPuff(cairo_t* cr, Pt c, double s) {
     shine(cr, c.x + 2 * s, c.y + 26 * s, 8 * s, 3 * s, 0.9);
 }
 
+// A facial steamer: a round water tank on a foot, a neck with a wide bell nozzle, and puffs of
+// steam rising from the bell, so it reads as steaming on the tray as well as in the hand.
 void drawSteamer(cairo_t* cr, Pt c) {
-    // Handle on the side, then a round tank on a foot.
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c.x + 44, c.y - 24, 22, -1.3, 1.3);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, 13);
-    cairo_stroke_preserve(cr);
-    setColor(cr, st::kPink);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    ellipse(cr, c.x, c.y - 58, 44, 9);
+    const double k = 0.74;
+    auto P = [&](double x, double y) { return Pt{c.x + x * k, c.y - 18 + y * k}; };
+    // Foot.
+    const Pt foot = P(0, -58);
+    ellipse(cr, foot.x, foot.y, 48 * k, 10 * k);
     setColor(cr, towardOutline(st::kMint, 0.25));
-    fillOutline(cr);
-    ellipse(cr, c.x, c.y - 26, 52, 36);
-    radial(cr, {c.x - 16, c.y - 12}, 60, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
-    fillOutline(cr);
-    ellipse(cr, c.x, c.y - 26, 52, 8);
-    setColor(cr, withAlpha(lighter(st::kMint, 0.5), 0.8));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    circle(cr, c.x - 4, c.y - 38, 11);
+    fillOutline(cr, 2.5);
+    // Tank with its water window and a dial.
+    const Pt tank = P(0, -26);
+    ellipse(cr, tank.x, tank.y, 52 * k, 36 * k);
+    radial(cr, {tank.x - 12, tank.y + 10}, 46, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
+    fillOutline(cr, 2.5);
+    ellipse(cr, tank.x - 14 * k, tank.y - 4 * k, 16 * k, 18 * k);
+    linear(cr, {0, tank.y + 12 * k}, {0, tank.y - 22 * k}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
+    fillOutline(cr, 2);
+    circle(cr, tank.x + 22 * k, tank.y + 2 * k, 9 * k);
     setColor(cr, {1, 1, 1});
     fillOutline(cr, 2);
-    cairo_move_to(cr, c.x - 4, c.y - 38);
-    cairo_line_to(cr, c.x + 2, c.y - 31);
+    circle(cr, tank.x + 22 * k, tank.y + 2 * k, 3 * k);
     setColor(cr, st::kPink);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    circle(cr, c.x + 22, c.y - 40, 5);
-    setColor(cr, st::kGold);
-    fillOutline(cr, 1.5);
-    circle(cr, c.x - 28, c.y - 40, 5);
-    setColor(cr, st::kPink);
-    fillOutline(cr, 1.5);
-    shine(cr, c.x - 26, c.y - 10, 12, 6, 0.8);
-    // Neck and the nozzle the steam rises from.
-    roundedRect(cr, c.x - 9, c.y + 6, 18, 20, 6);
+    cairo_fill(cr);
+    shine(cr, tank.x - 26 * k, tank.y + 16 * k, 10 * k, 5 * k, 0.8);
+    // Neck, then the bell the steam comes out of, opening upwards.
+    const Pt neck = P(0, 8);
+    roundedRect(cr, neck.x - 8 * k, neck.y - 4 * k, 16 * k, 28 * k, 5 * k);
     setColor(cr, st::kCream);
     fillOutline(cr, 2.5);
-    cairo_move_to(cr, c.x - 16, c.y + 24);
-    cairo_line_to(cr, c.x - 32, c.y + 58);
-    cairo_curve_to(cr, c.x - 10, c.y + 66, c.x + 10, c.y + 66, c.x + 32, c.y + 58);
-    cairo_line_to(cr, c.x + 16, c.y + 24);
+    const Pt bell = P(0, 24);
+    cairo_move_to(cr, bell.x - 12 * k, bell.y);
+    cairo_curve_to(cr, bell.x - 20 * k, bell.y + 12 * k, bell.x - 40 * k, bell.y + 26 * k, bell.x - 44 * k, bell.y + 36 * k);
+    cairo_line_to(cr, bell.x + 44 * k, bell.y + 36 * k);
+    cairo_curve_to(cr, bell.x + 40 * k, bell.y + 26 * k, bell.x + 20 * k, bell.y + 12 * k, bell.x + 12 * k, bell.y);
     cairo_close_path(cr);
-    linear(cr, {c.x - 32, 0}, {c.x + 32, 0}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.1)}});
-    fillOutline(cr);
-    ellipse(cr, c.x, c.y + 58, 30, 6);
-    setColor(cr, {1, 1, 1, 0.9});
+    linear(cr, {bell.x - 44 * k, 0}, {bell.x + 44 * k, 0}, {{0, lighter(st::kLilac, 0.35)}, {1, towardOutline(st::kLilac, 0.1)}});
+    fillOutline(cr, 2.5);
+    ellipse(cr, bell.x, bell.y + 36 * k, 44 * k, 8 * k);
+    setColor(cr, {0.97, 0.97, 1});
     fillOutline(cr, 2);
-    for (double dx : {-14.0, 12.0}) {
-        cairo_move_to(cr, c.x + dx, c.y + 60);
-        cairo_curve_to(cr, c.x + dx - 8, c.y + 64, c.x + dx + 8, c.y + 65, c.x + dx, c.y + 67);
-        setColor(cr, {1, 1, 1, 0.9});
-        cairo_set_line_width(cr, 3);
+    // Steam: three soft outlined puffs rising and drifting, with a curl in each.
+    struct Puff { double x, y, r; };
+    const Puff puffs[] = {{-10, 62, 14}, {8, 72, 16}, {-2, 90, 13}, {16, 96, 10}, {-18, 80, 10}};
+    cairo_new_path(cr);
+    for (const Puff& q : puffs) {
+        const Pt at = P(q.x, q.y);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, at.x, at.y, q.r * k, 0, 2 * M_PI);
+    }
+    setColor(cr, withAlpha(st::kOutline, 0.45));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    setColor(cr, {1, 1, 1, 0.95});
+    cairo_fill(cr);
+    for (const Puff& q : {puffs[1], puffs[2]}) {
+        const Pt at = P(q.x, q.y);
+        cairo_new_path(cr);
+        cairo_arc(cr, at.x - 2, at.y, q.r * k * 0.45, M_PI * 0.9, M_PI * 2.2);
+        setColor(cr, {0.78, 0.86, 0.96});
+        cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
     }
 }

@@ -485,9 +485,14 @@ void bead(cairo_t* cr, double x, double y, double r, const Rgba& c) {
 const Rgba kGoldC = rgb(240, 196, 80), kSilverC = rgb(205, 210, 222);
 }  // namespace
 
-void drawEarrings(cairo_t* cr, int v, bool both) {
+void drawEarrings(cairo_t* cr, int v, bool both, double grow) {
     auto one = [&] {
         const Pt p = kLobeL;
+        // Grown about the lobe they hang from.
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_scale(cr, grow, grow);
+        cairo_translate(cr, -p.x, -p.y);
         switch (v) {
             case 1:  // pearl studs on gold
                 circle(cr, p.x, p.y - 4, 13);
@@ -574,6 +579,7 @@ void drawEarrings(cairo_t* cr, int v, bool both) {
             default:
                 break;
         }
+        cairo_restore(cr);
     };
     if (both)
         bothSides(cr, one);

@@ -8,6 +8,8 @@ namespace studio {
 
 namespace {
 
+using assetgen::smoothClosed;
+
 constexpr double kAxis = 369;
 // Joints of the figure.
 constexpr Pt kShoulderL{326, 772}, kElbowL{309, 684}, kWristL{298, 612}, kHandL{295, 590};
@@ -51,6 +53,77 @@ void skinFill(cairo_t* cr, Pt a, Pt b) {
     linear(cr, a, b, {{0, st::kSkin}, {1, st::kSkinShade}});
 }
 
+Pt add(Pt a, Pt b, double k = 1) { return {a.x + b.x * k, a.y + b.y * k}; }
+Pt unit(Pt a, Pt b) {
+    const double d = std::hypot(b.x - a.x, b.y - a.y);
+    return {(b.x - a.x) / d, (b.y - a.y) / d};
+}
+
+// One arm as a single smooth outline, as in the close-ups: a round shoulder, a soft upper arm narrowing to
+// the elbow, a forearm that swells a little below it and narrows to a slim wrist.
+void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
+    const Pt d0 = unit(sh, el), d1 = unit(el, wr);
+    const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
+    const Pt ne = unit({0, 0}, add(n0, n1));
+    const double wSh = 11, wUp = 9.6, wEl = 7.2, wFore = 7.6, wWr = 5.2;
+    const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
+    const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
+    smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
+                      add(fore, n1, wFore), add(wr, n1, wWr), add(wr, d1, 3), add(wr, n1, -wWr),
+                      add(fore, n1, -wFore), add(el, ne, -wEl), add(up, n0, -wUp), add(sh, n0, -wSh)});
+}
+
+// A small real hand hanging from the wrist: the palm, the fingers together with their tips parted by two
+// short lines, and the thumb lying forward on the side towards her body.
+void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward) {
+    const Pt d = unit(wr, hd), n{-d.y, d.x};
+    const double ang = std::atan2(d.y, d.x);
+    auto oval = [&](Pt c, double along, double across, double turn) {
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, ang + turn);
+        cairo_scale(cr, along, across);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    const double t = n.x * inward > 0 ? 1 : -1;  // the normal that points towards her body
+    const Pt palm = add(wr, d, 9), fingers = add(wr, d, 17), thumb = add(add(wr, d, 9), n, 5.5 * t);
+    cairo_new_path(cr);
+    oval(fingers, 7.5, 5.6, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+    cairo_fill_preserve(cr);
+    setColor(cr, withAlpha(st::kOutline, 0.9));
+    cairo_set_line_width(cr, lw(1.6 / 0.6));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    oval(palm, 8.5, 6.6, 0);
+    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+    cairo_fill_preserve(cr);
+    setColor(cr, withAlpha(st::kOutline, 0.9));
+    cairo_stroke(cr);
+    // the palm's line where it meets the fingers is covered again, so palm and fingers read as one hand
+    cairo_new_path(cr);
+    oval(add(wr, d, 12.5), 6.5, 5.2, 0);
+    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    oval(thumb, 5.2, 2.9, 0.55 * t);
+    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+    cairo_fill_preserve(cr);
+    setColor(cr, withAlpha(st::kOutline, 0.9));
+    cairo_stroke(cr);
+    for (double k : {-1.0, 1.0}) {
+        const Pt a = add(add(wr, d, 19), n, 2.2 * k), b = add(add(wr, d, 23.5), n, 2.2 * k);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+    }
+    setColor(cr, withAlpha(st::kOutline, 0.55));
+    cairo_set_line_width(cr, lw(1.0 / 0.6));
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void drawFigure(cairo_t* cr) {
@@ -72,18 +145,18 @@ void drawFigure(cairo_t* cr) {
         skinFill(cr, {a.x - 10, 0}, {a.x + 12, 0});
         cairo_fill(cr);
     }
-    // Arms.
+    // Arms, each with its outline, under the torso (which covers their inner shoulder), and the hands.
     for (int s = 0; s < 2; ++s) {
         const Pt sh = s ? kShoulderR : kShoulderL, el = s ? kElbowR : kElbowL, wr = s ? kWristR : kWristL;
         const Pt hd = s ? kHandR : kHandL;
         cairo_new_path(cr);
-        limb(cr, sh, el, wr, 11, 8, 6.5);
-        circle(cr, sh.x, sh.y, 11);  // a round shoulder, not a cut-off arm
+        armPath(cr, sh, el, wr, s ? -1 : 1);
         skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
-        cairo_fill(cr);
-        ellipse(cr, hd.x, hd.y + 4, 9, 14);
-        skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        setColor(cr, withAlpha(st::kOutline, 0.9));
+        cairo_set_line_width(cr, lw(1.6 / 0.6));
+        cairo_stroke(cr);
+        drawHand(cr, wr, hd, s ? -1 : 1);
     }
     // Torso, its top sloping from her neck down over the shoulders.
     const double shoulderY = 776, neckY = 801, kNeckW = 14;  // her neck's half width there
@@ -129,31 +202,6 @@ void drawFigure(cairo_t* cr) {
         cairo_stroke(cr);
         ellipse(cr, a.x + sg * 4, 150, 12, 22);
         cairo_stroke(cr);
-    }
-    for (int s = 0; s < 2; ++s) {
-        const Pt sh = s ? kShoulderR : kShoulderL, el = s ? kElbowR : kElbowL, wr = s ? kWristR : kWristL;
-        const Pt hd = s ? kHandR : kHandL;
-        cairo_new_path(cr);
-        limb(cr, sh, el, wr, 11, 8, 6.5);
-        cairo_stroke(cr);
-        // the outer curve of the shoulder (the torso's line draws the inner one)
-        if (s)
-            cairo_arc(cr, sh.x, sh.y, 11, -0.35, M_PI / 2);
-        else
-            cairo_arc(cr, sh.x, sh.y, 11, M_PI / 2, M_PI + 0.35);
-        cairo_stroke(cr);
-        ellipse(cr, hd.x, hd.y + 4, 9, 14);
-        cairo_stroke(cr);
-        // re-cover the inner lines of the arm
-        cairo_new_path(cr);
-        limb(cr, sh, el, wr, 10.2, 7.2, 5.7);
-        circle(cr, sh.x, sh.y, 10.2);
-        skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
-        cairo_fill(cr);
-        ellipse(cr, hd.x, hd.y + 4, 8.2, 13.2);
-        skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
-        cairo_fill(cr);
-        setColor(cr, withAlpha(st::kOutline, 0.9));
     }
     // A simple white slip, so the girl is dressed even under a short dress.
     cairo_new_path(cr);
@@ -768,6 +816,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
+    cairo_scale(cr, 1.45, 1.45);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});

@@ -59,6 +59,17 @@ void eyeCloseup(cairo_t* cr, int lens) {
     cairo_stroke(cr);
 }
 
+// Paints f (a layer drawn over both eyes) on the left eye's side only: a close-up of the left eye shows
+// no clipped sliver of the right one.
+template <class F>
+void leftEyeOnly(cairo_t* cr, F f) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -1000, -1000, 1000, 2000);
+    cairo_clip(cr);
+    f();
+    cairo_restore(cr);
+}
+
 // The girl's head with one item, for thumbnails that show an item in place.
 const Box kHeadBox{-360, -500, 360, 470};
 const Box kEyeBox{-175, -80, -5, 110};
@@ -113,9 +124,16 @@ DrawFn makeupItem(int c, int v) {
                 cairo_restore(cr);
                 drawBrows(cr, v);
             });
-        case 4: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); drawLiner(cr, v); });
-        case 5: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); drawShadow(cr, v); drawLiner(cr, 1); });
-        case 6: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); drawLashes(cr, v); });
+        case 4: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); leftEyeOnly(cr, [&] { drawLiner(cr, v); }); });
+        case 5:
+            return face([v](cairo_t* cr) {
+                eyeCloseup(cr, 1);
+                leftEyeOnly(cr, [&] {
+                    drawShadow(cr, v);
+                    drawLiner(cr, 1);
+                });
+            });
+        case 6: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); leftEyeOnly(cr, [&] { drawLashes(cr, v); }); });
         case 7:
             return face([v](cairo_t* cr) {
                 drawEyeWhites(cr);

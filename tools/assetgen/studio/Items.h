@@ -44,7 +44,8 @@ void drawShadow(cairo_t* cr, int v);
 void drawLashes(cairo_t* cr, int v);      // 9 is the natural set
 void drawBlush(cairo_t* cr, int v);
 void drawLips(cairo_t* cr, int v);        // 1 is the natural colour
-void drawEarrings(cairo_t* cr, int v, bool both = true);
+// grow: larger than life about the lobe, for the small full figure where life-size would not read.
+void drawEarrings(cairo_t* cr, int v, bool both = true, double grow = 1);
 void drawFlower(cairo_t* cr, int v);      // centred on kFlowerAt
 void drawHair(cairo_t* cr, int v);
 void headPath(cairo_t* cr);

@@ -281,14 +281,17 @@ void writeRooms(Output& out) {
         thumbPanel(p.cr(), 170, 760, st::kLilac);
         out.save(p, "Thumb-Panel.png");
     }
+    // The arrows' discs sit well inside their 84-point pictures (the tap areas): the dress-up back arrow,
+    // 54 points from the settings disc, stays in view beside it.
+    constexpr double kArrowR = 24.5;
     {
         Piece p(84, 84, {{0, 0}});
-        arrowButton(p.cr(), 38, rgb(120, 210, 120), true);
+        arrowButton(p.cr(), kArrowR, rgb(120, 210, 120), true);
         out.save(p, "Next-button.png");
     }
     {
         Piece p(84, 84, {{0, 0}});
-        arrowButton(p.cr(), 38, rgb(255, 170, 70), false);
+        arrowButton(p.cr(), kArrowR, rgb(255, 170, 70), false);
         out.save(p, "Back-button.png");
     }
 }

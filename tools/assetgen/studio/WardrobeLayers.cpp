@@ -51,11 +51,12 @@ void writeWardrobeLayers(Output& out) {
         facePiece(out, numbered("Blush%d.png", v), 100, 56, {{369, 841}}, [&](cairo_t* cr) { drawBlush(cr, v); });
         facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 24, {{367, 830}},
                   [&](cairo_t* cr) { drawLips(cr, v); });
-        facePiece(out, numbered("charecter_makeup4_img%d.png", v), 112, 48, {{369, 836}},
-                  [&](cairo_t* cr) { drawEarrings(cr, v); });
+        // Earrings and bracelet drawn larger than life, or they would not read on the small figure.
+        facePiece(out, numbered("charecter_makeup4_img%d.png", v), 140, 72, {{369, 836}},
+                  [&](cairo_t* cr) { drawEarrings(cr, v, true, 1.75); });
         facePiece(out, numbered("charecter_makeup_img%d.png", v), 40, 40, {{402, 924}},
                   [&](cairo_t* cr) { drawFlower(cr, v); });
-        piece(out, numbered("charecter_makeup2_img%d.png", v), 40, 40, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
+        piece(out, numbered("charecter_makeup2_img%d.png", v), 56, 56, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
         piece(out, numbered("charecter_makeup3_img%d.png", v), 390, 660, {402, 479}, [&](cairo_t* cr) { drawDress(cr, v); });
         piece(out, numbered("charecter_makeup5_img%d.png", v), 116, 64, {366, 867}, [&](cairo_t* cr) { drawGlasses(cr, v); });
         piece(out, numbered("charecter_makeupdressup6_img%d.png", v), 72, 128, {369, 788},

@@ -1,0 +1,99 @@
+#include "Letterbox.h"
+
+#include <algorithm>
+
+#include "core/Director.h"
+#include "core/Log.h"
+#include "render/SdlRenderer.h"
+
+namespace desktop {
+
+GameSurface gameSurface(int w, int h) {
+    if (w <= 0 || h <= 0) return {0, 0, std::max(w, 0), std::max(h, 0)};
+    // 3:4 within a pixel of the output's own shape counts as 3:4: no band one pixel wide.
+    int gw = w, gh = h;
+    if (4 * w > 3 * h + 4) gw = std::max(1, (3 * h + 2) / 4);
+    else if (3 * h > 4 * w + 3) gh = std::max(1, (4 * w + 1) / 3);
+    return {(w - gw) / 2, (h - gh) / 2, gw, gh};
+}
+
+std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 p) {
+    const float x = p.x - float(s.x), y = p.y - float(s.y);
+    if (x < 0 || y < 0 || x >= float(s.w) || y >= float(s.h)) return std::nullopt;
+    return engine::Vec2{x, y};
+}
+
+void Letterbox::drop() {
+    for (SDL_Texture** t : {&scene_, &mid_, &small_, &tiny_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+    w_ = h_ = 0;
+    active_ = false;
+}
+
+bool Letterbox::ensure(SDL_Renderer* r, const GameSurface& s) {
+    if (scene_ && w_ == s.w && h_ == s.h) return true;
+    drop();
+    auto target = [&](int w, int h) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                                           std::max(1, h));
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        }
+        return t;
+    };
+    scene_ = target(s.w, s.h);
+    mid_ = target(s.w / 8, s.h / 8);
+    small_ = target(s.w / 32, s.h / 32);
+    tiny_ = target(6, 8);
+    if (!scene_ || !mid_ || !small_ || !tiny_) {
+        engine::log("letterbox: no render targets (%s): the game fills the window", SDL_GetError());
+        drop();
+        return false;
+    }
+    w_ = s.w;
+    h_ = s.h;
+    return true;
+}
+
+void Letterbox::begin(engine::SdlRenderer& r, const GameSurface& s) {
+    active_ = !s.fills(r.outputWidth(), r.outputHeight()) && s.w > 0 && s.h > 0 && ensure(r.sdl(), s);
+    if (!active_) return;
+    surface_ = s;
+    r.pushTarget(scene_, engine::Director::instance().winSize(), s.w, s.h);
+    SDL_SetRenderDrawColor(r.sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(r.sdl());
+}
+
+void Letterbox::end(engine::SdlRenderer& r) {
+    if (!active_) return;
+    r.popTarget();
+    SDL_Renderer* sdl = r.sdl();
+    // The band: the scene shrunk in steps to a few pixels, spread over the whole window (a soft blur of its
+    // own colours), then lifted towards white so nothing in it calls for the eye.
+    SDL_SetRenderTarget(sdl, mid_);
+    SDL_RenderCopy(sdl, scene_, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl, small_);
+    SDL_RenderCopy(sdl, mid_, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl, tiny_);
+    SDL_RenderCopy(sdl, small_, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderCopy(sdl, tiny_, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, 255, 255, 255, 130);
+    SDL_RenderFillRect(sdl, nullptr);
+    const SDL_Rect at{surface_.x, surface_.y, surface_.w, surface_.h};
+    // A faint edge round the game, as a page lies on a table.
+    SDL_SetRenderDrawColor(sdl, 90, 60, 80, 40);
+    for (int k = 1; k <= 3; ++k) {
+        const SDL_Rect edge{at.x - k, at.y - k, at.w + 2 * k, at.h + 2 * k};
+        SDL_RenderDrawRect(sdl, &edge);
+    }
+    SDL_RenderCopy(sdl, scene_, nullptr, &at);
+    active_ = false;
+}
+
+}  // namespace desktop
