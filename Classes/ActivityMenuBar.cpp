@@ -1,9 +1,11 @@
 #include "ActivityMenuBar.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "GameState.h"
+#include "Level_screen.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
@@ -140,6 +142,12 @@ ActivityMenuBar::ActivityMenuBar(Layer& owner, const MenuBarLayout& layout, int&
     : owner_(owner), layout_(layout), barState_(barState), flag_(flag), handlers_(std::move(handlers)) {
     barState_ = 1;
     setBusy(false);
+    // Every activity leads back to the activity select (its menu item, the back key), often after another
+    // activity or two: the select's pictures stay cached meanwhile, or are decoded ahead of the return.
+    std::vector<std::string> select;
+    for (const std::string& f : Level_screen::assetNames())
+        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) select.push_back(f);
+    TextureCache::instance().preload(select);
 }
 
 bool ActivityMenuBar::isBusy() const { return layout_.flagIsReady ? !flag_ : flag_; }
@@ -256,12 +264,13 @@ void ActivityMenuBar::toggleSound() {
 bool ActivityMenuBar::shareTap(const std::vector<Node*>& alsoHide) {
     PellSound::playEffect(kTapSound);
     bounce(MenuBarLayout::kShare);
-    const bool saved = savePhoto(alsoHide);
-    if (saved) flash();
-    return saved;
+    const double takenAt = Director::instance().time();
+    return savePhoto(alsoHide, [this, alive = std::weak_ptr<int>(alive_), takenAt](bool written) {
+        if (written && !alive.expired()) flash(static_cast<float>(Director::instance().time() - takenAt));
+    });
 }
 
-void ActivityMenuBar::flash() {
+void ActivityMenuBar::flash(float late) {
     TextureCache& cache = TextureCache::instance();
     Texture* white = cache.find(kFlashTexture);
     if (!white) {
@@ -276,7 +285,7 @@ void ActivityMenuBar::flash() {
     sheet->setScale(win.width / 4, win.height / 4);
     // Added after the picture was taken, so it is never in it; it goes off a moment after the tap.
     sheet->setOpacity(0);
-    sheet->runAction(Sequence::create(DelayTime::create(kFlashDelay), FadeTo::create(kFlashRise, kFlashOpacity),
+    sheet->runAction(Sequence::create(DelayTime::create(std::max(0.0f, kFlashDelay - late)), FadeTo::create(kFlashRise, kFlashOpacity),
                                       FadeOut::create(kFlashFade), RemoveSelf::create()));
     owner_.addChild(std::move(sheet), kFlashZ);
 }
@@ -289,7 +298,7 @@ std::vector<Node*> ActivityMenuBar::nodes() const {
     return out;
 }
 
-bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
+bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide, std::function<void(bool)> written) {
     Scene* scene = Director::instance().runningScene();
     const Size win = Director::instance().winSize();
     auto target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -306,5 +315,5 @@ bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
     target->render(*scene);
     // Shown again before the frame is drawn, so the screen never flickers.
     for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-    return target->saveToFile(kPhotoFile);
+    return target->saveToFile(kPhotoFile, std::move(written));
 }

@@ -118,12 +118,14 @@ public:
     void toggleSound();
     // Shows the sound picture of the current `music` switch.
     void showSoundState();
-    // The share item: the tap sound, the share picture's bounce, the photo and, once it is saved, a
-    // short camera flash over the scene ("photoFlash", gone after half a second).
+    // The share item: the tap sound, the share picture's bounce, the photo and, once it is written
+    // (`photo_saved`, a few frames later), a short camera flash over the scene ("photoFlash", gone after
+    // half a second).
     bool shareTap(const std::vector<engine::Node*>& alsoHide = {});
     // Draws the running scene without the bar (and without `alsoHide`) into a picture of the window size
-    // and saves it as "Image_Save.png" in the writable directory. False when it could not be written.
-    bool savePhoto(const std::vector<engine::Node*>& alsoHide = {});
+    // now, and has it written as "Image_Save.png" in the writable directory; `written` is called once it is
+    // (with false when it could not be). False when no picture could be drawn.
+    bool savePhoto(const std::vector<engine::Node*>& alsoHide = {}, std::function<void(bool)> written = {});
 
     engine::Menu* settingsMenu() const { return settingsMenu_; }
     engine::Sprite* picture(MenuBarLayout::Pair p) const { return pictures_[p]; }
@@ -139,7 +141,8 @@ private:
     void fanOut();
     void fold();
     void setBusy(bool busy);
-    void flash();
+    // `late`: seconds since the photo was taken, taken off the flash's delay.
+    void flash(float late = 0);
 
     engine::Layer& owner_;
     const MenuBarLayout& layout_;
@@ -149,4 +152,6 @@ private:
     engine::Menu* settingsMenu_ = nullptr;
     engine::Sprite* pictures_[MenuBarLayout::kPairs] = {};
     engine::Menu* buttons_[MenuBarLayout::kPairs] = {};
+    // Photos are reported after the tap: a report for a bar that is gone does nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -132,6 +132,7 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         PellSound::playEffect(select_files::kBurst);
         dressupTile->runAction(wiggle(false));
         scheduleOnce(NAMED_TIMER(dressup_mv), 1.5f);
+        preloadDressUpScene();
         PellSound::playEffect(select_files::kTap);
     }
     if (hit(hairSalonTile) && idle(dressupTile)) {
@@ -141,12 +142,14 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         PellSound::playEffect(select_files::kBurst);
         hairSalonTile->runAction(wiggle(false));
         scheduleOnce(NAMED_TIMER(hairsalon_mv), 1.5f);
+        preloadHairSalonScene();
         PellSound::playEffect(select_files::kTap);
     }
     if (hit(makeupTile) && idle(makeupTile)) {
         hidemore();
         makeupTile->runAction(wiggle(true));
         scheduleOnce(NAMED_TIMER(makeup_mv), 1.5f);
+        preloadMakeupScene();
         burst();
         PellSound::playEffect(select_files::kTap);
         PellSound::playEffect(select_files::kBurst);
@@ -157,6 +160,7 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
         burst();
         spaTile->runAction(wiggle(true));
         scheduleOnce(NAMED_TIMER(mspaview_mv), 1.5f);
+        preloadSpaScene();
         PellSound::playEffect(select_files::kBurst);
     }
 }

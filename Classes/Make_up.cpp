@@ -642,6 +642,7 @@ void Make_up::Next3(MenuItem*) {
     nextButton->runAction(DelayTime::create(5));
     game::choose = 1;
     scheduleOnce(NAMED_TIMER(tapeffect), 1);
+    preloadDressUpScene();
 }
 
 void Make_up::tapeffect(float) {

@@ -1,5 +1,8 @@
 #include "SplashActivity.h"
 
+#include <string>
+#include <vector>
+
 #include "HostCalls.h"
 #include "Main_Theam.h"
 #include "PellSound.h"
@@ -7,6 +10,7 @@
 #include "core/Director.h"
 #include "demoClass.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -34,6 +38,14 @@ void SplashActivity::init() {
         splashPlay = addChild(named(Sprite::create(splash_files::kPlay), "splashPlay"), 0);
         splashPlay->setPosition(398, 177);
     }
+    // The title's pictures decode while the splash waits for its tap (its hit areas as large as the screen
+    // take tens of milliseconds to show that they draw nothing); after the first frame, not before it.
+    scheduleOnce("preloadTitle", [](float) {
+        std::vector<std::string> title;
+        for (const std::string& f : Main_Theam::assetNames())
+            if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) title.push_back(f);
+        TextureCache::instance().preload(title);
+    }, 0.1f);
 }
 
 // In the layer's own coordinates, so a scene shrunk by the host's fit is still hit where it is drawn.

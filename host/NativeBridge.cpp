@@ -11,6 +11,7 @@
 #include "demoClass.h"
 #include "media/MessageBox.h"
 #include "platform/Platform.h"
+#include "render/PhotoWriter.h"
 #include "render/TextureCache.h"
 
 namespace host {
@@ -52,6 +53,8 @@ void rendererInitialised(int width, int height) {
 bool launched() { return app() != nullptr; }
 
 void applicationDidEnterBackground() {
+    // The host may end the process in the background: photos under way are written first.
+    engine::PhotoWriter::instance().finish();
     if (app()) app()->applicationDidEnterBackground();
     tellEngine(HostEvent::Kind::Background);
     traceLifecycle("background");
@@ -71,6 +74,11 @@ void scaleMyView(const std::string& text) {
 void isAdColonyAdAvailable() { adColonyNotice("AdColony ad Available", true); }
 void adColonyVideoShown() { adColonyNotice("AdColony Video Compelte", false); }
 
-void resetForTests() { app().reset(); }
+void resetForTests() {
+    app().reset();
+    // Photos of the last test are written (and their reports dropped with its scenes) before its folder goes.
+    engine::PhotoWriter::instance().finish();
+    engine::PhotoWriter::instance().setReportWhenWritten(false);
+}
 
 }  // namespace host

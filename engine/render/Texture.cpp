@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <cstring>
 #include <map>
@@ -51,6 +53,43 @@ bool pngHeaderSane(const unsigned char* d, size_t n) {
     }
     return false;
 }
+
+// A PNG's content in 64 bits, for free: its length and every chunk's stored CRC, folded together.
+uint64_t pngFingerprint(const unsigned char* d, size_t n) {
+    uint64_t h = 1469598103934665603ull ^ n;
+    for (size_t at = 8; at + 12 <= n;) {
+        const uint32_t len = readBE32(d + at);
+        if (len > n - at - 12) break;
+        h = (h ^ readBE32(d + at + 8 + len)) * 1099511628211ull;
+        h = (h ^ len) * 1099511628211ull;
+        at += 12 + size_t(len);
+    }
+    return h;
+}
+
+// The files found wholly transparent in this run (an invisible hit area as large as the screen decodes
+// for tens of milliseconds to draw nothing): by path and content, so a changed file is decoded again.
+class TransparentFiles {
+public:
+    static TransparentFiles& instance() {
+        static auto* t = new TransparentFiles;
+        return *t;
+    }
+    bool contains(const std::string& path, uint64_t fingerprint) {
+        std::lock_guard<std::mutex> lock(m_);
+        return known_.count({path, fingerprint}) != 0;
+    }
+    void add(const std::string& path, uint64_t fingerprint) {
+        std::lock_guard<std::mutex> lock(m_);
+        known_.insert({path, fingerprint});
+    }
+
+private:
+    std::mutex m_;
+    std::set<std::pair<std::string, uint64_t>> known_;
+};
+
+std::atomic<size_t> g_decodes{0};
 
 void premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -165,6 +204,7 @@ void Texture::settle() const {
     } else if (whollyTransparentSurface(s)) {
         transparent_ = true;
         SDL_FreeSurface(s);
+        if (!path_.empty()) TransparentFiles::instance().add(path_, fingerprint_);
     } else {
         surface_ = s;
     }
@@ -194,6 +234,7 @@ Texture::~Texture() {
 }
 
 size_t Texture::liveCount() { return live().size(); }
+size_t Texture::decodeCount() { return g_decodes; }
 
 namespace {
 std::map<std::string, size_t>& shown() {
@@ -223,8 +264,8 @@ SDL_Surface* toRgba(SDL_Surface* s) {
     return rgba;
 }
 
-// Decoded and premultiplied.
-SDL_Surface* decode(const unsigned char* data, size_t size) {
+// Decoded and premultiplied (counted where the decode is asked for: here, or where a job is submitted).
+SDL_Surface* decodeUncounted(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
     if (!pngHeaderSane(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -232,6 +273,11 @@ SDL_Surface* decode(const unsigned char* data, size_t size) {
     SDL_Surface* rgba = toRgba(IMG_Load_RW(rw, 1));
     if (rgba) premultiply(rgba);
     return rgba;
+}
+
+SDL_Surface* decode(const unsigned char* data, size_t size) {
+    ++g_decodes;
+    return decodeUncounted(data, size);
 }
 
 std::vector<unsigned char> readFile(const std::string& path) {
@@ -263,7 +309,9 @@ namespace {
 bool whollyTransparent(const SDL_Surface* s) { return whollyTransparentSurface(s); }
 }  // namespace
 
-SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) { return decode(bytes.data(), bytes.size()); }
+SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) {
+    return decodeUncounted(bytes.data(), bytes.size());
+}
 
 std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
     SDL_Surface* rgba = toRgba(s);
@@ -302,10 +350,16 @@ std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std:
     }
     const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
     std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
+    t->fingerprint_ = pngFingerprint(bytes.data(), bytes.size());
+    if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
+        t->transparent_ = true;
+        return t;
+    }
     t->path_ = path;
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
     t->pending_ = job;
+    ++g_decodes;
     DecodePool::instance().submit(std::move(job));
     return t;
 }
