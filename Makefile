@@ -44,12 +44,12 @@ run: program
 install: program
 	@DESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release build the
-# README's `make run` uses.
+# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer, plus the release program the README's
+# `make run` plays (its tests and benchmarks are built where they run: build-asan/ and build-bench/).
 # LeakSanitizer's end-of-process check can die reading Mesa's dynamic TLS blocks, which the sanitizer's
 # __tls_get_addr tracking records wrongly (none of our data lives there): that tracking is off. Each test
 # runs once: a test that fails now and then is a fault to find, not to retry.
-test: build build-asan
+test: program build-asan
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j$(JOBS)
@@ -104,15 +104,18 @@ fuzz: deps
 	done
 
 # Long random play under the sanitizers and every fuzz target (CI runs it after `make test`).
+# ROBUSTNESS_SECONDS bounds the whole of it by the wall clock (random play and fuzzing shrink to fit, never
+# below their floors; see scripts/robustness.sh); unset, it plays all its events.
+ROBUSTNESS_SECONDS ?=
 robustness: build-asan
-	@scripts/robustness.sh
+	@ROBUSTNESS_SECONDS=$(ROBUSTNESS_SECONDS) scripts/robustness.sh
 
 # The long version: a million events over every core under the sanitizers, each fuzz target for ten minutes.
 # Prints the table of events, frames, scenes and peaks. SOAK_EVENTS and SOAK_FUZZ_SECONDS shorten it.
 SOAK_EVENTS ?= 1000000
 SOAK_FUZZ_SECONDS ?= 600
 soak: build-asan
-	@MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
+	@ROBUSTNESS_SECONDS= MONKEY_EVENTS=$(SOAK_EVENTS) MONKEY_JOBS=$(JOBS) FUZZ_SECONDS=$(SOAK_FUZZ_SECONDS) scripts/robustness.sh
 
 # The game in a web page, built with Debian's emscripten into $(WEB)/ (the libraries from Debian's sources,
 # built once into ~/.cache/velvet-parlor/web).

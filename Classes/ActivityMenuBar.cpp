@@ -1,9 +1,11 @@
 #include "ActivityMenuBar.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "GameState.h"
+#include "Level_screen.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
@@ -38,28 +40,91 @@ constexpr uint8_t kFlashOpacity = 230;
 // Tag of an item's bounce on its picture, the one action a fold ends.
 constexpr int kBounceTag = 0xB0;
 
+// Every bar bounces its items alike.
+constexpr MenuBarLayout::Bounce kBounce{.growDuration = 0.8f,
+                                        .jumpDuration = 0.5f,
+                                        .jumpHeight = 5,
+                                        .jumps = 1,
+                                        .pulseHalf = 0.3f,
+                                        .pulseScaleY = 1.05f,
+                                        .pulses = 2};
+
+// The hair salon and the spa share one column.
+constexpr MenuBarLayout kSalonAndSpa{
+    .settingsPlace = {90, 950},
+    .settingsItemScale = 0.9f,
+    .settingsZ = 650,
+    .pictureScale = 1,
+    .pictureZ = 600,
+    .buttonZ = {502, 499, 498},
+    .setupPlace = {90, 950},
+    .foldPlace = {{90, 940}, {90, 950}, {90, 950}},
+    .open = {{.place = {180, 930}, .delay = 0.12f, .duration = 0.4f},
+             {.place = {90, 840}, .delay = 0.19f, .duration = 0.3f},
+             {.place = {90, 755}, .delay = 0.1f, .duration = 0.1f}},
+    .foldDuration = {0.1f, 0.1f, 0.2f},
+    .touchOnDelay = 0.5f,
+    .touchOffDelay = 0.1f,
+    .rearmAfterFanOut = 0.8f,
+    .rearmAfterFold = 0.7f,
+    .rearmAfterEveryTap = false,
+    .flagIsReady = false,
+    .tapSoundOnEveryTap = false,
+    .cancelTouchOnBeforeFold = false,
+    .bounceDelay = 0,
+    .bounce = kBounce,
+};
+
 // Columns: hair salon, spa, makeup, dress-up.
 const MenuBarLayout kLayouts[] = {
-    // hair salon
-    {{90, 950}, 0.9f, 650, 1, 600, {502, 499, 498}, {90, 950},
-     {{90, 940}, {90, 950}, {90, 950}},
-     {{{180, 930}, 0.12f, 0.4f}, {{90, 840}, 0.19f, 0.3f}, {{90, 755}, 0.1f, 0.1f}},
-     {0.1f, 0.1f, 0.2f}, 0.5f, 0.1f, 0.8f, 0.7f, false, false, false, false, 0},
-    // spa
-    {{90, 950}, 0.9f, 650, 1, 600, {502, 499, 498}, {90, 950},
-     {{90, 940}, {90, 950}, {90, 950}},
-     {{{180, 930}, 0.12f, 0.4f}, {{90, 840}, 0.19f, 0.3f}, {{90, 755}, 0.1f, 0.1f}},
-     {0.1f, 0.1f, 0.2f}, 0.5f, 0.1f, 0.8f, 0.7f, false, false, false, false, 0},
+    kSalonAndSpa,
+    kSalonAndSpa,
     // makeup
-    {{70, 960}, 0.8f, 650, 1, 600, {499, 502, 501}, {70, 960},
-     {{70, 950}, {70, 950}, {70, 950}},
-     {{{70, 770}, 0.1f, 0.3f}, {{245, 950}, 0.11f, 0.4f}, {{160, 950}, 0.15f, 0.5f}},
-     {0.1f, 0.2f, 0.1f}, 0.5f, 0, 0.5f, 0.5f, false, true, true, false, 0.3f},
+    {.settingsPlace = {70, 960},
+     .settingsItemScale = 0.8f,
+     .settingsZ = 650,
+     .pictureScale = 1,
+     .pictureZ = 600,
+     .buttonZ = {499, 502, 501},
+     .setupPlace = {70, 960},
+     .foldPlace = {{70, 950}, {70, 950}, {70, 950}},
+     .open = {{.place = {70, 770}, .delay = 0.1f, .duration = 0.3f},
+              {.place = {245, 950}, .delay = 0.11f, .duration = 0.4f},
+              {.place = {160, 950}, .delay = 0.15f, .duration = 0.5f}},
+     .foldDuration = {0.1f, 0.2f, 0.1f},
+     .touchOnDelay = 0.5f,
+     .touchOffDelay = 0,
+     .rearmAfterFanOut = 0.5f,
+     .rearmAfterFold = 0.5f,
+     .rearmAfterEveryTap = false,
+     .flagIsReady = true,
+     .tapSoundOnEveryTap = true,
+     .cancelTouchOnBeforeFold = false,
+     .bounceDelay = 0.3f,
+     .bounce = kBounce},
     // dress-up
-    {{700, 960}, 0.8f, 560, 1, 550, {502, 498, 499}, {700, 950},
-     {{700, 950}, {700, 950}, {700, 950}},
-     {{{615, 950}, 0.1f, 0.5f}, {{528, 950}, 0.15f, 0.7f}, {{435, 950}, 0.12f, 0.6f}},
-     {0.1f, 0.1f, 0.1f}, 0.4f, 0, 0.5f, 0.5f, true, false, true, true, 0},
+    {.settingsPlace = {700, 960},
+     .settingsItemScale = 0.8f,
+     .settingsZ = 560,
+     .pictureScale = 1,
+     .pictureZ = 550,
+     .buttonZ = {502, 498, 499},
+     .setupPlace = {700, 950},
+     .foldPlace = {{700, 950}, {700, 950}, {700, 950}},
+     .open = {{.place = {615, 950}, .delay = 0.1f, .duration = 0.5f},
+              {.place = {528, 950}, .delay = 0.15f, .duration = 0.7f},
+              {.place = {435, 950}, .delay = 0.12f, .duration = 0.6f}},
+     .foldDuration = {0.1f, 0.1f, 0.1f},
+     .touchOnDelay = 0.4f,
+     .touchOffDelay = 0,
+     .rearmAfterFanOut = 0.5f,
+     .rearmAfterFold = 0.5f,
+     .rearmAfterEveryTap = true,
+     .flagIsReady = false,
+     .tapSoundOnEveryTap = true,
+     .cancelTouchOnBeforeFold = true,
+     .bounceDelay = 0,
+     .bounce = kBounce},
 };
 
 }  // namespace
@@ -77,6 +142,12 @@ ActivityMenuBar::ActivityMenuBar(Layer& owner, const MenuBarLayout& layout, int&
     : owner_(owner), layout_(layout), barState_(barState), flag_(flag), handlers_(std::move(handlers)) {
     barState_ = 1;
     setBusy(false);
+    // Every activity leads back to the activity select (its menu item, the back key), often after another
+    // activity or two: the select's pictures stay cached meanwhile, or are decoded ahead of the return.
+    std::vector<std::string> select;
+    for (const std::string& f : Level_screen::assetNames())
+        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) select.push_back(f);
+    TextureCache::instance().preload(select);
 }
 
 bool ActivityMenuBar::isBusy() const { return layout_.flagIsReady ? !flag_ : flag_; }
@@ -167,10 +238,14 @@ void ActivityMenuBar::bounce(MenuBarLayout::Pair pair) {
     Sprite* pic = pictures_[pair];
     if (pic->numberOfRunningActions() != 0) return;
     const Vec2 open = layout_.open[pair].place;
+    const MenuBarLayout::Bounce& bounce = layout_.bounce;
     Action* b = pic->runAction(Sequence::create(
         DelayTime::create(layout_.bounceDelay),
-        Spawn::create(ScaleTo::create(0.8f, 1, 1), JumpTo::create(0.5f, open, 5, 1)),
-        Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
+        Spawn::create(ScaleTo::create(bounce.growDuration, 1, 1),
+                      JumpTo::create(bounce.jumpDuration, open, bounce.jumpHeight, bounce.jumps)),
+        Repeat::create(Sequence::create(ScaleTo::create(bounce.pulseHalf, 1, bounce.pulseScaleY),
+                                        ScaleTo::create(bounce.pulseHalf, 1, 1)),
+                       bounce.pulses)));
     b->setTag(kBounceTag);
 }
 
@@ -181,28 +256,21 @@ void ActivityMenuBar::showSoundState() {
 void ActivityMenuBar::toggleSound() {
     PellSound::playEffect(kTapSound);
     bounce(MenuBarLayout::kSound);
-    if (game::music == 1) {
-        game::music = 0;
-        showSoundState();
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    } else {
-        game::music = 1;
-        showSoundState();
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    }
+    game::music = game::music == 1 ? 0 : 1;
+    showSoundState();
+    PellSound::applySwitchVolumes(game::music == 1);
 }
 
 bool ActivityMenuBar::shareTap(const std::vector<Node*>& alsoHide) {
     PellSound::playEffect(kTapSound);
     bounce(MenuBarLayout::kShare);
-    const bool saved = savePhoto(alsoHide);
-    if (saved) flash();
-    return saved;
+    const double takenAt = Director::instance().time();
+    return savePhoto(alsoHide, [this, alive = std::weak_ptr<int>(alive_), takenAt](bool written) {
+        if (written && !alive.expired()) flash(static_cast<float>(Director::instance().time() - takenAt));
+    });
 }
 
-void ActivityMenuBar::flash() {
+void ActivityMenuBar::flash(float late) {
     TextureCache& cache = TextureCache::instance();
     Texture* white = cache.find(kFlashTexture);
     if (!white) {
@@ -217,7 +285,7 @@ void ActivityMenuBar::flash() {
     sheet->setScale(win.width / 4, win.height / 4);
     // Added after the picture was taken, so it is never in it; it goes off a moment after the tap.
     sheet->setOpacity(0);
-    sheet->runAction(Sequence::create(DelayTime::create(kFlashDelay), FadeTo::create(kFlashRise, kFlashOpacity),
+    sheet->runAction(Sequence::create(DelayTime::create(std::max(0.0f, kFlashDelay - late)), FadeTo::create(kFlashRise, kFlashOpacity),
                                       FadeOut::create(kFlashFade), RemoveSelf::create()));
     owner_.addChild(std::move(sheet), kFlashZ);
 }
@@ -230,7 +298,7 @@ std::vector<Node*> ActivityMenuBar::nodes() const {
     return out;
 }
 
-bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
+bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide, std::function<void(bool)> written) {
     Scene* scene = Director::instance().runningScene();
     const Size win = Director::instance().winSize();
     auto target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -247,5 +315,5 @@ bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide) {
     target->render(*scene);
     // Shown again before the frame is drawn, so the screen never flickers.
     for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-    return target->saveToFile(kPhotoFile);
+    return target->saveToFile(kPhotoFile, std::move(written));
 }

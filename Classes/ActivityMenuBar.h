@@ -19,32 +19,47 @@ class Sprite;
 
 enum class Activity { HairSalon, Spa, Makeup, DressUp };
 
-// One column of the bar's table. Pairs are indexed menu, sound, share.
+// One column of the bar's table. Pairs are indexed menu, sound, share. Places in points of the design
+// canvas, times in seconds.
 struct MenuBarLayout {
     enum Pair { kMenu = 0, kSound = 1, kShare = 2, kPairs = 3 };
     struct Move {
-        engine::Vec2 place;
-        float delay, duration;
+        engine::Vec2 place;  // points: the open place
+        float delay;         // seconds before the move
+        float duration;      // seconds
     };
 
-    engine::Vec2 settingsPlace;
-    float settingsItemScale;
+    engine::Vec2 settingsPlace;           // points
+    float settingsItemScale;              // factor
     int settingsZ;
-    float pictureScale;
+    float pictureScale;                   // factor
     int pictureZ;
     int buttonZ[kPairs];
-    engine::Vec2 setupPlace;              // where all three pairs lie when the bar is built
-    engine::Vec2 foldPlace[kPairs];       // where each pair rests after a fold
-    Move open[kPairs];                    // fan-out: open place, delay before the move, its duration
-    float foldDuration[kPairs];
-    float touchOnDelay;                   // after a fan-out
-    float touchOffDelay;                  // after a fold; 0 = the next frame
-    float rearmAfterFanOut, rearmAfterFold;
+    engine::Vec2 setupPlace;              // points: where all three pairs lie when the bar is built
+    engine::Vec2 foldPlace[kPairs];       // points: where each pair rests after a fold
+    Move open[kPairs];                    // the fan-out
+    float foldDuration[kPairs];           // seconds
+    float touchOnDelay;                   // seconds after a fan-out
+    float touchOffDelay;                  // seconds after a fold; 0 = the next frame
+    float rearmAfterFanOut;               // seconds
+    float rearmAfterFold;                 // seconds
     bool rearmAfterEveryTap;              // an ignored tap schedules the re-arm again
     bool flagIsReady;                     // the flag is set when the bar takes taps, not while it is busy
     bool tapSoundOnEveryTap;              // else only on accepted taps
     bool cancelTouchOnBeforeFold;
-    float bounceDelay;
+    // An item's picture bounces at its tap: after the delay it grows back to full scale while it jumps onto
+    // its open place, then pulses taller and back.
+    struct Bounce {
+        float growDuration;               // seconds
+        float jumpDuration;               // seconds
+        float jumpHeight;                 // points
+        int jumps;
+        float pulseHalf;                  // seconds, each way
+        float pulseScaleY;                // factor at the top of a pulse
+        int pulses;
+    };
+    float bounceDelay;                    // seconds
+    Bounce bounce;
 };
 
 const MenuBarLayout& menuBarLayout(Activity activity);
@@ -103,12 +118,14 @@ public:
     void toggleSound();
     // Shows the sound picture of the current `music` switch.
     void showSoundState();
-    // The share item: the tap sound, the share picture's bounce, the photo and, once it is saved, a
-    // short camera flash over the scene ("photoFlash", gone after half a second).
+    // The share item: the tap sound, the share picture's bounce, the photo and, once it is written
+    // (`photo_saved`, a few frames later), a short camera flash over the scene ("photoFlash", gone after
+    // half a second).
     bool shareTap(const std::vector<engine::Node*>& alsoHide = {});
     // Draws the running scene without the bar (and without `alsoHide`) into a picture of the window size
-    // and saves it as "Image_Save.png" in the writable directory. False when it could not be written.
-    bool savePhoto(const std::vector<engine::Node*>& alsoHide = {});
+    // now, and has it written as "Image_Save.png" in the writable directory; `written` is called once it is
+    // (with false when it could not be). False when no picture could be drawn.
+    bool savePhoto(const std::vector<engine::Node*>& alsoHide = {}, std::function<void(bool)> written = {});
 
     engine::Menu* settingsMenu() const { return settingsMenu_; }
     engine::Sprite* picture(MenuBarLayout::Pair p) const { return pictures_[p]; }
@@ -124,7 +141,8 @@ private:
     void fanOut();
     void fold();
     void setBusy(bool busy);
-    void flash();
+    // `late`: seconds since the photo was taken, taken off the flash's delay.
+    void flash(float late = 0);
 
     engine::Layer& owner_;
     const MenuBarLayout& layout_;
@@ -134,4 +152,6 @@ private:
     engine::Menu* settingsMenu_ = nullptr;
     engine::Sprite* pictures_[MenuBarLayout::kPairs] = {};
     engine::Menu* buttons_[MenuBarLayout::kPairs] = {};
+    // Photos are reported after the tap: a report for a bar that is gone does nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -8,3 +8,8 @@ std::unique_ptr<engine::Scene> spaScene();
 std::unique_ptr<engine::Scene> makeupScene();
 std::unique_ptr<engine::Scene> hairSalonScene();
 std::unique_ptr<engine::Scene> dressUpScene();
+// The pictures each showed when last opened, decoded while the tap that opens it waits.
+void preloadSpaScene();
+void preloadMakeupScene();
+void preloadHairSalonScene();
+void preloadDressUpScene();

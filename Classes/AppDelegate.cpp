@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 #include "PellSound.h"
+#include "SettingsKeys.h"
 #include "SplashActivity.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -30,15 +31,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolution({768, 1024});  // exact fit: scenes always see the design canvas
 
     auto& store = engine::UserDefault::instance();
-    const int id = store.getBool("IsLocalAppLanguage", false) ? store.getInt("MyMultiLanguageID", 0)
-                                                              : getCurrentLanguageID(engine::platform::deviceLanguage());
+    const int id = store.getBool(settings::kIsLocalAppLanguage, false)
+                       ? store.getInt(settings::kMyMultiLanguageID, 0)
+                       : getCurrentLanguageID(engine::platform::deviceLanguage());
     game::LanguageID = id;
     demoClass::My_LanguageCodeIs(id);
 
-    store.setFloat("Scale_Ratio", 1.0f);
-    store.flush();
-    store.setBool("Ad_Gravity_Bottom", true);
-    store.flush();
+    settings::writeFloat(settings::kScaleRatio, 1.0f);
+    settings::writeBool(settings::kAdGravityBottom, true);
 
     director.runWithScene(SplashActivity::scene());
     return true;

@@ -13,10 +13,24 @@ namespace {
 
 // Rows: makeup studio, dress-up wardrobe.
 const EyeLayout kLayouts[] = {
-    // makeup
-    {0.015f, {{-6, 0}, {6, 0}, {0, -6}, {0, 6}}, {1.05f, 1.05f, 1.02f, 1.02f}, 4, 4, 0.1f, 0.5f, 0.8f, 0.2f},
-    // dress-up
-    {0.005f, {{-2, 0}, {2, 0}, {0, -2}, {0, 2}}, {1.05f, 1.05f, 1.05f, 1.05f}, 4, 5, 0.1f, 0.5f, 0.8f, 0.2f},
+    {.follow = 0.015f,
+     .glanceOffset = {{-6, 0}, {6, 0}, {0, -6}, {0, 6}},
+     .glancePulse = {1.05f, 1.05f, 1.02f, 1.02f},
+     .glanceInterval = 4,
+     .restartInterval = 4,
+     .pulseTime = 0.1f,
+     .lookTime = 0.5f,
+     .holdTime = 0.8f,
+     .returnTime = 0.2f},
+    {.follow = 0.005f,
+     .glanceOffset = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}},
+     .glancePulse = {1.05f, 1.05f, 1.05f, 1.05f},
+     .glanceInterval = 4,
+     .restartInterval = 5,
+     .pulseTime = 0.1f,
+     .lookTime = 0.5f,
+     .holdTime = 0.8f,
+     .returnTime = 0.2f},
 };
 
 }  // namespace

@@ -14,14 +14,17 @@ class Sprite;
 
 enum class EyeScene { Makeup, DressUp };
 
+// One row of the irises' table. Offsets in points of the design canvas, times in seconds.
 struct EyeLayout {
     float follow;                    // share of the way from rest to the finger
-    engine::Vec2 glanceOffset[4];    // by the random draw r = 0..3
-    float glancePulse[4];            // the scale the irises pulse to during that glance
-    float glanceInterval;            // the glance timer from setup
-    float restartInterval;           // the glance timer again after a touch ends
-    float pulseTime, lookTime, holdTime;  // scale-to, move-by (out and back), delay
-    float returnTime;                // back to rest after a touch
+    engine::Vec2 glanceOffset[4];    // points, by the random draw r = 0..3
+    float glancePulse[4];            // factor the irises pulse to during that glance
+    float glanceInterval;            // seconds: the glance timer from setup
+    float restartInterval;           // seconds: the glance timer again after a touch ends
+    float pulseTime;                 // seconds: the scale-to of a glance
+    float lookTime;                  // seconds: its move-by, out and back each
+    float holdTime;                  // seconds: its wait between
+    float returnTime;                // seconds: back to rest after a touch
 };
 
 const EyeLayout& eyeLayout(EyeScene scene);

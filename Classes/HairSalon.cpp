@@ -21,7 +21,8 @@
 
 using namespace engine;
 
-namespace files {
+namespace {
+namespace salon_files {
 // Every picture, sound and particle file of the salon besides its tables (assetNames() lists them all).
 constexpr const char* kBackground = "Background_Hairsalon.png";
 constexpr const char* kToolPanel = "Tool_Panel.png";
@@ -62,9 +63,7 @@ constexpr const char* kButtonTap = "button tap.mp3";
 constexpr const char* kArrow = "Back-button.png";
 constexpr const char* kHairSpray = "HairParticleImage.png";
 constexpr const char* kHairBow = "Hair_Bow.png";
-}  // namespace files
-
-namespace {
+}  // namespace salon_files
 
 constexpr const char* kTapSound = "tap button.mp3";
 
@@ -119,12 +118,23 @@ const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
 constexpr float kSparkleEmitTime = 1.0f;
 constexpr float kSparkleMaxLife = 5.0f;
 
-std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
 
 }  // namespace
 
 std::vector<std::string> HairSalon::assetNames() {
-    std::vector<std::string> out{files::kBackground, files::kToolPanel, files::kEyeWhites, files::kEyeLens, files::kBody, files::kFace, files::kEyebrowNormal, files::kEyebrowHappy, files::kEyebrowAngry, files::kEyebrowSad, files::kLipsNormal, files::kLipsHappy, files::kLipsAngry, files::kEyeLids1, files::kEyeLids2, files::kEyeLids3, files::kEyeLids4, files::kEyeLids5, files::kDrops, files::kBubbles, files::kNextButton, files::kPrevButton, files::kToolShadow, files::kHintHand, files::kBottleBody, files::kBottleOverlay, files::kProbe, files::kShampooHand, files::kTowel, files::kShowerHead, files::kShowerSpray, files::kDryerAir, files::kMagic, files::kHintSparkle, files::kMusic, files::kButtonTap, files::kArrow, files::kHairSpray, files::kHairBow};
+    std::vector<std::string> out{salon_files::kBackground,    salon_files::kToolPanel,     salon_files::kEyeWhites,
+                                 salon_files::kEyeLens,       salon_files::kBody,          salon_files::kFace,
+                                 salon_files::kEyebrowNormal, salon_files::kEyebrowHappy,  salon_files::kEyebrowAngry,
+                                 salon_files::kEyebrowSad,    salon_files::kLipsNormal,    salon_files::kLipsHappy,
+                                 salon_files::kLipsAngry,     salon_files::kEyeLids1,      salon_files::kEyeLids2,
+                                 salon_files::kEyeLids3,      salon_files::kEyeLids4,      salon_files::kEyeLids5,
+                                 salon_files::kDrops,         salon_files::kBubbles,       salon_files::kNextButton,
+                                 salon_files::kPrevButton,    salon_files::kToolShadow,    salon_files::kHintHand,
+                                 salon_files::kBottleBody,    salon_files::kBottleOverlay, salon_files::kProbe,
+                                 salon_files::kShampooHand,   salon_files::kTowel,         salon_files::kShowerHead,
+                                 salon_files::kShowerSpray,   salon_files::kDryerAir,      salon_files::kMagic,
+                                 salon_files::kHintSparkle,   salon_files::kMusic,         salon_files::kButtonTap,
+                                 salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -139,12 +149,6 @@ std::vector<std::string> HairSalon::assetNames() {
 std::unique_ptr<Scene> HairSalon::scene() { return makeScene<HairSalon>(); }
 
 bool HairSalon::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
-
-Sprite* HairSalon::sprite(const char* file, const std::string& name, Vec2 pos, int z) {
-    Sprite* s = addChild(named(Sprite::create(file), name), z);
-    s->setPosition(pos);
-    return s;
-}
 
 void HairSalon::init() {
     const Size win = Director::instance().winSize();
@@ -165,77 +169,72 @@ void HairSalon::init() {
     createEffects();
     createStrands();
 
-    schedule("Random_Animation", [this](float dt) { Random_Animation(dt); }, 3.0f);
+    schedule(NAMED_TIMER(Random_Animation), 3.0f);
     ResetAllFlag();
     BlowerMethod({283, 1003});
     selectTool(0);
     toolShadows[0]->setVisible(false);
-    schedule("ShowHint", [this](float dt) { ShowHint(dt); }, 6.0f);
+    schedule(NAMED_TIMER(ShowHint), 6.0f);
     ShowHint(0);
     SetDefaultHait();
     Check_Shadow();
 
     buildMenuBar();
-    if (game::music) {
-        PellSound::playMusic(files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(salon_files::kMusic, game::music);
     bar->showSoundState();
 }
 
 // ---- creation ---------------------------------------------------------------------------------
 
 void HairSalon::createCharacter() {
-    background = sprite(files::kBackground, "background", {384, 512}, 0);
+    background = addSprite(*this, salon_files::kBackground, "background", {384, 512}, 0);
     background->setScale(POSX + 1.15f, POSY + 1.15f);
-    toolPanel = sprite(files::kToolPanel, "toolPanel", {384, 90}, 6009);
+    toolPanel = addSprite(*this, salon_files::kToolPanel, "toolPanel", {384, 90}, 6009);
     toolPanel->setScale(1, 1.1f);
-    eyeWhites = sprite(files::kEyeWhites, "eyeWhites", {386, 499.03f}, 1);
-    leftEyeLens = sprite(files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, 1);
-    rightEyeLens = sprite(files::kEyeLens, "rightEyeLens", {483.9f, 499}, 1);
-    body = sprite(files::kBody, "body", {380, 70}, 1);
-    face = sprite(files::kFace, "face", {389.02f, 256.54f}, 1);
-    eyebrows = sprite(files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
-    lips = sprite(files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
-    eyeLids = sprite(files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
+    eyeWhites = addSprite(*this, salon_files::kEyeWhites, "eyeWhites", {386, 499.03f}, 1);
+    leftEyeLens = addSprite(*this, salon_files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, 1);
+    rightEyeLens = addSprite(*this, salon_files::kEyeLens, "rightEyeLens", {483.9f, 499}, 1);
+    body = addSprite(*this, salon_files::kBody, "body", {380, 70}, 1);
+    face = addSprite(*this, salon_files::kFace, "face", {389.02f, 256.54f}, 1);
+    eyebrows = addSprite(*this, salon_files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
+    lips = addSprite(*this, salon_files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
+    eyeLids = addSprite(*this, salon_files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
     // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
     // the panel; nothing tests it.
-    hairBow = sprite(files::kHairBow, "hairBow", {262, 742}, kHairBowZ);
+    hairBow = addSprite(*this, salon_files::kHairBow, "hairBow", {262, 742}, kHairBowZ);
 }
 
 void HairSalon::createPanel() {
-    dropBatch = addChild(named(SpriteBatchNode::create(files::kDrops, 500), "dropBatch"), 6008);
-    bubbleBatch = addChild(named(SpriteBatchNode::create(files::kBubbles, 500), "bubbleBatch"), 6008);
+    dropBatch = addChild(named(SpriteBatchNode::create(salon_files::kDrops, 500), "dropBatch"), 6008);
+    bubbleBatch = addChild(named(SpriteBatchNode::create(salon_files::kBubbles, 500), "bubbleBatch"), 6008);
     dropSpots.batch = dropBatch;
     bubbleSpots.batch = bubbleBatch;
-    nextButton = sprite(files::kNextButton, "nextButton", {736, 199}, 6012);
-    prevButton = sprite(files::kPrevButton, "prevButton", {30, 199}, 6012);
+    nextButton = addSprite(*this, salon_files::kNextButton, "nextButton", {736, 199}, 6012);
+    prevButton = addSprite(*this, salon_files::kPrevButton, "prevButton", {30, 199}, 6012);
 
     for (int k = 0; k < kTools; ++k) {
-        toolShadows[k] = sprite(files::kToolShadow, indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
+        toolShadows[k] =
+            addSprite(*this, salon_files::kToolShadow, indexed("toolShadows", k), {kOffScreen.x, 216}, 6009);
         toolShadows[k]->setVisible(false);
     }
     for (int k = 0; k < kTools; ++k) {
         const ToolEntry& t = kToolTable[k];
-        toolSprites[k] = sprite(t.picture, indexed("toolSprites", k), t.position, 6010);
+        toolSprites[k] = addSprite(*this, t.picture, indexed("toolSprites", k), t.position, 6010);
         toolSprites[k]->setAnchorPoint(t.anchor);
         toolSprites[k]->setVisible(k <= 2);
     }
 
-    hintHand = sprite(files::kHintHand, "hintHand", {380, 387}, 6011);
+    hintHand = addSprite(*this, salon_files::kHintHand, "hintHand", {380, 387}, 6011);
     hintHand->setRotation(20);
     hintHand->setScale(0.7f * uniformScale);
     hintHand->setVisible(false);
 
     for (int k = 0; k < kBottles; ++k) {
-        colorShadows[k] = sprite(files::kToolShadow, indexed("colorShadows", k), kOffScreen, 6009);
-        colorBottleBodies[k] = sprite(files::kBottleBody, indexed("colorBottleBodies", k), {627, -387}, 6010);
+        colorShadows[k] = addSprite(*this, salon_files::kToolShadow, indexed("colorShadows", k), kOffScreen, 6009);
+        colorBottleBodies[k] =
+            addSprite(*this, salon_files::kBottleBody, indexed("colorBottleBodies", k), {627, -387}, 6010);
         colorBottleOverlays[k] =
-            sprite(files::kBottleOverlay, indexed("colorBottleOverlays", k), {627, -387}, 6010);
+            addSprite(*this, salon_files::kBottleOverlay, indexed("colorBottleOverlays", k), {627, -387}, 6010);
         for (Sprite* s : {colorShadows[k], colorBottleBodies[k], colorBottleOverlays[k]}) {
             s->setScale(0.7f * uniformScale);
             s->setVisible(false);
@@ -244,16 +243,16 @@ void HairSalon::createPanel() {
     for (int k = 0; k < kBottles; ++k) colorBottleBodies[k]->setColor(kBottleTints[k]);
 
     // Behind the opaque background: only its box matters.
-    hitProbe = sprite(files::kProbe, "hitProbe", {650, 100}, -1000);
+    hitProbe = addSprite(*this, salon_files::kProbe, "hitProbe", {650, 100}, -1000);
 }
 
 void HairSalon::createEffects() {
-    shampooHand = sprite(files::kShampooHand, "shampooHand", kOffScreen, 6010);
-    towelSprite = sprite(files::kTowel, "towelSprite", kOffScreen, 6010);
-    showerHead = sprite(files::kShowerHead, "showerHead", kOffScreen, 6009);
+    shampooHand = addSprite(*this, salon_files::kShampooHand, "shampooHand", kOffScreen, 6010);
+    towelSprite = addSprite(*this, salon_files::kTowel, "towelSprite", kOffScreen, 6010);
+    showerHead = addSprite(*this, salon_files::kShowerHead, "showerHead", kOffScreen, 6009);
     showerHead->setAnchorPoint({0.7f, 0.85f});
 
-    showerParticles = addChild(named(ParticleSystem::create(files::kShowerSpray), "showerParticles"), 6008);
+    showerParticles = addChild(named(ParticleSystem::create(salon_files::kShowerSpray), "showerParticles"), 6008);
     showerParticles->setPosition(kOffScreen);
     showerParticles->setRotation(-20);
     showerParticles->setScale(uniformScale);
@@ -264,14 +263,15 @@ void HairSalon::createEffects() {
 
     // The held tool at the finger while it is dragged (the shampoo hand, towel and shower follow the
     // finger themselves). It is only drawn: nothing tests it. For the colour it is the chosen bottle.
-    toolCursor = sprite(kToolTable[0].picture, "toolCursor", kOffScreen, kToolCursorZ);
+    toolCursor = addSprite(*this, kToolTable[0].picture, "toolCursor", kOffScreen, kToolCursorZ);
     toolCursor->setVisible(false);
-    toolCursorOverlay = toolCursor->addChild(named(Sprite::create(files::kBottleOverlay), "toolCursorOverlay"), 1);
+    toolCursorOverlay =
+        toolCursor->addChild(named(Sprite::create(salon_files::kBottleOverlay), "toolCursorOverlay"), 1);
     toolCursorOverlay->setVisible(false);
 
-    dryerParticles = addChild(named(ParticleSystem::create(files::kDryerAir), "dryerParticles"), 6010);
+    dryerParticles = addChild(named(ParticleSystem::create(salon_files::kDryerAir), "dryerParticles"), 6010);
     dryerParticles->setPosition(kOffScreen);
-    magicParticles = addChild(named(ParticleSystem::create(files::kMagic), "magicParticles"), 10000);
+    magicParticles = addChild(named(ParticleSystem::create(salon_files::kMagic), "magicParticles"), 10000);
     magicParticles->setPosition(kOffScreen);
     magicParticles->setScale(1.5f);
 }
@@ -314,15 +314,15 @@ void HairSalon::createStrands() {
 void HairSalon::buildMenuBar() {
     const ActivityMenuBar::Members<HairSalon> handlers{
         &HairSalon::Setting, &HairSalon::Menu, &HairSalon::Sound, &HairSalon::Share,
-        "fun_settingTouchOn", &HairSalon::fun_settingTouchOn,
-        "fun_settingTouchOff", &HairSalon::fun_settingTouchOff,
-        "spa_view_settimg", &HairSalon::spa_view_settimg};
+        NAMED_MEMBER_TIMER(HairSalon, fun_settingTouchOn),
+        NAMED_MEMBER_TIMER(HairSalon, fun_settingTouchOff),
+        NAMED_MEMBER_TIMER(HairSalon, spa_view_settimg)};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::HairSalon), Menu_Open_Close,
                                             settingBusy, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 
     // The way on to the dress-up, in the corner opposite the bar.
-    auto arrow = named(MenuItemImage::create(files::kArrow, files::kArrow,
+    auto arrow = named(MenuItemImage::create(salon_files::kArrow, salon_files::kArrow,
                                              [this](MenuItem* i) { Privioust2(i); }),
                        "arrowItem");
     arrowMenu = addChild(named(engine::Menu::create(std::move(arrow)), "arrowMenu"), 650);
@@ -347,19 +347,19 @@ void HairSalon::runExpression(const char* eyebrowPicture, const char* lipPicture
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Normal_Animation(); })));
 }
 
-void HairSalon::Happy_Animation() { runExpression(files::kEyebrowHappy, files::kLipsHappy); }
-void HairSalon::Angry_Animation() { runExpression(files::kEyebrowAngry, files::kLipsAngry); }
-void HairSalon::Sad_Animation() { runExpression(files::kEyebrowSad, files::kLipsAngry); }
+void HairSalon::Happy_Animation() { runExpression(salon_files::kEyebrowHappy, salon_files::kLipsHappy); }
+void HairSalon::Angry_Animation() { runExpression(salon_files::kEyebrowAngry, salon_files::kLipsAngry); }
+void HairSalon::Sad_Animation() { runExpression(salon_files::kEyebrowSad, salon_files::kLipsAngry); }
 
 void HairSalon::Normal_Animation() {
-    eyebrows->setTexture(files::kEyebrowNormal);
-    lips->setTexture(files::kLipsNormal);
+    eyebrows->setTexture(salon_files::kEyebrowNormal);
+    lips->setTexture(salon_files::kLipsNormal);
 }
 
 void HairSalon::EyeAnimation() {
     // No return to the first frame: the lids keep the last picture until the next blink.
-    eyeLids->runAction(Animate::create({files::kEyeLids2, files::kEyeLids3,
-                                        files::kEyeLids4, files::kEyeLids5},
+    eyeLids->runAction(Animate::create({salon_files::kEyeLids2, salon_files::kEyeLids3,
+                                        salon_files::kEyeLids4, salon_files::kEyeLids5},
                                        0.2f, false));
 }
 
@@ -681,7 +681,7 @@ void HairSalon::parkEffects() {
 void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
     if (f == kShampooFlag || f == kTowelFlag || f == kShowerFlag) return;
     if (f == kColorFlag) {
-        toolCursor->setTexture(files::kBottleBody);
+        toolCursor->setTexture(salon_files::kBottleBody);
         toolCursor->setColor({static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
                               static_cast<uint8_t>(selectedHairColor[2])});
         toolCursor->setScale(0.7f * uniformScale);
@@ -771,7 +771,7 @@ void HairSalon::ShowHint(float) {
 }
 
 void HairSalon::ParticleOnHint() {
-    ParticleSystem* sparkle = addChild(ParticleSystem::create(files::kHintSparkle), 6011);
+    ParticleSystem* sparkle = addChild(ParticleSystem::create(salon_files::kHintSparkle), 6011);
     sparkle->setPosition(hintHand->position() + Vec2{0, 50});
     sparkle->setScale(1);
     sparkle->setAutoRemoveOnFinish(true);
@@ -789,7 +789,7 @@ void HairSalon::Setting(MenuItem*) { bar->settingsTap(); }
 void HairSalon::Menu(MenuItem*) {
     Director::instance().replaceScene(Level_screen::scene());
     PellSound::stopAllEffects();
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(salon_files::kButtonTap);
 }
 
 void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
@@ -797,8 +797,8 @@ void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
 void HairSalon::Share(MenuItem*) { bar->shareTap(); }  // the salon hides the bar only
 
 void HairSalon::Privioust2(MenuItem*) {
-    PellSound::playEffect(files::kButtonTap);
-    scheduleOnce("tapeffect_formdress", [this](float dt) { tapeffect_formdress(dt); }, 1.0f);
+    PellSound::playEffect(salon_files::kButtonTap);
+    scheduleOnce(NAMED_TIMER(tapeffect_formdress), 1.0f);
 }
 
 void HairSalon::fun_settingTouchOn(float) { bar->setButtonsTouch(true); }

@@ -151,7 +151,6 @@ private:
     void createEffects();
     void createStrands();
     void buildMenuBar();
-    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void runTool(ToolFlag f, engine::Vec2 p);
     void showToolCursor(ToolFlag f, engine::Vec2 p);
     void changePage(int direction);
@@ -180,11 +179,27 @@ private:
     // The bubbles or the drops with where each lies (they never move), in order of creation, which is
     // the order of their tags: the rinse and the wipe of every move read these compact lists rather than
     // thousands of nodes, and remove what they find in one pass.
+    // Spots oldest first, and a grid of square cells over the canvas listing each cell's spots (oldest
+    // first; the border cells take what lies beyond): a search reads the cells it overlaps, not the batch.
+    // Removed spots leave gaps (no node) that close once they are as many as the spots left: a removal
+    // costs what it removes, not what the batch holds.
     struct Spots {
+        static constexpr float kCell = 64;
+        static constexpr int kColumns = 12, kRows = 16;  // 768 x 1024
         engine::SpriteBatchNode* batch = nullptr;
         std::vector<float> x, y;
         std::vector<engine::Node*> nodes;
+        std::vector<uint32_t> cells[kColumns * kRows];
+        size_t gaps = 0;
+        engine::Size picture;  // of every spot alike
+        size_t live() const { return nodes.size() - gaps; }
+        static int column(float px) { return cellOf(px, kColumns); }
+        static int row(float py) { return cellOf(py, kRows); }
+        static int cellOf(float v, int cells) {  // NaN goes to the first cell
+            return !(v >= kCell) ? 0 : v >= kCell * float(cells - 1) ? cells - 1 : int(v / kCell);
+        }
     };
+    void packSpots(Spots& spots);
     void addSpot(Spots& spots, engine::Sprite* s);
     // Indices of the spots whose box intersects r, oldest first; only the oldest when `oldestOnly`.
     std::vector<size_t> spotsUnder(const Spots& spots, const engine::Rect& r, bool oldestOnly) const;

@@ -90,39 +90,44 @@ void HairSalon::removeAllBubblesAndDrops() {
 // ---- bubbles and drops --------------------------------------------------------------------------
 
 void HairSalon::addSpot(Spots& spots, Sprite* s) {
-    spots.x.push_back(s->positionX());
-    spots.y.push_back(s->positionY());
+    if (spots.nodes.empty()) spots.picture = s->contentSize();
+    const float x = s->positionX(), y = s->positionY();
+    spots.cells[Spots::row(y) * Spots::kColumns + Spots::column(x)].push_back(static_cast<uint32_t>(spots.nodes.size()));
+    spots.x.push_back(x);
+    spots.y.push_back(y);
     spots.nodes.push_back(s);
 }
 
 std::vector<size_t> HairSalon::spotsUnder(const Spots& spots, const Rect& r, bool oldestOnly) const {
     std::vector<size_t> out;
-    const size_t n = spots.nodes.size();
-    if (n == 0) return out;
-    // A bubble pulses between 0.7 and 0.9 of its picture and a drop ends below it: no spot's box ever
-    // reaches further from its position than a whole picture at full scale. Spots farther from r than
-    // that are passed over without reading their nodes; the others are tested on their box.
-    const Size size = spots.nodes[0]->contentSize();
-    const float reachX = size.width * uniformScale, reachY = size.height * uniformScale;
+    if (spots.live() == 0) return out;
+    // A bubble pulses between 0.7 and 0.9 of its picture and a drop shrinks from 0.9, both about their
+    // centre: no spot's box ever reaches further from its position than half a picture at full scale.
+    // Only the cells within that reach of r are read, and their spots tested on their box.
+    const float reachX = 0.5f * spots.picture.width * uniformScale, reachY = 0.5f * spots.picture.height * uniformScale;
     const float x0 = r.minX() - reachX, x1 = r.maxX() + reachX;
     const float y0 = r.minY() - reachY, y1 = r.maxY() + reachY;
-    constexpr size_t kBlock = 64;
-    unsigned char near[kBlock];
-    for (size_t b = 0; b < n; b += kBlock) {
-        const size_t m = std::min(kBlock, n - b);
-        const float* xs = spots.x.data() + b;
-        const float* ys = spots.y.data() + b;
-        unsigned char any = 0;
-        for (size_t i = 0; i < m; ++i) {  // branch-free, so the compiler runs it on several spots at once
-            near[i] = static_cast<unsigned char>((xs[i] >= x0) & (xs[i] <= x1) & (ys[i] >= y0) & (ys[i] <= y1));
-            any |= near[i];
+    if (!(x0 <= x1) || !(y0 <= y1)) return out;
+    size_t oldest = SIZE_MAX;
+    for (int row = Spots::row(y0); row <= Spots::row(y1); ++row) {
+        for (int col = Spots::column(x0); col <= Spots::column(x1); ++col) {
+            for (uint32_t i : spots.cells[row * Spots::kColumns + col]) {
+                if (oldestOnly && i >= oldest) break;  // a cell lists its spots oldest first
+                const Node* n = spots.nodes[i];
+                if (!n || spots.x[i] < x0 || spots.x[i] > x1 || spots.y[i] < y0 || spots.y[i] > y1) continue;
+                if (!boxOf(*n).intersectsRect(r)) continue;
+                if (oldestOnly) {
+                    oldest = i;
+                    break;
+                }
+                out.push_back(i);
+            }
         }
-        if (!any) continue;
-        for (size_t i = 0; i < m; ++i) {
-            if (!near[i] || !boxOf(*spots.nodes[b + i]).intersectsRect(r)) continue;
-            out.push_back(b + i);
-            if (oldestOnly) return out;
-        }
+    }
+    if (oldestOnly) {
+        if (oldest != SIZE_MAX) out.push_back(oldest);
+    } else {
+        std::sort(out.begin(), out.end());
     }
     return out;
 }
@@ -131,23 +136,32 @@ void HairSalon::removeSpots(Spots& spots, const std::vector<size_t>& ascending) 
     if (ascending.empty()) return;
     std::vector<Node*> leaving;
     leaving.reserve(ascending.size());
-    for (size_t i : ascending) leaving.push_back(spots.nodes[i]);
+    for (size_t i : ascending) {
+        if (!spots.nodes[i]) continue;
+        leaving.push_back(spots.nodes[i]);
+        spots.nodes[i] = nullptr;  // its cell still lists it until the gaps close
+        ++spots.gaps;
+    }
     spots.batch->removeChildren(leaving, false);
-    // One pass over the lists, whatever the number removed.
-    size_t kept = 0, next = 0;
+    if (spots.gaps * 2 > spots.nodes.size()) packSpots(spots);
+}
+
+void HairSalon::packSpots(Spots& spots) {
+    for (auto& cell : spots.cells) cell.clear();
+    size_t kept = 0;
     for (size_t i = 0; i < spots.nodes.size(); ++i) {
-        if (next < ascending.size() && ascending[next] == i) {
-            ++next;
-            continue;
-        }
+        if (!spots.nodes[i]) continue;
         spots.x[kept] = spots.x[i];
         spots.y[kept] = spots.y[i];
         spots.nodes[kept] = spots.nodes[i];
+        spots.cells[Spots::row(spots.y[kept]) * Spots::kColumns + Spots::column(spots.x[kept])].push_back(
+            static_cast<uint32_t>(kept));
         ++kept;
     }
     spots.x.resize(kept);
     spots.y.resize(kept);
     spots.nodes.resize(kept);
+    spots.gaps = 0;
 }
 
 void HairSalon::removeSpot(Spots& spots, Node* node) {
@@ -160,13 +174,16 @@ void HairSalon::removeAllSpots(Spots& spots) {
     spots.x.clear();
     spots.y.clear();
     spots.nodes.clear();
+    for (auto& cell : spots.cells) cell.clear();
+    spots.gaps = 0;
 }
 
 void HairSalon::makeRoomFor(Spots& spots) {
     // At the bound the oldest hundredth goes at once: one pass over the lists every 200 new spots, not
     // one for every spot.
     const size_t most = kMaxBubblesOrDrops;
-    if (spots.nodes.size() < most) return;
+    if (spots.live() < most) return;
+    packSpots(spots);
     std::vector<size_t> oldest(spots.nodes.size() - most + most / 100);
     for (size_t i = 0; i < oldest.size(); ++i) oldest[i] = i;
     removeSpots(spots, oldest);

@@ -23,7 +23,8 @@
 
 using namespace engine;
 
-namespace files {
+namespace {
+namespace wardrobe_files {
 // Every file of the wardrobe besides its tables (assetNames() lists them all).
 constexpr const char* kPartyLine = "i need to dress up for the party today.mp3";
 constexpr const char* kMusic = "LEVEL SCREEN.mp3";
@@ -37,9 +38,7 @@ constexpr const char* kBackArrow = "Back-button.png";
 constexpr const char* kNextPicture = "Next-button.png";
 constexpr const char* kIrisPattern = "dresspup_singleye%d.png";
 constexpr const char* kPursePattern = "charecter_makeupprops_img%d.png";
-}  // namespace files
-
-namespace {
+}  // namespace wardrobe_files
 
 using Scene_ = HelloWorldScene;
 
@@ -141,7 +140,7 @@ const CategoryEntry kCategoryTable[Scene_::kCategories] = {
     {"makeup6_img%d.png", "i wish to have a neckless.mp3", 2.5f, &game::Nackless_var, Scene_::kNecklace,
      "charecter_makeupdressup6_img%d.png", Ten::Hide, nullptr, Sparkle::Spot, 5, false},
     {"makeup7_img%d.png", "select a great hand bag.mp3", 2.5f, &game::Purse_var, Scene_::kParts,
-     files::kPursePattern, Ten::Same, nullptr, Sparkle::Spot, 6, true},
+     wardrobe_files::kPursePattern, Ten::Same, nullptr, Sparkle::Spot, 6, true},
     {"makeup8_img%d.png", "can i have matching shoes please.mp3", 2.5f, &game::Sandel_var, Scene_::kShoes,
      "Shoes_ (%d).png", Ten::Image, "Shoes_ (1).png", Sparkle::Spot, 7, false},
 };
@@ -181,14 +180,14 @@ constexpr int kColumnZ = 22;
 constexpr int kColumnPriority = 500;
 
 std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
-std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
 
 }  // namespace
 
 std::vector<std::string> HelloWorldScene::assetNames() {
-    std::vector<std::string> out{files::kPartyLine, files::kMusic,       files::kTap,       files::kBurstSound,
-                                 files::kSpotSparkle, files::kBodySparkle, files::kInvisibleButton,
-                                 files::kBackArrow,  files::kNextPicture};
+    std::vector<std::string> out{
+        wardrobe_files::kPartyLine,       wardrobe_files::kMusic,       wardrobe_files::kTap,
+        wardrobe_files::kBurstSound,      wardrobe_files::kSpotSparkle, wardrobe_files::kBodySparkle,
+        wardrobe_files::kInvisibleButton, wardrobe_files::kBackArrow,   wardrobe_files::kNextPicture};
     for (const PartEntry& p : kPartTable) {
         out.push_back(p.image);
         if (!p.stored.var) continue;
@@ -200,11 +199,11 @@ std::vector<std::string> HelloWorldScene::assetNames() {
             out.push_back(numbered(p.stored.pattern, v));
         }
     }
-    for (int v = 1; v <= 9; ++v) out.push_back(numbered(files::kIrisPattern, v));
-    for (int v = 1; v <= 10; ++v) out.push_back(numbered(files::kPursePattern, v));
+    for (int v = 1; v <= 9; ++v) out.push_back(numbered(wardrobe_files::kIrisPattern, v));
+    for (int v = 1; v <= 10; ++v) out.push_back(numbered(wardrobe_files::kPursePattern, v));
     for (int k = 1; k <= kCategories; ++k) {
         const CategoryEntry& c = kCategoryTable[k - 1];
-        out.push_back(numbered(files::kCategoryButton, k));
+        out.push_back(numbered(wardrobe_files::kCategoryButton, k));
         out.push_back(c.request);
         for (int j = 1; j <= 10; ++j) out.push_back(numbered(c.thumbs, j));
     }
@@ -226,8 +225,7 @@ HelloWorldScene::~HelloWorldScene() = default;
 void HelloWorldScene::init() {
     // 1.
     thumbPage = 1;
-    eyes = std::make_unique<EyeGlance>(*this, eyeLayout(EyeScene::DressUp), "randomEyeFun",
-                                       [this](float dt) { randomEyeFun(dt); });
+    eyes = std::make_unique<EyeGlance>(*this, eyeLayout(EyeScene::DressUp), NAMED_TIMER(randomEyeFun));
     demoClass::Show_Banner();
     demoClass::PellPromotion_HideMoreButton();
     setTouchEnabled(true);
@@ -241,8 +239,8 @@ void HelloWorldScene::init() {
     eyes->setEyes(eyeLeft, eyeRight, kPartTable[kEyeLeft].end, kPartTable[kEyeRight].end);
     eyes->arriveWith(kSlideTime);
     if (game::EyeLense_var != 0) {
-        const std::string iris =
-            game::EyeLense_var == 10 ? numbered(files::kIrisPattern, 1) : numbered(files::kIrisPattern, game::EyeLense_var);
+        const std::string iris = game::EyeLense_var == 10 ? numbered(wardrobe_files::kIrisPattern, 1)
+                                                          : numbered(wardrobe_files::kIrisPattern, game::EyeLense_var);
         for (Sprite* eye : {eyeLeft, eyeRight}) {
             eye->setVisible(true);
             eye->setTexture(iris);
@@ -250,7 +248,7 @@ void HelloWorldScene::init() {
     }
 
     // 3.
-    if (game::music == 1) PellSound::playEffect(files::kPartyLine);
+    if (game::music == 1) PellSound::playEffect(wardrobe_files::kPartyLine);
 
     // 4. The rest of the girl, each layer wearing its stored choice at once.
     for (int p = kHair; p <= kShoes; ++p) {
@@ -260,7 +258,7 @@ void HelloWorldScene::init() {
     thumbPanel = parts[kThumbPanel];
     purseHigh = parts[kPurseHigh];
     purseLow = parts[kPurseLow];
-    scheduleOnce("panelietm_come", [this](float dt) { panelietm_come(dt); }, 1.5f);
+    scheduleOnce(NAMED_TIMER(panelietm_come), 1.5f);
 
     // 5.
     buildPart(kFiller);
@@ -269,18 +267,11 @@ void HelloWorldScene::init() {
 
     // 6.
     buildMenuBar();
-    scheduleOnce("setting_true", [this](float dt) { setting_true(dt); }, 2.0f);
+    scheduleOnce(NAMED_TIMER(setting_true), 2.0f);
     buildBackArrow();
 
     // 7.
-    if (game::music == 1) {
-        PellSound::playMusic(files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(wardrobe_files::kMusic, game::music == 1);
     bar->showSoundState();
 
     // 8.
@@ -289,7 +280,7 @@ void HelloWorldScene::init() {
 
     // 9.
     eyes->startGlance();
-    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
+    scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1.0f);
 }
 
 // ---- building ---------------------------------------------------------------------------------------
@@ -313,7 +304,7 @@ void HelloWorldScene::showStoredChoice(Part p) {
         const bool low = purseIsLow(v);
         Sprite* used = parts[low ? kPurseLow : kPurseHigh];
         used->setVisible(true);
-        used->setTexture(numbered(files::kPursePattern, v));
+        used->setTexture(numbered(wardrobe_files::kPursePattern, v));
         parts[low ? kPurseHigh : kPurseLow]->setVisible(false);
         return;
     }
@@ -339,7 +330,7 @@ void HelloWorldScene::buildCategoryColumn() {
     view->setTouchPriority(kColumnPriority);
     categoryColumn = addChild(std::move(view), kColumnZ);
     for (int k = 1; k <= kCategories; ++k) {
-        const std::string picture = numbered(files::kCategoryButton, k);
+        const std::string picture = numbered(wardrobe_files::kCategoryButton, k);
         auto item = named(MenuItemImage::create(picture, picture, [this](MenuItem* i) { changeitem(i); }),
                           indexed("categoryButtons", k));
         item->setTag(k);
@@ -356,8 +347,9 @@ void HelloWorldScene::buildCategoryColumn() {
 
 Menu* HelloWorldScene::invisibleButton(const std::string& menuName, const std::string& itemName, Vec2 at, int z,
                                        std::function<void(MenuItem*)> handler) {
-    auto item = named(MenuItemImage::create(files::kInvisibleButton, files::kInvisibleButton, std::move(handler)),
-                      itemName);
+    auto item = named(
+        MenuItemImage::create(wardrobe_files::kInvisibleButton, wardrobe_files::kInvisibleButton, std::move(handler)),
+        itemName);
     item->setOpacity(0);
     Menu* m = addChild(named(Menu::create(std::move(item)), menuName), z);
     m->setPosition(at);
@@ -367,16 +359,16 @@ Menu* HelloWorldScene::invisibleButton(const std::string& menuName, const std::s
 void HelloWorldScene::buildMenuBar() {
     const ActivityMenuBar::Members<HelloWorldScene> handlers{
         &HelloWorldScene::Setting2, &HelloWorldScene::Menu2, &HelloWorldScene::Sound2, &HelloWorldScene::Share2,
-        "fun_settingTouchOn2", &HelloWorldScene::fun_settingTouchOn2,
-        "fun_settingTouchOff2", &HelloWorldScene::fun_settingTouchOff2,
-        "setting_var", &HelloWorldScene::setting_var};
+        NAMED_MEMBER_TIMER(HelloWorldScene, fun_settingTouchOn2),
+        NAMED_MEMBER_TIMER(HelloWorldScene, fun_settingTouchOff2),
+        NAMED_MEMBER_TIMER(HelloWorldScene, setting_var)};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::DressUp), game::Menu_Open_Close2,
                                             settingBusy, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 }
 
 void HelloWorldScene::buildBackArrow() {
-    backArrow = addChild(named(Sprite::create(files::kBackArrow), "backArrow"), 504);
+    backArrow = addChild(named(Sprite::create(wardrobe_files::kBackArrow), "backArrow"), 504);
     backArrow->setPosition(650, 940);
     backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
     backMenu->setShownBy(backArrow);
@@ -403,7 +395,7 @@ void HelloWorldScene::buildPagingArrows() {
 }
 
 void HelloWorldScene::buildNextButton() {
-    nextButton = addChild(named(Sprite::create(files::kNextPicture), "nextButton"), 500);
+    nextButton = addChild(named(Sprite::create(wardrobe_files::kNextPicture), "nextButton"), 500);
     nextButton->setPosition(700, 850);
     nextMenu = invisibleButton("nextMenu", "nextItem", {700, 850}, 499, [this](MenuItem* i) { Next3(i); });
     nextMenu->setShownBy(nextButton);
@@ -447,7 +439,7 @@ void HelloWorldScene::changeitem(MenuItem* item) {
     // The open category's button only replays its request line.
     if (game::sound_var) {
         game::sound_var = false;
-        scheduleOnce("set_sound_variable", [this](float dt) { set_sound_variable(dt); }, kCategoryTable[k - 1].rearm);
+        scheduleOnce(NAMED_TIMER(set_sound_variable), kCategoryTable[k - 1].rearm);
         PellSound::playEffect(kCategoryTable[k - 1].request);
     }
 }
@@ -456,31 +448,31 @@ void HelloWorldScene::openCategory(int k) {
     std::fill(std::begin(categoryOpen), std::end(categoryOpen), 0);
     categoryOpen[k - 1] = 1;
     thumbPanel->runAction(MoveTo::create(0.2f, {695, 464}));
-    PellSound::playEffect(files::kTap);
+    PellSound::playEffect(wardrobe_files::kTap);
     thumbs->open(kCategoryTable[k - 1].thumbs, [this](MenuItem* i) { changesprite(i); });
     game::isselect = k;
 }
 
 void HelloWorldScene::move_next(MenuItem*) {
-    PellSound::playEffect(files::kTap);
+    PellSound::playEffect(wardrobe_files::kTap);
     thumbs->nextPage();
 }
 
 void HelloWorldScene::move_previous(MenuItem*) {
-    PellSound::playEffect(files::kTap);
+    PellSound::playEffect(wardrobe_files::kTap);
     thumbs->previousPage();
 }
 
 void HelloWorldScene::changesprite(MenuItem* item) {
     const int k = game::isselect, t = item->tag();
     if (k < 1 || k > kCategories || t < 1 || t > 10) return;
-    if (k != kEarringSet) PellSound::playEffect(files::kTap);
+    if (k != kEarringSet) PellSound::playEffect(wardrobe_files::kTap);
     categoryOpen[k - 1] = 1;
     // A re-arm still pending keeps its time.
-    scheduleOnce("overlap_sound_remove", [this](float dt) { overlap_sound_remove(dt); }, k == kDresses ? 1.2f : 1.5f);
+    scheduleOnce(NAMED_TIMER(overlap_sound_remove), k == kDresses ? 1.2f : 1.5f);
     wear(k, t);
     game::overlap_sound = false;
-    if (k == kEarringSet) PellSound::playEffect(files::kTap);
+    if (k == kEarringSet) PellSound::playEffect(wardrobe_files::kTap);
 }
 
 void HelloWorldScene::wear(int k, int t) {
@@ -511,7 +503,7 @@ void HelloWorldScene::wearPurse(int t) {
     const bool low = purseIsLow(t);
     Sprite* used = low ? purseLow : purseHigh;
     used->setVisible(true);
-    used->setTexture(numbered(files::kPursePattern, t));
+    used->setTexture(numbered(wardrobe_files::kPursePattern, t));
     (low ? purseHigh : purseLow)->setVisible(false);
     Vec2 at;
     if (pursePlace(t, at)) used->setPosition(at);
@@ -519,7 +511,7 @@ void HelloWorldScene::wearPurse(int t) {
 
 void HelloWorldScene::compliment(const char* const* lines) {
     if (game::music != 1 || !game::overlap_sound) return;
-    PellSound::playEffect(files::kBurstSound);
+    PellSound::playEffect(wardrobe_files::kBurstSound);
     PellSound::playEffect(lines[randomInt() % 6]);
 }
 
@@ -543,13 +535,13 @@ ParticleSystem* HelloWorldScene::addSparkle(const char* file) {
 }
 
 void HelloWorldScene::completio_Dreaas() {
-    addSparkle(files::kSpotSparkle);
+    addSparkle(wardrobe_files::kSpotSparkle);
     compliment(kSpotLines);
     sparkleAt(game::partical_postion);
 }
 
 void HelloWorldScene::partical() {
-    addSparkle(files::kBodySparkle)->setPosition(kBodyBurstPlace);
+    addSparkle(wardrobe_files::kBodySparkle)->setPosition(kBodyBurstPlace);
     burst->setVisible(true);
     compliment(kBodyLines);
 }
@@ -575,17 +567,17 @@ void HelloWorldScene::onExit() {
 }
 
 void HelloWorldScene::Next3(MenuItem*) {
-    PellSound::playEffect(files::kTap);
+    PellSound::playEffect(wardrobe_files::kTap);
     nextButton->runAction(DelayTime::create(5.0f));
-    scheduleOnce("tapeffect", [this](float dt) { tapeffect(dt); }, 1.0f);
+    scheduleOnce(NAMED_TIMER(tapeffect), 1.0f);
 }
 
 void HelloWorldScene::tapeffect(float) { Director::instance().replaceScene(hairSalonScene()); }
 
 void HelloWorldScene::Privioust2(MenuItem*) {
-    PellSound::playEffect(files::kTap);
+    PellSound::playEffect(wardrobe_files::kTap);
     game::choose_lebel = 2;
-    scheduleOnce("tapeffect_formdress", [this](float dt) { tapeffect_formdress(dt); }, 1.0f);
+    scheduleOnce(NAMED_TIMER(tapeffect_formdress), 1.0f);
 }
 
 void HelloWorldScene::tapeffect_formdress(float) {
@@ -597,7 +589,7 @@ void HelloWorldScene::tapeffect_formdress(float) {
 void HelloWorldScene::Setting2(MenuItem*) { bar->settingsTap(); }
 
 void HelloWorldScene::Menu2(MenuItem*) {
-    PellSound::playEffect(files::kTap);
+    PellSound::playEffect(wardrobe_files::kTap);
     bar->bounce(MenuBarLayout::kMenu);
     scheduleOnce("Menu2", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1.0f);
 }

@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-namespace files {
+namespace {
+namespace select_files {
 // Every picture, sound and particle file of this scene (assetNames() lists them for the resource checks).
 constexpr const char* kBackground = "level_I-pad.png";
 constexpr const char* kMakeupTile = "Level_3.png";
@@ -25,9 +26,7 @@ constexpr const char* kBackButton = "level_Previous-Button.png";
 constexpr const char* kMusic = "LEVEL SCREEN.mp3";
 constexpr const char* kTap = "button tap.mp3";
 constexpr const char* kBurst = "Partical.mp3";
-}  // namespace files
-
-namespace {
+}  // namespace select_files
 
 bool idle(const Node* n) { return n->numberOfRunningActions() == 0; }
 
@@ -58,7 +57,7 @@ struct TileLayout {
 
 std::unique_ptr<Scene> Level_screen::scene() { return makeScene<Level_screen>(); }
 
-std::vector<std::string> Level_screen::assetNames() { return {files::kBackground, files::kMakeupTile, files::kDressupTile, files::kSpaTile, files::kHairSalonTile, files::kSparkle, files::kBackButton, files::kMusic, files::kTap, files::kBurst}; }
+std::vector<std::string> Level_screen::assetNames() { return {select_files::kBackground, select_files::kMakeupTile, select_files::kDressupTile, select_files::kSpaTile, select_files::kHairSalonTile, select_files::kSparkle, select_files::kBackButton, select_files::kMusic, select_files::kTap, select_files::kBurst}; }
 
 void Level_screen::init() {
     setKeypadEnabled(false);
@@ -67,14 +66,14 @@ void Level_screen::init() {
     demoClass::ShowFullScreenAd();
     setTouchEnabled(true);
 
-    background = addChild(named(Sprite::create(files::kBackground), "background"), 0);
+    background = addChild(named(Sprite::create(select_files::kBackground), "background"), 0);
     background->setPosition(384, 512);
 
     const TileLayout tiles[] = {
-        {"makeupTile", files::kMakeupTile, {1565, 659}, {565, 659}, 1.0f, 20},
-        {"dressupTile", files::kDressupTile, {1200, 290}, {200, 290}, 1.2f, 0},
-        {"spaTile", files::kSpaTile, {1200, 659}, {200, 659}, 0.7f, 20},
-        {"hairSalonTile", files::kHairSalonTile, {1565, 290}, {565, 290}, 1.0f, 20},
+        {"makeupTile", select_files::kMakeupTile, {1565, 659}, {565, 659}, 1.0f, 20},
+        {"dressupTile", select_files::kDressupTile, {1200, 290}, {200, 290}, 1.2f, 0},
+        {"spaTile", select_files::kSpaTile, {1200, 659}, {200, 659}, 0.7f, 20},
+        {"hairSalonTile", select_files::kHairSalonTile, {1565, 290}, {565, 290}, 1.0f, 20},
     };
     Sprite** members[] = {&makeupTile, &dressupTile, &spaTile, &hairSalonTile};
     for (size_t i = 0; i < std::size(tiles); ++i) {
@@ -86,22 +85,16 @@ void Level_screen::init() {
         *members[i] = tile;
     }
 
-    tapSparkle = addChild(named(ParticleSystem::create(files::kSparkle), "tapSparkle"), 50);
+    tapSparkle = addChild(named(ParticleSystem::create(select_files::kSparkle), "tapSparkle"), 50);
     tapSparkle->setPosition(217, 683);
     tapSparkle->stopSystem();  // emits nothing until a tile tap restarts it
     tapSparkle->setScale(0.5f);
 
-    backButton = addChild(named(Sprite::create(files::kBackButton), "backButton"), 2);
+    backButton = addChild(named(Sprite::create(select_files::kBackButton), "backButton"), 2);
     backButton->setPosition(107, 903);
 
-    if (game::music) {
-        PellSound::playMusic(files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
-    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
+    PellSound::startSceneMusic(select_files::kMusic, game::music, PellSound::EffectsWhenOn::Kept);
+    scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1.0f);
 }
 
 void Level_screen::set_key_pad_enable(float) { setKeypadEnabled(true); }
@@ -124,47 +117,51 @@ void Level_screen::onTouchesBegan(const std::vector<Touch*>& touches) {
     // Independent tests on the same point; the tiles do not overlap, so at most one normally matches.
     if (hit(backButton) && idle(backButton)) {
         hidemore();
-        PellSound::playEffect(files::kTap);
+        PellSound::playEffect(select_files::kTap);
         backButton->runAction(Sequence::create(
             DelayTime::create(0.3f),
             Spawn::create(ScaleTo::create(0.8f, 1, 1), JumpTo::create(0.5f, {107, 903}, 10, 1)),
             Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
-        scheduleOnce("privious_mv", [this](float dt) { privious_mv(dt); }, 1.5f);
+        scheduleOnce(NAMED_TIMER(privious_mv), 1.5f);
     }
     // The dress-up and hair-salon tiles share one lock: the 5 s delay always runs on the dress-up tile.
     if (hit(dressupTile) && idle(dressupTile)) {
         hidemore();
         burst();
         dressupTile->runAction(DelayTime::create(5.0f));
-        PellSound::playEffect(files::kBurst);
+        PellSound::playEffect(select_files::kBurst);
         dressupTile->runAction(wiggle(false));
-        scheduleOnce("dressup_mv", [this](float dt) { dressup_mv(dt); }, 1.5f);
-        PellSound::playEffect(files::kTap);
+        scheduleOnce(NAMED_TIMER(dressup_mv), 1.5f);
+        preloadDressUpScene();
+        PellSound::playEffect(select_files::kTap);
     }
     if (hit(hairSalonTile) && idle(dressupTile)) {
         hidemore();
         burst();
         dressupTile->runAction(DelayTime::create(5.0f));
-        PellSound::playEffect(files::kBurst);
+        PellSound::playEffect(select_files::kBurst);
         hairSalonTile->runAction(wiggle(false));
-        scheduleOnce("hairsalon_mv", [this](float dt) { hairsalon_mv(dt); }, 1.5f);
-        PellSound::playEffect(files::kTap);
+        scheduleOnce(NAMED_TIMER(hairsalon_mv), 1.5f);
+        preloadHairSalonScene();
+        PellSound::playEffect(select_files::kTap);
     }
     if (hit(makeupTile) && idle(makeupTile)) {
         hidemore();
         makeupTile->runAction(wiggle(true));
-        scheduleOnce("makeup_mv", [this](float dt) { makeup_mv(dt); }, 1.5f);
+        scheduleOnce(NAMED_TIMER(makeup_mv), 1.5f);
+        preloadMakeupScene();
         burst();
-        PellSound::playEffect(files::kTap);
-        PellSound::playEffect(files::kBurst);
+        PellSound::playEffect(select_files::kTap);
+        PellSound::playEffect(select_files::kBurst);
     }
     if (hit(spaTile) && idle(spaTile)) {
         hidemore();
-        PellSound::playEffect(files::kTap);
+        PellSound::playEffect(select_files::kTap);
         burst();
         spaTile->runAction(wiggle(true));
-        scheduleOnce("mspaview_mv", [this](float dt) { mspaview_mv(dt); }, 1.5f);
-        PellSound::playEffect(files::kBurst);
+        scheduleOnce(NAMED_TIMER(mspaview_mv), 1.5f);
+        preloadSpaScene();
+        PellSound::playEffect(select_files::kBurst);
     }
 }
 

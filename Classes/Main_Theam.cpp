@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-namespace files {
+namespace {
+namespace title_files {
 // Every picture, sound and particle file of this scene (assetNames() lists them for the resource checks).
 constexpr const char* kBackground = "BG-I-Pad.png";
 constexpr const char* kEyesOpen = "char_eye_ani_1.png";
@@ -29,9 +30,7 @@ constexpr const char* kSoundOff = "sound-off.png";
 constexpr const char* kMusic = "MAIN SCREEN.mp3";
 constexpr const char* kPlayTap = "other button.mp3";
 constexpr const char* kTap = "button tap.mp3";
-}  // namespace files
-
-namespace {
+}  // namespace title_files
 // Every 3 s, two quick vertical pulses.
 std::unique_ptr<RepeatForever> endlessPulse() {
     return RepeatForever::create(Sequence::create(
@@ -42,7 +41,12 @@ std::unique_ptr<RepeatForever> endlessPulse() {
 
 std::unique_ptr<Scene> Main_Theam::scene() { return makeScene<Main_Theam>(); }
 
-std::vector<std::string> Main_Theam::assetNames() { return {files::kBackground, files::kEyesOpen, files::kEyesClosed, files::kSparkles, files::kPlayArea, files::kLogo, files::kPlayButton, files::kLogoArea, files::kSoundArea, files::kSoundOn, files::kSoundOff, files::kMusic, files::kPlayTap, files::kTap}; }
+std::vector<std::string> Main_Theam::assetNames() {
+    return {title_files::kBackground, title_files::kEyesOpen, title_files::kEyesClosed, title_files::kSparkles,
+            title_files::kPlayArea,   title_files::kLogo,     title_files::kPlayButton, title_files::kLogoArea,
+            title_files::kSoundArea,  title_files::kSoundOn,  title_files::kSoundOff,   title_files::kMusic,
+            title_files::kPlayTap,    title_files::kTap};
+}
 
 void Main_Theam::init() {
     setKeypadEnabled(false);
@@ -52,38 +56,39 @@ void Main_Theam::init() {
     demoClass::PellPromotion_ShowHomeScreenPopup(true);
     setTouchEnabled(true);
 
-    background = addChild(named(Sprite::create(files::kBackground), "background"), 0);
+    background = addChild(named(Sprite::create(title_files::kBackground), "background"), 0);
     background->setPosition(384, 512);
-    eyes = addChild(named(Sprite::create(files::kEyesOpen), "eyes"), 2);
+    eyes = addChild(named(Sprite::create(title_files::kEyesOpen), "eyes"), 2);
     eyes->setPosition(588, 313);
-    schedule("setBlink", [this](float dt) { setBlink(dt); }, 2.0f);
+    schedule(NAMED_TIMER(setBlink), 2.0f);
 
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { titleSound2(); })));
 
-    sparkles = addChild(named(ParticleSystem::create(files::kSparkles), "sparkles"), 20);
+    sparkles = addChild(named(ParticleSystem::create(title_files::kSparkles), "sparkles"), 20);
     sparkles->setPosition(384, 1024);
     // The hit areas lie behind the opaque background: only their boxes matter.
-    playArea = addChild(named(Sprite::create(files::kPlayArea), "playArea"), -12);
+    playArea = addChild(named(Sprite::create(title_files::kPlayArea), "playArea"), -12);
     playArea->setPosition(231, 486);
     playArea->setScale(10);
 
-    logo = addChild(named(Sprite::create(files::kLogo), "logo"), 1);
+    logo = addChild(named(Sprite::create(title_files::kLogo), "logo"), 1);
     logo->setPosition(381, 809);
     logo->runAction(EaseBackOut::create(MoveTo::create(1.0f, {381, 739})));
     logo->runAction(Sequence::create(RotateTo::create(0.5f, 15), RotateTo::create(0.5f, 0), DelayTime::create(3.0f)));
 
-    playButton = addChild(named(Sprite::create(files::kPlayButton), "playButton"), 1);
+    playButton = addChild(named(Sprite::create(title_files::kPlayButton), "playButton"), 1);
     playButton->setPosition(230, 450);
-    logoArea = addChild(named(Sprite::create(files::kLogoArea), "logoArea"), -50);
+    logoArea = addChild(named(Sprite::create(title_files::kLogoArea), "logoArea"), -50);
     logoArea->setPosition(382, 758);
     logoArea->setScale(0.3f, 0.12f);
-    soundArea = addChild(named(Sprite::create(files::kSoundArea), "soundArea"), -100);
+    soundArea = addChild(named(Sprite::create(title_files::kSoundArea), "soundArea"), -100);
     soundArea->setPosition(342, 300);
     soundArea->setScale(1.2f);
     soundArea->setAnchorPoint({0.6f, 0.85f});
     playButton->runAction(endlessPulse());
 
-    soundButton = addChild(named(Sprite::create(game::music ? files::kSoundOn : files::kSoundOff), "soundButton"), 2);
+    soundButton =
+        addChild(named(Sprite::create(game::music ? title_files::kSoundOn : title_files::kSoundOff), "soundButton"), 2);
     soundButton->setAnchorPoint({0.5f, 0.1f});
     soundButton->setPosition(334, 229);
     soundButton->setScale(1, 0);
@@ -93,26 +98,18 @@ void Main_Theam::init() {
         Repeat::create(Sequence::create(ScaleTo::create(0.3f, 1, 1.05f), ScaleTo::create(0.3f, 1, 1)), 2)));
     soundButton->runAction(endlessPulse());
 
-    if (game::music) {
-        PellSound::playMusic(files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-        soundButton->setTexture(files::kSoundOn);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-        soundButton->setTexture(files::kSoundOff);
-    }
+    PellSound::startSceneMusic(title_files::kMusic, game::music);
+    soundButton->setTexture(game::music ? title_files::kSoundOn : title_files::kSoundOff);
 
-    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
+    scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1.0f);
 }
 
 void Main_Theam::setBlink(float) {
-    eyes->setTexture(files::kEyesClosed);
-    scheduleOnce("setBlink2", [this](float dt) { setBlink2(dt); }, 0.1f);
+    eyes->setTexture(title_files::kEyesClosed);
+    scheduleOnce(NAMED_TIMER(setBlink2), 0.1f);
 }
 
-void Main_Theam::setBlink2(float) { eyes->setTexture(files::kEyesOpen); }
+void Main_Theam::setBlink2(float) { eyes->setTexture(title_files::kEyesOpen); }
 
 void Main_Theam::titleSound2() { PellSound::applyMusicVolume(game::music == 1 ? 0.5f : 0.0f); }
 
@@ -132,26 +129,19 @@ void Main_Theam::onTouchesBegan(const std::vector<Touch*>& touches) {
         logo->runAction(EaseInOut::create(Sequence::create(ScaleTo::create(0.3f, 1.15f), ScaleTo::create(0.3f, 1.0f),
                                                            ScaleTo::create(0.3f, 1.15f), ScaleTo::create(0.3f, 1.0f)),
                                           2.0f));
-        scheduleOnce("Schedule_Repeat_Effect", [this](float dt) { Schedule_Repeat_Effect(dt); }, 2.0f);
+        scheduleOnce(NAMED_TIMER(Schedule_Repeat_Effect), 2.0f);
         PellSound::stopAllEffects();
         titleSound2();
     } else if (playArea->boundingBox().containsPoint(touchPoint)) {
-        PellSound::playEffect(files::kPlayTap);
+        PellSound::playEffect(title_files::kPlayTap);
         playButton->runAction(DelayTime::create(3.0f));
         Director::instance().replaceSceneMoveInR(Level_screen::scene(), 0.5f);
     } else if (soundArea->boundingBox().containsPoint(touchPoint)) {
-        PellSound::playEffect(files::kTap);
-        if (game::music == 1) {
-            soundButton->setTexture(files::kSoundOff);
-            PellSound::applyMusicVolume(0);
-            PellSound::applyEffectsVolume(0);
-            game::music = 0;
-        } else {
-            soundButton->setTexture(files::kSoundOn);
-            PellSound::applyMusicVolume(0.2f);
-            PellSound::applyEffectsVolume(1.0f);
-            game::music = 1;
-        }
+        PellSound::playEffect(title_files::kTap);
+        const bool on = game::music != 1;
+        soundButton->setTexture(on ? title_files::kSoundOn : title_files::kSoundOff);
+        PellSound::applySwitchVolumes(on);
+        game::music = on ? 1 : 0;
     }
 }
 

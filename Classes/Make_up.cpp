@@ -22,7 +22,8 @@
 
 using namespace engine;
 
-namespace files {
+namespace {
+namespace studio_files {
 constexpr const char* kBackground = "Makeup_backgroundI-pad.png";
 constexpr const char* kBody = "Character-Body_makeup.png";
 constexpr const char* kEyeWhite = "eyeWhitePart.png";
@@ -48,9 +49,7 @@ constexpr const char* kMusic = "LEVEL SCREEN.mp3";
 constexpr const char* kButtonTap = "button tap.mp3";
 constexpr const char* kCompliments[] = {"wow that's suits me.mp3", "wonderful.mp3", "what a color.mp3",
                                         "that so gorgeous.mp3"};
-}  // namespace files
-
-namespace {
+}  // namespace studio_files
 
 // What the tenth thumbnail (and a stored 10) shows on the category's layer.
 enum class NoneShows { Natural, Hidden, AsItem };
@@ -60,58 +59,143 @@ struct CategoryRow {
     bool* onceFlag;
     const char* thumbnails;
     const char* panelHandler;
-    float panelDelay;
+    float panelDelay = 0.1f;           // seconds before the panel handler
     int32_t* variable;
     const char* layerPattern;
     NoneShows none;
-    const char* natural;           // the natural picture, for NoneShows::Natural
-    const char* dragSound;         // null: none
-    bool dragOnNone;
-    bool burstOnNone;
-    float burstY;
-    float complimentRearm;         // `sound_var_tap` after an item tap
-    bool itemRearmsPanel;          // an item tap sets `open_close` back to 1
-    float openCloseDelay;          // `open_close_methad` after opening
+    const char* natural = nullptr;     // the natural picture, for NoneShows::Natural
+    const char* dragSound;             // null: none
+    bool dragOnNone = false;           // the drag sound plays for the tenth thumbnail (no item) too
+    bool burstOnNone = false;          // the celebration bursts for the tenth thumbnail (no item) too
+    float burstY;                      // points: height of the item tap's sparkle
+    float complimentRearm = 1;         // seconds: `sound_var_tap` after an item tap
+    bool itemRearmsPanel = false;      // an item tap sets `open_close` back to 1
+    float openCloseDelay = 1;          // seconds: `open_close_methad` after opening
     std::initializer_list<int> stopsLines;  // request lines stopped when this category opens
 };
 
-// Indexed by category - 1, in the order of Make_up::Category.
+// Indexed by category - 1, in the order of Make_up::Category; a field left out has its usual value above.
 const CategoryRow kCategoryTable[Make_up::kCategories] = {
-    {"can i do a nice hair style for me.mp3", &game::Hair_sound, "Makeup2_panel1__imag%d.png", "pansel_Hair", 0.1f,
-     &game::Hair_var, "charectr2_makeup1_hair%d.png", NoneShows::AsItem, nullptr, "eye brush drag.mp3", true, true,
-     900, 1.5f, true, 0.5f, {Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyebrows}},
-    {"i need to have a different eye color lence.mp3", &game::EyeLanshSound, "Makeup2_panel2__imag%d.png",
-     "pansel_Eye_Lence", 0.1f, &game::EyeLense_var, "makeupview_singleye%d.png", NoneShows::Natural,
-     "makeupview_singleye1.png", "lens touch sparkle.mp3", false, false, 650, 1, false, 1,
-     {Make_up::kEyeShadow, Make_up::kEyeliner, Make_up::kHairstyle, Make_up::kEyebrows}},
-    {"darken my eye brows.mp3", &game::EyeBrowSound, "Makeup2_panel3__imag%d.png", "panel_Eyebrow", 0.1f,
-     &game::EyeBrow_var, "charectr2_makeup3_eyebrow%d.png", NoneShows::Natural, "spa_view_Eye-Brow.png",
-     "eye borw drag.mp3", true, false, 700, 1, true, 1, {Make_up::kEyeLens, Make_up::kHairstyle}},
-    {"i need to do some eye liner.mp3", &game::EyeLIneSound, "Thumb_Eye_Line_ (%d).png", "panel_EyeLash", 0.1f,
-     &game::EyeLiner_var, "charectr2_makeup4_eyebrow%d.png", NoneShows::Hidden, nullptr, "kajal drag.mp3", true,
-     false, 650, 1, true, 1, {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
-    {"i wish to have a different eye shadow color.mp3", &game::EYemakeupSound, "Makeup2_panel5__imag%d.png",
-     "panel_Eye_Make_up", 0.1f, &game::EyeLash_var, "charectr2_makeup5_eyebrow%d.png", NoneShows::Hidden, nullptr,
-     "maskara brush drag.mp3", false, false, 650, 1, false, 1,
-     {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows, Make_up::kEyeliner}},
-    {"can i have a mascara please.mp3", &game::EyeMaskraSound, "Makeup2_panel10__imag%d.png", "panel_EyeLine5", 0.1f,
-     &game::EyeGloss_var, "charectr2_makeup6_eyelenc%d.png", NoneShows::Natural, "charectr2_makeup6_eyelenc9.png",
-     "lens touch sparkle.mp3", false, false, 650, 1, false, 1,
-     {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
-    {"i wish to do the make up.mp3", &game::ChaepMakeSound, "Makeup2_panel6__imag%d.png", "panel_Cheap_makeup", 0,
-     &game::blush_var, "charectr2_makeup5_chaepmakeup%d.png", NoneShows::Hidden, nullptr, "facepack drag.mp3",
-     false, false, 500, 1, false, 1,
-     {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
-    {"choose a nice lip stick shade for me.mp3", &game::LIpsiticSound, "Makeup2_panel7__imag%d.png",
-     "Lipastic_scroll", 0, &game::LipStick_var, "charectr2_makeup1_lip%d.png", NoneShows::Natural,
-     "spa_view_Lips.png", "lipstick drag.mp3", true, false, 470, 1, false, 1,
-     {Make_up::kEyebrows, Make_up::kBlush, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
-    {"need to have a pair of ear rings.mp3", &game::EarindgsSound, "Makeup2_panel8__imag%d.png", "panel_Earings",
-     0.1f, &game::EarRing_var, "charectr2_makeup8_eyerings%d.png", NoneShows::Hidden, nullptr, nullptr, false, true,
-     650, 1, false, 1, {}},
-    {"put on some fresh flowers in my hair.mp3", &game::HairBowSound, "Makeup2_panel9__imag%d.png", "panel_hairBow",
-     0.1f, &game::Hair_bow_global, "charectr2_makeup9_hairbow%d.png", NoneShows::Hidden, nullptr, nullptr, false,
-     true, 950, 1, false, 1, {}},
+    {.requestLine = "can i do a nice hair style for me.mp3",
+     .onceFlag = &game::Hair_sound,
+     .thumbnails = "Makeup2_panel1__imag%d.png",
+     .panelHandler = "pansel_Hair",
+     .variable = &game::Hair_var,
+     .layerPattern = "charectr2_makeup1_hair%d.png",
+     .none = NoneShows::AsItem,
+     .dragSound = "eye brush drag.mp3",
+     .dragOnNone = true,
+     .burstOnNone = true,
+     .burstY = 900,
+     .complimentRearm = 1.5f,
+     .itemRearmsPanel = true,
+     .openCloseDelay = 0.5f,
+     .stopsLines = {Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyebrows}},
+    {.requestLine = "i need to have a different eye color lence.mp3",
+     .onceFlag = &game::EyeLanshSound,
+     .thumbnails = "Makeup2_panel2__imag%d.png",
+     .panelHandler = "pansel_Eye_Lence",
+     .variable = &game::EyeLense_var,
+     .layerPattern = "makeupview_singleye%d.png",
+     .none = NoneShows::Natural,
+     .natural = "makeupview_singleye1.png",
+     .dragSound = "lens touch sparkle.mp3",
+     .burstY = 650,
+     .stopsLines = {Make_up::kEyeShadow, Make_up::kEyeliner, Make_up::kHairstyle, Make_up::kEyebrows}},
+    {.requestLine = "darken my eye brows.mp3",
+     .onceFlag = &game::EyeBrowSound,
+     .thumbnails = "Makeup2_panel3__imag%d.png",
+     .panelHandler = "panel_Eyebrow",
+     .variable = &game::EyeBrow_var,
+     .layerPattern = "charectr2_makeup3_eyebrow%d.png",
+     .none = NoneShows::Natural,
+     .natural = "spa_view_Eye-Brow.png",
+     .dragSound = "eye borw drag.mp3",
+     .dragOnNone = true,
+     .burstY = 700,
+     .itemRearmsPanel = true,
+     .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle}},
+    {.requestLine = "i need to do some eye liner.mp3",
+     .onceFlag = &game::EyeLIneSound,
+     .thumbnails = "Thumb_Eye_Line_ (%d).png",
+     .panelHandler = "panel_EyeLash",
+     .variable = &game::EyeLiner_var,
+     .layerPattern = "charectr2_makeup4_eyebrow%d.png",
+     .none = NoneShows::Hidden,
+     .dragSound = "kajal drag.mp3",
+     .dragOnNone = true,
+     .burstY = 650,
+     .itemRearmsPanel = true,
+     .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows}},
+    {.requestLine = "i wish to have a different eye shadow color.mp3",
+     .onceFlag = &game::EYemakeupSound,
+     .thumbnails = "Makeup2_panel5__imag%d.png",
+     .panelHandler = "panel_Eye_Make_up",
+     .variable = &game::EyeLash_var,
+     .layerPattern = "charectr2_makeup5_eyebrow%d.png",
+     .none = NoneShows::Hidden,
+     .dragSound = "maskara brush drag.mp3",
+     .burstY = 650,
+     .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows, Make_up::kEyeliner}},
+    {.requestLine = "can i have a mascara please.mp3",
+     .onceFlag = &game::EyeMaskraSound,
+     .thumbnails = "Makeup2_panel10__imag%d.png",
+     .panelHandler = "panel_EyeLine5",
+     .variable = &game::EyeGloss_var,
+     .layerPattern = "charectr2_makeup6_eyelenc%d.png",
+     .none = NoneShows::Natural,
+     .natural = "charectr2_makeup6_eyelenc9.png",
+     .dragSound = "lens touch sparkle.mp3",
+     .burstY = 650,
+     .stopsLines = {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle,
+                    Make_up::kEyebrows}},
+    {.requestLine = "i wish to do the make up.mp3",
+     .onceFlag = &game::ChaepMakeSound,
+     .thumbnails = "Makeup2_panel6__imag%d.png",
+     .panelHandler = "panel_Cheap_makeup",
+     .panelDelay = 0,
+     .variable = &game::blush_var,
+     .layerPattern = "charectr2_makeup5_chaepmakeup%d.png",
+     .none = NoneShows::Hidden,
+     .dragSound = "facepack drag.mp3",
+     .burstY = 500,
+     .stopsLines = {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow,
+                    Make_up::kMascara}},
+    {.requestLine = "choose a nice lip stick shade for me.mp3",
+     .onceFlag = &game::LIpsiticSound,
+     .thumbnails = "Makeup2_panel7__imag%d.png",
+     .panelHandler = "Lipastic_scroll",
+     .panelDelay = 0,
+     .variable = &game::LipStick_var,
+     .layerPattern = "charectr2_makeup1_lip%d.png",
+     .none = NoneShows::Natural,
+     .natural = "spa_view_Lips.png",
+     .dragSound = "lipstick drag.mp3",
+     .dragOnNone = true,
+     .burstY = 470,
+     .stopsLines = {Make_up::kEyebrows, Make_up::kBlush, Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kMascara}},
+    {.requestLine = "need to have a pair of ear rings.mp3",
+     .onceFlag = &game::EarindgsSound,
+     .thumbnails = "Makeup2_panel8__imag%d.png",
+     .panelHandler = "panel_Earings",
+     .variable = &game::EarRing_var,
+     .layerPattern = "charectr2_makeup8_eyerings%d.png",
+     .none = NoneShows::Hidden,
+     .dragSound = nullptr,
+     .burstOnNone = true,
+     .burstY = 650,
+     .stopsLines = {}},
+    {.requestLine = "put on some fresh flowers in my hair.mp3",
+     .onceFlag = &game::HairBowSound,
+     .thumbnails = "Makeup2_panel9__imag%d.png",
+     .panelHandler = "panel_hairBow",
+     .variable = &game::Hair_bow_global,
+     .layerPattern = "charectr2_makeup9_hairbow%d.png",
+     .none = NoneShows::Hidden,
+     .dragSound = nullptr,
+     .burstOnNone = true,
+     .burstY = 950,
+     .stopsLines = {}},
 };
 
 const CategoryRow& row(int c) { return kCategoryTable[c - 1]; }
@@ -137,20 +221,20 @@ constexpr float kSparkleMaxLife = 2.0f;
 
 std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
 
-std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
-
 }  // namespace
 
 std::vector<std::string> Make_up::assetNames() {
-    std::vector<std::string> out{files::kBackground, files::kBody,         files::kEyeWhite,   files::kIris,
-                                 files::kFace,       files::kEyebrows,     files::kPanel,      files::kThumbPanel,
-                                 files::kLips,       files::kHair,         files::kHairSecond, files::kEyeliner,
-                                 files::kMascara,    files::kBlush,        files::kEyeShadow,  files::kEarring,
-                                 files::kHairFlowers, files::kNextButton,  files::kInvisibleButton,
-                                 files::kSparkle,    files::kMusic,        files::kButtonTap,
-                                 ThumbnailColumn::kNextArrowPicture, ThumbnailColumn::kPrevArrowPicture};
-    for (const char* f : files::kCompliments) out.push_back(f);
-    for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(files::kIconPattern, k));
+    std::vector<std::string> out{studio_files::kBackground, studio_files::kBody, studio_files::kEyeWhite,
+                                 studio_files::kIris, studio_files::kFace, studio_files::kEyebrows,
+                                 studio_files::kPanel, studio_files::kThumbPanel, studio_files::kLips,
+                                 studio_files::kHair, studio_files::kHairSecond, studio_files::kEyeliner,
+                                 studio_files::kMascara, studio_files::kBlush, studio_files::kEyeShadow,
+                                 studio_files::kEarring, studio_files::kHairFlowers, studio_files::kNextButton,
+                                 studio_files::kInvisibleButton, studio_files::kSparkle, studio_files::kMusic,
+                                 studio_files::kButtonTap, ThumbnailColumn::kNextArrowPicture,
+                                 ThumbnailColumn::kPrevArrowPicture};
+    for (const char* f : studio_files::kCompliments) out.push_back(f);
+    for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(studio_files::kIconPattern, k));
     for (const CategoryRow& r : kCategoryTable) {
         out.push_back(r.requestLine);
         if (r.dragSound) out.push_back(r.dragSound);
@@ -172,18 +256,11 @@ int Make_up::iconOf(int c) {
     return kIconOfCategory[c - 1];
 }
 
-Sprite* Make_up::sprite(const char* file, const std::string& name, Vec2 pos, int z) {
-    Sprite* s = addChild(named(Sprite::create(file), name), z);
-    s->setPosition(pos);
-    return s;
-}
-
 void Make_up::init() {
     setTouchEnabled(true);
     demoClass::Show_Banner();
     demoClass::PellPromotion_HideMoreButton();
-    glance = std::make_unique<EyeGlance>(*this, eyeLayout(EyeScene::Makeup), "randomEyeFun",
-                                         [this](float dt) { randomEyeFun(dt); });
+    glance = std::make_unique<EyeGlance>(*this, eyeLayout(EyeScene::Makeup), NAMED_TIMER(randomEyeFun));
     thumbPage = 1;
     categoryOpen.fill(0);
     voiceIds.fill(0);
@@ -195,66 +272,59 @@ void Make_up::init() {
     buildNextButton();
     glance->startGlance();
 
-    if (game::music == 1) {
-        PellSound::playMusic(files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(studio_files::kMusic, game::music == 1);
     bar->showSoundState();
 
     thumbs = std::make_unique<ThumbnailColumn>(*this, thumbnailColumnLayout(ThumbnailScene::Makeup), thumbPage);
     thumbs->buildArrows([this](MenuItem* i) { move_next(i); }, [this](MenuItem* i) { move_previous(i); });
 
     game::scrollFlag = false;
-    scheduleOnce("setScrollTouch", [this](float dt) { setScrollTouch(dt); }, 2);
-    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1);
+    scheduleOnce(NAMED_TIMER(setScrollTouch), 2);
+    scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1);
 }
 
 // ---- the character --------------------------------------------------------------------------------
 
 void Make_up::buildCharacter() {
-    background = sprite(files::kBackground, "background", {384, 512}, 0);
-    body = sprite(files::kBody, "body", {399, 214}, 1);
-    eyeWhite = sprite(files::kEyeWhite, "eyeWhite", {400, 637}, 1);
-    eyeLeft = sprite(files::kIris, "eyeLeft", {304, 638}, 1);
-    eyeRight = sprite(files::kIris, "eyeRight", {496, 638}, 1);
+    background = addSprite(*this, studio_files::kBackground, "background", {384, 512}, 0);
+    body = addSprite(*this, studio_files::kBody, "body", {399, 214}, 1);
+    eyeWhite = addSprite(*this, studio_files::kEyeWhite, "eyeWhite", {400, 637}, 1);
+    eyeLeft = addSprite(*this, studio_files::kIris, "eyeLeft", {304, 638}, 1);
+    eyeRight = addSprite(*this, studio_files::kIris, "eyeRight", {496, 638}, 1);
     restoreChoice(kEyeLens);
     glance->setEyes(eyeLeft, eyeRight, eyeLeft->position(), eyeRight->position());
-    face = sprite(files::kFace, "face", {399, 360}, 2);
-    eyebrows = sprite(files::kEyebrows, "eyebrows", {407, 697}, 2);
+    face = addSprite(*this, studio_files::kFace, "face", {399, 360}, 2);
+    eyebrows = addSprite(*this, studio_files::kEyebrows, "eyebrows", {407, 697}, 2);
     eyebrows->setTag(10);
     restoreChoice(kEyebrows);
-    panel = sprite(files::kPanel, "panel", {385, 130}, 16);
+    panel = addSprite(*this, studio_files::kPanel, "panel", {385, 130}, 16);
     panel->setScale(1, 1.2f);
-    thumbPanel = sprite(files::kThumbPanel, "thumbPanel", {899, 642}, 50);
+    thumbPanel = addSprite(*this, studio_files::kThumbPanel, "thumbPanel", {899, 642}, 50);
     thumbPanel->setScale(0.9f);
-    lips = sprite(files::kLips, "lips", {400, 445}, 2);
+    lips = addSprite(*this, studio_files::kLips, "lips", {400, 445}, 2);
     restoreChoice(kLipstick);
-    hair = sprite(files::kHair, "hair", {382, 420}, 6);
+    hair = addSprite(*this, studio_files::kHair, "hair", {382, 420}, 6);
     restoreChoice(kHairstyle);
-    hairSecond = sprite(files::kHairSecond, "hairSecond", {382, 425}, 5);
+    hairSecond = addSprite(*this, studio_files::kHairSecond, "hairSecond", {382, 425}, 5);
     hairSecond->setVisible(false);
-    eyeliner = sprite(files::kEyeliner, "eyeliner", {398, 640}, 3);
+    eyeliner = addSprite(*this, studio_files::kEyeliner, "eyeliner", {398, 640}, 3);
     eyeliner->setTag(10);
     restoreChoice(kEyeliner);
-    mascara = sprite(files::kMascara, "mascara", {399, 673}, 5);
+    mascara = addSprite(*this, studio_files::kMascara, "mascara", {399, 673}, 5);
     restoreChoice(kMascara);
-    blush = sprite(files::kBlush, "blush", {402, 497}, 3);
+    blush = addSprite(*this, studio_files::kBlush, "blush", {402, 497}, 3);
     blush->setVisible(false);
     restoreChoice(kBlush);
-    eyeShadow = sprite(files::kEyeShadow, "eyeShadow", {398, 660}, 2);
+    eyeShadow = addSprite(*this, studio_files::kEyeShadow, "eyeShadow", {398, 660}, 2);
     eyeShadow->setTag(10);
     eyeShadow->setVisible(false);
     restoreChoice(kEyeShadow);
-    earring = sprite(files::kEarring, "earring", {398, 464}, 15);
+    earring = addSprite(*this, studio_files::kEarring, "earring", {398, 464}, 15);
     earring->setVisible(false);
     restoreChoice(kEarrings);
-    earringSecond = sprite(files::kEarring, "earringSecond", {395, 456}, 2);
+    earringSecond = addSprite(*this, studio_files::kEarring, "earringSecond", {395, 456}, 2);
     earringSecond->setVisible(false);
-    hairFlowers = sprite(files::kHairFlowers, "hairFlowers", {542, 916}, 20);
+    hairFlowers = addSprite(*this, studio_files::kHairFlowers, "hairFlowers", {542, 916}, 20);
     hairFlowers->setVisible(false);
     restoreChoice(kHairFlowers);
 }
@@ -315,7 +385,7 @@ void Make_up::buildStrip() {
     }
     for (int k = 1; k <= kIcons; ++k) {
         Layer* page = categoryPages[pageOfIcon(k) - 1];
-        Sprite* icon = page->addChild(named(Sprite::create(withNumber(files::kIconPattern, k)),
+        Sprite* icon = page->addChild(named(Sprite::create(withNumber(studio_files::kIconPattern, k)),
                                             indexed("categoryIcons", k)),
                                       20, k);
         icon->setPosition(kIconPlaces[k - 1]);
@@ -407,7 +477,7 @@ void Make_up::openCategory(int c) {
     for (int other : r.stopsLines)
         if (voiceIds[other - 1]) PellSound::stopEffect(voiceIds[other - 1]);
 
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(studio_files::kButtonTap);
     using Handler = void (Make_up::*)(float);
     static constexpr Handler kPanelHandlers[kCategories] = {
         &Make_up::pansel_Hair,        &Make_up::pansel_Eye_Lence, &Make_up::panel_Eyebrow,
@@ -419,11 +489,11 @@ void Make_up::openCategory(int c) {
 
     if (game::open_close == 1) {
         game::open_close = 2;
-        scheduleOnce("open_close_methad", [this](float dt) { open_close_methad(dt); }, r.openCloseDelay);
+        scheduleOnce(NAMED_TIMER(open_close_methad), r.openCloseDelay);
         thumbPanel->runAction(EaseBackOut::create(MoveTo::create(kThumbPanelSlide, kThumbPanelOpen)));
     }
     if (c == kMascara)
-        scheduleOnce("SetThaVariale_for_Sound", [this](float dt) { SetThaVariale_for_Sound(dt); }, 1.5f);
+        scheduleOnce(NAMED_TIMER(SetThaVariale_for_Sound), 1.5f);
 }
 
 void Make_up::open_close_methad(float) { game::open_close = 1; }
@@ -455,12 +525,12 @@ void Make_up::out_of_screen() { thumbs->slideOut(); }
 void Make_up::set_image_on_screen() { thumbs->slideIn(); }
 
 void Make_up::move_next(MenuItem*) {
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(studio_files::kButtonTap);
     thumbs->nextPage();
 }
 
 void Make_up::move_previous(MenuItem*) {
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(studio_files::kButtonTap);
     thumbs->previousPage();
 }
 
@@ -484,14 +554,14 @@ void Make_up::itemTap(int c, int t) {
     }
     const CategoryRow& r = row(c);
     const bool none = t == 10 && r.none != NoneShows::AsItem;
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(studio_files::kButtonTap);
     if (r.dragSound && (!none || r.dragOnNone)) PellSound::playEffect(r.dragSound);
 
     categoryOpen[c - 1] = 1;
     if (r.itemRearmsPanel) game::open_close = 1;
     // A re-arm already pending keeps its time.
     if (!isScheduled("sound_var_tap"))
-        scheduleOnce("sound_var_tap", [this](float dt) { sound_var_tap(dt); }, r.complimentRearm);
+        scheduleOnce(NAMED_TIMER(sound_var_tap), r.complimentRearm);
     game::partical = c;
     *r.variable = t;
 
@@ -545,11 +615,11 @@ void Make_up::showItem(int c, int t) {
 void Make_up::sound_var_tap(float) { game::sound_overlap_var = true; }
 
 void Make_up::completion_partical12() {
-    ParticleSystem* s = addChild(named(ParticleSystem::create(files::kSparkle), "burst"), 20);
+    ParticleSystem* s = addChild(named(ParticleSystem::create(studio_files::kSparkle), "burst"), 20);
     s->setScale(1);
     burst = s;
     if (game::music == 1 && game::sound_overlap_var)
-        PellSound::playEffect(files::kCompliments[static_cast<uint32_t>(randomInt()) % 4]);
+        PellSound::playEffect(studio_files::kCompliments[static_cast<uint32_t>(randomInt()) % 4]);
     placeBurst();
     // Gone once its particles have faded, so sparkles never pile up in the scene.
     s->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime), CallFunc::create([s] { s->stopSystem(); }),
@@ -568,10 +638,11 @@ void Make_up::placeBurst() {
 // ---- leaving --------------------------------------------------------------------------------------
 
 void Make_up::Next3(MenuItem*) {
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(studio_files::kButtonTap);
     nextButton->runAction(DelayTime::create(5));
     game::choose = 1;
-    scheduleOnce("tapeffect", [this](float dt) { tapeffect(dt); }, 1);
+    scheduleOnce(NAMED_TIMER(tapeffect), 1);
+    preloadDressUpScene();
 }
 
 void Make_up::tapeffect(float) {
@@ -597,17 +668,17 @@ void Make_up::set_key_pad_enable(float) { setKeypadEnabled(true); }
 void Make_up::buildMenuBar() {
     const ActivityMenuBar::Members<Make_up> handlers{
         &Make_up::Setting3, &Make_up::Menu3, &Make_up::Sound3, &Make_up::Share3,
-        "fun_settingTouchOn", &Make_up::fun_settingTouchOn,
-        "fun_settingTouchOff", &Make_up::fun_settingTouchOff,
-        "setting_for_var", &Make_up::setting_for_var};
+        NAMED_MEMBER_TIMER(Make_up, fun_settingTouchOn),
+        NAMED_MEMBER_TIMER(Make_up, fun_settingTouchOff),
+        NAMED_MEMBER_TIMER(Make_up, setting_for_var)};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Makeup), game::Menu_Open_Close3,
                                             game::setting_var, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
 }
 
 void Make_up::buildNextButton() {
-    nextButton = sprite(files::kNextButton, "nextButton", kNextPlace, 500);
-    auto item = named(MenuItemImage::create(files::kInvisibleButton, files::kInvisibleButton,
+    nextButton = addSprite(*this, studio_files::kNextButton, "nextButton", kNextPlace, 500);
+    auto item = named(MenuItemImage::create(studio_files::kInvisibleButton, studio_files::kInvisibleButton,
                                             [this](MenuItem* i) { Next3(i); }),
                       "nextItem");
     item->setOpacity(0);
@@ -619,7 +690,7 @@ void Make_up::buildNextButton() {
 void Make_up::Setting3(MenuItem*) { bar->settingsTap(); }
 
 void Make_up::Menu3(MenuItem*) {
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(studio_files::kButtonTap);
     bar->bounce(MenuBarLayout::kMenu);
     scheduleOnce("Menu3_leave", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1);
 }

@@ -132,7 +132,6 @@ public:
 private:
     // The finger the touch handlers follow, from its touch began to its end.
     FollowedFinger finger;
-    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     void buildCharacter();
     void buildStrip();
     void buildMenuBar();

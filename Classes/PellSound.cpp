@@ -30,3 +30,13 @@ void PellSound::resumeAllEffects() { audio().resumeAllEffects(); }
 void PellSound::stopAllEffects() { audio().stopAllEffects(); }
 void PellSound::preloadEffect(const std::string& file) { audio().preloadEffect(file); }
 void PellSound::unloadEffect(const std::string& file) { audio().unloadEffect(file); }
+
+void PellSound::applySwitchVolumes(bool on, EffectsWhenOn effects) {
+    applyMusicVolume(on ? 0.2f : 0.0f);
+    if (!on || effects == EffectsWhenOn::Full) applyEffectsVolume(on ? 1.0f : 0.0f);
+}
+
+void PellSound::startSceneMusic(const std::string& file, bool on, EffectsWhenOn effects) {
+    if (on) playMusic(file, true);
+    applySwitchVolumes(on, effects);
+}

@@ -27,6 +27,13 @@ public:
     static void pauseAllEffects();
     static void resumeAllEffects();
     static void stopAllEffects();
+
+    // The sound switch's volumes: music 0.2 and effects 1 while it is on, both 0 while it is off. The
+    // activity select keeps the effects' volume as it is while on.
+    enum class EffectsWhenOn { Full, Kept };
+    static void applySwitchVolumes(bool on, EffectsWhenOn effects = EffectsWhenOn::Full);
+    // A scene's start: its music, looping, only while the switch is on; then the switch's volumes.
+    static void startSceneMusic(const std::string& file, bool on, EffectsWhenOn effects = EffectsWhenOn::Full);
     static void preloadEffect(const std::string& file);
     static void unloadEffect(const std::string& file);
 };

@@ -1,18 +1,29 @@
 #pragma once
 // Every scene of the game is a new scene holding one new instance of its layer class, set up completely
-// before it is shown.
+// before it is shown; its nodes carry the names of the members that hold them.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "core/Scene.h"
+#include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 template <class LayerClass>
 std::unique_ptr<engine::Scene> makeScene() {
     auto scene = engine::Scene::create();
     auto layer = std::make_unique<LayerClass>();
     LayerClass* raw = scene->addChild(std::move(layer));
+    engine::TextureCache::instance().beginScene(typeid(LayerClass).name());  // what preloadScene<> decodes ahead
     raw->init();
+    engine::TextureCache::instance().endScene();
     return scene;
+}
+
+// The pictures the scene showed when it was last made, decoded ahead of a tap's wait for it.
+template <class LayerClass>
+void preloadScene() {
+    engine::TextureCache::instance().preloadScene(typeid(LayerClass).name());
 }
 
 // A member node carries the member's name, so scripts and dumps can find it.
@@ -21,3 +32,20 @@ std::unique_ptr<T> named(std::unique_ptr<T> node, const std::string& name) {
     node->setName(name);
     return node;
 }
+
+// The name of element i of a member array: "pimples[3]".
+inline std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
+
+// A named sprite of `file` added to `parent` at `pos`.
+inline engine::Sprite* addSprite(engine::Node& parent, const char* file, const std::string& name, engine::Vec2 pos,
+                                 int z) {
+    engine::Sprite* s = parent.addChild(named(engine::Sprite::create(file), name), z);
+    s->setPosition(pos);
+    return s;
+}
+
+// A timer named after the member function it calls, so that the two cannot drift apart:
+// scheduleOnce(NAMED_TIMER(startSound), 1.5f) registers "startSound" calling this->startSound(dt).
+#define NAMED_TIMER(member) #member, [this](float dt) { this->member(dt); }
+// The same pair for a table of handlers: the name and the member function of class C.
+#define NAMED_MEMBER_TIMER(C, member) #member, &C::member

@@ -6,6 +6,8 @@
 
 #include "GameState.h"
 #include "PellSound.h"
+#include "SceneFactory.h"
+#include "SpaFiles.h"
 #include "Spa_View.h"
 #include "core/Action.h"
 #include "media/ParticleSystem.h"
@@ -15,19 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPimpleSound = "pimple remove.mp3";
-constexpr const char* kHairSound = "eyebrow hair pik.mp3";
-constexpr const char* kRubSound = "cream sponge.mp3";
-constexpr const char* kPimpleBurst = "delete_pimple.plist";
-constexpr const char* kHairBurst = "eyebrowPick.plist";
-constexpr const char* kTweezersOpen = "Open-Tweezer.png";
-constexpr const char* kTweezersClosed = "Tweezer.png";
-constexpr const char* kEyesOpen = "eye_ animation(1).png";
-constexpr const char* kLemonTimer = "Lemon_setPosition";
-
 // Opacity of a slice on the tray, and of a slice picture lying on an eye.
 constexpr uint8_t kSliceShown = 250;
-constexpr int kLeftSlice = 13, kRightSlice = 14;
 constexpr int kDragged = 1;  // tag of a slice (and its probe) on the finger
 
 // A voice that speaks once per process: `flag` is 0 until it has.
@@ -43,60 +34,60 @@ void reorderInParent(Node* n, int z) { n->parent()->reorderChild(n, z); }
 
 // ---- page 3: steamer, plucker, tweezers ----------------------------------------------------------------
 
-void Spa_View::pickPage3Tool() {
+void Spa_View::pickPage3Tool(Vec2 p) {
     runEyeAnim5page();
     // Any coat in progress is dropped: the next paste tool starts a new one.
     reorderChild(faceOverlay, -1);
     faceOverlay->setTag(kFreshCoat);
     overlayLevel = 0;
-    reorderInParent(icon(7), 30);
+    reorderInParent(icon(Icon::Steamer), 30);
 
-    if (onPicture(icon(7), touchPoint) && !steamHeld) {
+    if (onPicture(icon(Icon::Steamer), p) && !steamHeld) {
         detachScroller();
         steamHeld = true;
-        toolCode = 4;
-        steam->setPosition(touchPoint);
+        toolCode = Tool::Steamer;
+        steam->setPosition(p);
         tapSound();
         toolHeld = 1;
-        playOnce(game::steam_var, "i need some steam.mp3");
-    } else if (onPicture(icon(8), touchPoint)) {
+        playOnce(game::steam_var, spa_files::kSteamVoice);
+    } else if (onPicture(icon(Icon::Plucker), p)) {
         detachScroller();
         pluckerHeld = true;
         tapSound();
-        toolCode = 5;
-        playOnce(game::pimpal_removwer, "remove all the marks.mp3");
+        toolCode = Tool::Plucker;
+        playOnce(game::pimpal_removwer, spa_files::kMarksVoice);
         toolHeld = 1;
-    } else if (contains(tweezersGrabZone, touchPoint)) {
+    } else if (contains(tweezersGrabZone, p)) {
         tweezersHeld = true;
-        toolCode = 6;
+        toolCode = Tool::Tweezers;
         detachScroller();
         tapSound();
-        playOnce(game::Hair_remove_Var, "remove the unwanted hair.mp3");
+        playOnce(game::Hair_remove_Var, spa_files::kHairVoice);
         toolHeld = 1;
     }
 }
 
-void Spa_View::movePage3Tool() {
-    scheduleOnce(kLemonTimer, [this](float dt) { Lemon_setPosition(dt); }, 0);
-    if (toolHeld == 1 && toolCode == 4 && steamHeld) {
+void Spa_View::movePage3Tool(Vec2 p) {
+    scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0);
+    if (toolHeld == 1 && toolCode == Tool::Steamer && steamHeld) {
         hideSettingPanel();
-        steam->setPosition(touchPoint + Vec2{0, 100});
-        icon(7)->setPosition(touchPoint + Vec2{0, 80});
+        steam->setPosition(p + Vec2{0, 100});
+        icon(Icon::Steamer)->setPosition(p + Vec2{0, 80});
         game::stamapp = 0;
     }
-    if (toolHeld == 1 && toolCode == 5 && pluckerHeld) {
+    if (toolHeld == 1 && toolCode == Tool::Plucker && pluckerHeld) {
         game::pimapleremv = 0;
         hideSettingPanel();
-        park(icon(8));
-        plucker->setPosition(touchPoint + Vec2{0, 25});
-        tipProbe->setPosition(touchPoint + Vec2{-130, 40});
+        park(icon(Icon::Plucker));
+        plucker->setPosition(p + Vec2{0, 25});
+        tipProbe->setPosition(p + Vec2{-130, 40});
         reorderChild(plucker, 50);
-        for (Sprite* p : pimples) {
-            if (!meet(p, tipProbe)) continue;
+        for (Sprite* pimple : pimples) {
+            if (!meet(pimple, tipProbe)) continue;
             ++game::c;
-            play(kPimpleSound);
-            removalBurst(kPimpleBurst, p->position(), 1);
-            park(p);
+            play(spa_files::kPimpleSound);
+            removalBurst(spa_files::kPimpleBurst, pimple->position(), 1);
+            park(pimple);
         }
         // Exactly six: `c` is shared with the brushing of page 5, and a move that takes it from five to seven
         // celebrates nothing.
@@ -104,23 +95,23 @@ void Spa_View::movePage3Tool() {
     }
 }
 
-void Spa_View::moveTweezers() {
-    if (toolHeld != 1 || toolCode != 6 || !tweezersHeld) return;
-    icon(9)->setVisible(false);
-    tipProbe->setPosition(touchPoint + Vec2{-90, 75});
-    tweezers->setPosition(touchPoint + Vec2{0, 25});
+void Spa_View::moveTweezers(Vec2 p) {
+    if (toolHeld != 1 || toolCode != Tool::Tweezers || !tweezersHeld) return;
+    icon(Icon::Tweezers)->setVisible(false);
+    tipProbe->setPosition(p + Vec2{-90, 75});
+    tweezers->setPosition(p + Vec2{0, 25});
     game::eyeborecayu = 0;
     hideSettingPanel();
     auto pluck = [this](Sprite* hair, int32_t& count, bool soundFirst) {
         if (!meet(hair, tipProbe)) return;
-        if (soundFirst) play(kHairSound);
-        removalBurst(kHairBurst, hair->position(), 0.5f);
-        if (!soundFirst) play(kHairSound);
+        if (soundFirst) play(spa_files::kHairSound);
+        removalBurst(spa_files::kHairBurst, hair->position(), 0.5f);
+        if (!soundFirst) play(spa_files::kHairSound);
         park(hair);
         ++count;
         // Closed for a moment, then `plukarChange` opens them again.
-        tweezers->setTexture(kTweezersClosed);
-        scheduleOnce("plukarChange", [this](float dt) { plukarChange(dt); }, 0.2f);
+        tweezers->setTexture(spa_files::kTweezersClosed);
+        scheduleOnce(NAMED_TIMER(plukarChange), 0.2f);
     };
     for (Sprite* hair : leftBrowHairs) pluck(hair, game::l, true);
     for (Sprite* hair : rightBrowHairs) pluck(hair, game::n, false);
@@ -133,26 +124,26 @@ void Spa_View::removalBurst(const char* plist, Vec2 at, float scale) {
     burst->setPosition(at);
 }
 
-void Spa_View::plukarChange(float) { tweezers->setTexture(kTweezersOpen); }
+void Spa_View::plukarChange(float) { tweezers->setTexture(spa_files::kTweezers); }
 
 void Spa_View::releasePage3Tool() {
     attachScroller();
     switch (toolCode) {
-    case 4:
+    case Tool::Steamer:
         steamHeld = false;
         park(steam);
-        icon(7)->setPosition(iconHome(7));
+        icon(Icon::Steamer)->setPosition(iconHome(Icon::Steamer));
         break;
-    case 5:
+    case Tool::Plucker:
         pluckerHeld = false;
         park(plucker);
-        icon(8)->setPosition(iconHome(8));
+        icon(Icon::Plucker)->setPosition(iconHome(Icon::Plucker));
         break;
-    case 6:
+    case Tool::Tweezers:
         tweezersHeld = false;
         park(tweezers);
-        icon(9)->setPosition(iconHome(9));
-        icon(9)->setVisible(true);
+        icon(Icon::Tweezers)->setPosition(iconHome(Icon::Tweezers));
+        icon(Icon::Tweezers)->setVisible(true);
         break;
     default:
         break;
@@ -175,7 +166,7 @@ struct BrushingTool {
 
 }  // namespace
 
-void Spa_View::pickPage5Tool() {
+void Spa_View::pickPage5Tool(Vec2 p) {
     restartBlink();
     auto pickSpotTool = [this](int code, bool& held) {
         toolCode = code;
@@ -183,25 +174,25 @@ void Spa_View::pickPage5Tool() {
         game::c = 0;
         detachScroller();
     };
-    if (contains(brushGrabZone, touchPoint) && !game::punch) {
-        endHop(icon(19));
-        pickSpotTool(8, game::punch);
+    if (contains(brushGrabZone, p) && !game::punch) {
+        endHop(icon(Icon::FaceBrush));
+        pickSpotTool(Tool::FaceBrush, game::punch);
         tapSound();
         putBackBrushSpots();
-    } else if (onPicture(icon(16), touchPoint)) {
+    } else if (onPicture(icon(Icon::FaceSoapHint), p)) {
         // Every touch starts a new hop, over one still running. It starts from the icon's place: a hop
         // started in mid-air would end there, and quick touches would walk the icon up off the panel.
-        icon(17)->setPosition(iconHome(17));
-        hop(icon(17), 10, 3);
+        icon(Icon::FaceSoap)->setPosition(iconHome(Icon::FaceSoap));
+        hop(icon(Icon::FaceSoap), 10, 3);
         tapSound();
-        playOnce(game::last_tool_1, "it's gonna be refreshing.mp3");
-    } else if (onPicture(icon(18), touchPoint) && idle(icon(19))) {
-        hop(icon(19), 10, 2);
-        playOnce(game::last_tool_2, "Need to get ready.mp3");
+        playOnce(game::last_tool_1, spa_files::kRefreshingVoice);
+    } else if (onPicture(icon(Icon::FaceBrushHint), p) && idle(icon(Icon::FaceBrush))) {
+        hop(icon(Icon::FaceBrush), 10, 2);
+        playOnce(game::last_tool_2, spa_files::kReadyVoice);
         tapSound();
-    } else if (onPicture(icon(17), touchPoint) && !game::soap_m_par) {
-        endHop(icon(17));
-        pickSpotTool(9, game::soap_m_par);
+    } else if (onPicture(icon(Icon::FaceSoap), p) && !game::soap_m_par) {
+        endHop(icon(Icon::FaceSoap));
+        pickSpotTool(Tool::FaceSoap, game::soap_m_par);
         putBackBrushSpots();
     }
 }
@@ -210,24 +201,24 @@ void Spa_View::putBackBrushSpots() {
     for (int i = 0; i < kBrushSpots; ++i) brushSpots[i]->setPosition(kBrushSpotPlaces[i]);
 }
 
-void Spa_View::movePage5Tool() {
+void Spa_View::movePage5Tool(Vec2 p) {
     reorderChild(faceOverlay, -10);
     faceOverlay->setTag(kFreshCoat);
-    scheduleOnce(kLemonTimer, [this](float dt) { Lemon_setPosition(dt); }, 0);
+    scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0);
 
     static const BrushingTool kTools[] = {
-        {8, &game::punch, &Spa_View::faceBrush, &game::craemsponeg, 19, &game::page5Cnt1},
-        {9, &game::soap_m_par, &Spa_View::faceSoap, &game::powerder, 17, &game::page5Cnt2},
+        {Tool::FaceBrush, &game::punch, &Spa_View::faceBrush, &game::craemsponeg, Icon::FaceBrush, &game::page5Cnt1},
+        {Tool::FaceSoap, &game::soap_m_par, &Spa_View::faceSoap, &game::powerder, Icon::FaceSoap, &game::page5Cnt2},
     };
     for (const BrushingTool& t : kTools) {
         if (toolCode != t.code || !*t.held) continue;
         Sprite* tool = this->*t.sprite;
         hideSettingPanel();
         *t.completion = 0;
-        tool->setPosition(touchPoint + Vec2{0, 50});
-        foam->setPosition(touchPoint);
+        tool->setPosition(p + Vec2{0, 50});
+        foam->setPosition(p);
         park(icon(t.icon));
-        soundBurst(kRubSound, 0.2f, &lastFaceSound);
+        soundBurst(spa_files::kRub, 0.2f, &lastFaceSound);
         toolOnFace = true;
         // Brushed spots are parked, so each counts once until the next pick puts them all back.
         for (Sprite* spot : brushSpots) {
@@ -246,22 +237,22 @@ void Spa_View::movePage5Tool() {
 }
 
 bool Spa_View::releasePage5Tool() {
-    if (toolCode == 8 && game::punch) {
+    if (toolCode == Tool::FaceBrush && game::punch) {
         game::c = 1;
         game::punch = false;
         attachScroller();
         park(faceBrush);
         park(foam);
-        icon(19)->setPosition(iconHome(19));
+        icon(Icon::FaceBrush)->setPosition(iconHome(Icon::FaceBrush));
         return true;
     }
-    if (toolCode == 9 && game::soap_m_par) {
+    if (toolCode == Tool::FaceSoap && game::soap_m_par) {
         game::c = 1;
         attachScroller();
         game::soap_m_par = false;
         park(faceSoap);
         park(foam);
-        icon(17)->setPosition(iconHome(17));
+        icon(Icon::FaceSoap)->setPosition(iconHome(Icon::FaceSoap));
         return true;
     }
     return false;
@@ -269,26 +260,26 @@ bool Spa_View::releasePage5Tool() {
 
 // ---- page 4: the eye slices ----------------------------------------------------------------------------
 
-void Spa_View::pickEyeSlice() {
-    Sprite* left = icon(kLeftSlice);
-    Sprite* right = icon(kRightSlice);
+void Spa_View::pickEyeSlice(Vec2 p) {
+    Sprite* left = icon(Icon::LeftSlice);
+    Sprite* right = icon(Icon::RightSlice);
     // A slice lying on an eye (opacity 0 on the tray) cannot be picked until it is back.
-    if (contains(leftSliceGrabZone, touchPoint)) {
+    if (contains(leftSliceGrabZone, p)) {
         reorderInParent(left, 30);
         if (left->opacity() != 0) {
             left->setTag(kDragged);
-            toolCode = 301;
+            toolCode = Tool::LeftSlice;
             pickKind = 3;
             detachScroller();
             showerProbe->setTag(kDragged);
             toolHeld = 1;
             tapSound();
         }
-    } else if (contains(rightSliceGrabZone, touchPoint)) {
+    } else if (contains(rightSliceGrabZone, p)) {
         reorderInParent(right, 30);
         if (right->opacity() != 0) {
             right->setTag(kDragged);
-            toolCode = 302;
+            toolCode = Tool::RightSlice;
             detachScroller();
             pickKind = 4;
             rightSliceProbe->setTag(kDragged);
@@ -296,13 +287,13 @@ void Spa_View::pickEyeSlice() {
             tapSound();
         }
     }
-    if (contains(showerProbe, touchPoint)) left->setPosition(iconHome(kLeftSlice));
-    if (contains(rightSliceProbe, touchPoint)) right->setPosition(iconHome(kRightSlice));
+    if (contains(showerProbe, p)) left->setPosition(iconHome(Icon::LeftSlice));
+    if (contains(rightSliceProbe, p)) right->setPosition(iconHome(Icon::RightSlice));
 }
 
 bool Spa_View::layEyeSlice() {
-    Sprite* left = icon(kLeftSlice);
-    Sprite* right = icon(kRightSlice);
+    Sprite* left = icon(Icon::LeftSlice);
+    Sprite* right = icon(Icon::RightSlice);
     auto vacant = [](const Sprite* eyeSpot) { return eyeSpot->opacity() != kSliceShown; };
     auto laid = [this] {
         sliceOnEye = true;
@@ -336,35 +327,35 @@ bool Spa_View::layEyeSlice() {
     return false;
 }
 
-void Spa_View::dragEyeSlice() {
-    auto drag = [this](Sprite* slice, Sprite* probe, int32_t& completion) {
+void Spa_View::dragEyeSlice(Vec2 p) {
+    auto drag = [this, p](Sprite* slice, Sprite* probe, int32_t& completion) {
         if (slice->tag() != kDragged) return;
         completion = 0;
         hideSettingPanel();
         closeEyes();
-        slice->setPosition(touchPoint + Vec2{0, 50});
-        probe->setPosition(touchPoint + Vec2{0, 50});
+        slice->setPosition(p + Vec2{0, 50});
+        probe->setPosition(p + Vec2{0, 50});
         showerHeld = 0;
     };
-    if (toolCode == 301 && pickKind == 3) {
-        drag(icon(kLeftSlice), showerProbe, game::lemonappl1);
-    } else if (toolCode == 302 && pickKind == 4) {
-        drag(icon(kRightSlice), rightSliceProbe, game::lemon2);
+    if (toolCode == Tool::LeftSlice && pickKind == 3) {
+        drag(icon(Icon::LeftSlice), showerProbe, game::lemonappl1);
+    } else if (toolCode == Tool::RightSlice && pickKind == 4) {
+        drag(icon(Icon::RightSlice), rightSliceProbe, game::lemon2);
     } else if (meet(showerProbe, rightSliceProbe)) {
         // The slices pushed together go back to the tray.
-        scheduleOnce(kLemonTimer, [this](float dt) { Lemon_setPosition(dt); }, 0.5f);
+        scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0.5f);
     }
 }
 
-void Spa_View::sliceReturnTest() {
-    if (!contains(sliceReturnZone, touchPoint)) return;
-    icon(kLeftSlice)->setPosition(iconHome(kLeftSlice));
-    icon(kRightSlice)->setPosition(iconHome(kRightSlice));
+void Spa_View::sliceReturnTest(Vec2 p) {
+    if (!contains(sliceReturnZone, p)) return;
+    icon(Icon::LeftSlice)->setPosition(iconHome(Icon::LeftSlice));
+    icon(Icon::RightSlice)->setPosition(iconHome(Icon::RightSlice));
 }
 
 void Spa_View::releaseEyeSlice() {
-    Sprite* left = icon(kLeftSlice);
-    Sprite* right = icon(kRightSlice);
+    Sprite* left = icon(Icon::LeftSlice);
+    Sprite* right = icon(Icon::RightSlice);
     const bool bothOnLeftEye = meet(left, leftEyeSpot) && meet(right, leftEyeSpot);
 
     if (bothOnLeftEye) {
@@ -381,9 +372,9 @@ void Spa_View::releaseEyeSlice() {
             park(left);
         } else {
             reorderInParent(left, 29);
-            left->setPosition(iconHome(kLeftSlice));
+            left->setPosition(iconHome(Icon::LeftSlice));
         }
-        if (!sliceOnEye) eyeSprite->setTexture(kEyesOpen);
+        if (!sliceOnEye) eyeSprite->setTexture(spa_files::kEyesOpen);
     }
 
     if (bothOnLeftEye) {
@@ -400,16 +391,16 @@ void Spa_View::releaseEyeSlice() {
         if (right->opacity() == 0)
             park(right);
         else
-            right->setPosition(iconHome(kRightSlice));
+            right->setPosition(iconHome(Icon::RightSlice));
     }
 
-    if (toolCode == 301 && pickKind == 3 && toolHeld == 1) {
+    if (toolCode == Tool::LeftSlice && pickKind == 3 && toolHeld == 1) {
         attachScroller();
         left->setTag(0);
         showerProbe->setTag(0);
         toolHeld = 0;
     }
-    if (toolCode == 302 && pickKind == 4 && toolHeld == 1) {
+    if (toolCode == Tool::RightSlice && pickKind == 4 && toolHeld == 1) {
         attachScroller();
         right->setTag(0);
         rightSliceProbe->setTag(0);
@@ -423,7 +414,7 @@ bool Spa_View::sliceLiesOnAnEye() const {
 
 void Spa_View::Lemon_setPosition(float) {
     sliceOnEye = false;
-    for (int n : {kLeftSlice, kRightSlice}) {
+    for (int n : {Icon::LeftSlice, Icon::RightSlice}) {
         icon(n)->setPosition(iconHome(n));
         icon(n)->setOpacity(kSliceShown);
     }

@@ -9,6 +9,8 @@
 #include "Level_screen.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SpaFiles.h"
+#include "SettingsKeys.h"
 #include "ScrollLayer.h"
 #include "core/Action.h"
 #include "core/Director.h"
@@ -18,69 +20,11 @@
 #include "input/TouchDispatcher.h"
 #include "input/MenuItem.h"
 #include "media/ParticleSystem.h"
-#include "media/UserDefault.h"
 #include "render/Sprite.h"
 
 using namespace engine;
 
-namespace files {
-// Every picture, sound and particle file of the spa besides its tables (assetNames() lists them all).
-constexpr const char* kBackground = "Spa_view_I-pad.png";
-constexpr const char* kPanel = "Panel.png";
-constexpr const char* kEyeWhites = "eyeWhitePart.png";
-constexpr const char* kFace = "facemak1.png";
-constexpr const char* kBody = "spa_view_Black-body.png";
-constexpr const char* kEyesOpen = "eye_ animation(1).png";
-constexpr const char* kEyesClosed = "eye_ animation(4).png";
-constexpr const char* kSingleEye = "Single Eye_spa_view.png";
-constexpr const char* kLips = "spa_view_Lips.png";
-constexpr const char* kEyebrows = "spa_view_Eye-Brow.png";
-constexpr const char* kShowerCap = "Shower-cap.png";
-constexpr const char* kDirt = "Dirty-Mask.png";
-constexpr const char* kSoapCoat = "bubbleMask.png";
-constexpr const char* kCreamCoat = "cream22.png";
-constexpr const char* kMaskCoat = "cream12.png";
-constexpr const char* kPimple = "Pimple.png";
-constexpr const char* kLeftSlice = "brush1-13.png";
-constexpr const char* kRightSlice = "brush1-14.png";
-constexpr const char* kSoap = "soap_for_moving.png";
-constexpr const char* kCream = "apply_cream1.png";
-constexpr const char* kShower = "Moving-Shower.png";
-constexpr const char* kPlucker = "Pimple-plucker.png";
-constexpr const char* kTweezers = "Open-Tweezer.png";
-constexpr const char* kTweezersClosed = "Tweezer.png";
-constexpr const char* kFaceBrush = "face_brush_.png";
-constexpr const char* kFaceSoap = "Face_soap_tool.png";
-constexpr const char* kZone1 = "dumy1.png";
-constexpr const char* kZone2 = "dumy2.png";
-constexpr const char* kBrushZone = "Brush-20dumy.png";
-constexpr const char* kSpray = "shower_view1_particle.plist";
-constexpr const char* kSteam = "Steam_particle.plist";
-constexpr const char* kFoam = "steamSp.plist";
-constexpr const char* kCelebration = "PressView_Finish1Par.plist";
-constexpr const char* kPimpleBurst = "delete_pimple.plist";
-constexpr const char* kHairBurst = "eyebrowPick.plist";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kButtonTap = "button tap.mp3";
-constexpr const char* kFirstVoice = "apply some soap.mp3";
-constexpr const char* kCreamVoice = "apply the cream.mp3";
-constexpr const char* kMaskVoice = "put on some mask.mp3";
-constexpr const char* kWashVoice = "wash it with the shower.mp3";
-constexpr const char* kShowerVoice = "shower please.mp3";
-constexpr const char* kRub = "cream sponge.mp3";
-constexpr const char* kShowerSound = "shower.mp3";
-constexpr const char* kCelebrationSound = "Partical.mp3";
-// The page-3 and page-5 voices and sounds, played by the spot tools.
-constexpr const char* kSpotSounds[] = {"i need some steam.mp3",   "remove all the marks.mp3",
-                                       "remove the unwanted hair.mp3", "it's gonna be refreshing.mp3",
-                                       "Need to get ready.mp3",   "pimple remove.mp3",
-                                       "eyebrow hair pik.mp3"};
-}  // namespace files
-
 namespace {
-
-constexpr const char* kCelebrationVoices[] = {"wow it's so clean and nice now.mp3", "thank you for helping me.mp3",
-                                              "that's great.mp3", "very happy with your work.mp3"};
 
 struct IconEntry {
     int page;
@@ -115,7 +59,6 @@ int32_t* const kCompletionFlags[] = {&game::soap,       &game::shower1,  &game::
                                      &game::lemonappl1, &game::lemon2,   &game::shower3,   &game::powerder,
                                      &game::craemsponeg};
 
-std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
 
 std::string iconPicture(int n) { return "Brush-" + std::to_string(n) + ".png"; }
 
@@ -125,7 +68,7 @@ const Vec2 Spa_View::kBrushSpotPlaces[kBrushSpots] = {{340, 550}, {238, 654}, {2
                                                       {462, 574}, {431, 666}, {385, 719}, {387, 845}};
 
 std::vector<std::string> Spa_View::assetNames() {
-    using namespace files;
+    using namespace spa_files;
     std::vector<std::string> out{
         kBackground, kPanel,      kEyeWhites,   kFace,       kBody,        kEyesOpen,   kEyesClosed,
         kSingleEye,  kLips,       kEyebrows,    kShowerCap,  kDirt,        kSoapCoat,   kCreamCoat,
@@ -160,7 +103,7 @@ void Spa_View::init() {
     game::page5Cnt2 = game::page5Cnt1 = game::page4Cnt = game::page2Cnt = game::page1Cnt = 0;
     game::page = game::Which_Page;
     sliceOnEye = false;
-    scheduleUpdate("resetpage", [this](float dt) { resetpage(dt); });
+    scheduleUpdate(NAMED_TIMER(resetpage));
     setTouchEnabled(false);
 
     demoClass::Show_Banner();
@@ -171,51 +114,38 @@ void Spa_View::init() {
     overlayLevel = 255;
 
     game::resetMakeover();
-    scheduleOnce("startSound", [this](float dt) { startSound(dt); }, 1.5f);
+    scheduleOnce(NAMED_TIMER(startSound), 1.5f);
 
     createCharacter();
     createToolsAndZones();
 
-    blinkAnimation = {files::kEyesOpen, files::kEyesClosed, files::kEyesOpen};
+    blinkAnimation = {spa_files::kEyesOpen, spa_files::kEyesClosed, spa_files::kEyesOpen};
     startBlink();
 
     createPages();
-    scheduleOnce("AutoAction", [this](float dt) { AutoAction(dt); }, 2.5f);
+    scheduleOnce(NAMED_TIMER(AutoAction), 2.5f);
     setTouchEnabled(false);
 
-    showerSpray = particles(files::kSpray, "showerSpray", 21);
-    steam = particles(files::kSteam, "steam", 17);
+    showerSpray = particles(spa_files::kSpray, "showerSpray", 21);
+    steam = particles(spa_files::kSteam, "steam", 17);
     buildMenuBar();
     game::Menu_Open_Close = 1;
 
-    if (game::music) {
-        PellSound::playMusic(files::kMusic, true);
-        PellSound::applyMusicVolume(0.2f);
-        PellSound::applyEffectsVolume(1.0f);
-    } else {
-        PellSound::applyMusicVolume(0);
-        PellSound::applyEffectsVolume(0);
-    }
+    PellSound::startSceneMusic(spa_files::kMusic, game::music);
     bar->showSoundState();
 
-    foam = particles(files::kFoam, "foam", 16);
+    foam = particles(spa_files::kFoam, "foam", 16);
     foam->setDuration(ParticleSystem::kDurationInfinity);
 
-    scheduleUpdate("eye_anim5page", [this](float dt) { eye_anim5page(dt); });
-    scheduleOnce("mvpanel", [this](float dt) { mvpanel(dt); }, 0.5f);
-    scheduleOnce("setScrollTouch", [this](float dt) { setScrollTouch(dt); }, 2.0f);
-    scheduleOnce("set_key_pad_enable", [this](float dt) { set_key_pad_enable(dt); }, 1.0f);
-}
-
-Sprite* Spa_View::sprite(const char* file, const std::string& name, Vec2 pos, int z) {
-    Sprite* s = addChild(named(Sprite::create(file), name), z);
-    s->setPosition(pos);
-    return s;
+    scheduleUpdate(NAMED_TIMER(eye_anim5page));
+    scheduleOnce(NAMED_TIMER(mvpanel), 0.5f);
+    scheduleOnce(NAMED_TIMER(setScrollTouch), 2.0f);
+    scheduleOnce(NAMED_TIMER(set_key_pad_enable), 1.0f);
 }
 
 Sprite* Spa_View::hitZone(const char* file, const std::string& name, Vec2 pos, float sx, float sy, float rotation,
                           int z) {
-    Sprite* s = sprite(file, name, pos, z);
+    Sprite* s = addSprite(*this, file, name, pos, z);
     s->setScale(sx * POSX, sy * POSY);
     s->setRotation(rotation);
     return s;
@@ -229,28 +159,28 @@ ParticleSystem* Spa_View::particles(const char* file, const std::string& name, i
 }
 
 void Spa_View::createCharacter() {
-    using namespace files;
+    using namespace spa_files;
     const Vec2 screen{POSX, POSY};
     auto toScreen = [screen](Sprite* s) { s->setScale(screen.x, screen.y); };
 
-    background = sprite(kBackground, "background", {384, 512}, 0);
+    background = addSprite(*this, kBackground, "background", {384, 512}, 0);
     toScreen(background);
-    panel = sprite(kPanel, "panel", {385, 185}, 4);
+    panel = addSprite(*this, kPanel, "panel", {385, 185}, 4);
     panel->setScale(POSX, POSY * 1.3f);
-    eyeWhites = sprite(kEyeWhites, "eyeWhites", {383, 700}, 1);
+    eyeWhites = addSprite(*this, kEyeWhites, "eyeWhites", {383, 700}, 1);
     toScreen(eyeWhites);
-    face = sprite(kFace, "face", {381, 424}, 2);
+    face = addSprite(*this, kFace, "face", {381, 424}, 2);
     toScreen(face);
-    body = sprite(kBody, "body", {390, 291}, 1);
+    body = addSprite(*this, kBody, "body", {390, 291}, 1);
     toScreen(body);
-    eyeSprite = sprite(kEyesOpen, "eyeSprite", {382, 700}, 16);
+    eyeSprite = addSprite(*this, kEyesOpen, "eyeSprite", {382, 700}, 16);
     eyeSprite->setScale(POSX, POSY * 1.05f);
-    leftEye = sprite(kSingleEye, "leftEye", {285, 701}, 1);
-    rightEye = sprite(kSingleEye, "rightEye", {479, 702}, 1);
+    leftEye = addSprite(*this, kSingleEye, "leftEye", {285, 701}, 1);
+    rightEye = addSprite(*this, kSingleEye, "rightEye", {479, 702}, 1);
     for (Sprite* e : {leftEye, rightEye}) e->setScale(POSX * 0.8f, POSY * 0.8f);
-    lips = sprite(kLips, "lips", {380, 518}, 3);
+    lips = addSprite(*this, kLips, "lips", {380, 518}, 3);
     toScreen(lips);
-    eyebrows = sprite(kEyebrows, "eyebrows", {380, 754}, 3);
+    eyebrows = addSprite(*this, kEyebrows, "eyebrows", {380, 754}, 3);
     toScreen(eyebrows);
     for (int i = 0; i < kBrowHairs; ++i) {
         const std::string file = "eyeBrow_L" + std::to_string(i + 1) + ".png";
@@ -264,13 +194,13 @@ void Spa_View::createCharacter() {
         rightBrowHairs[i]->setPosition(kRightHairPlaces[i]);
         rightBrowHairs[i]->setScale(uniformScale);
     }
-    showerCap = sprite(kShowerCap, "showerCap", {373, 914}, 10);
+    showerCap = addSprite(*this, kShowerCap, "showerCap", {373, 914}, 10);
     showerCap->setScale(uniformScale);
     showerProbe = hitZone(kZone1, "showerProbe", kParked, 1, 1, 0, -100);
     rightSliceProbe = hitZone(kZone1, "rightSliceProbe", kParked, 1, 1, 0, -100);
     for (Sprite* p : {showerProbe, rightSliceProbe}) p->setAnchorPoint({0.6f, 0.85f});
-    leftEyeSpot = sprite(kLeftSlice, "leftEyeSpot", {293, 732}, 20);
-    rightEyeSpot = sprite(kRightSlice, "rightEyeSpot", {491, 732}, 20);
+    leftEyeSpot = addSprite(*this, kLeftSlice, "leftEyeSpot", {293, 732}, 20);
+    rightEyeSpot = addSprite(*this, kRightSlice, "rightEyeSpot", {491, 732}, 20);
     for (Sprite* s : {leftEyeSpot, rightEyeSpot}) {
         toScreen(s);
         s->setAnchorPoint({0.6f, 0.85f});
@@ -279,10 +209,10 @@ void Spa_View::createCharacter() {
 }
 
 void Spa_View::createToolsAndZones() {
-    using namespace files;
-    soapTool = sprite(kSoap, "soapTool", kParked, 26);
+    using namespace spa_files;
+    soapTool = addSprite(*this, kSoap, "soapTool", kParked, 26);
     soapTool->setScale(POSX, POSY);
-    creamTool = sprite(kCream, "creamTool", kParked, 100);
+    creamTool = addSprite(*this, kCream, "creamTool", kParked, 100);
     creamTool->setScale(POSX, POSY);
     for (int i = 0; i < kPimples; ++i) {
         pimples[i] = addChild(named(Sprite::create(kPimple), indexed("pimples", i)), 5, kFreshCoat);
@@ -296,17 +226,17 @@ void Spa_View::createToolsAndZones() {
     dirtyMask = addChild(named(Sprite::create(kDirt), "dirtyMask"), 6, kFreshCoat);
     dirtyMask->setPosition(375, 636);
     dirtyMask->setScale(uniformScale);
-    showerHead = sprite(kShower, "showerHead", kParked, 21);
+    showerHead = addSprite(*this, kShower, "showerHead", kParked, 21);
     showerHead->setScale(POSX, POSY);
-    tipProbe = sprite(kZone2, "tipProbe", kParked, -20);
+    tipProbe = addSprite(*this, kZone2, "tipProbe", kParked, -20);
     tipProbe->setScale(uniformScale * 0.1f);
-    tweezers = sprite(kTweezers, "tweezers", kParked, 30);
-    faceBrush = sprite(kFaceBrush, "faceBrush", kParked, 100);
-    plucker = sprite(kPlucker, "plucker", kParked, 18);
+    tweezers = addSprite(*this, kTweezers, "tweezers", kParked, 30);
+    faceBrush = addSprite(*this, kFaceBrush, "faceBrush", kParked, 100);
+    plucker = addSprite(*this, kPlucker, "plucker", kParked, 18);
     for (Sprite* s : {tweezers, faceBrush, plucker}) s->setScale(uniformScale);
-    brushGrabZone = sprite(kBrushZone, "brushGrabZone", {624, 228}, -20);
+    brushGrabZone = addSprite(*this, kBrushZone, "brushGrabZone", {624, 228}, -20);
     brushGrabZone->setScale(uniformScale);
-    faceSoap = sprite(kFaceSoap, "faceSoap", kParked, 50);
+    faceSoap = addSprite(*this, kFaceSoap, "faceSoap", kParked, 50);
     faceSoap->setScale(uniformScale);
 
     const ZoneEntry zones[] = {
@@ -321,7 +251,7 @@ void Spa_View::createToolsAndZones() {
     for (const ZoneEntry& z : zones)
         this->*z.slot = hitZone(z.picture, z.member, z.place, z.sx, z.sy, z.rotation, -20);
     for (int i = 0; i < kBrushSpots; ++i) {
-        brushSpots[i] = sprite(kZone1, indexed("brushSpots", i), kBrushSpotPlaces[i], -18);
+        brushSpots[i] = addSprite(*this, kZone1, indexed("brushSpots", i), kBrushSpotPlaces[i], -18);
         brushSpots[i]->setScale(uniformScale);
     }
 }
@@ -358,9 +288,9 @@ void Spa_View::createPages() {
 void Spa_View::buildMenuBar() {
     const ActivityMenuBar::Members<Spa_View> handlers{
         &Spa_View::Setting, &Spa_View::Menu, &Spa_View::Sound, &Spa_View::Share,
-        "fun_settingTouchOn", &Spa_View::fun_settingTouchOn,
-        "fun_settingTouchOff", &Spa_View::fun_settingTouchOff,
-        "spa_view_settimg", &Spa_View::spa_view_settimg};
+        NAMED_MEMBER_TIMER(Spa_View, fun_settingTouchOn),
+        NAMED_MEMBER_TIMER(Spa_View, fun_settingTouchOff),
+        NAMED_MEMBER_TIMER(Spa_View, spa_view_settimg)};
     bar = std::make_unique<ActivityMenuBar>(*this, menuBarLayout(Activity::Spa), game::Menu_Open_Close,
                                             game::setting_var1, ActivityMenuBar::handlersOf(this, handlers));
     bar->build();
@@ -368,7 +298,7 @@ void Spa_View::buildMenuBar() {
 
 // ---- timers -----------------------------------------------------------------------------------
 
-void Spa_View::startSound(float) { PellSound::playEffect(files::kFirstVoice); }
+void Spa_View::startSound(float) { PellSound::playEffect(spa_files::kFirstVoice); }
 
 void Spa_View::mvpanel(float) {
     if (game::Main_ScrollLayer) game::Main_ScrollLayer->runAction(MoveTo::create(1.0f, {0, 0}));
@@ -380,7 +310,7 @@ void Spa_View::AutoAction(float) { setTouchEnabled(true); }
 
 void Spa_View::resetpage(float) {
     if (game::page != game::Which_Page) {
-        scheduleOnce("chnagerendettexture", [this](float dt) { chnagerendettexture(dt); }, 0.2f);
+        scheduleOnce(NAMED_TIMER(chnagerendettexture), 0.2f);
         game::page = game::Which_Page;
         game::cream_1_complete = game::cream_2_complete = game::cream_shining_complete = false;
         overlayLevel = 0;
@@ -389,8 +319,8 @@ void Spa_View::resetpage(float) {
         // The eye slices cannot stay on the eyes while these pages are shown, from their first frame on.
         leftEyeSpot->setOpacity(0);
         rightEyeSpot->setOpacity(0);
-        toolIcons[13]->setOpacity(250);
-        toolIcons[14]->setOpacity(250);
+        toolIcons[Icon::LeftSlice]->setOpacity(250);
+        toolIcons[Icon::RightSlice]->setOpacity(250);
     }
 }
 
@@ -408,7 +338,7 @@ void Spa_View::eye_anim5page(float) {
 }
 
 void Spa_View::runEyeAnim5page() {
-    scheduleUpdate("eye_anim5page", [this](float dt) { eye_anim5page(dt); });
+    scheduleUpdate(NAMED_TIMER(eye_anim5page));
 }
 
 void Spa_View::startFaceSound(float) {
@@ -442,10 +372,10 @@ void Spa_View::restartBlink() {
     startBlink();
 }
 
-void Spa_View::closeEyes() { eyeSprite->setTexture(files::kEyesClosed); }
+void Spa_View::closeEyes() { eyeSprite->setTexture(spa_files::kEyesClosed); }
 
 void Spa_View::reopenEyes() {
-    eyeSprite->setTexture(files::kEyesOpen);
+    eyeSprite->setTexture(spa_files::kEyesOpen);
     restartBlink();
 }
 
@@ -471,7 +401,7 @@ bool Spa_View::onPicture(const Sprite* s, Vec2 p) {
 
 unsigned Spa_View::play(const char* file, bool loop) { return PellSound::playEffect(file, loop); }
 
-void Spa_View::tapSound() { play(files::kButtonTap); }
+void Spa_View::tapSound() { play(spa_files::kButtonTap); }
 
 // The strip's touch switch takes it out of the dispatcher and puts it back as a targeted receiver of
 // priority 0 that does not swallow.
@@ -489,13 +419,13 @@ void Spa_View::soundBurst(const char* file, float length, unsigned* idOut, bool 
     const unsigned id = play(file, loop);
     if (idOut) *idOut = id;
     if (loop) showerLoopId = id;
-    scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, length);
+    scheduleOnce(NAMED_TIMER(startFaceSound), length);
 }
 
 // ---- celebration and completion -----------------------------------------------------------------
 
 void Spa_View::particle() {
-    ParticleSystem* p = addChild(ParticleSystem::create(files::kCelebration), 20);
+    ParticleSystem* p = addChild(ParticleSystem::create(spa_files::kCelebration), 20);
     p->setName("celebration");
     p->setScale(POSX, POSY);
     p->setVisible(true);
@@ -505,8 +435,8 @@ void Spa_View::particle() {
     game::n = game::c = game::l = 0;
     game::Partical_var_soap = game::partical_var_forcream = 1;
     if (game::music == 1) {
-        play(files::kCelebrationSound);
-        play(kCelebrationVoices[randomInt() % 4]);
+        play(spa_files::kCelebrationSound);
+        play(spa_files::kCelebrationVoices[randomInt() % 4]);
     }
 }
 
@@ -519,9 +449,8 @@ void Spa_View::checkCompletion() {
     bar->picture(MenuBarLayout::kMenu)
         ->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4f, uniformScale * 1.1f),
                                                            ScaleTo::create(0.4f, uniformScale))));
-    UserDefault::instance().setBool("makeUpUnlock", true);
-    UserDefault::instance().flush();
-    scheduleOnce("opensettingpanel", [this](float dt) { opensettingpanel(dt); }, 0.2f);
+    settings::writeBool(settings::kMakeUpUnlock, true);
+    scheduleOnce(NAMED_TIMER(opensettingpanel), 0.2f);
 }
 
 void Spa_View::opensettingpanel(float) {
@@ -534,8 +463,8 @@ void Spa_View::opensettingpanel(float) {
             n->runAction(Sequence::create(DelayTime::create(mv.delay),
                                           EaseBackOut::create(MoveTo::create(mv.duration, mv.place))));
     }
-    scheduleOnce("spa_view_settimg", [this](float dt) { spa_view_settimg(dt); }, 0.8f);
-    scheduleOnce("fun_settingTouchOn", [this](float dt) { fun_settingTouchOn(dt); }, 0.5f);
+    scheduleOnce(NAMED_TIMER(spa_view_settimg), 0.8f);
+    scheduleOnce(NAMED_TIMER(fun_settingTouchOn), 0.5f);
     for (int32_t* f : kCompletionFlags) *f = 1;
 }
 
@@ -557,104 +486,102 @@ void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
 void Spa_View::touchBegan(Vec2 p) {
     touchPoint = p;
     showSettingPanel();
-
-    // First pass: the showers, the eye slices and the page-3 tools.
     switch (game::Which_Page) {
-        case 1:
-        case 2:
-            if (contains(showerGrabZone, touchPoint) && showerHeld == 0 && !game::Shower_n_Move) {
-                const int page = game::Which_Page;
-                game::Shower_n_Move = true;
-                showerHeld = 1;
-                toolCode = page == 1 ? 100 : 200;
-                pickKind = page;
-                if (page == 2) faceSoundOn = false;
-                tapSound();
-                detachScroller();
-            }
-            break;
-        case 4:
-            runEyeAnim5page();
-            toolPages[3]->reorderChild(toolIcons[11], 30);
-            pickEyeSlice();
-            if (contains(trayShowerGrabZone, touchPoint) && showerHeld == 0) {
-                toolPages[3]->reorderChild(toolIcons[15], 30);
-                showerHeld = 1;
-                toolCode = 303;
-                detachScroller();
-                tapSound();
-            }
-            break;
-        case 3: pickPage3Tool(); break;
-        default: break;
-    }
-
-    // Second pass: the paste tools and the hint hops; a pick here overwrites a code of the first pass.
-    switch (game::Which_Page) {
-        case 1:
-            if (onPicture(toolIcons[1], touchPoint) && idle(toolIcons[2])) hop(toolIcons[2], 20, 3);
-            if (contains(soapGrabZone, touchPoint)) {
-                endHop(toolIcons[2]);
-                stopBlink();
-                detachScroller();
-                tapSound();
-                lastPoint = touchPoint;
-                startCoat(files::kSoapCoat, &game::Partical_var_soap);
-                toolCode = 2;
-                toolHeld = 1;
-            }
-            break;
-        case 2:
-            if (game::ApplyTheCream == 1) {
-                // The first touch on page 2 in a process only asks for the cream.
-                game::ApplyTheCream = 2;
-                if (game::music == 1) lastFaceSound = play(files::kCreamVoice);
-                scheduleOnce("startFaceSound", [this](float dt) { startFaceSound(dt); }, 1.0f);
-                return;
-            }
-            if (onPicture(toolIcons[4], touchPoint) && idle(toolIcons[5])) {
-                hop(toolIcons[5], 20, 3);
-                tapSound();
-            }
-            if (onPicture(toolIcons[5], touchPoint)) {
-                endHop(toolIcons[5]);
-                stopBlink();
-                detachScroller();
-                lastPoint = touchPoint;
-                faceOverlay->runAction(MoveTo::create(0, {390, 670}));
-                startCoat(files::kCreamCoat, &game::partical_var_forcream);
-                toolCode = 3;
-                toolHeld = 1;
-            }
-            break;
-        case 4:
-            if (onPicture(toolIcons[10], touchPoint) && idle(toolIcons[11])) {
-                hop(toolIcons[11], 10, 3);
-                if (game::put_on_someMask == 0) {
-                    game::put_on_someMask = 1;
-                    play(files::kMaskVoice);
-                }
-            }
-            if (onPicture(toolIcons[11], touchPoint)) {
-                endHop(toolIcons[11]);
-                stopBlink();
-                lastPoint = touchPoint;
-                maskLaid = false;
-                detachScroller();
-                startCoat(files::kMaskCoat, nullptr);
-                toolCode = 7;
-                toolHeld = 1;
-            }
-            break;
+        case 1: pickPage1Tool(p); break;
+        case 2: pickPage2Tool(p); break;
+        case 3: pickPage3Tool(p); break;
+        case 4: pickPage4Tool(p); break;
         case 5:
-            pickPage5Tool();
+            pickPage5Tool(p);
             // While page 5 is shown the bar counts as open.
-            scheduleOnce("spa_view_settimg", [this](float dt) { spa_view_settimg(dt); }, 0.8f);
-            scheduleOnce("fun_settingTouchOn", [this](float dt) { fun_settingTouchOn(dt); }, 0.5f);
+            scheduleOnce(NAMED_TIMER(spa_view_settimg), 0.8f);
+            scheduleOnce(NAMED_TIMER(fun_settingTouchOn), 0.5f);
             game::Menu_Open_Close = 2;
             break;
         default: break;
     }
+}
+
+// On pages 1, 2 and 4 the shower is tried first: a paste tool picked by the same touch overwrites its code.
+
+void Spa_View::pickShower(Vec2 p) {
+    if (!contains(showerGrabZone, p) || showerHeld != 0 || game::Shower_n_Move) return;
+    const int page = game::Which_Page;
+    game::Shower_n_Move = true;
+    showerHeld = 1;
+    toolCode = page == 1 ? Tool::Shower1 : Tool::Shower2;
+    pickKind = page;
+    if (page == 2) faceSoundOn = false;
+    tapSound();
+    detachScroller();
+}
+
+void Spa_View::pickPage1Tool(Vec2 p) {
+    pickShower(p);
+    if (onPicture(toolIcons[Icon::SoapHint], p) && idle(toolIcons[Icon::Soap])) hop(toolIcons[Icon::Soap], 20, 3);
+    if (!contains(soapGrabZone, p)) return;
+    endHop(toolIcons[Icon::Soap]);
+    stopBlink();
+    detachScroller();
+    tapSound();
+    lastPoint = p;
+    startCoat(spa_files::kSoapCoat, &game::Partical_var_soap);
+    toolCode = Tool::Soap;
+    toolHeld = 1;
+}
+
+void Spa_View::pickPage2Tool(Vec2 p) {
+    pickShower(p);
+    if (game::ApplyTheCream == 1) {
+        // The first touch on page 2 in a process only asks for the cream.
+        game::ApplyTheCream = 2;
+        if (game::music == 1) lastFaceSound = play(spa_files::kCreamVoice);
+        scheduleOnce(NAMED_TIMER(startFaceSound), 1.0f);
+        return;
+    }
+    if (onPicture(toolIcons[Icon::CreamHint], p) && idle(toolIcons[Icon::Cream])) {
+        hop(toolIcons[Icon::Cream], 20, 3);
+        tapSound();
+    }
+    if (!onPicture(toolIcons[Icon::Cream], p)) return;
+    endHop(toolIcons[Icon::Cream]);
+    stopBlink();
+    detachScroller();
+    lastPoint = p;
+    faceOverlay->runAction(MoveTo::create(0, {390, 670}));
+    startCoat(spa_files::kCreamCoat, &game::partical_var_forcream);
+    toolCode = Tool::Cream;
+    toolHeld = 1;
+}
+
+void Spa_View::pickPage4Tool(Vec2 p) {
+    Sprite* mask = toolIcons[Icon::Mask];
+    runEyeAnim5page();
+    toolPages[3]->reorderChild(mask, 30);
+    pickEyeSlice(p);
+    if (contains(trayShowerGrabZone, p) && showerHeld == 0) {
+        toolPages[3]->reorderChild(toolIcons[Icon::Shower4], 30);
+        showerHeld = 1;
+        toolCode = Tool::Shower4;
+        detachScroller();
+        tapSound();
+    }
+    if (onPicture(toolIcons[Icon::MaskHint], p) && idle(mask)) {
+        hop(mask, 10, 3);
+        if (game::put_on_someMask == 0) {
+            game::put_on_someMask = 1;
+            play(spa_files::kMaskVoice);
+        }
+    }
+    if (!onPicture(mask, p)) return;
+    endHop(mask);
+    stopBlink();
+    lastPoint = p;
+    maskLaid = false;
+    detachScroller();
+    startCoat(spa_files::kMaskCoat, nullptr);
+    toolCode = Tool::Mask;
+    toolHeld = 1;
 }
 
 void Spa_View::startCoat(const char* picture, int32_t* restartedFlag) {
@@ -684,47 +611,47 @@ void Spa_View::touchMoved(Vec2 p) {
     touchPoint = p;
     const int page = game::Which_Page;
     // Steps 2 to 5: at most one of the soap, the cream, a slice laid, the mask or the page's drag.
-    if (toolHeld == 1 && toolCode == 2) {
-        soapStep();
-    } else if (toolHeld == 1 && toolCode == 3) {
-        creamStep();
+    if (toolHeld == 1 && toolCode == Tool::Soap) {
+        soapStep(p);
+    } else if (toolHeld == 1 && toolCode == Tool::Cream) {
+        creamStep(p);
     } else if (layEyeSlice()) {
-    } else if (toolHeld == 1 && toolCode == 7 && !maskLaid) {
-        maskStep();
+    } else if (toolHeld == 1 && toolCode == Tool::Mask && !maskLaid) {
+        maskStep(p);
     } else if (page == 4) {
-        dragEyeSlice();
+        dragEyeSlice(p);
     } else if (page == 1) {
-        if (toolCode == 100 && pickKind == 1 && showerHeld == 1 && game::Shower_n_Move) showerStep(1);
+        if (toolCode == Tool::Shower1 && pickKind == 1 && showerHeld == 1 && game::Shower_n_Move) showerStep(1, p);
     } else if (page == 2) {
-        if (toolCode == 200 && pickKind == 2 && showerHeld == 1 && game::Shower_n_Move) showerStep(2);
+        if (toolCode == Tool::Shower2 && pickKind == 2 && showerHeld == 1 && game::Shower_n_Move) showerStep(2, p);
     } else if (page == 3) {
-        movePage3Tool();
+        movePage3Tool(p);
     }
 
     if (page == 4) {
-        if (toolCode == 303 && showerHeld == 1) showerStep(4);
-        sliceReturnTest();
+        if (toolCode == Tool::Shower4 && showerHeld == 1) showerStep(4, p);
+        sliceReturnTest(p);
     }
-    if (toolHeld == 1 && toolCode == 6 && tweezersHeld)
-        moveTweezers();
+    if (toolHeld == 1 && toolCode == Tool::Tweezers && tweezersHeld)
+        moveTweezers(p);
     else if (page == 5)
-        movePage5Tool();
+        movePage5Tool(p);
     checkCompletion();
 }
 
-void Spa_View::soapStep() {
+void Spa_View::soapStep(Vec2 p) {
     game::soap = 0;
     if (meet(soapTool, faceOverlay)) {
-        soundBurst(files::kRub, 0.2f, &lastFaceSound);
+        soundBurst(spa_files::kRub, 0.2f, &lastFaceSound);
         toolOnFace = true;
     }
-    park(toolIcons[2]);
-    soapTool->setPosition(touchPoint + Vec2{0, 50});
+    park(toolIcons[Icon::Soap]);
+    soapTool->setPosition(p + Vec2{0, 50});
     hideSettingPanel();
     closeEyes();
     coatStep(game::cream_1_complete);
 
-    dragPoint = touchPoint;
+    dragPoint = p;
     // The soap over the lips asks for the shower at the release and arms the washing celebration. (Tested
     // once: repeating the same test for every point travelled gives the same result.)
     if (lastPoint.distance(dragPoint) > 1) {
@@ -736,37 +663,37 @@ void Spa_View::soapStep() {
     }
 }
 
-void Spa_View::creamStep() {
+void Spa_View::creamStep(Vec2 p) {
     game::craemappl = 0;
     if (meet(creamTool, faceOverlay)) {
-        soundBurst(files::kRub, 0.2f, &lastFaceSound);
+        soundBurst(spa_files::kRub, 0.2f, &lastFaceSound);
         coatStep(game::cream_2_complete);  // the coat grows only while the cream is over the face
         toolOnFace = true;
     }
     hideSettingPanel();
     closeEyes();
-    park(toolIcons[5]);
-    creamTool->setPosition(touchPoint + Vec2{0, 30});
+    park(toolIcons[Icon::Cream]);
+    creamTool->setPosition(p + Vec2{0, 30});
 
-    dragPoint = touchPoint;
+    dragPoint = p;
     if (lastPoint.distance(dragPoint) > 1) {
         if (meet(creamTool, faceOverlay) && game::shower_varSound2 == 0) game::shower_varSound2 = 1;
         lastPoint = dragPoint;
     }
 }
 
-void Spa_View::maskStep() {
-    Sprite* mask = toolIcons[11];
+void Spa_View::maskStep(Vec2 p) {
+    Sprite* mask = toolIcons[Icon::Mask];
     hideSettingPanel();
     closeEyes();
     mask->setAnchorPoint({0.1f, 1.0f});
-    mask->setPosition(touchPoint + Vec2{-60, 90});
-    toolPages[3]->reorderChild(toolIcons[13], 11);
-    toolPages[3]->reorderChild(toolIcons[14], 11);
-    dragPoint = touchPoint;
+    mask->setPosition(p + Vec2{-60, 90});
+    toolPages[3]->reorderChild(toolIcons[Icon::LeftSlice], 11);
+    toolPages[3]->reorderChild(toolIcons[Icon::RightSlice], 11);
+    dragPoint = p;
     if (meet(mask, faceOverlay)) {
         game::craem3 = 0;
-        soundBurst(files::kRub, 0.2f, nullptr);
+        soundBurst(spa_files::kRub, 0.2f, nullptr);
         toolOnFace = true;
     }
     // The mask coat grows while the finger travels, over the face or not.
@@ -777,25 +704,25 @@ void Spa_View::maskStep() {
     }
 }
 
-void Spa_View::showerStep(int showerPage) {
+void Spa_View::showerStep(int showerPage, Vec2 p) {
     int32_t& used = showerPage == 1 ? game::shower1 : showerPage == 2 ? game::shower2 : game::shower3;
-    const int iconOfShower = showerPage == 1 ? 3 : showerPage == 2 ? 6 : 15;
+    const int iconOfShower = showerPage == 1 ? Icon::Shower1 : showerPage == 2 ? Icon::Shower2 : Icon::Shower4;
     used = 0;
     hideSettingPanel();
     park(toolIcons[iconOfShower]);
-    showerProbe->setPosition(touchPoint + Vec2{-124, 104});
+    showerProbe->setPosition(p + Vec2{-124, 104});
     showerSpray->setVisible(true);
 
-    showerHead->setPosition(touchPoint + Vec2{-40, -440});
-    showerSpray->setPosition(touchPoint + Vec2{-90, 210});
+    showerHead->setPosition(p + Vec2{-40, -440});
+    showerSpray->setPosition(p + Vec2{-90, 210});
     if (showerHead->positionY() > 500) {
-        showerHead->setPosition(touchPoint.x - 10, 500);
-        showerSpray->setPosition(showerPage == 1 ? Vec2{touchPoint.x - 70, 940} : Vec2{touchPoint.x - 80, 930});
+        showerHead->setPosition(p.x - 10, 500);
+        showerSpray->setPosition(showerPage == 1 ? Vec2{p.x - 70, 940} : Vec2{p.x - 80, 930});
     }
 
     if (meet(showerHead, faceOverlay)) {
         unsigned id = static_cast<unsigned>(game::shower_varSound);
-        soundBurst(files::kShowerSound, 2.5f, &id, showerPage == 2);
+        soundBurst(spa_files::kShowerSound, 2.5f, &id, showerPage == 2);
         game::shower_varSound = static_cast<int32_t>(id);
         toolOnFace = true;
     }
@@ -807,7 +734,7 @@ void Spa_View::showerStep(int showerPage) {
     faceOverlay->setOpacity(static_cast<uint8_t>(overlayLevel));
     // The shower never brings back dirt that brushing already took off.
     if (showerPage == 1) dirtyMask->setOpacity(static_cast<uint8_t>(std::min<int>(overlayLevel, dirtyMask->opacity())));
-    if (showerPage == 4) scheduleOnce("Lemon_setPosition", [this](float dt) { Lemon_setPosition(dt); }, 1.2f);
+    if (showerPage == 4) scheduleOnce(NAMED_TIMER(Lemon_setPosition), 1.2f);
     if (overlayLevel != 0) return;
 
     // The coat is gone.
@@ -847,23 +774,23 @@ void Spa_View::showerStep(int showerPage) {
 void Spa_View::touchEnded(Vec2 p) {
     touchPoint = p;
     showSettingPanel();
-    scheduleOnce("showSettingPanel", [this](float dt) { showSettingPanel(dt); }, 0.1f);
+    scheduleOnce(NAMED_TIMER(showSettingPanel), 0.1f);
 
-    if (toolHeld == 1 && toolCode >= 2 && toolCode <= 6) {
-        if (toolCode == 2)
+    if (toolHeld == 1 && toolCode >= Tool::Soap && toolCode <= Tool::Tweezers) {
+        if (toolCode == Tool::Soap)
             putBackSoap();
-        else if (toolCode == 3)
+        else if (toolCode == Tool::Cream)
             putBackCream();
         else
             releasePage3Tool();
         toolHeld = 0;
     } else {
         releaseShowers();
-        if (toolHeld == 1 && toolCode == 7) {
+        if (toolHeld == 1 && toolCode == Tool::Mask) {
             reopenEyes();
             maskLaid = true;
-            toolIcons[11]->setPosition(215, 330);  // it stays there and can be picked again there
-            toolPages[3]->reorderChild(toolIcons[11], 20);
+            toolIcons[Icon::Mask]->setPosition(215, 330);  // it stays there and can be picked again there
+            toolPages[3]->reorderChild(toolIcons[Icon::Mask], 20);
             toolHeld = 0;
             attachScroller();
         }
@@ -871,16 +798,16 @@ void Spa_View::touchEnded(Vec2 p) {
 
     releaseEyeSlice();
 
-    if (toolCode == 303 && showerHeld == 1) {
+    if (toolCode == Tool::Shower4 && showerHeld == 1) {
         showerHeld = 0;
         attachScroller();
         PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
         park(showerSpray);
-        toolIcons[15]->setPosition(iconHome(15));
+        toolIcons[Icon::Shower4]->setPosition(iconHome(Icon::Shower4));
         park(showerHead);
         return;
     }
-    if ((toolCode == 8 || toolCode == 9) && releasePage5Tool()) return;
+    if ((toolCode == Tool::FaceBrush || toolCode == Tool::FaceSoap) && releasePage5Tool()) return;
     voicePrompts();
 }
 
@@ -888,27 +815,28 @@ void Spa_View::putBackSoap() {
     reopenEyes();
     soapTool->setPosition(100000, 100000);
     attachScroller();
-    toolIcons[2]->setPosition(iconHome(2));
+    toolIcons[Icon::Soap]->setPosition(iconHome(Icon::Soap));
 }
 
 void Spa_View::putBackCream() {
     reopenEyes();
     park(showerHead);
     park(creamTool);
-    toolIcons[5]->setPosition(iconHome(5));
+    toolIcons[Icon::Cream]->setPosition(iconHome(Icon::Cream));
     attachScroller();
 }
 
 void Spa_View::releaseShowers() {
-    const bool page1 = toolCode == 100 && pickKind == 1 && showerHeld == 1;
-    const bool page2 = toolCode == 200 && pickKind == 2 && showerHeld == 1;
+    const bool page1 = toolCode == Tool::Shower1 && pickKind == 1 && showerHeld == 1;
+    const bool page2 = toolCode == Tool::Shower2 && pickKind == 2 && showerHeld == 1;
     if (!page1 && !page2) return;
     showerHeld = 0;
     attachScroller();
     game::Shower_n_Move = false;
     PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
     park(showerSpray);
-    toolIcons[page1 ? 3 : 6]->setPosition(iconHome(page1 ? 3 : 6));
+    const int n = page1 ? Icon::Shower1 : Icon::Shower2;
+    toolIcons[n]->setPosition(iconHome(n));
     park(showerHead);
 }
 
@@ -916,13 +844,13 @@ void Spa_View::voicePrompts() {
     // At most one prompt per release.
     if (game::shower_varSound == 1) {
         game::shower_varSound = 3;
-        play(files::kWashVoice);
+        play(spa_files::kWashVoice);
     } else if (game::shower_varSound2 == 1) {
         game::shower_varSound2 = 3;
-        play(files::kShowerVoice);
+        play(spa_files::kShowerVoice);
     } else if (game::shower_varSound3 == 1) {
         game::shower_varSound3 = 5;
-        play(files::kWashVoice);
+        play(spa_files::kWashVoice);
     }
 }
 
@@ -963,7 +891,7 @@ void Spa_View::Menu(MenuItem*) {
     Director::instance().replaceScene(Level_screen::scene());
     unschedule("startSound");
     PellSound::stopAllEffects();
-    PellSound::playEffect(files::kButtonTap);
+    PellSound::playEffect(spa_files::kButtonTap);
 }
 
 void Spa_View::Sound(MenuItem*) { bar->toggleSound(); }

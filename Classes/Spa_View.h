@@ -35,6 +35,37 @@ public:
     static constexpr int kFreshCoat = 10;
     static constexpr int kCoatInProgress = 20;
 
+    // The codes kept in `toolCode`, which stays an int: the code outlives the release, the held flags say
+    // whether a tool is active.
+    struct Tool {
+        enum Code : int {
+            Soap = 2,        // page 1, `soapGrabZone`
+            Cream = 3,       // page 2, icon Cream
+            Steamer = 4,     // page 3, icon Steamer
+            Plucker = 5,     // page 3, icon Plucker
+            Tweezers = 6,    // page 3, `tweezersGrabZone`
+            Mask = 7,        // page 4, icon Mask
+            FaceBrush = 8,   // page 5, `brushGrabZone`
+            FaceSoap = 9,    // page 5, icon FaceSoap
+            Shower1 = 100,   // page 1, `showerGrabZone`
+            Shower2 = 200,   // page 2, `showerGrabZone`
+            LeftSlice = 301,   // page 4, `leftSliceGrabZone`
+            RightSlice = 302,  // page 4, `rightSliceGrabZone`
+            Shower4 = 303,     // page 4, `trayShowerGrabZone`
+        };
+    };
+    // The icons of the tool pages: n of "Brush-n.png", index of `toolIcons`.
+    struct Icon {
+        enum Number : int {
+            SoapHint = 1, Soap = 2, Shower1 = 3,                         // page 1
+            CreamHint = 4, Cream = 5, Shower2 = 6,                       // page 2
+            Steamer = 7, Plucker = 8, Tweezers = 9,                      // page 3
+            MaskHint = 10, Mask = 11, SliceTray = 12, LeftSlice = 13,    // page 4
+            RightSlice = 14, Shower4 = 15,
+            FaceSoapHint = 16, FaceSoap = 17, FaceBrushHint = 18, FaceBrush = 19,  // page 5
+        };
+    };
+
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
     std::string className() const override { return "Spa_View"; }
@@ -106,23 +137,23 @@ public:
     static unsigned play(const char* file, bool loop = false);
 
     // ---- hooks of the spot-removal tools and the eye slices (SpaSpotTools.cpp) --------------------
-    // touch began, first pass, page 3: the steamer, plucker and tweezers picks.
-    void pickPage3Tool();
-    // touch began, first pass, page 4: the eye-slice picks.
-    void pickEyeSlice();
-    // touch began, second pass, page 5: brush, face soap and the hint hops (the menu-bar step follows).
-    void pickPage5Tool();
+    // touch began, page 3: the steamer, plucker and tweezers picks.
+    void pickPage3Tool(engine::Vec2 p);
+    // touch began, page 4, before the tray shower: the eye-slice picks.
+    void pickEyeSlice(engine::Vec2 p);
+    // touch began, page 5: brush, face soap and the hint hops (the menu-bar step follows).
+    void pickPage5Tool(engine::Vec2 p);
     // touch moved step 3: the laying tests; true when a slice was laid (the flow goes on at step 6).
     bool layEyeSlice();
     // touch moved step 5, page 4: the eye-slice drags.
-    void dragEyeSlice();
+    void dragEyeSlice(engine::Vec2 p);
     // touch moved step 5, page 3: steamer and plucker.
-    void movePage3Tool();
+    void movePage3Tool(engine::Vec2 p);
     // touch moved step 6, page 4, after the page-4 shower: the return zone.
-    void sliceReturnTest();
+    void sliceReturnTest(engine::Vec2 p);
     // touch moved step 7: the tweezers (when held), else on page 5 the brush and the face soap.
-    void moveTweezers();
-    void movePage5Tool();
+    void moveTweezers(engine::Vec2 p);
+    void movePage5Tool(engine::Vec2 p);
     // touch ended step 2, codes 4 to 6: puts the page-3 tool back (toolHeld is cleared by the caller).
     void releasePage3Tool();
     // touch ended step 4.
@@ -160,7 +191,6 @@ public:
     int celebrations() const { return celebrationCount; }
 
 private:
-    engine::Sprite* sprite(const char* file, const std::string& name, engine::Vec2 pos, int z);
     engine::Sprite* hitZone(const char* file, const std::string& name, engine::Vec2 pos, float sx, float sy,
                             float rotation, int z);
     engine::ParticleSystem* particles(const char* file, const std::string& name, int z);
@@ -171,13 +201,20 @@ private:
     void playFirstVoice();
     void startBlink();
 
+    // Touch began on pages 1, 2 and 4: the showers, the paste tools and their hint hops.
+    void pickPage1Tool(engine::Vec2 p);
+    void pickPage2Tool(engine::Vec2 p);
+    void pickPage4Tool(engine::Vec2 p);
+    // The shower of page 1 or 2 (`showerGrabZone`).
+    void pickShower(engine::Vec2 p);
+
     // The paste-and-wash tools (Spa_View.cpp).
     void startCoat(const char* picture, int* restartedFlag);
     void coatStep(bool& fullGuard);
-    void soapStep();
-    void creamStep();
-    void maskStep();
-    void showerStep(int pageOfShower);
+    void soapStep(engine::Vec2 p);
+    void creamStep(engine::Vec2 p);
+    void maskStep(engine::Vec2 p);
+    void showerStep(int pageOfShower, engine::Vec2 p);
     void checkCompletion();
     void putBackSoap();
     void putBackCream();

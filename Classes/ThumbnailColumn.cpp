@@ -13,17 +13,19 @@ using namespace engine;
 
 namespace {
 
-// Rows: makeup studio, dress-up wardrobe.
+// Rows: makeup studio, dress-up wardrobe; the fields left out have the values both share.
 const ThumbnailColumnLayout kLayouts[] = {
-    // makeup
-    {0.85f, 100, {715, 90}, 230, -6000, 500, {710, 380}, 120, 0.1f, 0.8f, 0.1f, 0.3f, {700, 37000}, 0.1f,
-     {700, 290}, {700, 990}, 1, 90, {12000, 12000}},
-    // dress-up
-    {0.9f, 100, {60, 150}, 230, -6000, 500, {710, 210}, 120, 0.1f, 0.8f, 0.1f, 0.3f, {700, 37000}, 0.1f,
-     {570, 150}, {570, 710}, 1, 90, {12000, 12000}},
+    {.itemScale = 0.85f,
+     .buildFirst = {715, 90},
+     .columnFirst = {710, 380},
+     .nextArrowPlace = {700, 290},
+     .prevArrowPlace = {700, 990}},
+    {.itemScale = 0.9f,
+     .buildFirst = {60, 150},
+     .columnFirst = {710, 210},
+     .nextArrowPlace = {570, 150},
+     .prevArrowPlace = {570, 710}},
 };
-
-std::string indexed(const char* member, int j) { return std::string(member) + "[" + std::to_string(j) + "]"; }
 
 }  // namespace
 

@@ -21,23 +21,28 @@ class MenuTouchDown;
 
 enum class ThumbnailScene { Makeup, DressUp };
 
-// One row of the column's table. Thumbnail j counts from 1; "step" is the y distance between neighbours.
+// One row of the column's table. Thumbnail j counts from 1; a "step" is the y distance between neighbours.
+// Places and distances in points of the design canvas, times in seconds, angles in degrees.
 struct ThumbnailColumnLayout {
-    float itemScale;
-    int z;                        // thumbnail menus and both arrows
-    engine::Vec2 buildFirst;      // where thumbnail 1's menu is created
-    float buildStep;
-    float waitFirstY, waitStep;   // then moved to this y, x unchanged, before the drop
-    engine::Vec2 columnFirst;     // the five places of a page: columnFirst + (0, columnStep k), k = 0..4
-    float columnStep;
-    float dropDelay, dropDuration;        // the first five when a category opens
-    float slideInDelay, slideInDuration;  // a page coming in after an arrow tap
-    engine::Vec2 slideOutPlace;           // where every thumbnail goes when a page or a set leaves
-    float slideOutDuration;
-    engine::Vec2 nextArrowPlace;  // while page 1 is shown
-    engine::Vec2 prevArrowPlace;  // while page 2 is shown
-    float arrowScale, arrowRotation;
-    engine::Vec2 parkPlace;       // an arrow that is not shown waits here
+    float itemScale;                          // factor on every thumbnail
+    int z = 100;                              // thumbnail menus and both arrows
+    engine::Vec2 buildFirst;                  // points: where thumbnail 1's menu is created
+    float buildStep = 230;                    // points
+    float waitFirstY = -6000;                 // points: then moved to this y, x unchanged, before the drop
+    float waitStep = 500;                     // points
+    engine::Vec2 columnFirst;                 // points: a page's places, columnFirst + (0, columnStep k), k = 0..4
+    float columnStep = 120;                   // points
+    float dropDelay = 0.1f;                   // seconds: the first five drop in when a category opens
+    float dropDuration = 0.8f;                // seconds
+    float slideInDelay = 0.1f;                // seconds: a page coming in after an arrow tap
+    float slideInDuration = 0.3f;             // seconds
+    engine::Vec2 slideOutPlace = {700, 37000};  // points: every thumbnail of a page or set leaving goes here
+    float slideOutDuration = 0.1f;            // seconds
+    engine::Vec2 nextArrowPlace;              // points, while page 1 is shown
+    engine::Vec2 prevArrowPlace;              // points, while page 2 is shown
+    float arrowScale = 1;                     // factor
+    float arrowRotation = 90;                 // degrees
+    engine::Vec2 parkPlace = {12000, 12000};  // points: an arrow that is not shown waits here
 };
 
 const ThumbnailColumnLayout& thumbnailColumnLayout(ThumbnailScene scene);

@@ -7,9 +7,9 @@
 
 #include "GameState.h"
 #include "HostCalls.h"
+#include "SettingsKeys.h"
 #include "core/Action.h"
 #include "core/Director.h"
-#include "media/UserDefault.h"
 
 using host::kHostClass;
 using host::kSigInstance;
@@ -44,9 +44,7 @@ void demoClass::ScaleMyView_Global() {
     if (f == scene->scaleY()) return;
     scene->setScaleY(1.0f);
     scene->runAction(engine::ScaleTo::create(0.5f, 1.0f, f));
-    auto& store = engine::UserDefault::instance();
-    store.setFloat("Scale_Ratio", f);
-    store.flush();
+    settings::writeFloat(settings::kScaleRatio, f);
 }
 
 namespace host {

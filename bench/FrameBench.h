@@ -95,7 +95,9 @@ struct OffscreenWindow {
     }
 };
 
-// The recorded quads as SDL vertices, ready to submit with no engine in between.
+// The recorded quads as SDL vertices, ready to submit with no engine in between: only what the frame needs
+// (no quad of a picture without pixels, none wholly off the canvas), so that whatever more the engine draws
+// shows as its own cost.
 struct RawFrame {
     struct Call {
         SDL_Texture* tex;
@@ -107,15 +109,26 @@ struct RawFrame {
 
     RawFrame(const Recorder& rec, SDL_Renderer* r) {
         for (const auto& g : rec.groups) {
+            if (g.tex && g.tex->isTransparent()) continue;  // untextured quads (a colour layer) are drawn
             Call c{g.tex ? g.tex->sdlTexture(r) : nullptr, SdlRenderer::blendMode(g.blend), {}, {}};
+            if (g.tex && !c.tex) continue;
             for (const Quad& q : g.quads) {
+                if (offCanvas(q)) continue;
                 const int base = int(c.verts.size());
                 for (const Vertex& v : q.v)
                     c.verts.push_back({{v.x, 1024 - v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
                 for (int k : {0, 1, 2, 2, 1, 3}) c.indices.push_back(base + k);
             }
-            calls.push_back(std::move(c));
+            if (!c.verts.empty()) calls.push_back(std::move(c));
         }
+    }
+    static bool offCanvas(const Quad& q) {
+        float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+        for (const Vertex& v : q.v) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        return x1 <= 0 || y1 <= 0 || x0 >= 768 || y0 >= 1024;
     }
     void draw(OffscreenWindow& w) {
         SDL_Renderer* r = w.renderer->sdl();

@@ -1,23 +1,20 @@
-// A scene change with warm textures (the scene replaced by a new one of its class, as the Next buttons and
-// the activity select do it) against building the same sprites raw: a plain node holding sprites of the
-// same textures, placed alike, and the previous one destroyed. One case a scene: a row is one line.
+// A scene change as a player sees it: from the activity select into a scene (the tile's 1.5 s wait included,
+// as the game plays it), every frame drawn and finished. The figure is the worst of the first frames of the
+// new scene against the median of its steady frames, measured in the same run; the scene is entered and
+// left again for several rounds (the cache's purges between), and the worst round counts.
 #include <benchmark/benchmark.h>
 
-#include <functional>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "ActivityScenes.h"
 #include "HairSalon.h"
 #include "HelloWorldScene.h"
 #include "Level_screen.h"
 #include "Make_up.h"
 #include "Spa_View.h"
 #include "core/Director.h"
-#include "core/Log.h"
-#include "core/Trace.h"
-#include "media/AudioEngine.h"
-#include "media/RecordingAudioBackend.h"
-#include "render/Sprite.h"
 
 #include "FrameBench.h"
 
@@ -27,79 +24,63 @@ using namespace engine;
 using frame_bench::median;
 using frame_bench::timed;
 using Factory = std::unique_ptr<Scene> (*)();
-constexpr int kSamples = 25;
+constexpr int kRounds = 4;
+constexpr int kFirstFrames = 10;   // the change's own frames: the new scene's first frames
+constexpr int kSteadyFrames = 60;  // then its steady ones
 
-struct Placed {
-    Texture* texture;
-    AffineTransform toScene;
-    uint8_t opacity;
-};
-
-// Every sprite of the running scene with its picture and where it stands.
-std::vector<Placed> spritesOf(Scene* scene) {
-    std::vector<Placed> out;
-    std::vector<Node*> stack{scene};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        for (size_t i = 0; i < n->childCount(); ++i) stack.push_back(n->childAt(i));
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->texture())
-            out.push_back({s->texture(), s->nodeToWorldTransform(), s->opacity()});
+void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make, void (*tileTap)()) {
+    frame_bench::SceneWindow w;
+    if (!w.open()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
     }
-    return out;
-}
-
-std::unique_ptr<Node> buildRaw(const std::vector<Placed>& sprites) {
-    auto root = Node::create();
-    for (const Placed& p : sprites) {
-        auto s = Sprite::createWithTexture(p.texture);
-        s->setPosition(p.toScene.tx, p.toScene.ty);
-        s->setScale(p.toScene.a, p.toScene.d);
-        s->setOpacity(p.opacity);
-        root->addChild(std::move(s));
-    }
-    return root;
-}
-
-void BM_SceneChangeAgainstRawSprites(benchmark::State& state, Factory make) {
-    setLogEnabled(false);
-    Trace::instance().setRecording(false);
-    AudioEngine::instance().setBackend(std::make_unique<RecordingAudioBackend>());
+    frame_bench::quietEngine();
     auto& director = Director::instance();
-    director.reset();
-    director.replaceScene(make());
-    director.mainLoop(1.0f / 60.0f);
-    const std::vector<Placed> sprites = spritesOf(director.runningScene());
-    std::unique_ptr<Node> raw = buildRaw(sprites);
+    director.setRenderer(w.renderer.get());
+    auto frame = [&] {
+        return timed([&] {
+            w.renderer->beginFrame();
+            director.mainLoop(frame_bench::kFrame);
+            w.sync();
+        });
+    };
+    auto play = [&](int n) {
+        for (int i = 0; i < n; ++i) frame();
+    };
     for (auto _ : state) {
-        std::vector<double> engineMs, rawMs;
-        for (int i = 0; i < kSamples; ++i) {
-            // Made while the old one runs, switched to, the old one destroyed: what the game does.
-            engineMs.push_back(timed([&] {
-                director.replaceScene(make());
-                director.applyPendingScene();
-                director.releasePending();
-            }));
-            rawMs.push_back(timed([&] { raw = buildRaw(sprites); }));
-            director.mainLoop(1.0f / 60.0f);  // one frame of the new scene between changes
+        double worstRatio = 0, worstMs = 0, medianMs = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            director.replaceScene(Level_screen::scene());
+            play(150);  // the select settles; the scene before it is gone
+            tileTap();  // what the tile's tap asks for ahead
+            play(90);   // the tile's wait
+            // Made in a frame of the select, as its timer does, and switched to at the next frame's start.
+            std::vector<double> first, steady;
+            first.push_back(timed([&] { director.replaceScene(make()); }) + frame());
+            for (int i = 1; i < kFirstFrames; ++i) first.push_back(frame());
+            for (int i = 0; i < kSteadyFrames; ++i) steady.push_back(frame());
+            const double worst = *std::max_element(first.begin(), first.end()), med = median(steady);
+            if (med > 0 && worst / med > worstRatio) {
+                worstRatio = worst / med;
+                worstMs = worst;
+                medianMs = med;
+            }
         }
-        const double e = median(engineMs), r = median(rawMs);
-        state.SetIterationTime(e / 1000);
-        state.counters["engine_ms"] = e;
-        state.counters["raw_ms"] = r;
-        state.counters["ratio"] = r > 0 ? e / r : 0;
-        state.counters["sprites"] = double(sprites.size());
+        state.SetIterationTime(worstMs / 1000);
+        state.counters["ratio"] = worstRatio;
+        state.counters["worst_ms"] = worstMs;
+        state.counters["median_ms"] = medianMs;
+        state.counters["rounds"] = kRounds;
     }
-    director.reset();
 }
 
-#define SCENE_CHANGE(name, factory) \
-    BENCHMARK_CAPTURE(BM_SceneChangeAgainstRawSprites, name, factory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
-SCENE_CHANGE(ActivitySelect, &Level_screen::scene);
-SCENE_CHANGE(HairSalon, &HairSalon::scene);
-SCENE_CHANGE(Spa, &Spa_View::scene);
-SCENE_CHANGE(Makeup, &Make_up::scene);
-SCENE_CHANGE(DressUp, &HelloWorldScene::scene);
+#define SCENE_CHANGE(name, factory, tileTap)                                                    \
+    BENCHMARK_CAPTURE(BM_SceneChangeWorstFrame, name, factory, tileTap)->Iterations(1)->UseManualTime() \
+        ->Unit(benchmark::kMillisecond)
+SCENE_CHANGE(HairSalon, &HairSalon::scene, &preloadHairSalonScene);
+SCENE_CHANGE(Spa, &Spa_View::scene, &preloadSpaScene);
+SCENE_CHANGE(Makeup, &Make_up::scene, &preloadMakeupScene);
+SCENE_CHANGE(DressUp, &HelloWorldScene::scene, &preloadDressUpScene);
 
 }  // namespace
 

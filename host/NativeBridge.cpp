@@ -4,13 +4,14 @@
 
 #include "AppDelegate.h"
 #include "GameState.h"
+#include "SettingsKeys.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Trace.h"
 #include "demoClass.h"
 #include "media/MessageBox.h"
-#include "media/UserDefault.h"
 #include "platform/Platform.h"
+#include "render/PhotoWriter.h"
 #include "render/TextureCache.h"
 
 namespace host {
@@ -30,9 +31,7 @@ void tellEngine(HostEvent::Kind kind, int w = 0, int h = 0) { engine::platform::
 // Both ad-network callbacks show their box and store the flag every time, changed or not.
 void adColonyNotice(const char* text, bool available) {
     engine::MessageBox::show(text, text);
-    auto& store = engine::UserDefault::instance();
-    store.setBool("isAdColonyAdAvailable", available);
-    store.flush();
+    settings::writeBool(settings::kAdColonyAvailable, available);
 }
 }  // namespace
 
@@ -54,6 +53,8 @@ void rendererInitialised(int width, int height) {
 bool launched() { return app() != nullptr; }
 
 void applicationDidEnterBackground() {
+    // The host may end the process in the background: photos under way are written first.
+    engine::PhotoWriter::instance().finish();
     if (app()) app()->applicationDidEnterBackground();
     tellEngine(HostEvent::Kind::Background);
     traceLifecycle("background");
@@ -73,6 +74,11 @@ void scaleMyView(const std::string& text) {
 void isAdColonyAdAvailable() { adColonyNotice("AdColony ad Available", true); }
 void adColonyVideoShown() { adColonyNotice("AdColony Video Compelte", false); }
 
-void resetForTests() { app().reset(); }
+void resetForTests() {
+    app().reset();
+    // Photos of the last test are written (and their reports dropped with its scenes) before its folder goes.
+    engine::PhotoWriter::instance().finish();
+    engine::PhotoWriter::instance().setReportWhenWritten(false);
+}
 
 }  // namespace host

@@ -7,8 +7,14 @@
 #   FUZZ_SECONDS   time of each fuzz target (default 60); 0 skips the fuzzers
 #   FUZZ_RSS_MB    memory bound of each fuzz target (default 500; see the Makefile's fuzz target)
 #   ASAN, FUZZ_BUILD  build folders (default build-asan, build-fuzz)
+#   ROBUSTNESS_SECONDS  wall-clock bound of the whole run (default none): the fuzz build goes first, a fifth
+#                  of what is left goes to the fuzzers (at most FUZZ_SECONDS) and the rest to random play,
+#                  which stops early once its time is up; never below the floors:
+#   MONKEY_MIN_EVENTS  events in all that random play always plays (default 20000: every scene, many times)
+#   FUZZ_MIN_SECONDS   time each fuzz target always gets (default 20)
 set -uo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
 
 ASAN=${ASAN:-build-asan}
 FUZZ_BUILD=${FUZZ_BUILD:-build-fuzz}
@@ -17,6 +23,9 @@ cores=$(nproc 2>/dev/null || echo 2)
 MONKEY_JOBS=${MONKEY_JOBS:-$((cores < 6 ? cores : 6))}
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 FUZZ_RSS_MB=${FUZZ_RSS_MB:-500}
+ROBUSTNESS_SECONDS=${ROBUSTNESS_SECONDS:-}
+MONKEY_MIN_EVENTS=${MONKEY_MIN_EVENTS:-20000}
+FUZZ_MIN_SECONDS=${FUZZ_MIN_SECONDS:-20}
 SCENES="SplashActivity Main_Theam Level_screen Spa_View Make_up HairSalon HelloWorldScene"
 failed=0
 out=$ASAN/robustness
@@ -27,18 +36,50 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# --- random play ---------------------------------------------------------------------------------------
 game=$ASAN/velvet-parlor
 if [ ! -x "$game" ]; then
   echo "robustness: $game is missing: run make test first" >&2
   exit 1
 fi
+
+# --- the fuzz build, first: its time is known before the rest is shared out ----------------------------
+if [ "$FUZZ_SECONDS" != 0 ]; then
+  t=$SECONDS
+  cmake -S . -B "$FUZZ_BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
+    -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+  targets=()
+  for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+  cmake --build "$FUZZ_BUILD" -j"$cores" --target "${targets[@]}" >"$out/fuzz-build.log" 2>&1 || {
+    tail -30 "$out/fuzz-build.log"
+    exit 1
+  }
+  echo "== fuzz build: $((SECONDS - t)) s"
+fi
+
+# --- the time left, shared out --------------------------------------------------------------------------
 per=$(((MONKEY_EVENTS + MONKEY_JOBS - 1) / MONKEY_JOBS))
+bound=()
+if [ -n "$ROBUSTNESS_SECONDS" ]; then
+  left=$((ROBUSTNESS_SECONDS - (SECONDS - started)))
+  if [ "$FUZZ_SECONDS" != 0 ]; then
+    share=$((left / 5))
+    FUZZ_SECONDS=$((share < FUZZ_MIN_SECONDS ? FUZZ_MIN_SECONDS : share > FUZZ_SECONDS ? FUZZ_SECONDS : share))
+    left=$((left - FUZZ_SECONDS))
+  fi
+  # The sanitizers' checks at exit and the summary need a little of it.
+  monkey_seconds=$((left - 30 > 1 ? left - 30 : 1))
+  min_per=$(((MONKEY_MIN_EVENTS + MONKEY_JOBS - 1) / MONKEY_JOBS))
+  bound=(--monkey-seconds "$monkey_seconds" --monkey-min "$min_per")
+  echo "== time bound: $ROBUSTNESS_SECONDS s in all; random play up to $monkey_seconds s (at least $min_per events a run), fuzzing $FUZZ_SECONDS s"
+fi
+
+# --- random play ---------------------------------------------------------------------------------------
+t=$SECONDS
 echo "== monkey: $MONKEY_JOBS runs of $per events under ASan+UBSan"
 pids=()
 for seed in $(seq 1 "$MONKEY_JOBS"); do
   # A small surface: every drawing path runs, at a quarter of the pixels.
-  "$game" --headless --monkey "$per" --seed "$seed" --surface 384x512 --data-dir "$out/data-$seed" \
+  "$game" --headless --monkey "$per" "${bound[@]}" --seed "$seed" --surface 384x512 --data-dir "$out/data-$seed" \
     >"$out/monkey-$seed.out" 2>"$out/monkey-$seed.err" &
   pids+=($!)
 done
@@ -89,17 +130,12 @@ for scene in $SCENES; do
   fi
 done
 
+echo "== monkey: $((SECONDS - t)) s"
+
 # --- fuzzing -------------------------------------------------------------------------------------------
 if [ "$FUZZ_SECONDS" != 0 ]; then
+  t=$SECONDS
   echo "== fuzz: every target for $FUZZ_SECONDS s"
-  cmake -S . -B "$FUZZ_BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ=ON \
-    -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-  targets=()
-  for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
-  cmake --build "$FUZZ_BUILD" -j"$cores" --target "${targets[@]}" >"$out/fuzz-build.log" 2>&1 || {
-    tail -30 "$out/fuzz-build.log"
-    exit 1
-  }
   pids=()
   for name in "${targets[@]}"; do
     corpus=$FUZZ_BUILD/corpus/${name#fuzz_}
@@ -124,6 +160,7 @@ if [ "$FUZZ_SECONDS" != 0 ]; then
       echo "$name: ${runs:-0} executions"
     fi
   done
+  echo "== fuzz: $((SECONDS - t)) s"
 fi
 
 if [ $failed -ne 0 ]; then

@@ -20,7 +20,8 @@ Node::~Node() {
     Director& d = Director::instance();
     d.scheduler().unscheduleAll(this);
     d.actionManager().forget(this);
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        if (c) c->parent_ = nullptr;
 }
 
 // ---- tree --------------------------------------------------------------------------------------
@@ -36,18 +37,36 @@ void Node::addChildImpl(std::unique_ptr<Node> child, int z, int tag) {
     c->z_ = z;
     if (tag != -1) c->tag_ = tag;
     c->arrival_ = ++g_arrival;
+    c->slot_ = children_.size();
     children_.push_back(std::move(child));
     sorted_ = false;
     if (running_) c->onEnter();
 }
 
+std::unique_ptr<Node> Node::takeChild(Node* child) {
+    if (!child || child->parent_ != this || child->slot_ >= children_.size() || children_[child->slot_].get() != child)
+        return nullptr;
+    std::unique_ptr<Node> owned = std::move(children_[child->slot_]);
+    ++gaps_;
+    return owned;
+}
+
+void Node::closeGaps() const {
+    size_t kept = 0;
+    for (auto& c : children_) {
+        if (!c) continue;
+        c->slot_ = kept;
+        if (&children_[kept] != &c) children_[kept] = std::move(c);
+        ++kept;
+    }
+    children_.resize(kept);  // the order of the rest stands, and with it the drawing order
+    gaps_ = 0;
+}
+
 std::unique_ptr<Node> Node::detachChild(Node* child) {
-    if (!child || child->parent_ != this) return nullptr;
-    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == child; });
-    if (it == children_.end()) return nullptr;
-    if (child->running_) child->onExit();
-    std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
+    std::unique_ptr<Node> owned = takeChild(child);
+    if (!owned) return nullptr;
+    if (owned->running_) owned->onExit();
     owned->parent_ = nullptr;
     return owned;
 }
@@ -64,25 +83,17 @@ void Node::removeFromParent(bool cleanupSelf) {
 }
 
 void Node::removeChildren(const std::vector<Node*>& children, bool cleanupChildren) {
-    size_t marked = 0;
+    // In the children's order (k log k), each once.
+    std::vector<Node*> mine;
+    mine.reserve(children.size());
     for (Node* c : children)
-        if (c && c->parent_ == this && !c->leaving_) {
-            c->leaving_ = true;
-            ++marked;
-        }
-    if (marked == 0) return;
+        if (c && c->parent_ == this) mine.push_back(c);
+    std::sort(mine.begin(), mine.end(), [](const Node* a, const Node* b) { return a->slot_ < b->slot_; });
     std::vector<std::unique_ptr<Node>> leaving;
-    leaving.reserve(marked);
-    size_t kept = 0;
-    for (auto& c : children_) {
-        if (c->leaving_)
-            leaving.push_back(std::move(c));
-        else
-            children_[kept++] = std::move(c);
-    }
-    children_.resize(kept);  // the order of the rest stands, and with it the drawing order
+    leaving.reserve(mine.size());
+    for (Node* c : mine)
+        if (auto owned = takeChild(c)) leaving.push_back(std::move(owned));
     for (auto& owned : leaving) {
-        owned->leaving_ = false;
         if (owned->running_) owned->onExit();
         owned->parent_ = nullptr;
         if (cleanupChildren) owned->cleanup();
@@ -92,7 +103,7 @@ void Node::removeChildren(const std::vector<Node*>& children, bool cleanupChildr
 
 void Node::removeAllChildren(bool cleanupChildren) {
     // Children that leaving ones add on their way out go too.
-    while (!children_.empty()) {
+    while (childCount() > 0) {
         std::vector<Node*> all;
         all.reserve(children_.size());
         for (auto& c : children_) all.push_back(c.get());
@@ -108,10 +119,12 @@ void Node::reorderChild(Node* child, int z) {
 }
 
 void Node::sortChildren() const {
+    packChildren();
     if (sorted_) return;
     std::stable_sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
         return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
     });
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
     sorted_ = true;
 }
 
@@ -124,12 +137,14 @@ std::vector<Node*> Node::sortedChildren() const {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    packChildren();
     for (auto& c : children_)
         if (c->tag_ == tag) return c.get();
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    packChildren();
     for (auto& c : children_)
         if (c->name_ == name) return c.get();
     return nullptr;
@@ -261,7 +276,9 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& c : children_) c->cleanup();
+    packChildren();
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (Node* c = children_[i].get()) c->cleanup();
 }
 
 // ---- drawing -----------------------------------------------------------------------------------
@@ -270,10 +287,13 @@ void Node::visit(Renderer& r, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform world = parentToWorld * nodeToParentTransform();
     sortChildren();
+    // A child removed while drawing leaves its place empty until the next pack.
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(r, world);
+    for (; i < children_.size() && (!children_[i] || children_[i]->z_ < 0); ++i)
+        if (Node* c = children_[i].get()) c->visit(r, world);
     draw(r, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(r, world);
+    for (; i < children_.size(); ++i)
+        if (Node* c = children_[i].get()) c->visit(r, world);
 }
 
 // ---- dump --------------------------------------------------------------------------------------

@@ -40,8 +40,9 @@ public:
     // Virtual, like adding: a node that keeps its children elsewhere (a scroll view's container) removes
     // them from there.
     virtual void removeChild(Node* child, bool cleanup = true);
-    // Many at once in one pass over the children: k of n cost O(n + k). Entries that are not children of
-    // this node (null, others', repeated) are ignored; the rest keep their order.
+    // Many at once: k of n cost O(k) (each child knows its place; the gaps close at the next look at the
+    // children, a drawing or a count, once for all). Entries that are not children of this node (null,
+    // others', repeated) are ignored; the rest keep their order.
     virtual void removeChildren(const std::vector<Node*>& children, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
@@ -50,8 +51,14 @@ public:
     void reorderChild(Node* child, int z);
 
     Node* parent() const { return parent_; }
-    size_t childCount() const { return children_.size(); }
-    Node* childAt(size_t i) const { return children_[i].get(); }
+    size_t childCount() const {
+        packChildren();
+        return children_.size();
+    }
+    Node* childAt(size_t i) const {
+        packChildren();
+        return children_[i].get();
+    }
     // Children in drawing order (z, then order of addition).
     std::vector<Node*> sortedChildren() const;
     Node* getChildByTag(int tag) const;
@@ -166,6 +173,10 @@ protected:
     virtual void addChildImpl(std::unique_ptr<Node> child, int z, int tag);
     void runActionImpl(std::unique_ptr<Action> action);
     void sortChildren() const;
+    // Closes the gaps removals left in children_ (every reader of children_ calls it first).
+    void packChildren() const {
+        if (gaps_) closeGaps();
+    }
     mutable std::vector<std::unique_ptr<Node>> children_;
 
 private:
@@ -183,7 +194,11 @@ private:
     uint8_t opacity_ = 255;
     Color3B color_;
     bool running_ = false;
-    bool leaving_ = false;  // marked by removeChildren
+    void closeGaps() const;
+    // Taken out of children_ in O(1): its place is left empty until the next packChildren.
+    std::unique_ptr<Node> takeChild(Node* child);
+    mutable size_t slot_ = 0;    // the index in the parent's children_
+    mutable size_t gaps_ = 0;    // empty places in children_
     mutable bool sorted_ = true;
     std::vector<std::unique_ptr<Action>> actions_;
     size_t actionSlot_ = SIZE_MAX;

@@ -6,6 +6,13 @@
 
 namespace engine::platform {
 
+// A web page without cross-origin isolation has no threads: work meant for one is done where it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHasThreads = false;
+#else
+inline constexpr bool kHasThreads = true;
+#endif
+
 void setResourceDir(const std::string& dir);
 const std::string& resourceDir();
 // Full path of a resource file name ("" stays ""); names are plain file names inside the folder.

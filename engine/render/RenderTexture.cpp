@@ -1,9 +1,9 @@
 #include "render/RenderTexture.h"
 
 #include "core/Log.h"
-#include "core/Trace.h"
 #include "platform/Platform.h"
 #include "render/ImageIO.h"
+#include "render/PhotoWriter.h"
 #include "render/SdlRenderer.h"
 #include "render/Texture.h"
 
@@ -94,13 +94,13 @@ bool RenderTexture::saveToPath(const std::string& path) {
     return true;
 }
 
-bool RenderTexture::saveToFile(const std::string& name) {
-    const std::string path = platform::writableDir() + "/" + name;
-    if (!saveToPath(path)) return false;
-    Json event = Json::object({{"file", name}});
-    const std::string copy = platform::keepPhoto(path);
-    if (!copy.empty()) event.set("album", copy);
-    trace("photo_saved", std::move(event));
+bool RenderTexture::saveToFile(const std::string& name, std::function<void(bool written)> done) {
+    std::vector<uint8_t> px;
+    if (!readPixels(px)) {
+        log("render texture: cannot read back %s", name.c_str());
+        return false;
+    }
+    PhotoWriter::instance().save(std::move(px), w_, h_, platform::writableDir() + "/" + name, name, std::move(done));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // needed).
 // As a node it shows its picture, like a sprite of its size.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba);
     // A full path; written to a temporary file and renamed over the old one.
     bool saveToPath(const std::string& path);
-    // A plain name inside the writable directory; traces `photo_saved` once written.
-    bool saveToFile(const std::string& name);
+    // A plain name inside the writable directory: read back now, encoded and written by the PhotoWriter,
+    // which traces `photo_saved` and calls `done` on this thread once written. False when nothing could be
+    // read back (then nothing is written or reported).
+    bool saveToFile(const std::string& name, std::function<void(bool written)> done = {});
 
     void draw(Renderer& r, const AffineTransform& nodeToWorld) override;
 

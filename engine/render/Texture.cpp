@@ -4,13 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <cstring>
 #include <map>
 #include <unordered_set>
+
+#include "platform/Platform.h"
 
 namespace engine {
 
@@ -52,6 +56,43 @@ bool pngHeaderSane(const unsigned char* d, size_t n) {
     return false;
 }
 
+// A PNG's content in 64 bits, for free: its length and every chunk's stored CRC, folded together.
+uint64_t pngFingerprint(const unsigned char* d, size_t n) {
+    uint64_t h = 1469598103934665603ull ^ n;
+    for (size_t at = 8; at + 12 <= n;) {
+        const uint32_t len = readBE32(d + at);
+        if (len > n - at - 12) break;
+        h = (h ^ readBE32(d + at + 8 + len)) * 1099511628211ull;
+        h = (h ^ len) * 1099511628211ull;
+        at += 12 + size_t(len);
+    }
+    return h;
+}
+
+// The files found wholly transparent in this run (an invisible hit area as large as the screen decodes
+// for tens of milliseconds to draw nothing): by path and content, so a changed file is decoded again.
+class TransparentFiles {
+public:
+    static TransparentFiles& instance() {
+        static auto* t = new TransparentFiles;
+        return *t;
+    }
+    bool contains(const std::string& path, uint64_t fingerprint) {
+        std::lock_guard<std::mutex> lock(m_);
+        return known_.count({path, fingerprint}) != 0;
+    }
+    void add(const std::string& path, uint64_t fingerprint) {
+        std::lock_guard<std::mutex> lock(m_);
+        known_.insert({path, fingerprint});
+    }
+
+private:
+    std::mutex m_;
+    std::set<std::pair<std::string, uint64_t>> known_;
+};
+
+std::atomic<size_t> g_decodes{0};
+
 void premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         uint8_t* p = static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
@@ -91,12 +132,7 @@ struct Texture::Job {
 namespace {
 void (*g_brokenHandler)(const std::string&) = nullptr;
 
-// A page without cross-origin isolation has no threads: there the pictures are decoded where they are asked for.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
+constexpr bool kThreads = platform::kHasThreads;
 
 // A few threads that decode pictures; never stopped (blocked threads end with the process).
 class DecodePool {
@@ -180,6 +216,7 @@ void Texture::settle() const {
     } else if (whollyTransparentSurface(s)) {
         transparent_ = true;
         SDL_FreeSurface(s);
+        if (!path_.empty()) TransparentFiles::instance().add(path_, fingerprint_);
     } else {
         surface_ = s;
     }
@@ -209,6 +246,7 @@ Texture::~Texture() {
 }
 
 size_t Texture::liveCount() { return live().size(); }
+size_t Texture::decodeCount() { return g_decodes; }
 
 namespace {
 std::map<std::string, size_t>& shown() {
@@ -238,8 +276,8 @@ SDL_Surface* toRgba(SDL_Surface* s) {
     return rgba;
 }
 
-// Decoded and premultiplied.
-SDL_Surface* decode(const unsigned char* data, size_t size) {
+// Decoded and premultiplied (counted where the decode is asked for: here, or where a job is submitted).
+SDL_Surface* decodeUncounted(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > kMaxFileBytes) return nullptr;
     if (!pngHeaderSane(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -247,6 +285,11 @@ SDL_Surface* decode(const unsigned char* data, size_t size) {
     SDL_Surface* rgba = toRgba(IMG_Load_RW(rw, 1));
     if (rgba) premultiply(rgba);
     return rgba;
+}
+
+SDL_Surface* decode(const unsigned char* data, size_t size) {
+    ++g_decodes;
+    return decodeUncounted(data, size);
 }
 
 std::vector<unsigned char> readFile(const std::string& path) {
@@ -278,7 +321,9 @@ namespace {
 bool whollyTransparent(const SDL_Surface* s) { return whollyTransparentSurface(s); }
 }  // namespace
 
-SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) { return decode(bytes.data(), bytes.size()); }
+SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) {
+    return decodeUncounted(bytes.data(), bytes.size());
+}
 
 std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
     SDL_Surface* rgba = toRgba(s);
@@ -317,10 +362,16 @@ std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std:
     }
     const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
     std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
+    t->fingerprint_ = pngFingerprint(bytes.data(), bytes.size());
+    if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
+        t->transparent_ = true;
+        return t;
+    }
     t->path_ = path;
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
     t->pending_ = job;
+    ++g_decodes;
     DecodePool::instance().submit(std::move(job));
     return t;
 }

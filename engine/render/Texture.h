@@ -115,6 +115,8 @@ public:
     int users() const { return users_; }
 
     static size_t liveCount();
+    // Pictures decoded so far (a file found wholly transparent once is not decoded again in the run).
+    static size_t decodeCount();
 
     struct Job;  // a deferred decode, shared with the worker that runs it
 
@@ -136,6 +138,8 @@ private:
     std::vector<unsigned char> bytes_;  // or the encoded picture itself (embedded pictures are small)
     mutable bool transparent_ = false;
     mutable bool broken_ = false;
+    uint64_t fingerprint_ = 0;  // of a deferred PNG file
+
     mutable std::shared_ptr<Job> pending_;
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
     GpuCopyOwner* gpuTargetOwner_ = nullptr;

@@ -1,5 +1,7 @@
 #include "render/TextureCache.h"
 
+#include <algorithm>
+
 #include "core/Director.h"
 #include "core/Log.h"
 #include "core/Trace.h"
@@ -32,6 +34,7 @@ Texture* TextureCache::find(const std::string& key) const {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
+    if (!recording_.empty()) recorded_.push_back(file);
     if (Texture* t = find(file)) return t;
     // A broken file is read once: a scene that asks for it every frame must not hit the disk every frame.
     // Every request is still traced, the log line is written once.
@@ -49,6 +52,26 @@ Texture* TextureCache::addImage(const std::string& file) {
     Entry& e = textures_[file];
     e.texture = std::move(tex);
     return touch(e);
+}
+
+void TextureCache::beginScene(const std::string& key) {
+    if (!recording_.empty()) return;  // a scene made while another is: the outer one records
+    recording_ = key;
+    recorded_.clear();
+}
+
+void TextureCache::endScene() {
+    if (recording_.empty()) return;
+    std::sort(recorded_.begin(), recorded_.end());
+    recorded_.erase(std::unique(recorded_.begin(), recorded_.end()), recorded_.end());
+    scenePictures_[recording_] = std::move(recorded_);
+    recorded_.clear();
+    recording_.clear();
+}
+
+size_t TextureCache::preloadScene(const std::string& key) {
+    auto it = scenePictures_.find(key);
+    return it == scenePictures_.end() ? 0 : preload(it->second);
 }
 
 size_t TextureCache::preload(const std::vector<std::string>& files) {

@@ -30,6 +30,12 @@ public:
     // now on the worker threads, so the tap that shows them does not wait for it. They stay cached while the
     // scene that asked for them can run. Returns how many are cached (missing ones are traced as usual).
     size_t preload(const std::vector<std::string>& files);
+    // The pictures a scene asks for while it is made (between beginScene and endScene), learned each time
+    // it is made: a tap that will open it later has them decoded ahead with preloadScene (none the first
+    // time). Returns how many are cached.
+    void beginScene(const std::string& key);
+    void endScene();
+    size_t preloadScene(const std::string& key);
 
     // The host recreated its graphics surface: every GPU copy is made again when next drawn.
     void reloadAll();
@@ -52,6 +58,9 @@ private:
     Texture* touch(Entry& e) const;
     std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;  // files that did not load
+    std::map<std::string, std::vector<std::string>, std::less<>> scenePictures_;
+    std::string recording_;  // the scene being made
+    std::vector<std::string> recorded_;
 };
 
 }  // namespace engine

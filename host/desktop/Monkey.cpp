@@ -576,7 +576,18 @@ MonkeyReport Monkey::run() {
     frame();
 
     // A trace that cannot be written ends the run: what follows would be missing from it.
-    while (report_.events < opt_.events && engine::Trace::instance().writeError().empty()) step();
+    const auto started = std::chrono::steady_clock::now();
+    auto outOfTime = [&] {
+        return opt_.maxSeconds > 0 && report_.events >= opt_.minEvents &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= opt_.maxSeconds;
+    };
+    while (report_.events < opt_.events && engine::Trace::instance().writeError().empty()) {
+        if (outOfTime()) {
+            report_.stoppedByTime = true;
+            break;
+        }
+        step();
+    }
 
     // Leave the game as a host would find it: in the foreground, on its usual surface, fingers up.
     if (inBackground_) host::applicationWillEnterForeground();
@@ -608,6 +619,7 @@ std::string MonkeyReport::summary() const {
     out << "; peaks: nodes " << peakNodes << ", textures " << peakTextures << ", effects " << peakEffects
         << ", particle systems " << peakParticleSystems << ", particles " << peakParticles << "; missing assets "
         << missingAssets;
+    if (stoppedByTime) out << "; time up";
     return out.str();
 }
 

@@ -18,6 +18,10 @@ namespace desktop {
 
 struct MonkeyOptions {
     long events = 1000;
+    // Wall-clock bound: play ends at the first event after this many seconds (0: none), once `minEvents`
+    // are played. The events played are the same as without it, only fewer: a seed still replays a fault.
+    double maxSeconds = 0;
+    long minEvents = 0;
     uint64_t seed = 1;
     // The surface reported at launch (when the game has not launched yet) and returned to after odd sizes.
     int surfaceWidth = 768, surfaceHeight = 1024;
@@ -33,6 +37,7 @@ struct MonkeyOptions {
 
 struct MonkeyReport {
     long events = 0;
+    bool stoppedByTime = false;  // ended by MonkeyOptions::maxSeconds before all its events
     uint64_t frames = 0, framesDrawn = 0;
     std::map<std::string, long> eventCounts;   // by kind
     std::map<std::string, long> scenesVisited;  // class name -> times it became the running scene

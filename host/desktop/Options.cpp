@@ -27,6 +27,10 @@ const std::vector<OptionInfo>& optionTable() {
         {"seed", "N", "Seed of the random source (1 when headless, time-based otherwise)."},
         {"surface", "WxH", "The drawing surface in pixels at start (768x1024 headless, else the window's size)."},
         {"monkey", "N", "Random play of N events across every scene on the virtual clock."},
+        {"monkey-seconds", "S",
+         "With --monkey: random play ends after S seconds of wall-clock time, even before its N events (the same "
+         "events as a full run, fewer of them)."},
+        {"monkey-min", "M", "With --monkey-seconds: but never before M events."},
         {"tour", "DIR",
          "Play the built-in tour headless, its screenshots written to DIR and all of them in one picture, "
          "DIR/index.png."},
@@ -194,6 +198,14 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
                                                   : nullptr;
         if (text) {
             *text = v;
+        } else if (name == "monkey-seconds" || name == "monkey-min") {
+            long n;
+            if (!parseNumber(v, n) || n < 0) {
+                error = "--" + name + " needs a whole number";
+                return false;
+            }
+            if (name == "monkey-min") o.monkeyMin = n;
+            else o.monkeySeconds = double(n);
         } else if (name == "headless") {
             o.headless = true;
         } else if (name == "draw-all") {
@@ -239,6 +251,10 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (!o.replay.empty() && o.headless) {
         error = "--replay plays in a window; for a headless replay use --script";
+        return false;
+    }
+    if ((o.monkeySeconds > 0 || o.monkeyMin > 0) && !o.monkey) {
+        error = "--monkey-seconds and --monkey-min go with --monkey N";
         return false;
     }
     if (!o.record.empty() && (o.headless || scripts > 0 || o.monkey)) {

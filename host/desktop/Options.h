@@ -17,6 +17,8 @@ struct Options {
     std::optional<uint32_t> seed;
     int surfaceW = 0, surfaceH = 0;  // --surface WxH; 0 = the default of the mode
     std::optional<long> monkey;
+    double monkeySeconds = 0;  // --monkey-seconds S: random play ends early after S seconds (0 = never)
+    long monkeyMin = 0;        // --monkey-min M: but not before M events
     std::string tour;        // --tour DIR: the built-in tour, headless, screenshots into DIR
     bool drawAll = false;    // --draw-all: headless, every frame drawn and finished
     std::string record;      // --record FILE: what the player does in the window, as a script

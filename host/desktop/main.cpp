@@ -15,6 +15,7 @@
 #include "DesktopHostCalls.h"
 #include "Drivers.h"
 #include "Monkey.h"
+#include "render/PhotoWriter.h"
 #include "NativeBridge.h"
 #include "Options.h"
 #include "Recorder.h"
@@ -65,6 +66,7 @@ std::string findResources(std::string& looked) {
 // written fails a run that had gone well otherwise.
 int finish(int code) {
     auto& trace = engine::Trace::instance();
+    engine::PhotoWriter::instance().finish();  // every photo written and reported before the exit
     desktop::traceRunEnd(code);
     if (!trace.closeFile() || !trace.writeError().empty()) {
         if (code == desktop::kExitOk) {  // otherwise the run has failed and said why already
@@ -178,11 +180,20 @@ int runGame(int argc, char** argv) {
 
     // With a window the player sees the box; headless runs only trace it.
     if (!headless) engine::MessageBox::setPresentation(engine::MessageBox::Presentation::Dialog);
+    // A window runs on the real clock: a photo is reported once written, no frame waits for it.
+    if (!headless) engine::PhotoWriter::instance().setReportWhenWritten(true);
 
     SdlDriver driver;
     if (!driver.open(headless, o.surfaceW, o.surfaceH)) return finish(kExitFailure);
     driver.setDrawAll(o.drawAll);
     engine::platform::setPhotoKeeper([&album](const std::string& photo) { return album.keep(photo); });
+    // However the run ends, photos under way are written and copied while the album still stands.
+    struct AlbumClosed {
+        ~AlbumClosed() {
+            engine::PhotoWriter::instance().finish();
+            engine::platform::setPhotoKeeper(nullptr);
+        }
+    } albumClosed;
     if (recorder.isOpen()) {
         recorder.start(seed, engine::platform::deviceLanguage(), driver.surfaceWidth(), driver.surfaceHeight());
         driver.setRecorder(&recorder);
@@ -205,6 +216,8 @@ int runGame(int argc, char** argv) {
     } else if (o.monkey) {
         MonkeyOptions m;
         m.events = *o.monkey;
+        m.maxSeconds = o.monkeySeconds;
+        m.minEvents = o.monkeyMin;
         m.seed = seed;
         m.surfaceWidth = driver.surfaceWidth();
         m.surfaceHeight = driver.surfaceHeight();
@@ -219,6 +232,7 @@ int runGame(int argc, char** argv) {
     driver.setRecorder(nullptr);
     recorder.close();
     if (!recorder.writeError().empty() && code == kExitOk) code = kExitScriptFailed;  // a recording with holes
+    engine::PhotoWriter::instance().finish();
     engine::platform::setPhotoKeeper(nullptr);
     return finish(code);
 }

@@ -15,6 +15,7 @@
 #include "core/Director.h"
 #include "core/Log.h"
 #include "input/TouchDispatcher.h"
+#include "render/PhotoWriter.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ JNIEXPORT void JNICALL Java_com_quillmoth_velvetparlor_engine_VelvetRenderer_nat
                                                                                         jint h) {
     g_engineThread = std::this_thread::get_id();
     g_haveEngineThread = true;
+    // A phone runs on the real clock: a photo is reported once written, no frame waits for it.
+    engine::PhotoWriter::instance().setReportWhenWritten(true);
     jniframe::init(env, w, h);
 }
 

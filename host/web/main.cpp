@@ -24,6 +24,7 @@
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
 #include "platform/Platform.h"
+#include "render/PhotoWriter.h"
 
 // library.js: what SDL's own JavaScript calls, brought into the build.
 extern "C" void vp_sdl_helpers();
@@ -50,6 +51,7 @@ int fail(int code, const std::string& message) {
 
 // The closing events of a run, as the desktop runner writes them; then the page is told.
 int finish(int code) {
+    engine::PhotoWriter::instance().finish();  // every photo written and reported before the exit
     desktop::traceRunEnd(code);
     std::fflush(stdout);
     tellPage(code);

@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "input/ScrollView.h"
 #include "media/AudioEngine.h"
+#include "render/PhotoWriter.h"
 #include "render/ImageIO.h"
 #include "render/RenderTexture.h"
 
@@ -384,6 +385,7 @@ TEST_F(Leaving, ThePhotoLeavesOutTheBarTheArrowThePanelAndTheColumn) {
     for (engine::Node* n : scene->menuBar().nodes()) hidden.push_back(n);
     part(HelloWorldScene::kThumbPanel)->setPosition(695, 464);  // in view, as once a category is open
     tap({435, 950});
+    engine::PhotoWriter::instance().finish();  // the photo written and reported
     ASSERT_EQ(events("photo_saved").size(), 1u);
     for (engine::Node* n : hidden) EXPECT_TRUE(n->isVisible());
 

@@ -3,6 +3,7 @@
 #include "common/GameFixture.h"
 #include "core/Node.h"
 #include "media/ParticleSystem.h"
+#include "render/Texture.h"
 
 using namespace testing_support;
 using engine::Vec2;
@@ -232,6 +233,66 @@ TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
         frames(1);
         EXPECT_EQ(runningClass(), "Level_screen");
     }
+}
+
+// The title's pictures are decoded while the splash waits for its tap: the title's making decodes none.
+TEST_F(FrontEnd, TheSplashDecodesTheTitleAhead) {
+    launch();
+    const size_t atLaunch = engine::Texture::decodeCount();
+    advance(0.5);
+    const size_t ahead = engine::Texture::decodeCount();
+    EXPECT_GT(ahead, atLaunch + 3);
+    tap(centre("splashPlay"));
+    frames(1);
+    ASSERT_EQ(runningClass(), "Main_Theam");
+    EXPECT_EQ(engine::Texture::decodeCount(), ahead);
+}
+
+// The activity select is where every activity returns, often after another one (makeup, Next, dress-up):
+// its pictures are still there when it comes back, not decoded again.
+TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
+    toLevelSelect();
+    advance(1.0);
+    tap(centre("makeupTile"));
+    advance(1.6);
+    ASSERT_EQ(runningClass(), "Make_up");
+    advance(1.0);
+    tap(centre("nextItem"));
+    advance(1.1);
+    ASSERT_EQ(runningClass(), "HelloWorldScene");
+    advance(1.5);
+    const size_t decodes = engine::Texture::decodeCount();
+    backKey();
+    frames(2);
+    ASSERT_EQ(runningClass(), "Level_screen");
+    advance(1.0);
+    EXPECT_EQ(engine::Texture::decodeCount(), decodes);
+}
+
+// An activity opened again after another (its pictures gone from the cache meanwhile): the tile's tap has
+// what it showed last time decoded during the tile's wait, so the scene's first frames wait for no decode.
+TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadOnceItWasSeen) {
+    toLevelSelect();
+    auto visit = [&](const char* tile, const char* cls) {
+        advance(1.0);
+        tap(centre(tile));
+        advance(1.6);
+        ASSERT_EQ(runningClass(), cls);
+        advance(1.2);
+        backKey();
+        advance(0.1);
+        ASSERT_EQ(runningClass(), "Level_screen");
+    };
+    visit("spaTile", "Spa_View");
+    visit("makeupTile", "Make_up");
+    advance(1.0);
+    const size_t before = engine::Texture::decodeCount();
+    tap(centre("spaTile"));
+    const size_t atTap = engine::Texture::decodeCount();
+    EXPECT_GT(atTap, before + 5) << "the spa's pictures are decoded ahead";
+    advance(1.6);
+    ASSERT_EQ(runningClass(), "Spa_View");
+    EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "the spa's making decodes nothing more";
 }
 
 TEST_F(FrontEnd, DressUpAndHairSalonTilesShareTheirLock) {

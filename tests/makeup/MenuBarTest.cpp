@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "MakeupFixture.h"
+#include "render/PhotoWriter.h"
 #include "render/ImageIO.h"
 #include "render/RenderTexture.h"
 
@@ -96,6 +97,7 @@ TEST_F(MenuBar, ThePhotoLeavesOutTheBarTheNextButtonAndTheThumbnailPanel) {
     // Everything stands still for the comparison.
     engine::Director::instance().runningScene()->cleanup();
     tap(button(MenuBarLayout::kShare)->position());
+    engine::PhotoWriter::instance().finish();  // the photo written and reported
     const auto path = dataDir / "Image_Save.png";
     ASSERT_TRUE(std::filesystem::exists(path));
     for (engine::Node* n : hidden) EXPECT_TRUE(n->isVisible());

@@ -9,6 +9,7 @@
 #include "core/Trace.h"
 #include "media/ParticleSystem.h"
 #include "render/ImageIO.h"
+#include "render/PhotoWriter.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
 #include "render/SpriteBatchNode.h"
@@ -173,6 +174,7 @@ TEST_F(PremultipliedAlpha, RenderTargetsAndSavedPhotosKeepStraightColours) {
     EXPECT_TRUE(near(read.at(28, 4), {0, 0, 0, 0}));
 
     ASSERT_TRUE(rt->saveToFile("Image_Save.png"));
+    PhotoWriter::instance().finish();
     std::vector<uint8_t> saved;
     int w = 0, h = 0;
     ASSERT_TRUE(loadPng((data / "Image_Save.png").string(), saved, w, h));

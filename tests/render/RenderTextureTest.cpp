@@ -4,6 +4,7 @@
 #include "RenderFixture.h"
 #include "core/Trace.h"
 #include "render/ImageIO.h"
+#include "render/PhotoWriter.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
 
@@ -46,6 +47,7 @@ void saveAndReload(const std::filesystem::path& dataDir) {
     Trace::instance().clear();
     ASSERT_TRUE(rt->saveToFile("Image_Save.png"));
     ASSERT_TRUE(rt->saveToFile("Image_Save.png"));  // the second replaces the first
+    PhotoWriter::instance().finish();
     const auto ev = Trace::instance().eventsNamed("photo_saved");
     ASSERT_EQ(ev.size(), 2u);
     EXPECT_EQ(ev[1].str("file"), "Image_Save.png");
@@ -111,7 +113,10 @@ TEST_F(RenderTarget, AnUnwritableFolderFailsQuietly) {
     platform::setWritableDir("/proc/no/such/place");
     auto rt = RenderTexture::create(8, 8);
     Trace::instance().clear();
-    EXPECT_FALSE(rt->saveToFile("Image_Save.png"));
+    bool written = true;
+    EXPECT_TRUE(rt->saveToFile("Image_Save.png", [&](bool ok) { written = ok; }));  // read back: taken
+    PhotoWriter::instance().finish();
+    EXPECT_FALSE(written);
     EXPECT_TRUE(Trace::instance().eventsNamed("photo_saved").empty());
 }
 

@@ -103,6 +103,29 @@ TEST_F(TextureLoad, CacheSharesOneTextureAndCountsWhatIsAlive) {
     EXPECT_EQ(TextureCache::liveCount(), before);
 }
 
+// An invisible hit area as large as the screen: decoded once to learn that it draws nothing, then known by
+// its size alone each time a scene asks for it again; the same file with other contents is decoded again.
+TEST_F(TextureLoad, AWhollyTransparentFileIsDecodedOnceInARun) {
+    render_test::writeSolidPng(res / "hit.png", 300, 200, {0, 0, 0, 0});
+    auto ask = [] {
+        Texture* t = TextureCache::instance().addImage("hit.png");
+        EXPECT_NE(t, nullptr);
+        const bool transparent = t && t->isTransparent();
+        EXPECT_EQ(t ? t->size() : Size(), Size(300, 200));
+        TextureCache::instance().removeUnused();  // as a scene change's purge does
+        return transparent;
+    };
+    const size_t before = Texture::decodeCount();
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(Texture::decodeCount(), before + 1);
+    EXPECT_TRUE(ask());
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(Texture::decodeCount(), before + 1);
+    render_test::writeSolidPng(res / "hit.png", 300, 200, {0, 0, 0, 1});
+    EXPECT_FALSE(ask());
+    EXPECT_EQ(Texture::decodeCount(), before + 2);
+}
+
 TEST_F(TextureLoad, EmbeddedPngAndRawPixelsMakeTextures) {
     std::string png;
     {

@@ -87,6 +87,24 @@ TEST_F(MonkeyTest, SameSeedReplaysTheSameRun) {
     EXPECT_NE(replayed(desktop::playMonkey(o)), first);
 }
 
+// A run cut short by its time bound plays its floor of events, the same ones a run of that length plays: a
+// seed replays a fault whatever the machine's speed.
+TEST_F(MonkeyTest, ATimeBoundCutsThePlayShortAfterItsFloor) {
+    desktop::MonkeyOptions o;
+    o.renderer = robustness::headlessRenderer();
+    o.seed = 5;
+    o.events = 150;
+    const std::string plain = replayed(desktop::playMonkey(o));
+    restart();
+    o.events = 1000000;
+    o.maxSeconds = 1e-9;  // already up at the first event
+    o.minEvents = 150;
+    const desktop::MonkeyReport cut = desktop::playMonkey(o);
+    EXPECT_TRUE(cut.stoppedByTime);
+    EXPECT_EQ(cut.events, 150);
+    EXPECT_EQ(replayed(cut), plain + "; time up");
+}
+
 // Whatever random play did, a scene that opens afresh holds as many nodes as on a first visit: nothing
 // of the earlier scenes is kept alive.
 TEST_F(MonkeyTest, NothingOutlivesItsScene) {

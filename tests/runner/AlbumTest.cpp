@@ -38,8 +38,8 @@ const fs::path kResources = fs::path(VP_TEST_DATA).parent_path() / "Resources";
 
 class Album : public RunnerTest {
 protected:
-    runner_test::RunResult play(const std::vector<std::string>& extra) {
-        writeScript(kThreePhotos);
+    runner_test::RunResult play(const std::vector<std::string>& extra, const std::string& script = kThreePhotos) {
+        writeScript(script);
         std::vector<std::string> args{"--headless", "--resources", kResources.string(), "--data-dir", "data",
                                       "--trace", "trace.jsonl", "--script", "test.vps"};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -92,6 +92,18 @@ TEST_F(Album, AFolderThatCannotBeWrittenCostsOneLogLine) {
     for (std::string line; std::getline(err, line);) lines += line.find("] album: ") != std::string::npos;
     EXPECT_EQ(lines, 1u) << r.err;
     EXPECT_TRUE(fs::exists(dir / "data" / "Image_Save.png"));
+}
+
+// The last photo is taken in the run's last frame: it is written, copied and reported before the exit.
+TEST_F(Album, APhotoOfTheLastFrameIsNotLostAtTheExit) {
+    std::string script = kThreePhotos;
+    script.resize(script.rfind("wait 1.5"));
+    const auto r = play({"--album", "album"}, script + "frames 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.events("photo_saved").size(), 3u);
+    EXPECT_EQ(files(dir / "album").size(), 3u);
+    ASSERT_FALSE(r.trace.empty());
+    EXPECT_EQ(r.trace.back().str("ev"), "exit");
 }
 
 TEST_F(Album, HeadlessRunsKeepNoAlbumUnlessAsked) {

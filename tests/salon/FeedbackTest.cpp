@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "SalonFixture.h"
+#include "render/PhotoWriter.h"
 #include "render/ImageIO.h"
 #include "render/RenderTexture.h"
 
@@ -120,8 +121,13 @@ TEST_F(Feedback, ThePhotoFlashesButIsNotInThePicture) {
     tap(centre(node("settingsItem")));
     advance(1);
     tap(centre(node("shareItem")));
+    // Written on the photo thread; the frames run on meanwhile, and the flash follows the report.
+    frames(engine::PhotoWriter::kReportFrames - 1);
+    EXPECT_TRUE(events("photo_saved").empty());
+    EXPECT_EQ(node("photoFlash"), nullptr);
+    frames(1);
     ASSERT_EQ(events("photo_saved").size(), 1u);
-    advance(0.14);  // at its brightest
+    advance(0.14 - engine::PhotoWriter::kReportFrames / 60.0);  // at its brightest, as if it had come at once
     engine::Node* flash = node("photoFlash");
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->isVisible());

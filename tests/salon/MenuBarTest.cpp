@@ -3,6 +3,7 @@
 
 #include "SalonFixture.h"
 #include "input/Menu.h"
+#include "render/PhotoWriter.h"
 #include "render/ImageIO.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
@@ -151,6 +152,7 @@ TEST_F(MenuBar, ThePhotoHasTheWindowSizeAndNeverShowsTheBar) {
     fanOut();
     salon->ResetAllFlag();  // the hint hand out of the way
     tap(centre(node("shareItem")));
+    engine::PhotoWriter::instance().finish();  // the photo written and reported
     const auto path = dataDir / "Image_Save.png";
     ASSERT_TRUE(std::filesystem::exists(path));
     auto saved = events("photo_saved");
@@ -198,6 +200,7 @@ TEST_F(MenuBar, SavingAgainReplacesThePhoto) {
     tap(centre(node("shareItem")));
     advance(2.5);  // past the bounce
     tap(centre(node("shareItem")));
+    frames(engine::PhotoWriter::kReportFrames);
     EXPECT_EQ(events("photo_saved").size(), 2u);
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dataDir))

@@ -145,10 +145,11 @@ TEST_F(WashingTest, DropsStopAtTheirBoundTheOldestGoingFirst) {
 // under it, and each shower move the oldest bubble under its probe, however many there are.
 TEST_F(WashingTest, SweepsTakeExactlyWhatLiesUnderThemAmongThousands) {
     engine::seedRandom(7);
+    // Over the whole canvas and a little beyond its edges, where the search's border cells hold them.
     auto scatter = [](int i) {
-        return Vec2{150.0f + static_cast<float>((i * 7919) % 470), 250.0f + static_cast<float>((i * 104729) % 600)};
+        return Vec2{-40.0f + static_cast<float>((i * 7919) % 860), -40.0f + static_cast<float>((i * 104729) % 1120)};
     };
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 9000; ++i) {
         Sprite* b = salon->addBubble(scatter(i));
         b->setScale(static_cast<float>(i % 10) / 10.0f);
         Sprite* d = salon->addDrop(scatter(i + 5000));
@@ -164,7 +165,7 @@ TEST_F(WashingTest, SweepsTakeExactlyWhatLiesUnderThemAmongThousands) {
         std::erase_if(all, [&](int t) { return std::find(gone.begin(), gone.end(), t) != gone.end(); });
         return all;
     };
-    for (const Vec2 p : {Vec2{300, 700}, Vec2{420, 500}, Vec2{200, 300}, Vec2{560, 820}}) {
+    for (const Vec2 p : {Vec2{300, 700}, Vec2{420, 500}, Vec2{200, 300}, Vec2{560, 820}, Vec2{740, 1000}, Vec2{130, 30}}) {
         SCOPED_TRACE("at " + std::to_string(p.x) + ", " + std::to_string(p.y));
         // The shower first: its probe lands where the finger puts it, then the oldest bubble under it goes.
         hitProbe(p);

@@ -3,6 +3,7 @@
 
 #include "SpaFixture.h"
 #include "input/Menu.h"
+#include "render/PhotoWriter.h"
 
 using namespace spa_test;
 using engine::Vec2;
@@ -72,6 +73,7 @@ TEST_F(SpaMenuBar, MenuLeavesAtOnceAndTheFirstVoiceNeverComes) {
 TEST_F(SpaMenuBar, ShareSavesThePhotoWithoutTheBarAndCancelsTheFirstVoice) {
     fanOut();
     tap(centre(node("shareItem")));
+    engine::PhotoWriter::instance().finish();  // the photo written and reported
     ASSERT_EQ(events("photo_saved").size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "Image_Save.png"));
     EXPECT_TRUE(barVisible());
