@@ -388,9 +388,16 @@ void UserDefault::parse(const std::string& text) {
         // Taken as the next launch will read it: what the written form makes one of ours (two pieces of text
         // around a comment, joined) is ours from now on, so every launch reads the file the same way.
         pugi::xml_document again;
-        if (again.load_buffer(raw.data(), raw.size(), kParseOptions) && understand(again.first_child(), key, e)) {
-            entries_[key] = e;
-            continue;
+        if (again.load_buffer(raw.data(), raw.size(), kParseOptions)) {
+            if (understand(again.first_child(), key, e)) {
+                entries_[key] = e;
+                continue;
+            }
+            // Kept as the next launch prints it: text that reads back as nothing (a NUL reference) is
+            // written once as <a></a>, then as <a/>, and the file would change at the second rewrite.
+            std::ostringstream reread;
+            again.first_child().print(reread, "", pugi::format_raw, pugi::encoding_utf8);
+            raw = reread.str();
         }
         if (kept++ == 0)
             firstKept = "\"" + key + "\" of type \"" + std::string(n.attribute("type").as_string()) + "\"";

@@ -624,6 +624,7 @@ TEST_F(SettingsTest, AFileTheStoreWroteReadsBackTheSameWay) {
         "<entry key=\"tab\" type=\"bool\">&#9;</entry>",
         "<entry key=\"blanks\" type=\"tree\"> <a>  </a>\n</entry>",
         "<entry key=\"cdata\" type=\"int\"><![CDATA[7]]></entry>",
+        "<entry key=\"Ad_&bool\">&#0;e</entry>",  // a NUL ends the text: written once as empty, then as <entry/>
     };
     for (const char* e : entries) {
         SCOPED_TRACE(e);
