@@ -52,9 +52,12 @@ public:
 };
 
 // What every XML reader takes: UTF-8 in its shortest form, no surrogates, no control characters but tab,
-// line feed and carriage return, raw or as character references.
+// line feed and carriage return, raw or as character references (inside CDATA "&#1;" is only text).
 bool xmlCharacters(const std::string& s) {
+    bool inCdata = false;
     for (size_t i = 0; i < s.size();) {
+        if (!inCdata && s.compare(i, 9, "<![CDATA[") == 0) inCdata = true;
+        else if (inCdata && s.compare(i, 3, "]]>") == 0) inCdata = false;
         const unsigned c = static_cast<unsigned char>(s[i]);
         const size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (len == 0 || i + len > s.size()) return false;
@@ -66,7 +69,7 @@ bool xmlCharacters(const std::string& s) {
         const uint32_t least = len == 1 ? 0 : len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
         if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp < 0xe000) || cp == 0xfffe || cp == 0xffff) return false;
         if (cp < 0x20 && cp != 9 && cp != 10 && cp != 13) return false;
-        if (cp == '&' && s.compare(i, 2, "&#") == 0) {
+        if (cp == '&' && !inCdata && s.compare(i, 2, "&#") == 0) {
             const bool hex = s.compare(i, 3, "&#x") == 0;
             const long ref = std::strtol(s.c_str() + i + (hex ? 3 : 2), nullptr, hex ? 16 : 10);
             if (ref < 0x20 && ref != 9 && ref != 10 && ref != 13) return false;
