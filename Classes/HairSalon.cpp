@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "HairDefaultTable.h"
 #include "Level_screen.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
@@ -113,10 +114,6 @@ const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
     {"razer.mp3", false},
 };
 
-// A hint sparkle stops emitting after a moment and removes itself once its particles are gone; the
-// last step removes it even if the effect file never emits at all.
-constexpr float kSparkleEmitTime = 1.0f;
-constexpr float kSparkleMaxLife = 5.0f;
 
 
 }  // namespace
@@ -771,13 +768,9 @@ void HairSalon::ShowHint(float) {
 }
 
 void HairSalon::ParticleOnHint() {
-    ParticleSystem* sparkle = addChild(ParticleSystem::create(salon_files::kHintSparkle), 6011);
+    ParticleSystem* sparkle = addOneShotBurst(*this, salon_files::kHintSparkle, 6011);
     sparkle->setPosition(hintHand->position() + Vec2{0, 50});
     sparkle->setScale(1);
-    sparkle->setAutoRemoveOnFinish(true);
-    sparkle->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime),
-                                        CallFunc::create([sparkle] { sparkle->stopSystem(); }),
-                                        DelayTime::create(kSparkleMaxLife), RemoveSelf::create()));
 }
 
 // ---- the tool operations are in HairSalonTools.cpp ---------------------------------------------------

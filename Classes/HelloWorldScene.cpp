@@ -8,6 +8,7 @@
 #include "GameState.h"
 #include "Level_screen.h"
 #include "MenuTouchDown.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "ThumbnailColumn.h"
@@ -148,7 +149,6 @@ const CategoryEntry kCategoryTable[Scene_::kCategories] = {
 // Where `completio_Dreaas` puts its burst, by `partical_postion` 1..7.
 constexpr Vec2 kBurstPlaces[] = {{400, 920}, {480, 617}, {400, 850}, {400, 617}, {400, 800}, {510, 617}, {346, 160}};
 constexpr Vec2 kBodyBurstPlace{384, 700};
-constexpr float kEndlessSparkleEmit = 1.0f;
 
 constexpr const char* kSpotLines[6] = {"that's wonderful.mp3", "thanks for all the help.mp3",
                                        "hey they are so cool.mp3", "wow i love them.mp3", "wow that's gorgeos.mp3",
@@ -520,17 +520,9 @@ void HelloWorldScene::sparkleAt(int key) {
 }
 
 ParticleSystem* HelloWorldScene::addSparkle(const char* file) {
-    ParticleSystem* p = addChild(named(ParticleSystem::create(file), "burst"), 20);
+    ParticleSystem* p = addOneShotBurst(*this, file, 20, &burst);
+    p->setName("burst");
     p->setScale(1);
-    // A sparkle goes once its particles are gone, even from a file that never ends by itself; nothing
-    // keeps a finished one.
-    const float emit = p->duration() >= 0 ? p->duration() : kEndlessSparkleEmit;
-    p->runAction(Sequence::create(DelayTime::create(emit), CallFunc::create([p] { p->stopSystem(); }),
-                                  DelayTime::create(p->life() + p->lifeVar()), CallFunc::create([this, p] {
-                                      if (burst == p) burst = nullptr;
-                                  }),
-                                  RemoveSelf::create()));
-    burst = p;
     return p;
 }
 

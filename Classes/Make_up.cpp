@@ -6,6 +6,7 @@
 #include "ActivityScenes.h"
 #include "GameState.h"
 #include "Level_screen.h"
+#include "OneShotBurst.h"
 #include "MenuTouchDown.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
@@ -215,9 +216,6 @@ constexpr float kThumbPanelSlide = 0.2f;
 constexpr Vec2 kBarPlace{70, 960};
 constexpr Vec2 kNextPlace{70, 855};
 constexpr float kBurstX = 400;
-// The sparkle emits for well under a second; it goes once its last particle has faded.
-constexpr float kSparkleEmitTime = 1.0f;
-constexpr float kSparkleMaxLife = 2.0f;
 
 std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
 
@@ -615,18 +613,12 @@ void Make_up::showItem(int c, int t) {
 void Make_up::sound_var_tap(float) { game::sound_overlap_var = true; }
 
 void Make_up::completion_partical12() {
-    ParticleSystem* s = addChild(named(ParticleSystem::create(studio_files::kSparkle), "burst"), 20);
+    ParticleSystem* s = addOneShotBurst(*this, studio_files::kSparkle, 20, &burst);
+    s->setName("burst");
     s->setScale(1);
-    burst = s;
     if (game::music == 1 && game::sound_overlap_var)
         PellSound::playEffect(studio_files::kCompliments[static_cast<uint32_t>(randomInt()) % 4]);
     placeBurst();
-    // Gone once its particles have faded, so sparkles never pile up in the scene.
-    s->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime), CallFunc::create([s] { s->stopSystem(); }),
-                                  DelayTime::create(kSparkleMaxLife), CallFunc::create([this, s] {
-                                      if (burst == s) burst = nullptr;
-                                  }),
-                                  RemoveSelf::create()));
 }
 
 void Make_up::placeBurst() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GameState.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
@@ -119,7 +120,7 @@ void Spa_View::moveTweezers(Vec2 p) {
 }
 
 void Spa_View::removalBurst(const char* plist, Vec2 at, float scale) {
-    ParticleSystem* burst = addChild(ParticleSystem::create(plist), 40);
+    ParticleSystem* burst = addOneShotBurst(*this, plist, 40);
     burst->setScale(POSX * scale, POSY * scale);
     burst->setPosition(at);
 }

@@ -7,6 +7,7 @@
 
 #include "GameState.h"
 #include "Level_screen.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
@@ -425,7 +426,7 @@ void Spa_View::soundBurst(const char* file, float length, unsigned* idOut, bool 
 // ---- celebration and completion -----------------------------------------------------------------
 
 void Spa_View::particle() {
-    ParticleSystem* p = addChild(ParticleSystem::create(spa_files::kCelebration), 20);
+    ParticleSystem* p = addOneShotBurst(*this, spa_files::kCelebration, 20);
     p->setName("celebration");
     p->setScale(POSX, POSY);
     p->setVisible(true);
