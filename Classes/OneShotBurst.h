@@ -1,8 +1,8 @@
 #pragma once
 // One-shot particle bursts: an item tap's sparkle, the spa's celebrations and removal puffs, the salon's hint
-// sparkle. A burst emits for its file's duration (a file that never ends by itself, for kEndlessBurstEmit)
-// and goes by the engine's auto-remove once its last particle has faded, so bursts never pile up in a
-// scene however long a child plays.
+// sparkle. A burst emits for its file's duration (a file that never ends by itself, for kEndlessBurstEmit;
+// one that emits nothing, not at all) and goes by the engine's auto-remove once its last particle has
+// faded, so bursts never pile up in a scene however long a child plays.
 #include <string>
 
 namespace engine {
