@@ -10,6 +10,7 @@
 #include "MenuTouchDown.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "StoredChoice.h"
 #include "ScrollLayer.h"
 #include "core/Action.h"
 #include "core/Director.h"
@@ -52,19 +53,13 @@ constexpr const char* kCompliments[] = {"wow that's suits me.mp3", "wonderful.mp
                                         "that so gorgeous.mp3"};
 }  // namespace studio_files
 
-// What the tenth thumbnail (and a stored 10) shows on the category's layer.
-enum class NoneShows { Natural, Hidden, AsItem };
-
 struct CategoryRow {
     const char* requestLine;
     bool* onceFlag;
     const char* thumbnails;
     const char* panelHandler;
     float panelDelay = 0.1f;           // seconds before the panel handler
-    int32_t* variable;
-    const char* layerPattern;
-    NoneShows none;
-    const char* natural = nullptr;     // the natural picture, for NoneShows::Natural
+    ChoiceRow choice;                  // the stored choice and its layer's pictures
     const char* dragSound;             // null: none
     bool dragOnNone = false;           // the drag sound plays for the tenth thumbnail (no item) too
     bool burstOnNone = false;          // the celebration bursts for the tenth thumbnail (no item) too
@@ -81,9 +76,7 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::Hair_sound,
      .thumbnails = "Makeup2_panel1__imag%d.png",
      .panelHandler = "pansel_Hair",
-     .variable = &game::Hair_var,
-     .layerPattern = "charectr2_makeup1_hair%d.png",
-     .none = NoneShows::AsItem,
+     .choice = {.variable = &game::Hair_var, .pattern = "charectr2_makeup1_hair%d.png", .none = NoneShows::AsItem},
      .dragSound = "eye brush drag.mp3",
      .dragOnNone = true,
      .burstOnNone = true,
@@ -96,10 +89,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeLanshSound,
      .thumbnails = "Makeup2_panel2__imag%d.png",
      .panelHandler = "pansel_Eye_Lence",
-     .variable = &game::EyeLense_var,
-     .layerPattern = "makeupview_singleye%d.png",
-     .none = NoneShows::Natural,
-     .natural = "makeupview_singleye1.png",
+     .choice = {.variable = &game::EyeLense_var,
+                .pattern = "makeupview_singleye%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kIris},
      .dragSound = "lens touch sparkle.mp3",
      .burstY = 650,
      .stopsLines = {Make_up::kEyeShadow, Make_up::kEyeliner, Make_up::kHairstyle, Make_up::kEyebrows}},
@@ -107,10 +100,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeBrowSound,
      .thumbnails = "Makeup2_panel3__imag%d.png",
      .panelHandler = "panel_Eyebrow",
-     .variable = &game::EyeBrow_var,
-     .layerPattern = "charectr2_makeup3_eyebrow%d.png",
-     .none = NoneShows::Natural,
-     .natural = "spa_view_Eye-Brow.png",
+     .choice = {.variable = &game::EyeBrow_var,
+                .pattern = "charectr2_makeup3_eyebrow%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kEyebrows},
      .dragSound = "eye borw drag.mp3",
      .dragOnNone = true,
      .burstY = 700,
@@ -120,9 +113,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeLIneSound,
      .thumbnails = "Thumb_Eye_Line_ (%d).png",
      .panelHandler = "panel_EyeLash",
-     .variable = &game::EyeLiner_var,
-     .layerPattern = "charectr2_makeup4_eyebrow%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::EyeLiner_var,
+                .pattern = "charectr2_makeup4_eyebrow%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = "kajal drag.mp3",
      .dragOnNone = true,
      .burstY = 650,
@@ -132,9 +125,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EYemakeupSound,
      .thumbnails = "Makeup2_panel5__imag%d.png",
      .panelHandler = "panel_Eye_Make_up",
-     .variable = &game::EyeLash_var,
-     .layerPattern = "charectr2_makeup5_eyebrow%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::EyeLash_var,
+                .pattern = "charectr2_makeup5_eyebrow%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = "maskara brush drag.mp3",
      .burstY = 650,
      .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows, Make_up::kEyeliner}},
@@ -142,10 +135,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeMaskraSound,
      .thumbnails = "Makeup2_panel10__imag%d.png",
      .panelHandler = "panel_EyeLine5",
-     .variable = &game::EyeGloss_var,
-     .layerPattern = "charectr2_makeup6_eyelenc%d.png",
-     .none = NoneShows::Natural,
-     .natural = "charectr2_makeup6_eyelenc9.png",
+     .choice = {.variable = &game::EyeGloss_var,
+                .pattern = "charectr2_makeup6_eyelenc%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kMascara},
      .dragSound = "lens touch sparkle.mp3",
      .burstY = 650,
      .stopsLines = {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle,
@@ -155,9 +148,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .thumbnails = "Makeup2_panel6__imag%d.png",
      .panelHandler = "panel_Cheap_makeup",
      .panelDelay = 0,
-     .variable = &game::blush_var,
-     .layerPattern = "charectr2_makeup5_chaepmakeup%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::blush_var,
+                .pattern = "charectr2_makeup5_chaepmakeup%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = "facepack drag.mp3",
      .burstY = 500,
      .stopsLines = {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow,
@@ -167,10 +160,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .thumbnails = "Makeup2_panel7__imag%d.png",
      .panelHandler = "Lipastic_scroll",
      .panelDelay = 0,
-     .variable = &game::LipStick_var,
-     .layerPattern = "charectr2_makeup1_lip%d.png",
-     .none = NoneShows::Natural,
-     .natural = "spa_view_Lips.png",
+     .choice = {.variable = &game::LipStick_var,
+                .pattern = "charectr2_makeup1_lip%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kLips},
      .dragSound = "lipstick drag.mp3",
      .dragOnNone = true,
      .burstY = 470,
@@ -179,9 +172,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EarindgsSound,
      .thumbnails = "Makeup2_panel8__imag%d.png",
      .panelHandler = "panel_Earings",
-     .variable = &game::EarRing_var,
-     .layerPattern = "charectr2_makeup8_eyerings%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::EarRing_var,
+                .pattern = "charectr2_makeup8_eyerings%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = nullptr,
      .burstOnNone = true,
      .burstY = 650,
@@ -190,9 +183,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::HairBowSound,
      .thumbnails = "Makeup2_panel9__imag%d.png",
      .panelHandler = "panel_hairBow",
-     .variable = &game::Hair_bow_global,
-     .layerPattern = "charectr2_makeup9_hairbow%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::Hair_bow_global,
+                .pattern = "charectr2_makeup9_hairbow%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = nullptr,
      .burstOnNone = true,
      .burstY = 950,
@@ -236,12 +229,8 @@ std::vector<std::string> Make_up::assetNames() {
     for (const CategoryRow& r : kCategoryTable) {
         out.push_back(r.requestLine);
         if (r.dragSound) out.push_back(r.dragSound);
-        if (r.natural) out.push_back(r.natural);
-        // The tenth item is a real picture only where it is not the natural state.
-        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
-            out.push_back(withNumber(r.thumbnails, j));
-            if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
-        }
+        appendChoicePictures(r.choice, out);
+        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(withNumber(r.thumbnails, j));
     }
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
     return out;
@@ -344,33 +333,21 @@ Sprite* Make_up::layer(int c, int which) const {
 }
 
 // A stored choice is shown again on the first layer, for every value, without sound or sparkle; the
-// eye lens shows on both irises.
+// eye lens shows on both irises, and a stored none on both earrings too.
 void Make_up::restoreChoice(int c) {
-    const int v = *row(c).variable;
-    if (v == 0) return;
-    if (v == 10 && row(c).none != NoneShows::AsItem) {
+    const ChoiceRow& choice = row(c).choice;
+    if (*choice.variable == 0) return;
+    if (showsNone(choice, *choice.variable)) {
         showNone(c);
         return;
     }
-    const std::string file = withNumber(row(c).layerPattern, v);
-    for (Sprite* s : {layer(c, 0), c == kEyeLens ? layer(c, 1) : nullptr}) {
-        if (!s) continue;
-        s->setVisible(true);
-        s->setTexture(file);
-    }
+    for (Sprite* s : {layer(c, 0), c == kEyeLens ? layer(c, 1) : nullptr})
+        if (s) showStoredChoice(choice, s);
 }
 
 void Make_up::showNone(int c) {
-    const CategoryRow& r = row(c);
-    for (Sprite* s : {layer(c, 0), (c == kEyeLens || c == kEarrings) ? layer(c, 1) : nullptr}) {
-        if (!s) continue;
-        if (r.none == NoneShows::Hidden) {
-            s->setVisible(false);
-        } else {
-            s->setVisible(true);
-            s->setTexture(r.natural);
-        }
-    }
+    for (Sprite* s : {layer(c, 0), (c == kEyeLens || c == kEarrings) ? layer(c, 1) : nullptr})
+        if (s) showChoice(row(c).choice, kTenthItem, s);
 }
 
 // ---- the category strip ---------------------------------------------------------------------------
@@ -551,7 +528,7 @@ void Make_up::itemTap(int c, int t) {
         return;
     }
     const CategoryRow& r = row(c);
-    const bool none = t == 10 && r.none != NoneShows::AsItem;
+    const bool none = showsNone(r.choice, t);
     PellSound::playEffect(studio_files::kButtonTap);
     if (r.dragSound && (!none || r.dragOnNone)) PellSound::playEffect(r.dragSound);
 
@@ -561,7 +538,7 @@ void Make_up::itemTap(int c, int t) {
     if (!isScheduled("sound_var_tap"))
         scheduleOnce(NAMED_TIMER(sound_var_tap), r.complimentRearm);
     game::partical = c;
-    *r.variable = t;
+    *r.choice.variable = t;
 
     if (none) {
         showNone(c);
@@ -573,11 +550,7 @@ void Make_up::itemTap(int c, int t) {
 }
 
 void Make_up::showItem(int c, int t) {
-    const std::string file = withNumber(row(c).layerPattern, t);
-    auto show = [&](Sprite* s) {
-        s->setVisible(true);
-        s->setTexture(file);
-    };
+    auto show = [&](Sprite* s) { showChoice(row(c).choice, t, s); };
     switch (c) {
         case kHairstyle: {
             const bool second = t == 4 || t == 5;
