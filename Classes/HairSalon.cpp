@@ -10,6 +10,7 @@
 #include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Random.h"
@@ -59,10 +60,10 @@ constexpr const char* kShowerSpray = "shower2.plist";
 constexpr const char* kDryerAir = "drier.plist";
 constexpr const char* kMagic = "magic.plist";
 constexpr const char* kHintSparkle = "TapPartical.plist";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kButtonTap = "button tap.mp3";
-constexpr const char* kArrow = "Back-button.png";
-constexpr const char* kHairSpray = "HairParticleImage.png";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kButtonTap = shared_files::kButtonTap;
+constexpr const char* kArrow = shared_files::kBackButton;
+constexpr const char* kHairSpray = HairSalon::kSprayPicture;
 constexpr const char* kHairBow = "Hair_Bow.png";
 }  // namespace salon_files
 
@@ -106,7 +107,7 @@ struct ToolSound {
 };
 const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
     {"shampoo rub.mp3", true},          {"towel.mp3", true},
-    {"shower.mp3", true},               {"comb.mp3", true},
+    {shared_files::kShowerSound, true}, {"comb.mp3", true},
     {"blower.mp3", true},               {"scissor cut.mp3", true},
     {"hair trimmer.mp3", true},         {"hair restoration.mp3", true},
     {"hair straightener.mp3", true},    {"hair design machine sound.mp3", true},
@@ -779,11 +780,7 @@ void HairSalon::ParticleOnHint() {
 
 void HairSalon::Setting(MenuItem*) { bar->settingsTap(); }
 
-void HairSalon::Menu(MenuItem*) {
-    Director::instance().replaceScene(Level_screen::scene());
-    PellSound::stopAllEffects();
-    PellSound::playEffect(salon_files::kButtonTap);
-}
+void HairSalon::Menu(MenuItem*) { bar->menuTapLeavingAtOnce(); }
 
 void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
 

@@ -11,6 +11,7 @@
 #include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "StoredChoice.h"
 #include "ThumbnailColumn.h"
 #include "core/Action.h"
@@ -29,15 +30,15 @@ namespace {
 namespace wardrobe_files {
 // Every file of the wardrobe besides its tables (assetNames() lists them all).
 constexpr const char* kPartyLine = "i need to dress up for the party today.mp3";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kTap = "button tap.mp3";
-constexpr const char* kBurstSound = "Partical.mp3";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kTap = shared_files::kButtonTap;
+constexpr const char* kBurstSound = shared_files::kCelebrationSound;
 constexpr const char* kSpotSparkle = "dressup_toolpartical.plist";
 constexpr const char* kBodySparkle = "Dreassup_partical5.plist";
 constexpr const char* kCategoryButton = "Button%d.png";
-constexpr const char* kInvisibleButton = "Icon-Small-50.png";
-constexpr const char* kBackArrow = "Back-button.png";
-constexpr const char* kNextPicture = "Next-button.png";
+constexpr const char* kInvisibleButton = shared_files::kInvisibleButton;
+constexpr const char* kBackArrow = shared_files::kBackButton;
+constexpr const char* kNextPicture = shared_files::kNextButton;
 constexpr const char* kIrisPattern = "dresspup_singleye%d.png";
 constexpr const char* kPursePattern = "charecter_makeupprops_img%d.png";
 }  // namespace wardrobe_files
@@ -97,7 +98,7 @@ const PartEntry kPartTable[Scene_::kParts] = {
     {"purseLow", "charecter_makeupprops_img8.png", {1490, 557}, {490, 557}, 3, false, kOne, {}},
     {"shoes", "Shoes_ (6).png", {1375, 154}, {373, 154}, 0, true, kOne,
      {&game::Sandel_var, "Shoes_ (%d).png", NoneShows::Natural, "Shoes_ (1).png"}},
-    {"filler", "dumy1.png", {72, 570}, kStays, -50, true, {2, 15}, {}},
+    {"filler", shared_files::kZone, {72, 570}, kStays, -50, true, {2, 15}, {}},
 };
 constexpr float kSlideTime = 1.0f;
 
@@ -421,15 +422,8 @@ void HelloWorldScene::openCategory(int k) {
     game::isselect = k;
 }
 
-void HelloWorldScene::move_next(MenuItem*) {
-    PellSound::playEffect(wardrobe_files::kTap);
-    thumbs->nextPage();
-}
-
-void HelloWorldScene::move_previous(MenuItem*) {
-    PellSound::playEffect(wardrobe_files::kTap);
-    thumbs->previousPage();
-}
+void HelloWorldScene::move_next(MenuItem*) { thumbs->nextTap(); }
+void HelloWorldScene::move_previous(MenuItem*) { thumbs->previousTap(); }
 
 void HelloWorldScene::changesprite(MenuItem* item) {
     const int k = game::isselect, t = item->tag();
@@ -543,11 +537,7 @@ void HelloWorldScene::tapeffect_formdress(float) {
 
 void HelloWorldScene::Setting2(MenuItem*) { bar->settingsTap(); }
 
-void HelloWorldScene::Menu2(MenuItem*) {
-    PellSound::playEffect(wardrobe_files::kTap);
-    bar->bounce(MenuBarLayout::kMenu);
-    scheduleOnce("Menu2", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1.0f);
-}
+void HelloWorldScene::Menu2(MenuItem*) { bar->menuTapLeavingAfterBounce("Menu2"); }
 
 void HelloWorldScene::Sound2(MenuItem*) { bar->toggleSound(); }
 

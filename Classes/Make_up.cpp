@@ -10,6 +10,7 @@
 #include "MenuTouchDown.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "StoredChoice.h"
 #include "ScrollLayer.h"
 #include "core/Action.h"
@@ -28,13 +29,13 @@ namespace {
 namespace studio_files {
 constexpr const char* kBackground = "Makeup_backgroundI-pad.png";
 constexpr const char* kBody = "Character-Body_makeup.png";
-constexpr const char* kEyeWhite = "eyeWhitePart.png";
+constexpr const char* kEyeWhite = shared_files::kEyeWhites;
 constexpr const char* kIris = "makeupview_singleye1.png";
-constexpr const char* kFace = "facemak1.png";
-constexpr const char* kEyebrows = "spa_view_Eye-Brow.png";
-constexpr const char* kPanel = "Panel.png";
+constexpr const char* kFace = shared_files::kFace;
+constexpr const char* kEyebrows = shared_files::kEyebrows;
+constexpr const char* kPanel = shared_files::kPanel;
 constexpr const char* kThumbPanel = "Thumb-Panel_makeup.png";
-constexpr const char* kLips = "spa_view_Lips.png";
+constexpr const char* kLips = shared_files::kLips;
 constexpr const char* kHair = "charectr2_makeup1_hair2.png";
 constexpr const char* kHairSecond = "charectr2_makeup1_hair5.png";
 constexpr const char* kEyeliner = "charectr2_makeup4_eyebrow1.png";
@@ -44,11 +45,11 @@ constexpr const char* kEyeShadow = "charectr2_makeup5_eyebrow1.png";
 constexpr const char* kEarring = "charectr2_makeup8_eyerings6.png";
 constexpr const char* kHairFlowers = "charectr2_makeup9_hairbow1.png";
 constexpr const char* kIconPattern = "Makeup-panelitem22_%d.png";
-constexpr const char* kNextButton = "Next-button.png";
-constexpr const char* kInvisibleButton = "Icon-Small-50.png";
+constexpr const char* kNextButton = shared_files::kNextButton;
+constexpr const char* kInvisibleButton = shared_files::kInvisibleButton;
 constexpr const char* kSparkle = "hairparticle.plist";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kButtonTap = "button tap.mp3";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kButtonTap = shared_files::kButtonTap;
 constexpr const char* kCompliments[] = {"wow that's suits me.mp3", "wonderful.mp3", "what a color.mp3",
                                         "that so gorgeous.mp3"};
 }  // namespace studio_files
@@ -499,15 +500,8 @@ void Make_up::panel_hairBow(float) { buildThumbnails(kHairFlowers); }
 void Make_up::out_of_screen() { thumbs->slideOut(); }
 void Make_up::set_image_on_screen() { thumbs->slideIn(); }
 
-void Make_up::move_next(MenuItem*) {
-    PellSound::playEffect(studio_files::kButtonTap);
-    thumbs->nextPage();
-}
-
-void Make_up::move_previous(MenuItem*) {
-    PellSound::playEffect(studio_files::kButtonTap);
-    thumbs->previousPage();
-}
+void Make_up::move_next(MenuItem*) { thumbs->nextTap(); }
+void Make_up::move_previous(MenuItem*) { thumbs->previousTap(); }
 
 // ---- item taps ------------------------------------------------------------------------------------
 
@@ -654,11 +648,7 @@ void Make_up::buildNextButton() {
 
 void Make_up::Setting3(MenuItem*) { bar->settingsTap(); }
 
-void Make_up::Menu3(MenuItem*) {
-    PellSound::playEffect(studio_files::kButtonTap);
-    bar->bounce(MenuBarLayout::kMenu);
-    scheduleOnce("Menu3_leave", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1);
-}
+void Make_up::Menu3(MenuItem*) { bar->menuTapLeavingAfterBounce("Menu3_leave"); }
 
 void Make_up::Sound3(MenuItem*) { bar->toggleSound(); }
 

@@ -889,10 +889,8 @@ void Spa_View::hideSettingPanel() {
 void Spa_View::Setting(MenuItem*) { bar->settingsTap(); }
 
 void Spa_View::Menu(MenuItem*) {
-    Director::instance().replaceScene(Level_screen::scene());
     unschedule("startSound");
-    PellSound::stopAllEffects();
-    PellSound::playEffect(spa_files::kButtonTap);
+    bar->menuTapLeavingAtOnce();
 }
 
 void Spa_View::Sound(MenuItem*) { bar->toggleSound(); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "MenuTouchDown.h"
+#include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
 #include "core/Layer.h"
@@ -122,6 +123,16 @@ void ThumbnailColumn::slideIn() {
     for (int k = 0; k < kPerPage; ++k)
         menus_[first + k]->runAction(Sequence::create(DelayTime::create(layout_.slideInDelay),
                                                       MoveTo::create(layout_.slideInDuration, columnPlace(k))));
+}
+
+void ThumbnailColumn::nextTap() {
+    PellSound::playEffect(shared_files::kButtonTap);
+    nextPage();
+}
+
+void ThumbnailColumn::previousTap() {
+    PellSound::playEffect(shared_files::kButtonTap);
+    previousPage();
 }
 
 void ThumbnailColumn::nextPage() {
