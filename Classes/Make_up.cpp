@@ -529,7 +529,7 @@ void Make_up::itemTap(int c, int t) {
     categoryOpen[c - 1] = 1;
     if (r.itemRearmsPanel) game::open_close = 1;
     // A re-arm already pending keeps its time.
-    if (!isScheduled("sound_var_tap"))
+    if (!isScheduled(TIMER_NAME(sound_var_tap)))
         scheduleOnce(NAMED_TIMER(sound_var_tap), r.complimentRearm);
     game::partical = c;
     *r.choice.variable = t;

@@ -3,6 +3,7 @@
 // before it is shown; its nodes carry the names of the members that hold them.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "core/Scene.h"
@@ -49,3 +50,6 @@ inline engine::Sprite* addSprite(engine::Node& parent, const char* file, const s
 #define NAMED_TIMER(member) #member, [this](float dt) { this->member(dt); }
 // The same pair for a table of handlers: the name and the member function of class C.
 #define NAMED_MEMBER_TIMER(C, member) #member, &C::member
+// The name NAMED_TIMER(member) registered, for unschedule() and isScheduled(): it compiles only while the
+// member function exists.
+#define TIMER_NAME(member) (static_cast<void>(&std::remove_cvref_t<decltype(*this)>::member), #member)
