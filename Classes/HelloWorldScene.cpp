@@ -166,8 +166,6 @@ constexpr Size kColumnContent{140, 1280};
 constexpr int kColumnZ = 22;
 constexpr int kColumnPriority = 500;
 
-std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
-
 }  // namespace
 
 std::vector<std::string> HelloWorldScene::assetNames() {

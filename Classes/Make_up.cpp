@@ -211,8 +211,6 @@ constexpr Vec2 kBarPlace{70, 960};
 constexpr Vec2 kNextPlace{70, 855};
 constexpr float kBurstX = 400;
 
-std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
-
 }  // namespace
 
 std::vector<std::string> Make_up::assetNames() {
@@ -226,12 +224,12 @@ std::vector<std::string> Make_up::assetNames() {
                                  studio_files::kButtonTap, ThumbnailColumn::kNextArrowPicture,
                                  ThumbnailColumn::kPrevArrowPicture};
     for (const char* f : studio_files::kCompliments) out.push_back(f);
-    for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(studio_files::kIconPattern, k));
+    for (int k = 1; k <= kIcons; ++k) out.push_back(numbered(studio_files::kIconPattern, k));
     for (const CategoryRow& r : kCategoryTable) {
         out.push_back(r.requestLine);
         if (r.dragSound) out.push_back(r.dragSound);
         appendChoicePictures(r.choice, out);
-        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(withNumber(r.thumbnails, j));
+        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(r.thumbnails, j));
     }
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
     return out;
@@ -361,7 +359,7 @@ void Make_up::buildStrip() {
     }
     for (int k = 1; k <= kIcons; ++k) {
         Layer* page = categoryPages[pageOfIcon(k) - 1];
-        Sprite* icon = page->addChild(named(Sprite::create(withNumber(studio_files::kIconPattern, k)),
+        Sprite* icon = page->addChild(named(Sprite::create(numbered(studio_files::kIconPattern, k)),
                                             indexed("categoryIcons", k)),
                                       20, k);
         icon->setPosition(kIconPlaces[k - 1]);

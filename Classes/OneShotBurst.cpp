@@ -12,7 +12,8 @@ ParticleSystem* addOneShotBurst(Node& parent, const std::string& file, int z, Pa
     if (p->emissionRate() <= 0)
         p->stopSystem();
     else if (p->duration() < 0)
-        p->runAction(Sequence::create(DelayTime::create(kEndlessBurstEmit), CallFunc::create([p] { p->stopSystem(); })));
+        p->runAction(
+            Sequence::create(DelayTime::create(kEndlessBurstEmit), CallFunc::create([p] { p->stopSystem(); })));
     if (last) {
         *last = p;
         p->setOnRemovedWhenFinished([p, last] {

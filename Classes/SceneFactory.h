@@ -37,6 +37,14 @@ std::unique_ptr<T> named(std::unique_ptr<T> node, const std::string& name) {
 // The name of element i of a member array: "pimples[3]".
 inline std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
 
+// The file of a numbered picture or sound: `pattern` with its "%d" replaced by n.
+inline std::string numbered(const std::string& pattern, int n) {
+    std::string out = pattern;
+    const size_t at = out.find("%d");
+    if (at != std::string::npos) out.replace(at, 2, std::to_string(n));
+    return out;
+}
+
 // A named sprite of `file` added to `parent` at `pos`.
 inline engine::Sprite* addSprite(engine::Node& parent, const char* file, const std::string& name, engine::Vec2 pos,
                                  int z) {

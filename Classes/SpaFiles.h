@@ -21,6 +21,10 @@ inline constexpr const char* kSoapCoat = "bubbleMask.png";
 inline constexpr const char* kCreamCoat = "cream22.png";
 inline constexpr const char* kMaskCoat = "cream12.png";
 inline constexpr const char* kPimple = "Pimple.png";
+// Numbered pictures, "%d" for n: the tool icons (n = 1..19) and the stray brow hairs (n = 1..4).
+inline constexpr const char* kToolIcon = "Brush-%d.png";
+inline constexpr const char* kLeftBrowHair = "eyeBrow_L%d.png";
+inline constexpr const char* kRightBrowHair = "eyeBrow_R%d.png";
 inline constexpr const char* kLeftSlice = "brush1-13.png";
 inline constexpr const char* kRightSlice = "brush1-14.png";
 inline constexpr const char* kSoap = "soap_for_moving.png";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "GameState.h"
 #include "Level_screen.h"
@@ -53,8 +54,6 @@ struct ZoneEntry {
     float sx, sy, rotation;
     Sprite* Spa_View::*slot;
 };
-
-std::string iconPicture(int n) { return "Brush-" + std::to_string(n) + ".png"; }
 
 }  // namespace
 
@@ -112,11 +111,11 @@ std::vector<std::string> Spa_View::assetNames() {
         kRub,        kShowerSound, kCelebrationSound};
     for (const char* f : kSpotSounds) out.push_back(f);
     for (const char* f : kCelebrationVoices) out.push_back(f);
-    for (int n = 1; n <= 4; ++n) {
-        out.push_back("eyeBrow_L" + std::to_string(n) + ".png");
-        out.push_back("eyeBrow_R" + std::to_string(n) + ".png");
+    for (int n = 1; n <= kBrowHairs; ++n) {
+        out.push_back(numbered(kLeftBrowHair, n));
+        out.push_back(numbered(kRightBrowHair, n));
     }
-    for (int n = 1; n <= kIcons; ++n) out.push_back(iconPicture(n));
+    for (int n = 1; n <= kIcons; ++n) out.push_back(numbered(kToolIcon, n));
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
     return out;
 }
@@ -215,17 +214,21 @@ void Spa_View::createCharacter() {
     toScreen(lips);
     eyebrows = addSprite(*this, kEyebrows, "eyebrows", {380, 754}, 3);
     toScreen(eyebrows);
-    for (int i = 0; i < kBrowHairs; ++i) {
-        const std::string file = "eyeBrow_L" + std::to_string(i + 1) + ".png";
-        leftBrowHairs[i] = addChild(named(Sprite::create(file), indexed("leftBrowHairs", i)), 5, kFreshCoat);
-        leftBrowHairs[i]->setPosition(kLeftHairPlaces[i]);
-        leftBrowHairs[i]->setScale(uniformScale);
-    }
-    for (int i = 0; i < kBrowHairs; ++i) {
-        const std::string file = "eyeBrow_R" + std::to_string(i + 1) + ".png";
-        rightBrowHairs[i] = addChild(named(Sprite::create(file), indexed("rightBrowHairs", i)), 5, kFreshCoat);
-        rightBrowHairs[i]->setPosition(kRightHairPlaces[i]);
-        rightBrowHairs[i]->setScale(uniformScale);
+    struct Brow {
+        const char* pattern;
+        const char* member;
+        const Vec2* places;
+        Sprite** hairs;
+    };
+    for (const Brow& b : {Brow{kLeftBrowHair, "leftBrowHairs", kLeftHairPlaces, leftBrowHairs},
+                          Brow{kRightBrowHair, "rightBrowHairs", kRightHairPlaces, rightBrowHairs}}) {
+        for (int i = 0; i < kBrowHairs; ++i) {
+            Sprite* hair = addChild(named(Sprite::create(numbered(b.pattern, i + 1)), indexed(b.member, i)), 5,
+                                    kFreshCoat);
+            hair->setPosition(b.places[i]);
+            hair->setScale(uniformScale);
+            b.hairs[i] = hair;
+        }
     }
     showerCap = addSprite(*this, kShowerCap, "showerCap", {373, 914}, 10);
     showerCap->setScale(uniformScale);
@@ -304,8 +307,8 @@ void Spa_View::createPages() {
     }
     for (int n = 1; n <= kIcons; ++n) {
         const IconEntry& e = kIconTable[n - 1];
-        Sprite* icon = toolPages[e.page - 1]->addChild(named(Sprite::create(iconPicture(n)), indexed("toolIcons", n)),
-                                                     e.z, kIconTagBase + n);
+        auto picture = named(Sprite::create(numbered(spa_files::kToolIcon, n)), indexed("toolIcons", n));
+        Sprite* icon = toolPage(e.page)->addChild(std::move(picture), e.z, kIconTagBase + n);
         icon->setPosition(e.place);
         icon->setScale(uniformScale);
         toolIcons[n] = icon;

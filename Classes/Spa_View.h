@@ -25,7 +25,7 @@ class Sprite;
 class Spa_View : public engine::Layer {
 public:
     static constexpr int kPages = 5;
-    static constexpr int kIcons = 19;       // "Brush-%d.png", n = 1..19, tag 8000 + n
+    static constexpr int kIcons = 19;       // spa_files::kToolIcon, n = 1..19, tag 8000 + n
     static constexpr int kIconTagBase = 8000;
     static constexpr int kPimples = 6;
     static constexpr int kBrowHairs = 4;    // per side

@@ -1,5 +1,6 @@
 #include "StoredChoice.h"
 
+#include "SceneFactory.h"
 #include "ThumbnailColumn.h"
 #include "render/Sprite.h"
 
@@ -11,7 +12,7 @@ void showChoice(const ChoiceRow& row, int t, engine::Sprite* layer) {
         return;
     }
     layer->setVisible(true);
-    layer->setTexture(showsNone(row, t) ? std::string(row.natural) : ThumbnailColumn::thumbnailFile(row.pattern, t));
+    layer->setTexture(showsNone(row, t) ? std::string(row.natural) : numbered(row.pattern, t));
 }
 
 void showStoredChoice(const ChoiceRow& row, engine::Sprite* layer) {
@@ -21,5 +22,5 @@ void showStoredChoice(const ChoiceRow& row, engine::Sprite* layer) {
 void appendChoicePictures(const ChoiceRow& row, std::vector<std::string>& out) {
     if (row.natural) out.push_back(row.natural);
     for (int t = 1; t <= ThumbnailColumn::kItems; ++t)
-        if (!showsNone(row, t)) out.push_back(ThumbnailColumn::thumbnailFile(row.pattern, t));
+        if (!showsNone(row, t)) out.push_back(numbered(row.pattern, t));
 }

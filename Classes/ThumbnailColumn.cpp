@@ -37,12 +37,7 @@ const ThumbnailColumnLayout& thumbnailColumnLayout(ThumbnailScene scene) {
 ThumbnailColumn::ThumbnailColumn(Layer& owner, const ThumbnailColumnLayout& layout, int& thumbPage)
     : owner_(owner), layout_(layout), thumbPage_(thumbPage) {}
 
-std::string ThumbnailColumn::thumbnailFile(const std::string& pattern, int j) {
-    std::string out = pattern;
-    const size_t at = out.find("%d");
-    if (at != std::string::npos) out.replace(at, 2, std::to_string(j));
-    return out;
-}
+std::string ThumbnailColumn::thumbnailFile(const std::string& pattern, int j) { return numbered(pattern, j); }
 
 Vec2 ThumbnailColumn::columnPlace(int k) const {
     return layout_.columnFirst + Vec2{0, layout_.columnStep * static_cast<float>(k)};
