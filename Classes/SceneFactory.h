@@ -39,10 +39,9 @@ inline std::string indexed(const char* member, int i) { return std::string(membe
 
 // The file of a numbered picture or sound: `pattern` with its "%d" replaced by n.
 inline std::string numbered(const std::string& pattern, int n) {
-    std::string out = pattern;
-    const size_t at = out.find("%d");
-    if (at != std::string::npos) out.replace(at, 2, std::to_string(n));
-    return out;
+    const size_t at = pattern.find("%d");
+    if (at == std::string::npos) return pattern;
+    return pattern.substr(0, at) + std::to_string(n) + pattern.substr(at + 2);
 }
 
 // A named sprite of `file` added to `parent` at `pos`.

@@ -646,8 +646,8 @@ void Spa_View::coatStep(bool& fullGuard) {
 void Spa_View::touchMoved(Vec2 p) {
     touchPoint = p;
     const int page = game::Which_Page;
-    // Steps 2 to 5: at most one of the soap, the cream, a slice laid, the mask or the page's drag.
     const bool showerOfPageHeld = showerHeld == 1 && game::Shower_n_Move;
+    // Steps 2 to 5: at most one of the soap, the cream, a slice laid, the mask or the page's drag.
     if (toolHeld == 1 && toolCode == Tool::Soap) {
         soapStep(p);
     } else if (toolHeld == 1 && toolCode == Tool::Cream) {

@@ -323,16 +323,13 @@ private:
     // Home places of the brush spots (the brush and the face soap put them back at every pick).
     static const engine::Vec2 kBrushSpotPlaces[kBrushSpots];
 
-    // ==== spa-tools: members of the spot-removal tools and the eye slices (SpaSpotTools.cpp) ====
-    // (add below this line)
+    // ---- helpers of the spot-removal tools and the eye slices (SpaSpotTools.cpp) ----------------------
     // The nine spots back in their places, at every pick of the face brush or the face soap.
     void putBackBrushSpots();
-    // A removal's own particle system at `at`, over the face; `scale` times the screen factors.
+    // A removal's one-shot burst at `at`, over the face; `scale` times the screen factors.
     void removalBurst(const char* plist, engine::Vec2 at, float scale);
     // A slice shows on either eye.
     bool sliceLiesOnAnEye() const;
-
-    // ==== end of the spa-tools block ====
 
     // The finger the touch handlers follow, from its touch began to its end.
     FollowedFinger finger;
