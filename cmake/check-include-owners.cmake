@@ -1,15 +1,13 @@
-# cmake -DROOT=<source tree> -DOWNERS="Header.h=path,path|..." -DFOLDERS=Classes,host -P check-include-owners.cmake
+# cmake -DROOT=<source tree> -DFOLDERS=Classes,host -DHEADERS=A.h,B.h -DOWNERS_A.h=path,path ... -P check-include-owners.cmake
 # A header with owners is included by them alone among the sources of FOLDERS (tests and benchmarks, which are
 # not scanned, may include it too).
 cmake_minimum_required(VERSION 3.20)
-string(REPLACE "|" ";" entries "${OWNERS}")
+include(${CMAKE_CURRENT_LIST_DIR}/report.cmake)
 string(REPLACE "," ";" folders "${FOLDERS}")
+string(REPLACE "," ";" headers "${HEADERS}")
 set(faults "")
-foreach(entry ${entries})
-  string(REPLACE "=" ";" parts "${entry}")
-  list(GET parts 0 header)
-  list(GET parts 1 owners)
-  string(REPLACE "," ";" owners "${owners}")
+foreach(header ${headers})
+  string(REPLACE "," ";" owners "${OWNERS_${header}}")
   string(REGEX REPLACE "([][+.*?^$()|\\\\])" "\\\\\\1" pattern "${header}")
   foreach(folder ${folders})
     file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
@@ -22,8 +20,5 @@ foreach(entry ${entries})
     endforeach()
   endforeach()
 endforeach()
-if(faults)
-  list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "headers included past their owners:\n  ${text}")
-endif()
-message(STATUS "include owners: every owned header included by its owners alone")
+report_faults("headers included past their owners" "${faults}"
+              "include owners: every owned header included by its owners alone")

@@ -1,9 +1,9 @@
 # cmake -DENGINE_DIR=engine -DLAYERS="name=folder=below,below|..." -P check-layering.cmake
 # Every engine file includes only headers of its own module and of the modules it builds on: a module never
-cmake_minimum_required(VERSION 3.20)
 # reaches up, so each library links without the ones above it.
+cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/report.cmake)
 string(REPLACE "|" ";" layers "${LAYERS}")
-set(dirs "")
 foreach(layer ${layers})
   string(REPLACE "=" ";" parts "${layer}")
   list(GET parts 0 name)
@@ -50,9 +50,6 @@ foreach(name ${names})
   endforeach()
 endforeach()
 
-if(faults)
-  list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "engine modules reaching up or out:\n  ${text}")
-endif()
 list(LENGTH names count)
-message(STATUS "engine layering: ${count} modules, every include downward")
+report_faults("engine modules reaching up or out" "${faults}"
+              "engine layering: ${count} modules, every include downward")

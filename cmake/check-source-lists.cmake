@@ -4,6 +4,7 @@
 # a CMake file in one of its folders or above spells its path from there ("desktop/Runner.cpp" in host/), or
 # from a folder under it after a variable ("${CMAKE_SOURCE_DIR}/host/desktop/Runner.cpp").
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/report.cmake)
 set(folders engine Classes host tests bench tools)
 
 set(faults "")
@@ -54,8 +55,5 @@ foreach(folder ${folders})
   endforeach()
 endforeach()
 
-if(faults)
-  list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "sources no build list names (list them, or remove them):\n  ${text}")
-endif()
-message(STATUS "source lists: all ${count} sources named")
+report_faults("sources no build list names (list them, or remove them)" "${faults}"
+              "source lists: all ${count} sources named")
