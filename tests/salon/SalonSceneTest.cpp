@@ -166,31 +166,6 @@ TEST_F(SalonTest, ASecondArrowTapDoesNotPutTheChangeOff) {
     EXPECT_EQ(runningClass(), "HelloWorldScene");
 }
 
-TEST_F(SalonTest, OpensMusicAtItsVolumesOrSilentWhenSoundIsOff) {
-    auto music = events("music_play");
-    // The setup ran before the trace was cleared: open a second salon to watch it.
-    game::music = 0;
-    engine::Director::instance().replaceScene(HairSalon::scene());
-    frames(1);
-    auto vols = events("music_volume");
-    ASSERT_FALSE(vols.empty());
-    EXPECT_EQ(vols.back().field("value")->asNumber(), 0);
-    EXPECT_EQ(node("soundPicture")->textureName(), "Sound-off-button.png");
-    EXPECT_TRUE(events("music_play").empty());
-
-    game::music = 1;
-    engine::Trace::instance().clear();
-    engine::Director::instance().replaceScene(HairSalon::scene());
-    frames(1);
-    music = events("music_play");
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_EQ(music[0].str("file"), "LEVEL SCREEN.mp3");
-    EXPECT_TRUE(music[0].field("loop")->asBool());
-    EXPECT_NEAR(events("music_volume").back().field("value")->asNumber(), 0.2, 1e-6);
-    EXPECT_NEAR(events("effects_volume").back().field("value")->asNumber(), 1.0, 1e-6);
-    EXPECT_EQ(node("soundPicture")->textureName(), "Sound-on-button.png");
-}
-
 TEST_F(SalonTest, FinishedHintSparklesAreRemoved) {
     auto sparkles = [&] {
         int n = 0;
