@@ -155,31 +155,40 @@ TEST_F(Wardrobe, ShoesReturnToZOrderZero) {
     EXPECT_EQ(part(HelloWorldScene::kShoes)->zOrder(), 0);
 }
 
-TEST_F(Wardrobe, SparklesSitOverTheirSpot) {
-    struct Case {
-        int k, t;
-        const char* plist;
-        Vec2 at;
-    };
-    const Case cases[] = {
-        {1, 1, "dressup_toolpartical.plist", {400, 920}}, {2, 1, "dressup_toolpartical.plist", {480, 617}},
-        {3, 1, "Dreassup_partical5.plist", {384, 700}},   {4, 1, "dressup_toolpartical.plist", {400, 850}},
-        {5, 1, "Dreassup_partical5.plist", {384, 700}},   {6, 1, "dressup_toolpartical.plist", {400, 800}},
-        {7, 10, "dressup_toolpartical.plist", {510, 617}}, {8, 1, "dressup_toolpartical.plist", {346, 160}},
-    };
+struct SparkleCase {
+    const char* name;
+    int k, t;  // the category and its item
+    const char* plist;
+    Vec2 at;
+};
+
+const SparkleCase kSparkles[] = {
+    {"Flowers", 1, 1, "dressup_toolpartical.plist", {400, 920}},
+    {"Bracelet", 2, 1, "dressup_toolpartical.plist", {480, 617}},
+    {"Dress", 3, 1, "Dreassup_partical5.plist", {384, 700}},
+    {"Earrings", 4, 1, "dressup_toolpartical.plist", {400, 850}},
+    {"Glasses", 5, 1, "Dreassup_partical5.plist", {384, 700}},
+    {"Necklace", 6, 1, "dressup_toolpartical.plist", {400, 800}},
+    {"HandBag", 7, 10, "dressup_toolpartical.plist", {510, 617}},
+    {"Shoes", 8, 1, "dressup_toolpartical.plist", {346, 160}},
+};
+
+class Sparkles : public DressUpTest, public ::testing::WithParamInterface<SparkleCase> {};
+
+TEST_P(Sparkles, SitOverTheirSpot) {
+    const SparkleCase& c = GetParam();
     openSettled();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.k);
-        openCategory(c.k);
-        tapThumb(c.t);
-        const auto b = bursts();
-        ASSERT_FALSE(b.empty());
-        EXPECT_EQ(b.back()->plistFile(), c.plist);
-        EXPECT_EQ(b.back()->position(), c.at);
-        EXPECT_EQ(b.back()->zOrder(), 20);
-        advance(3.0);
-    }
+    openCategory(c.k);
+    tapThumb(c.t);
+    const auto b = bursts();
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.back()->plistFile(), c.plist);
+    EXPECT_EQ(b.back()->position(), c.at);
+    EXPECT_EQ(b.back()->zOrder(), 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, Sparkles, ::testing::ValuesIn(kSparkles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wardrobe, SparklesGoOnceTheyAreOver) {
     openSettled();
