@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "DressUpFixture.h"
+#include "common/CaseName.h"
 #include "GameState.h"
 #include "input/ScrollView.h"
 
@@ -167,16 +168,17 @@ const StoredCase kStored[] = {
     {"purse 10 leaves the low one", &game::Purse_var, 10, HelloWorldScene::kPurseLow, nullptr},
 };
 
-TEST_F(Entrance, ChoicesStoredEarlierShowAgainInTheirDressUpForm) {
-    for (const StoredCase& c : kStored) {
-        SCOPED_TRACE(c.name);
-        game::resetMakeover();
-        *c.var = c.value;
-        open();
-        expectShows(part(c.part), c.image);
-        EXPECT_TRUE(bursts().empty()) << "no sparkle at setup";
-    }
+class StoredChoice : public DressUpTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredChoice, ShowsAgainInItsDressUpForm) {
+    const StoredCase& c = GetParam();
+    *c.var = c.value;
+    open();
+    expectShows(part(c.part), c.image);
+    EXPECT_TRUE(bursts().empty()) << "no sparkle at setup";
 }
+
+INSTANTIATE_TEST_SUITE_P(DressUp, StoredChoice, ::testing::ValuesIn(kStored), testing_support::ByLabel());
 
 TEST_F(Entrance, StoredPursesKeepTheirSetupPlaces) {
     game::Purse_var = 4;
