@@ -1,5 +1,5 @@
-// The menu bar as each of the four activities has it: the sound switch at the entry, the sound item, and the
-// photo that leaves out the bar and whatever else the activity lays over the girl.
+// The menu bar as each of the four activities has it: the sound switch at the entry, the sound item, the menu
+// item out, and the photo that leaves out the bar and whatever else the activity lays over the girl.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +35,9 @@ struct BarScene {
     std::unique_ptr<engine::Scene> (*make)();
     ActivityMenuBar& (*bar)(engine::Node* layer);
     double settle;  // seconds from the entry until the activity is at rest
+    const char* sceneClass;
+    double leaveAfter;  // seconds from the menu item's tap to the activity select
+    bool menuStopsEffects;  // the menu item stops every sound effect as it leaves
     // The nodes its photo leaves out beside the bar, and what brings them into view first.
     Nodes (*overlays)(engine::Node* layer);
     void (*showOverlays)(engine::Node* layer);
@@ -47,16 +50,16 @@ ActivityMenuBar& barOf(engine::Node* layer) {
 Nodes none(engine::Node*) { return {}; }
 
 const BarScene kScenes[] = {
-    {"HairSalon", &HairSalon::scene, &barOf<HairSalon>, 0, &none,
+    {"HairSalon", &HairSalon::scene, &barOf<HairSalon>, 0, "HairSalon", 0, true, &none,
      [](engine::Node* l) { dynamic_cast<HairSalon*>(l)->ResetAllFlag(); }},  // the hint hand out of the way
-    {"Spa", &Spa_View::scene, &barOf<Spa_View>, 2.6, &none, [](engine::Node*) {}},
-    {"Makeup", &Make_up::scene, &barOf<Make_up>, 2.1,
+    {"Spa", &Spa_View::scene, &barOf<Spa_View>, 2.6, "Spa_View", 0, true, &none, [](engine::Node*) {}},
+    {"Makeup", &Make_up::scene, &barOf<Make_up>, 2.1, "Make_up", 1, false,
      [](engine::Node* l) -> Nodes {
          auto* m = dynamic_cast<Make_up*>(l);
          return {m->nextButtonSprite(), m->nextButtonMenu(), m->thumbPanelSprite()};
      },
      [](engine::Node* l) { dynamic_cast<Make_up*>(l)->openCategory(Make_up::kEyeLens); }},
-    {"DressUp", &HelloWorldScene::scene, &barOf<HelloWorldScene>, 2.1,
+    {"DressUp", &HelloWorldScene::scene, &barOf<HelloWorldScene>, 2.1, "HelloWorldScene", 1, false,
      [](engine::Node* l) -> Nodes {
          auto* w = dynamic_cast<HelloWorldScene*>(l);
          return {w->backArrowPicture(), w->backArrowButton(), w->part(HelloWorldScene::kThumbPanel), w->column()};
@@ -174,6 +177,22 @@ TEST_P(ActivityBar, TheSoundItemSwitchesBothVolumesAndThePicture) {
     tap(centre(item("soundItem")));
     EXPECT_EQ(game::music, 0);
     EXPECT_EQ(soundPicture(), "Sound-off-button.png");
+}
+
+TEST_P(ActivityBar, TheMenuItemGoesToTheActivitySelect) {
+    openSettled();
+    fanOut();
+    tap(centre(item("menuItem")));
+    EXPECT_EQ(played("button tap.mp3"), 2);  // the settings tap and the menu tap
+    if (row().leaveAfter > 0) {
+        advance(row().leaveAfter - 0.1);
+        EXPECT_EQ(runningClass(), row().sceneClass);
+        advance(0.2);
+    } else {
+        frames(1);
+    }
+    EXPECT_EQ(runningClass(), "Level_screen");
+    EXPECT_EQ(!events("effects_stop_all").empty(), row().menuStopsEffects);
 }
 
 TEST_P(ActivityBar, ThePhotoHasTheWindowSizeAndLeavesOutTheBarAndTheOverlays) {

@@ -1,4 +1,5 @@
-// The activity menu bar in the hair salon: fan-out and fold timings, ignored taps, sound, photo saving.
+// The activity menu bar in the hair salon: fan-out and fold timings, ignored taps, the sound item's touch-on,
+// saving the photo again.
 #include <filesystem>
 
 #include "SalonFixture.h"
@@ -122,16 +123,6 @@ TEST_F(MenuBar, SoundButtonWorksOnlyOnceItTakesTouches) {
     tap({90, 840});
     EXPECT_EQ(game::music, 0);
     EXPECT_EQ(picture(1)->textureName(), "Sound-off-button.png");
-}
-
-TEST_F(MenuBar, MenuButtonGoesToTheActivitySelect) {
-    fanOut();
-    engine::Trace::instance().clear();
-    tap(centre(node("menuItem")));
-    frames(1);
-    EXPECT_EQ(runningClass(), "Level_screen");
-    EXPECT_FALSE(events("effects_stop_all").empty());
-    EXPECT_GE(played("button tap.mp3"), 1);
 }
 
 TEST_F(MenuBar, SavingAgainReplacesThePhoto) {
