@@ -1,5 +1,4 @@
 // The salon as it opens: strands, layout, expressions, and the ways out.
-#include <functional>
 
 #include "SalonFixture.h"
 #include "core/Random.h"
@@ -83,27 +82,36 @@ TEST_F(SalonTest, ResetPutsShadowsUnderTheirToolsAndBottlesInTheirRow) {
     EXPECT_EQ(salon->tool(2)->anchorPoint(), Vec2(0.7f, 0.85f));
 }
 
-TEST_F(SalonTest, ExpressionsReturnToNormalAfterASecond) {
-    struct Case {
-        std::function<void(HairSalon&)> fn;
-        const char* eyebrows;
-        const char* lips;
-    };
-    const Case cases[] = {{[](HairSalon& s) { s.Happy_Animation(); }, "Eyebrow_Happy.png", "Lips_Happy.png"},
-                          {[](HairSalon& s) { s.Angry_Animation(); }, "Eyebrow_Angry.png", "Lips_Angry.png"},
-                          {[](HairSalon& s) { s.Sad_Animation(); }, "Eyebrow_Sad.png", "Lips_Angry.png"}};
+struct ExpressionCase {
+    const char* name;
+    void (*show)(HairSalon&);
+    const char* eyebrows;
+    const char* lips;
+};
+
+const ExpressionCase kExpressions[] = {
+    {"Happy", [](HairSalon& s) { s.Happy_Animation(); }, "Eyebrow_Happy.png", "Lips_Happy.png"},
+    {"Angry", [](HairSalon& s) { s.Angry_Animation(); }, "Eyebrow_Angry.png", "Lips_Angry.png"},
+    {"Sad", [](HairSalon& s) { s.Sad_Animation(); }, "Eyebrow_Sad.png", "Lips_Angry.png"},
+};
+
+class Expression : public SalonTest, public ::testing::WithParamInterface<ExpressionCase> {};
+
+TEST_P(Expression, ReturnsToNormalAfterASecond) {
+    const ExpressionCase& c = GetParam();
     salon->unschedule("Random_Animation");  // its own faces would mix in
-    for (const Case& c : cases) {
-        c.fn(*salon);
-        EXPECT_EQ(node("eyebrows")->textureName(), c.eyebrows);
-        EXPECT_EQ(node("lips")->textureName(), c.lips);
-        advance(0.9);
-        EXPECT_EQ(node("lips")->textureName(), c.lips);
-        advance(0.2);
-        EXPECT_EQ(node("eyebrows")->textureName(), "Eyebrow_Normal.png");
-        EXPECT_EQ(node("lips")->textureName(), "Lips_Normal.png");
-    }
+    c.show(*salon);
+    EXPECT_EQ(node("eyebrows")->textureName(), c.eyebrows);
+    EXPECT_EQ(node("lips")->textureName(), c.lips);
+    advance(0.9);
+    EXPECT_EQ(node("lips")->textureName(), c.lips);
+    advance(0.2);
+    EXPECT_EQ(node("eyebrows")->textureName(), "Eyebrow_Normal.png");
+    EXPECT_EQ(node("lips")->textureName(), "Lips_Normal.png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Salon, Expression, ::testing::ValuesIn(kExpressions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SalonTest, ANewExpressionCancelsThePendingReturnOfTheLastOne) {
     salon->Happy_Animation();
