@@ -1,5 +1,4 @@
 // The salon as it opens: strands, layout, expressions, and the ways out.
-
 #include "SalonFixture.h"
 #include "core/Random.h"
 #include "media/ParticleSystem.h"
