@@ -34,38 +34,67 @@ struct BarScene {
     const char* name;
     std::unique_ptr<engine::Scene> (*make)();
     ActivityMenuBar& (*bar)(engine::Node* layer);
-    double settle;  // seconds from the entry until the activity is at rest
     const char* sceneClass;
-    double leaveAfter;  // seconds from the menu item's tap to the activity select
+    double settle;          // seconds from the entry until the activity is at rest
+    double leaveAfter;      // seconds from the menu item's tap to the activity select
     bool menuStopsEffects;  // the menu item stops every sound effect as it leaves
     // The nodes its photo leaves out beside the bar, and what brings them into view first.
-    Nodes (*overlays)(engine::Node* layer);
-    void (*showOverlays)(engine::Node* layer);
+    Nodes (*overlays)(engine::Node* layer) = [](engine::Node*) { return Nodes{}; };
+    void (*showOverlays)(engine::Node* layer) = [](engine::Node*) {};
 };
 
 template <class L>
 ActivityMenuBar& barOf(engine::Node* layer) {
     return dynamic_cast<L*>(layer)->menuBar();
 }
-Nodes none(engine::Node*) { return {}; }
 
 const BarScene kScenes[] = {
-    {"HairSalon", &HairSalon::scene, &barOf<HairSalon>, 0, "HairSalon", 0, true, &none,
-     [](engine::Node* l) { dynamic_cast<HairSalon*>(l)->ResetAllFlag(); }},  // the hint hand out of the way
-    {"Spa", &Spa_View::scene, &barOf<Spa_View>, 2.6, "Spa_View", 0, true, &none, [](engine::Node*) {}},
-    {"Makeup", &Make_up::scene, &barOf<Make_up>, 2.1, "Make_up", 1, false,
-     [](engine::Node* l) -> Nodes {
-         auto* m = dynamic_cast<Make_up*>(l);
-         return {m->nextButtonSprite(), m->nextButtonMenu(), m->thumbPanelSprite()};
-     },
-     [](engine::Node* l) { dynamic_cast<Make_up*>(l)->openCategory(Make_up::kEyeLens); }},
-    {"DressUp", &HelloWorldScene::scene, &barOf<HelloWorldScene>, 2.1, "HelloWorldScene", 1, false,
-     [](engine::Node* l) -> Nodes {
-         auto* w = dynamic_cast<HelloWorldScene*>(l);
-         return {w->backArrowPicture(), w->backArrowButton(), w->part(HelloWorldScene::kThumbPanel), w->column()};
-     },
+    {.name = "HairSalon",
+     .make = &HairSalon::scene,
+     .bar = &barOf<HairSalon>,
+     .sceneClass = "HairSalon",
+     .settle = 0,
+     .leaveAfter = 0,
+     .menuStopsEffects = true,
+     .showOverlays = [](engine::Node* l) { dynamic_cast<HairSalon*>(l)->ResetAllFlag(); }},  // the hint hand away
+    {.name = "Spa",
+     .make = &Spa_View::scene,
+     .bar = &barOf<Spa_View>,
+     .sceneClass = "Spa_View",
+     .settle = 2.6,
+     .leaveAfter = 0,
+     .menuStopsEffects = true},
+    {.name = "Makeup",
+     .make = &Make_up::scene,
+     .bar = &barOf<Make_up>,
+     .sceneClass = "Make_up",
+     .settle = 2.1,
+     .leaveAfter = 1,
+     .menuStopsEffects = false,
+     .overlays =
+         [](engine::Node* l) -> Nodes {
+             auto* m = dynamic_cast<Make_up*>(l);
+             return {m->nextButtonSprite(), m->nextButtonMenu(), m->thumbPanelSprite()};
+         },
+     .showOverlays = [](engine::Node* l) { dynamic_cast<Make_up*>(l)->openCategory(Make_up::kEyeLens); }},
+    {.name = "DressUp",
+     .make = &HelloWorldScene::scene,
+     .bar = &barOf<HelloWorldScene>,
+     .sceneClass = "HelloWorldScene",
+     .settle = 2.1,
+     .leaveAfter = 1,
+     .menuStopsEffects = false,
+     .overlays =
+         [](engine::Node* l) -> Nodes {
+             auto* w = dynamic_cast<HelloWorldScene*>(l);
+             return {w->backArrowPicture(), w->backArrowButton(), w->part(HelloWorldScene::kThumbPanel),
+                     w->column()};
+         },
      // In view, as once a category is open.
-     [](engine::Node* l) { dynamic_cast<HelloWorldScene*>(l)->part(HelloWorldScene::kThumbPanel)->setPosition(695, 464); }},
+     .showOverlays =
+         [](engine::Node* l) {
+             dynamic_cast<HelloWorldScene*>(l)->part(HelloWorldScene::kThumbPanel)->setPosition(695, 464);
+         }},
 };
 
 class SceneBar : public GameTest {
