@@ -156,8 +156,8 @@ TEST_P(EntrySound, TheMusicTheVolumesAndTheSoundPictureFollowTheSwitch) {
         EXPECT_TRUE(music.empty());
     }
     const float musicVolume = on() ? 0.2f : 0, effectsVolume = on() ? 1 : 0;
-    EXPECT_FLOAT_EQ(engine::AudioEngine::instance().backgroundMusicVolume(), musicVolume);
-    EXPECT_FLOAT_EQ(engine::AudioEngine::instance().effectsVolume(), effectsVolume);
+    EXPECT_EQ(engine::AudioEngine::instance().backgroundMusicVolume(), musicVolume);
+    EXPECT_EQ(engine::AudioEngine::instance().effectsVolume(), effectsVolume);
     ASSERT_FALSE(events("music_volume").empty());
     ASSERT_FALSE(events("effects_volume").empty());
     EXPECT_NEAR(last("music_volume"), musicVolume, 1e-6);
