@@ -87,8 +87,7 @@ protected:
 
 TEST_P(HeldWhenTheSceneWent, WorksOnTheNextVisit) {
     const HeldCase& c = GetParam();
-    // Twice, as the rows once ran one after the other in one process: the second leaves a spa that was
-    // itself entered again.
+    // Twice: the second round leaves a spa that was itself entered again.
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
         settle();
