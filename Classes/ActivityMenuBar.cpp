@@ -11,7 +11,7 @@
 #include "SharedFiles.h"
 #include "core/Action.h"
 #include "core/Director.h"
-#include "core/Layer.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 #include "render/RenderTexture.h"

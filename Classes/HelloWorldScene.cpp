@@ -14,6 +14,7 @@
 #include "SharedFiles.h"
 #include "StoredChoice.h"
 #include "ThumbnailColumn.h"
+#include "WardrobeState.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Random.h"

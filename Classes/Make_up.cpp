@@ -13,6 +13,7 @@
 #include "SharedFiles.h"
 #include "StoredChoice.h"
 #include "ScrollLayer.h"
+#include "StudioState.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Log.h"

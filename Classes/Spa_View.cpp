@@ -12,6 +12,7 @@
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
+#include "SpaState.h"
 #include "SettingsKeys.h"
 #include "ScrollLayer.h"
 #include "core/Action.h"

@@ -6,7 +6,7 @@
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
-#include "core/Layer.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 
