@@ -65,7 +65,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 11, wUp = 9.6, wEl = 7.2, wFore = 7.6, wWr = 5.2;
+    const double wSh = 12.5, wUp = 11, wEl = 8.4, wFore = 8.8, wWr = 6;
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -137,7 +137,7 @@ void drawFigure(cairo_t* cr) {
     for (int s = 0; s < 2; ++s) {
         const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
         cairo_new_path(cr);
-        limb(cr, h, k, a, 17, 11, 7);
+        limb(cr, h, k, a, 19, 12.5, 8);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
         cairo_fill(cr);
@@ -193,12 +193,12 @@ void drawFigure(cairo_t* cr) {
     for (int s = 0; s < 2; ++s) {
         const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
         const double sg = s ? 1 : -1;
-        cairo_move_to(cr, h.x + sg * 17, h.y);
-        cairo_curve_to(cr, k.x + sg * 14, k.y + 80, k.x + sg * 11, k.y + 10, k.x + sg * 10, k.y);
-        cairo_curve_to(cr, k.x + sg * 14, k.y - 60, a.x + sg * 9, a.y + 60, a.x + sg * 7, a.y);
-        cairo_move_to(cr, h.x - sg * 14, 560);
-        cairo_curve_to(cr, k.x - sg * 11, k.y + 60, k.x - sg * 10, k.y + 10, k.x - sg * 10, k.y);
-        cairo_curve_to(cr, k.x - sg * 11, k.y - 60, a.x - sg * 7, a.y + 60, a.x - sg * 7, a.y);
+        cairo_move_to(cr, h.x + sg * 19, h.y);
+        cairo_curve_to(cr, k.x + sg * 16, k.y + 80, k.x + sg * 12.5, k.y + 10, k.x + sg * 11.5, k.y);
+        cairo_curve_to(cr, k.x + sg * 16, k.y - 60, a.x + sg * 10, a.y + 60, a.x + sg * 8, a.y);
+        cairo_move_to(cr, h.x - sg * 16, 560);
+        cairo_curve_to(cr, k.x - sg * 12.5, k.y + 60, k.x - sg * 11.5, k.y + 10, k.x - sg * 11.5, k.y);
+        cairo_curve_to(cr, k.x - sg * 12.5, k.y - 60, a.x - sg * 8, a.y + 60, a.x - sg * 8, a.y);
         cairo_stroke(cr);
         ellipse(cr, a.x + sg * 4, 150, 12, 22);
         cairo_stroke(cr);
