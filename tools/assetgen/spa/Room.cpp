@@ -210,6 +210,18 @@ void writePanel(Output& out) {
     setColor(cr, withAlpha(st::kOutline, 0.35));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // A soft dotted towel over the tray, so the space round the tools reads as cloth, not as a blank.
+    cairo_save(cr);
+    roundedRect(cr, 16, 16 - 2 * kUp, 738, 308 + 2 * kUp, 21);
+    cairo_clip(cr);
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 22; ++col) {
+            const double x = 18 + col * 36 + (row % 2) * 18, y = 80 + row * 22;
+            ellipse(cr, x, y, 4.2, 4.2 / 1.3);
+            setColor(cr, {1, 1, 1, 0.55});
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
     // Lace under the ledge and a row of hearts and dots along the foot, for a playful front.
     for (int i = 0; i < 40; ++i) {
         circle(cr, 8 + i * 19.6, 333, 10);

@@ -156,7 +156,13 @@ void drawFigure(cairo_t* cr) {
         setColor(cr, withAlpha(st::kOutline, 0.9));
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
+        // Hands a little larger than life, as the close-ups' are, so they read as hands.
+        cairo_save(cr);
+        cairo_translate(cr, wr.x, wr.y);
+        cairo_scale(cr, 1.18, 1.18);
+        cairo_translate(cr, -wr.x, -wr.y);
         drawHand(cr, wr, hd, s ? -1 : 1);
+        cairo_restore(cr);
     }
     // Torso, its top sloping from her neck down over the shoulders.
     const double shoulderY = 776, neckY = 801, kNeckW = 14;  // her neck's half width there
