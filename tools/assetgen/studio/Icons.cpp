@@ -480,7 +480,7 @@ void writeIcons(Output& out) {
         out.save(p, "Makeup-panelitem22_16.png");
     }
     // Page 5: earrings (icon 17), hair flowers (icon 18).
-    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 140);  // shorter: under the ledge
+    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 128);  // shorter: under the ledge
     tested(18, {547, 142}, 10, kMakeupCol[10]);
 
     // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart.
