@@ -194,8 +194,9 @@ void writeBackground(Output& out) {
 }
 
 void writePanel(Output& out) {
-    // Shown 1 by 1.3 at (385, 185): on screen it reaches from y -16 to 386; the makeup studio shows it
-    // 1 by 1.2 at (385, 130), its ledge from y 283 to 315, above the studio's highest tiles.
+    // Shown 1 by 1.3 at (385, 185): on screen it reaches from y -16 to 386. The makeup studio shows it
+    // 1 by 1.2 at (385, 130), its ledge from y 283 to 315: the tiles stay below it, but for the mascara's,
+    // whose place (y 261) puts it in front of the ledge.
     constexpr double kUp = 15.6;  // the ledge's lift above a 285-row panel, in the spa's points
     Piece p(772, 309, {kPanelAt, 0.5, 0.5, 1, 1.3});
     cairo_t* cr = p.cr();
