@@ -2,21 +2,31 @@
 
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <map>
+#include <sstream>
 
 namespace assetgen {
 
 // The pictures a player taps, listed in tappable.txt: each is written trimmed to what it draws, so the
-// sprite's box (its hit area) lies on the drawing.
-bool Output::tappable(const std::string& name) {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> out;
+// sprite's box (its hit area) lies on the drawing. A wider margin keeps a picture's box where it was
+// while its drawing shrinks inside it.
+int Output::tapMargin(const std::string& name) {
+    static const std::map<std::string, int> margins = [] {
+        std::map<std::string, int> out;
         std::ifstream in(ASSETGEN_TAPPABLE_LIST);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] != '#') out.insert(line);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string picture;
+            int margin = kTapMargin;
+            fields >> picture;
+            if (!(fields >> margin)) margin = kTapMargin;
+            out[picture] = margin;
+        }
         return out;
     }();
-    return names.count(name) > 0;
+    const auto found = margins.find(name);
+    return found == margins.end() ? -1 : found->second;
 }
 
 bool Output::save(const Canvas& c, const std::string& name) {
@@ -26,7 +36,8 @@ bool Output::save(const Canvas& c, const std::string& name) {
         fail("drawing " + name + " failed: " + cairo_status_to_string(cairo_status(c.cr())));
         return false;
     }
-    if (tappable(name) ? c.saveTrimmed(dir_, name, kTapMargin) : c.save(dir_, name)) return true;
+    const int margin = tapMargin(name);
+    if (margin >= 0 ? c.saveTrimmed(dir_, name, margin) : c.save(dir_, name)) return true;
     ++failures_;
     return false;
 }

@@ -26,9 +26,10 @@ public:
     int failures() const { return failures_; }
     // Prints the names, one a line (the manifest).
     void list() const;
-    // A tappable picture is written trimmed to what it draws, kTapMargin pixels around it.
+    // A tappable picture is written trimmed to what it draws, kTapMargin pixels around it unless its
+    // line in the list gives another margin; -1 for a picture that is not tappable.
     static constexpr int kTapMargin = 4;
-    static bool tappable(const std::string& name);
+    static int tapMargin(const std::string& name);
 
 private:
     std::string dir_;

@@ -497,15 +497,25 @@ void gear(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
 }
 
-void grid(cairo_t* cr, double cx, double cy, double r) {
-    const double s = r * 0.48, g = r * 0.14;
-    for (int i = 0; i < 4; ++i) {
-        const double x = cx + ((i % 2) ? g / 2 : -g / 2 - s), y = cy + ((i / 2) ? g / 2 : -g / 2 - s);
-        cairo_new_path(cr);
-        assetgen_rounded(cr, x, y, s, s, s * 0.28);
-        strokeRound(cr, r * 0.14, st::kOutline);
-        fillSolid(cr, kWhite);
-    }
+// Home: the menu button leads back to where the activities are chosen.
+void house(cairo_t* cr, double cx, double cy, double r) {
+    const double w = r * 0.62, roofY = cy - r * 0.62, eaveY = cy - r * 0.06, baseY = cy + r * 0.6;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, roofY);
+    cairo_line_to(cr, cx + w * 1.18, eaveY);
+    cairo_line_to(cr, cx + w * 0.82, eaveY);
+    cairo_line_to(cr, cx + w * 0.82, baseY);
+    cairo_line_to(cr, cx - w * 0.82, baseY);
+    cairo_line_to(cr, cx - w * 0.82, eaveY);
+    cairo_line_to(cr, cx - w * 1.18, eaveY);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    strokeRound(cr, r * 0.16, st::kOutline);
+    fillSolid(cr, kWhite);
+    cairo_new_path(cr);
+    assetgen_rounded(cr, cx - w * 0.28, cy + r * 0.14, w * 0.56, baseY - cy - r * 0.14, w * 0.2);
+    fillSolid(cr, rgb(255, 150, 190));
+    strokeRound(cr, r * 0.08, st::kOutline);
     cairo_new_path(cr);
 }
 
@@ -586,7 +596,7 @@ void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
     // The discs sit well inside their pictures (the pictures are the tap areas): the settings disc
     // still covers a folded picture resting 10 points off it, and leaves the dress-up back arrow beside it
     // in view.
-    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.38 : 0.32);
+    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.3);
     const double cx = w / 2.0, cy = h / 2.0 - 1;
     switch (icon) {
     case BarIcon::Settings:
@@ -595,7 +605,7 @@ void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
         break;
     case BarIcon::Menu:
         roundButton(cr, cx, cy, r, rgb(255, 130, 180), rgb(210, 70, 140));
-        grid(cr, cx, cy, r * 0.95);
+        house(cr, cx, cy, r * 0.95);
         break;
     case BarIcon::SoundOn:
         roundButton(cr, cx, cy, r, rgb(110, 214, 190), rgb(40, 160, 150));

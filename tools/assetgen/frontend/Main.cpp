@@ -66,11 +66,13 @@ std::vector<Picture> pictures() {
         p.push_back({name, 420, 420, [act](cairo_t* cr) { paintTile(cr, 420, 420, act); }});
     }
     p.push_back({"level_Previous-Button.png", 112, 112, [](cairo_t* cr) { paintPreviousButton(cr, 112, 112); }});
-    // Drawn at item scale 0.8 (makeup, dress-up) or 0.9: a disc 71 or 79 points across, enough to
-    // hide the 46-point discs of the folded pictures under it, even the pair resting 10 lower.
+    // Drawn at item scale 0.8 (makeup, dress-up) or 0.9: a disc 64 or 72 points across, enough to
+    // hide the 43-point discs of the folded pictures under it, even the pair resting 10 lower, and clear
+    // of the dress-up back arrow beside it. Its box keeps its size: the picture is written with a wider
+    // margin (tappable.txt).
     p.push_back({"Setting-button.png", 116, 116,
                  [](cairo_t* cr) { paintBarButton(cr, 116, 116, BarIcon::Settings); }});
-    // 72 x 72 (a 46-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
+    // 72 x 72 (a 43-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
     const std::pair<const char*, BarIcon> bar[] = {{"Menu-button.png", BarIcon::Menu},
                                                    {"Sound-on-button.png", BarIcon::SoundOn},
                                                    {"Sound-off-button.png", BarIcon::SoundOff},

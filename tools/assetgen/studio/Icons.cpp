@@ -483,15 +483,17 @@ void writeIcons(Output& out) {
     tested(17, {250, 217}, 9, kMakeupCol[9], 180, 128);  // shorter: under the ledge
     tested(18, {547, 142}, 10, kMakeupCol[10]);
 
-    // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart.
+    // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart. The tile
+    // leaves room above it: the column's top button rests with its picture's edge at the screen's top.
     for (int k = 1; k <= 8; ++k) {
         Piece p(120, 130, {{0, 0}});
-        tile(p.cr(), {0, 0}, 112, 118, kWardrobeCol[k]);
+        const Pt c{0, -2};
+        tile(p.cr(), c, 112, 114, kWardrobeCol[k]);
         static const int show[9] = {0, 1, 3, 2, 3, 1, 2, 1, 2};
         cairo_save(p.cr());
-        roundedRect(p.cr(), -50, -53, 100, 106, 28);
+        roundedRect(p.cr(), -50, c.y - 51, 100, 102, 28);
         cairo_clip(p.cr());
-        fit(p.cr(), {0, 0}, 82, wardrobeBox(k, show[k]), wardrobeItem(k, show[k]), 1.0);
+        fit(p.cr(), c, 80, wardrobeBox(k, show[k]), wardrobeItem(k, show[k]), 1.0);
         cairo_restore(p.cr());
         out.save(p, numbered("Button%d.png", k));
     }

@@ -253,7 +253,8 @@ void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
     cairo_line_to(cr, -s * r * 0.42, -r * 0.16);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 255, 255));
-    fillOutlineScaled(cr, 2.6, towardOutline(c, 0.5));
+    // Outlined in the ink of every other button's glyph.
+    fillOutlineScaled(cr, 2.6);
     shine(cr, -r * 0.3, r * 0.5, r * 0.3, r * 0.14, 0.7);
 }
 
@@ -281,9 +282,9 @@ void writeRooms(Output& out) {
         thumbPanel(p.cr(), 170, 760, st::kLilac);
         out.save(p, "Thumb-Panel.png");
     }
-    // The arrows' discs sit well inside their 84-point pictures (the tap areas): the dress-up back arrow,
-    // 54 points from the settings disc, stays in view beside it.
-    constexpr double kArrowR = 24.5;
+    // The arrows' discs sit inside their boxes (written with a wider margin, so the boxes keep their
+    // size): the dress-up back arrow, 54 points from the settings disc, stays clear of it.
+    constexpr double kArrowR = 20.5;
     {
         Piece p(84, 84, {{0, 0}});
         arrowButton(p.cr(), kArrowR, rgb(120, 210, 120), true);
