@@ -183,8 +183,29 @@ void dressRoom(cairo_t* cr) {
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
         }
-        capsule(cr, {x + sg * 20, 700}, {x + sg * 70, 690}, 8);
+        // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel, all of it on
+        // the curtain or hanging from it (a bare bar poked out past the cloth, between the column's tiles).
+        capsule(cr, {x - sg * 10, 704}, {x + sg * 60, 695}, 6);
         setColor(cr, st::kGold);
+        fillOutlineScaled(cr, 2.4);
+        const double kx = x + sg * 60, ky = 695;
+        cairo_move_to(cr, kx - 5, ky - 6);
+        cairo_line_to(cr, kx + 5, ky - 6);
+        cairo_curve_to(cr, kx + 9, ky - 20, kx + 10, ky - 30, kx + 9, ky - 36);
+        cairo_line_to(cr, kx - 9, ky - 36);
+        cairo_curve_to(cr, kx - 10, ky - 30, kx - 9, ky - 20, kx - 5, ky - 6);
+        cairo_close_path(cr);
+        linear(cr, {kx, ky}, {kx, ky - 36}, {{0, st::kGold}, {1, darker(st::kGold, 0.15)}});
+        fillOutlineScaled(cr, 2.4);
+        for (double dx : {-4.0, 0.0, 4.0}) {
+            cairo_move_to(cr, kx + dx * 0.6, ky - 12);
+            cairo_line_to(cr, kx + dx * 1.4, ky - 33);
+        }
+        setColor(cr, withAlpha(darker(st::kGold, 0.35), 0.7));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        circle(cr, kx, ky, 8.5);
+        setColor(cr, lighter(st::kGold, 0.15));
         fillOutlineScaled(cr, 2.4);
     }
     for (int i = 0; i < 11; ++i) {  // valance scallops
