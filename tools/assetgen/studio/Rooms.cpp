@@ -259,23 +259,24 @@ void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
     cairo_fill(cr);
     circle(cr, 0, 0, r);
     radial(cr, {-r * 0.3, r * 0.35}, r * 1.3, {{0, lighter(c, 0.5)}, {0.6, c}, {1, towardOutline(c, 0.2)}});
-    fillOutlineScaled(cr, 3);
+    fillOutlineScaled(cr, 2.4);
     circle(cr, 0, 0, r * 0.8);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     const double s = right ? 1 : -1;
-    cairo_move_to(cr, -s * r * 0.42, r * 0.16);
-    cairo_line_to(cr, s * r * 0.02, r * 0.16);
-    cairo_line_to(cr, s * r * 0.02, r * 0.42);
-    cairo_line_to(cr, s * r * 0.5, 0);
-    cairo_line_to(cr, s * r * 0.02, -r * 0.42);
-    cairo_line_to(cr, s * r * 0.02, -r * 0.16);
-    cairo_line_to(cr, -s * r * 0.42, -r * 0.16);
+    cairo_move_to(cr, -s * r * 0.48, r * 0.18);
+    cairo_line_to(cr, s * r * 0.04, r * 0.18);
+    cairo_line_to(cr, s * r * 0.04, r * 0.46);
+    cairo_line_to(cr, s * r * 0.56, 0);
+    cairo_line_to(cr, s * r * 0.04, -r * 0.46);
+    cairo_line_to(cr, s * r * 0.04, -r * 0.18);
+    cairo_line_to(cr, -s * r * 0.48, -r * 0.18);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 255, 255));
-    // Outlined in the ink of every other button's glyph.
-    fillOutlineScaled(cr, 2.6);
+    // Outlined in the ink of every other button's glyph, its corners soft.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillOutlineScaled(cr, 2.4);
     shine(cr, -r * 0.3, r * 0.5, r * 0.3, r * 0.14, 0.7);
 }
 
