@@ -1,8 +1,9 @@
 // Hair strand pictures: one flat lock per picture, root at the bottom, in greys so the strand's
-// tint decides the hair colour (white shows the tint itself). A lock is opaque and narrow (a third
-// of the picture): neighbours overlap into one mass, and a cut piece, which falls as the whole
-// picture squashed to the length cut off, reads as a thin bit of hair rather than a blob. Tips are
-// blunt and round, so a lock squashed shorter by a cut ends in a neat rounded edge.
+// tint decides the hair colour (white shows the tint itself). A lock is opaque and under half the
+// picture's width: wide enough that neighbours overlap into one mass over the scalp, narrow enough
+// that a cut piece, which falls as the whole picture squashed to the length cut off, reads as a
+// bit of hair rather than a blob. Tips are blunt and round, so a lock squashed shorter by a cut
+// ends in a neat rounded edge.
 #include "salon/Character.h"
 #include "salon/Layout.h"
 
@@ -39,7 +40,8 @@ struct Lock {
 // Full width along the lock (a little narrower towards the end), then a round end: the last
 // stretch, as long as the lock is wide, is a half ellipse.
 double bluntHalf(double s, double half, double taper = 0.18) {
-    double w = half * (1 - taper * s * s);
+    // fuller at the root, so the scalp at the hairline stays covered where locks fan out
+    double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
     const double tipFrom = 1 - 1.1 * w / kLen;
@@ -134,7 +136,7 @@ void straight(cairo_t* cr, int frame) {
     const double bend = frame == 1 ? 2.5 : -3;
     paintLock(cr,
               {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s); },
-               [](double s) { return bluntHalf(s, 10); }},
+               [](double s) { return bluntHalf(s, 15); }},
               0.08, 0.30);
 }
 
@@ -145,7 +147,7 @@ void softCurl(cairo_t* cr, int frame) {
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
-    paintLock(cr, {x, [](double s) { return bluntHalf(s, 9, 0.38); }}, 0.08, 0.30);
+    paintLock(cr, {x, [](double s) { return bluntHalf(s, 13, 0.38); }}, 0.08, 0.30);
 }
 
 // A ringlet: stacked round coils, each its own outlined ball slanting across the lock as a spiral
