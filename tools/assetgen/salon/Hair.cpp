@@ -38,16 +38,17 @@ struct Lock {
 };
 
 // Full width along the lock (a little narrower towards the end), then a round end: the last
-// stretch, as long as the lock is wide, is a half ellipse.
+// stretch, one and a half widths long, a half ellipse drawn in a little towards its end, so a
+// row of fringe tips reads as one soft edge rather than a row of scallops.
 double bluntHalf(double s, double half, double taper = 0.18) {
     // fuller at the root, so the scalp at the hairline stays covered where locks fan out
     double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
-    const double tipFrom = 1 - 1.1 * w / kLen;
+    const double tipFrom = 1 - 1.5 * w / kLen;
     if (s <= tipFrom) return w;
     const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
-    return w * std::sqrt(std::max(0.0, 1 - t * t));
+    return w * std::sqrt(std::max(0.0, 1 - t * t)) * (1 - 0.3 * t);
 }
 
 constexpr int kSteps = 90;
