@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "core/Random.h"
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
+#include "media/AudioEngine.h"
 #include "platform/Platform.h"
 #include "render/PhotoWriter.h"
 
@@ -188,6 +190,26 @@ EMSCRIPTEN_KEEPALIVE int vp_screenshot(const char* path) {
         return 0;
     }
     return 1;
+}
+
+// Every sound of the resources decoded as the game decodes an effect, then let go: how many were tried on the
+// first line, then the names of those that fail, one a line (each traced and logged with its reason).
+EMSCRIPTEN_KEEPALIVE const char* vp_check_sounds() {
+    static std::string report;
+    std::string failed;
+    int tried = 0;
+    std::error_code ec;
+    auto& audio = engine::AudioEngine::instance();
+    for (const auto& f : std::filesystem::directory_iterator(engine::platform::resourceDir(), ec)) {
+        const std::string ext = f.path().extension().string(), name = f.path().filename().string();
+        if (ext != ".mp3" && ext != ".wav" && ext != ".ogg") continue;
+        ++tried;
+        if (!audio.preloadEffect(name)) failed += name + "\n";
+        audio.unloadEffect(name);
+    }
+    if (ec) std::fprintf(stderr, "velvet-parlor: the resources cannot be listed: %s\n", ec.message().c_str());
+    report = std::to_string(tried) + "\n" + failed;
+    return report.c_str();
 }
 
 }  // extern "C"

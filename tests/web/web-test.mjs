@@ -4,7 +4,7 @@
 // Usage: node web-test.mjs WEB_DIR NATIVE_BUILD_DIR
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -253,6 +253,18 @@ await test('a script that is not served or does not parse stops the page with th
     expect(!lines.some((l) => l.includes('"ev":"scene"')), `${query}: the game started`);
     await context.close();
   }
+});
+
+// Every sound the resources hold decodes in the page as the desktop decodes it (a decoder left out of the web
+// libraries, or a file the page's one does not recognise, shows here by name).
+await test('every sound of the resources decodes in the page', async () => {
+  const want = readdirSync(join(here, '..', '..', 'Resources')).filter((f) => /\.(mp3|wav|ogg)$/.test(f)).length;
+  const { page, lines, context } = await openPage('?clock=virtual');
+  await playing(page);
+  const { tried, failed } = await page.evaluate(() => vp.checkSounds());
+  await context.close();
+  expect(tried === want, `the page tried ${tried} sounds; the resources hold ${want}`);
+  expect(!failed.length, `${failed.length} do not decode: ${failed.join(', ')} (${lines.filter((l) => l.includes('[velvet]')).join('; ')})`);
 });
 
 // The background tracks loop: decoded as the page decodes them, each must be exactly as long as its LAME

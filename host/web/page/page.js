@@ -287,6 +287,11 @@
       const path = '/tmp/vp-shot.png';
       return Module._vp_screenshot ? (Module.ccall('vp_screenshot', 'number', ['string'], [path]) ? FS.readFile(path) : null) : null;
     },
+    // Every sound of the resources decoded as an effect: { tried: count, failed: [names] }.
+    checkSounds() {
+      const [tried, ...failed] = Module.UTF8ToString(Module._vp_check_sounds()).split('\n').filter(Boolean);
+      return { tried: +tried, failed };
+    },
     readData: (name) => { try { return FS.readFile('/data/' + name, { encoding: 'utf8' }); } catch (e) { return null; } },
   };
 })();
