@@ -4,6 +4,7 @@
 // the game's calls, the runner and its trace (written to the console).
 #include <emscripten.h>
 
+#include <bitset>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -123,7 +124,7 @@ int run(int argc, char** argv) {
     driver() = std::make_unique<web::WebDriver>();
     if (!driver()->open(o.surfaceW > 0 ? o.surfaceW : 768, o.surfaceH > 0 ? o.surfaceH : 1024)) return finish(kExitFailure);
     engine::platform::setPhotoKeeper(offerPhoto);
-    host::rendererInitialised(driver()->surfaceWidth(), driver()->surfaceHeight());
+    host::rendererInitialised(driver()->game().w, driver()->game().h);
     director.applyPendingScene();
 
     if (haveScript) {
@@ -140,13 +141,19 @@ int run(int argc, char** argv) {
 
 extern "C" {
 
-// Touch `finger` (0 is the mouse) goes down (0), moves (1) or comes up (2) at surface pixel (x, y).
+// Touch `finger` (0 is the mouse, at most 9) goes down (0), moves (1) or comes up (2) at canvas pixel (x, y).
+// A finger that comes down on the band reaches nothing; one that slides onto it stays at the game's edge.
 EMSCRIPTEN_KEEPALIVE void vp_touch(int kind, int finger, float x, float y) {
+    static std::bitset<10> down;
+    if (!driver() || finger < 0 || finger >= int(down.size())) return;
+    if (kind != 0 && !down[finger]) return;
+    const auto px = desktop::toGameSurface(driver()->game(), {x, y}, kind != 0);
+    if (!px) return;
     auto& touches = engine::TouchDispatcher::instance();
-    const engine::Vec2 px{x, y};
-    if (kind == 0) touches.queueTouchBegan(finger, px);
-    else if (kind == 1) touches.queueTouchMoved(finger, px);
-    else touches.queueTouchEnded(finger, px);
+    if (kind == 0) touches.queueTouchBegan(finger, *px);
+    else if (kind == 1) touches.queueTouchMoved(finger, *px);
+    else touches.queueTouchEnded(finger, *px);
+    down[finger] = kind != 2;
 }
 
 EMSCRIPTEN_KEEPALIVE void vp_back() { engine::TouchDispatcher::instance().queueBackKey(); }
@@ -162,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE void vp_visibility(int hidden) {
 EMSCRIPTEN_KEEPALIVE void vp_resize(int w, int h) {
     if (!driver() || w <= 0 || h <= 0) return;
     driver()->setSurface(w, h);
-    engine::Director::instance().setFrameSize({float(driver()->surfaceWidth()), float(driver()->surfaceHeight())});
+    engine::Director::instance().setFrameSize({float(driver()->game().w), float(driver()->game().h)});
 }
 
 // The host's native callbacks, sent from the page (the runner's `callback NAME TEXT`).

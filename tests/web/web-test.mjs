@@ -166,6 +166,45 @@ await test('pointer input gives the native pictures', async () => {
   await context.close();
 });
 
+// A surface of another shape: the game keeps its 3:4 part, centred, the rest a band, as the desktop draws it.
+const letterbox = ['seed 7', 'wait 1', 'surface 1024 768', 'wait 0.5', 'screenshot wide.png', 'tap @splashPlay', 'wait 2.5',
+                   'screenshot wide-title.png', 'resize 540 960', 'wait 0.5', 'screenshot tall.png', ''].join('\n');
+extra.set('letterbox.txt', letterbox);
+await test('a surface of another shape is letterboxed as on the desktop', async () => {
+  const nat = runNative(letterbox, 'letterbox');
+  const { page, lines, context } = await openPage('?script=/test/letterbox.txt');
+  await until(page, () => window.vp && window.vp.exitCode !== null, null, 60000);
+  expect(await page.evaluate(() => vp.exitCode) === 0, `the script ended with ${await page.evaluate(() => vp.exitCode)}`);
+  const a = comparable(nat.trace), b = comparable(lines);
+  expect(JSON.stringify(a) === JSON.stringify(b), `the traces differ: native ${a.join(' ')}, page ${b.join(' ')}`);
+  for (const name of ['wide', 'wide-title', 'tall']) {
+    const png = Buffer.from(await page.evaluate((f) => Array.from(FS.readFile(f)), `/tmp/${name}.png`));
+    writeFileSync(join(nat.dir, name + '-web.png'), png);
+    const why = await lookDiffers(page, readFileSync(join(nat.dir, name + '.png')), png);
+    expect(!why, `${name}: ${why} (the page's and the native pictures in ${nat.dir})`);
+  }
+  await context.close();
+});
+
+// Pointers on a letterboxed canvas: a press on the band reaches nothing, one on the game lands where it is drawn.
+await test('pointers on a letterboxed canvas reach the game where it is drawn', async () => {
+  const { page, lines, context } = await openPage('?clock=virtual&surface=1024x768');
+  await playing(page);
+  await page.evaluate(() => vp.advance(60));
+  // Game point (x, y up) to page pixels: its 3:4 part of the 1024x768 canvas is 576x768 from x 224.
+  const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.left, b.top, b.width / 1024]; });
+  const at = (x, y) => [r[0] + (224 + x * 0.75) * r[2], r[1] + (1024 - y) * 0.75 * r[2]];
+  const scenes = () => lines.filter((l) => l.includes('"ev":"scene"')).length;
+  const before = scenes();
+  await page.mouse.click(r[0] + 100 * r[2], r[1] + 640 * r[2]);  // on the band, level with Play
+  await page.evaluate(() => vp.advance(150));
+  expect(scenes() === before, 'a press on the band reached the game');
+  await page.mouse.click(...at(398, 177));  // Play
+  await page.evaluate(() => vp.advance(150));
+  expect(scenes() > before, 'Play, pressed where it is drawn, did not start the title');
+  await context.close();
+});
+
 await test('the canvas fits at 3:4, sharp, follows resizes; a hidden page pauses', async () => {
   const context = await browser.newContext({ viewport: { width: 1000, height: 600 }, deviceScaleFactor: 2 });
   const { page, lines } = await openPage('', context);

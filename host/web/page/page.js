@@ -24,24 +24,33 @@
     document.title = 'Velvet Parlor: stopped';
   }
 
-  // The largest 3:4 box that fits the window, centred; its pixels follow the screen's density unless the
-  // clock is virtual (tests and scripts draw at the runner's surface size).
+  // The canvas centred in the window, as large as fits. Played by a person it is 3:4 in whole screen pixels,
+  // one canvas pixel to each (sharp at any density); on the virtual clock (tests, scripts) it keeps the
+  // surface's own shape, so a script's `surface` or `resize` shows as the game draws it, band included.
+  const density = () => window.devicePixelRatio || 1;
+  const unit = () => Math.max(1, Math.floor(Math.min(window.innerWidth * density() / 3, window.innerHeight * density() / 4)));
   function placeCanvas() {
-    const unit = Math.max(1, Math.min(window.innerWidth / 3, window.innerHeight / 4));
-    const w = Math.floor(unit * 3), h = Math.floor(unit * 4);
+    let w, h, left, top;
+    if (virtualClock) {
+      const s = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
+      w = canvas.width * s; h = canvas.height * s;
+      left = Math.floor((window.innerWidth - w) / 2); top = Math.floor((window.innerHeight - h) / 2);
+    } else {
+      const d = density(), u = unit();
+      w = 3 * u / d; h = 4 * u / d;
+      left = Math.floor((window.innerWidth * d - 3 * u) / 2) / d; top = Math.floor((window.innerHeight * d - 4 * u) / 2) / d;
+    }
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
-    canvas.style.left = Math.floor((window.innerWidth - w) / 2) + 'px';
-    canvas.style.top = Math.floor((window.innerHeight - h) / 2) + 'px';
-    return { w, h };
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
   }
   function surfaceSize() {
     if (virtualClock) {
       const m = /^(\d+)x(\d+)$/.exec(params.get('surface') || '768x1024');
       return m ? { w: +m[1], h: +m[2] } : { w: 768, h: 1024 };
     }
-    const box = placeCanvas(), dpr = window.devicePixelRatio || 1;
-    return { w: Math.round(box.w * dpr), h: Math.round(box.h * dpr) };
+    return { w: 3 * unit(), h: 4 * unit() };
   }
   function refit() {
     placeCanvas();
@@ -211,6 +220,7 @@
     }
     canvas.width = s.w;
     canvas.height = s.h;
+    placeCanvas();
     started = true;
     history.pushState({ velvetParlor: true }, '');
     Module.callMain(args);
