@@ -29,11 +29,11 @@
   // surface's own shape, so a script's `surface` or `resize` shows as the game draws it, band included.
   const density = () => window.devicePixelRatio || 1;
   const unit = () => Math.max(1, Math.floor(Math.min(window.innerWidth * density() / 3, window.innerHeight * density() / 4)));
-  function placeCanvas() {
+  function placeCanvas(pixelsW = canvas.width, pixelsH = canvas.height) {
     let w, h, left, top;
     if (virtualClock) {
-      const s = Math.min(window.innerWidth / canvas.width, window.innerHeight / canvas.height);
-      w = canvas.width * s; h = canvas.height * s;
+      const s = Math.min(window.innerWidth / pixelsW, window.innerHeight / pixelsH);
+      w = pixelsW * s; h = pixelsH * s;
       left = Math.floor((window.innerWidth - w) / 2); top = Math.floor((window.innerHeight - h) / 2);
     } else {
       const d = density(), u = unit();
@@ -186,6 +186,32 @@
     }
   }
 
+  // The settings' folder lives in IndexedDB: read before the game starts.
+  function readSettings() {
+    FS.mkdir('/data');
+    // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
+    let idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) {
+      storage = 'refused';
+      storageFailed('this browser gives the page no IndexedDB', 'none');
+      return;
+    }
+    try {
+      FS.mount(IDBFS, {}, '/data');
+    } catch (e) {
+      storage = 'refused';
+      storageFailed('no IndexedDB', e);
+      return;
+    }
+    Module.addRunDependency('vp-settings');
+    FS.syncfs(true, (err) => {
+      if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
+      performance.mark('vp-settings-read');
+      Module.removeRunDependency('vp-settings');
+    });
+  }
+
   // ---- start ------------------------------------------------------------------------------------------
   async function scriptText() {
     const src = params.get('script');
@@ -218,11 +244,12 @@
       args.push('--script', '/tmp/script.txt');
       say('Playing the script…');
     }
-    canvas.width = s.w;
-    canvas.height = s.h;
-    placeCanvas();
+    // The game's window sets the canvas's pixels: set here as well, they would make the WebGL context
+    // reallocate its drawing buffer once more.
+    placeCanvas(s.w, s.h);
     started = true;
     history.pushState({ velvetParlor: true }, '');
+    performance.mark('vp-main');
     Module.callMain(args);
   }
 
@@ -240,31 +267,26 @@
         say(text);
       }
     },
-    preRun: [() => {
-      // The settings' folder lives in IndexedDB: read it before the game starts.
-      FS.mkdir('/data');
-      // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
-      let idb = null;
-      try { idb = window.indexedDB; } catch (e) { idb = null; }
-      if (!idb) {
-        storage = 'refused';
-        storageFailed('this browser gives the page no IndexedDB', 'none');
-        return;
-      }
+    // Once the module's downloads are on their way, and while they come: the stored settings are read from
+    // IndexedDB and the WebGL context is made (both take longer than the wasm's compilation).
+    preInit: [() => {
+      readSettings();
+      // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
+      // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
+      // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
       try {
-        FS.mount(IDBFS, {}, '/data');
+        canvas.width = 1;
+        canvas.height = 1;
+        Module.preinitializedWebGLContext = canvas.getContext('webgl', {
+          alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+          preserveDrawingBuffer: false,
+        });
       } catch (e) {
-        storage = 'refused';
-        storageFailed('no IndexedDB', e);
-        return;
+        Module.preinitializedWebGLContext = null;  // the renderer tries again and says why it cannot
       }
-      Module.addRunDependency('vp-settings');
-      FS.syncfs(true, (err) => {
-        if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
-        Module.removeRunDependency('vp-settings');
-      });
+      performance.mark('vp-context');
     }],
-    onRuntimeInitialized() { fill.style.width = '100%'; start(); },
+    onRuntimeInitialized() { performance.mark('vp-runtime'); fill.style.width = '100%'; start(); },
     onAbort(what) { failed('the game stopped: ' + what); },
     vpPersist: flushed,
     vpOfferPhoto: offerPhoto,
