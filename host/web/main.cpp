@@ -26,6 +26,7 @@
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
 #include "media/AudioEngine.h"
+#include "media/UserDefault.h"
 #include "platform/Platform.h"
 #include "render/PhotoWriter.h"
 
@@ -114,6 +115,13 @@ int run(int argc, char** argv) {
     }
     engine::platform::setResourceDir(o.resources.empty() ? kResources : o.resources);
     engine::platform::setWritableDir(o.dataDir.empty() ? kData : o.dataDir);
+    // Storage the page could not open: the settings live in memory from the start, and the game says so.
+    char refused[512] = {};
+    EM_ASM({
+        const why = Module.vpStorageRefused ? Module.vpStorageRefused() : "";
+        if (why) stringToUTF8(why, $0, $1);
+    }, refused, int(sizeof refused));
+    if (refused[0]) engine::UserDefault::instance().hostCopyFailed(refused);
     if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
     else if (!script.language.empty()) engine::platform::setDeviceLanguage(script.language);
     const uint32_t seed = o.seed ? *o.seed : script.seed ? *script.seed : (haveScript || virtualClock) ? 1u : uint32_t(std::time(nullptr));
@@ -181,6 +189,13 @@ EMSCRIPTEN_KEEPALIVE int vp_callback(const char* name, const char* text) {
     else if (n == "AdColonyVideoShown") host::adColonyVideoShown();
     else return 0;
     return 1;
+}
+
+// The page's copy of the settings to IndexedDB after a flush: kept (1) or failed (0, with the reason).
+EMSCRIPTEN_KEEPALIVE void vp_storage(int kept, const char* why) {
+    auto& settings = engine::UserDefault::instance();
+    if (kept) settings.hostCopyKept();
+    else settings.hostCopyFailed(why ? why : "");
 }
 
 // Virtual clock: `frames` frames of 1/60 s, each drawn.

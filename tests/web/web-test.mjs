@@ -250,18 +250,30 @@ await test('settings survive a reload', async () => {
   await context.close();
 });
 
-await test('storage refused costs one console line and the game plays on', async () => {
-  const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
-  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
-  const { page, lines } = await openPage('?clock=virtual', context);
-  await playing(page);
-  await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
-  const said = lines.filter((l) => l.includes('storage:'));
-  expect(said.length === 1 && said[0].includes('memory'), `the console says: ${JSON.stringify(said)}`);
-  expect(lines.some((l) => l.includes('"ev":"scene"')) && /isAdColonyAdAvailable/.test(await page.evaluate(() => vp.readData('UserDefault.xml'))),
-         'the game does not play on with the settings in memory');
-  await context.close();
-});
+// Storage refused from the start, or failing during play (full): one line, the trace's `settings_in_memory`
+// as for a folder the desktop cannot write, and the game plays on with its settings in memory.
+for (const [what, init] of [
+  ['refused', () => Object.defineProperty(window, 'indexedDB', { value: undefined })],
+  ['full', () => { IDBObjectStore.prototype.put = function () { throw new DOMException('no room', 'QuotaExceededError'); }; }],
+]) {
+  await test(`storage ${what} costs one console line and the game plays on`, async () => {
+    const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
+    await context.addInitScript(init);
+    const { page, lines } = await openPage('?clock=virtual', context);
+    await playing(page);
+    await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
+    expect(await page.evaluate(() => vp.storageSettled()) === (what === 'refused' ? 'refused' : 'failed'), 'the page does not say the storage failed');
+    await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
+    await page.evaluate(() => vp.storageSettled());
+    const said = lines.filter((l) => l.includes('kept in memory') || l.includes('stay in memory'));
+    expect(said.length === 1, `the console says: ${JSON.stringify(said)}`);
+    const inMemory = lines.filter((l) => l.includes('"ev":"settings_in_memory"'));
+    expect(inMemory.length === 1 && inMemory[0].includes('host storage failed'), `the trace says: ${JSON.stringify(inMemory)}`);
+    expect(lines.some((l) => l.includes('"ev":"scene"')) && /isAdColonyAdAvailable/.test(await page.evaluate(() => vp.readData('UserDefault.xml'))),
+           'the game does not play on with the settings in memory');
+    await context.close();
+  });
+}
 
 await test('a saved photo is offered as a download', async () => {
   const { page, context } = await openPage('?clock=virtual');

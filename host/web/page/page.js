@@ -130,12 +130,19 @@
 
   // ---- settings in IndexedDB --------------------------------------------------------------------------
   // Each flush of the store goes on to IndexedDB; a flush made while one is on its way is sent after it.
-  let storage = 'unknown', syncing = false, again = false, storageComplained = false;
+  // The flush itself returns once the file is in the page's memory: IndexedDB has no synchronous form, and
+  // waiting for it inside the flush would take Asyncify over the whole module. Whether the copy was kept
+  // goes to the game instead, which says a failure as it says a folder it cannot write (one log line and
+  // `settings_in_memory` in the trace); storage refused from the start is said when the game starts.
+  let storage = 'unknown', storageWhy = '', syncing = false, again = false, storageComplained = false;
   let settledWaiters = [];  // resolved once every flush so far has reached IndexedDB (or failed)
+  const gameRuns = () => started && typeof Module._vp_storage === 'function';
   function storageFailed(what, err) {
-    if (!storageComplained) console.warn('velvet-parlor: storage: ' + what + ' (' + err + '); the settings stay in memory');
-    storageComplained = true;
     if (storage !== 'refused') storage = 'failed';  // refused: never tried again
+    storageWhy = what + (err ? ': ' + err : '');
+    if (gameRuns()) Module.ccall('vp_storage', null, ['number', 'string'], [0, storageWhy]);
+    else if (storage !== 'refused' && !storageComplained) console.warn('velvet-parlor: storage: ' + storageWhy + '; the settings stay in memory');
+    storageComplained = storageComplained || !gameRuns();
   }
   function persist() {
     if (storage === 'refused') { settle(); return; }
@@ -144,7 +151,11 @@
     FS.syncfs(false, (err) => {
       syncing = false;
       if (err) storageFailed('the settings could not be saved', err);
-      else { storage = 'saved'; console.log('velvet-parlor: storage: settings saved'); }
+      else {
+        storage = 'saved';
+        console.log('velvet-parlor: storage: settings saved');
+        if (gameRuns()) Module._vp_storage(1, 0);
+      }
       if (again) { again = false; persist(); return; }
       settle();
     });
@@ -194,7 +205,7 @@
     try { idb = window.indexedDB; } catch (e) { idb = null; }
     if (!idb) {
       storage = 'refused';
-      storageFailed('this browser gives the page no IndexedDB', 'none');
+      storageFailed('this browser gives the page no IndexedDB', '');
       return;
     }
     try {
@@ -289,6 +300,8 @@
     onRuntimeInitialized() { performance.mark('vp-runtime'); fill.style.width = '100%'; start(); },
     onAbort(what) { failed('the game stopped: ' + what); },
     vpPersist: flushed,
+    // The game asks at its start: why the settings cannot be stored ('' when they can).
+    vpStorageRefused: () => (storage === 'refused' ? storageWhy : ''),
     vpOfferPhoto: offerPhoto,
     vpPlaceCanvas: placeCanvas,
     vpExited(code) {
