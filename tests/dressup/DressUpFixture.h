@@ -7,6 +7,7 @@
 
 #include "HelloWorldScene.h"
 #include "ThumbnailColumn.h"
+#include "WardrobeState.h"
 #include "MenuTouchDown.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"

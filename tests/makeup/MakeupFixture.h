@@ -8,6 +8,7 @@
 #include "Make_up.h"
 #include "MenuTouchDown.h"
 #include "ScrollLayer.h"
+#include "StudioState.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"
 #include "core/Trace.h"

@@ -7,8 +7,8 @@
 #include "MenuTouchDown.h"
 #include "ThumbnailColumn.h"
 #include "common/GameFixture.h"
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 

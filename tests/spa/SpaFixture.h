@@ -6,6 +6,7 @@
 
 #include "GameState.h"
 #include "ScrollLayer.h"
+#include "SpaState.h"
 #include "Spa_View.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"
