@@ -32,13 +32,7 @@ protected:
     }
 
     // Opens the wardrobe; choices stored before this show on the girl.
-    void open() {
-        engine::Director::instance().replaceScene(HelloWorldScene::scene());
-        frames(1);
-        scene = dynamic_cast<HelloWorldScene*>(engine::Director::instance().runningScene()->childAt(0));
-        ASSERT_NE(scene, nullptr);
-        engine::Trace::instance().clear();
-    }
+    void open() { enterScene(scene); }
     // Opened, with the girl in place and the column risen.
     void openSettled() {
         open();
