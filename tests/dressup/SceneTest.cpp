@@ -321,8 +321,8 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     const engine::Rect arrow = picture->worldBoundingBox();
     const engine::MenuItem* settings = scene->menuBar().settingsMenu()->items().front();
     int tried = 0;
-    for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 6) {
-        for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 6) {
+    for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 4) {
+        for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 4) {
             if (!picture->drawsNear(picture->convertToNodeSpace({x, y}), 0)) continue;
             if (settings->containsCanvasPoint({x, y}) && settings->showsNear({x, y})) continue;
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
