@@ -3,8 +3,9 @@
 // figures of the last landed main in bench/instructions.txt. Counts do not follow the machine's load as
 // times do, so a change that costs 10% more in a scene shows as over its goal.
 //
-// Mesa is told to draw nothing (GALLIUM_NOOP): the GL calls and their state work are counted, the
-// software rasteriser, which stands in for a GPU and would be 98% of the count, is not. The sound mixer's
+// Every frame is drawn (--draw-all), but Mesa is told to draw nothing (GALLIUM_NOOP): the GL calls and their
+// state work are counted, the software rasteriser, which stands in for a GPU and would be 98% of the count,
+// is not. The sound mixer's
 // thread is left out: the dummy sound device runs it on the wall clock. Everything else the process does
 // (the engine, the game, SDL, decoding, the worker threads) is counted.
 //
@@ -81,7 +82,7 @@ pid_t startScene(const std::string& scene, const fs::path& dir) {
     const std::string game = std::string(VP_BINARY_DIR) + "/velvet-parlor";
     const std::vector<std::string> args = {
         "timeout", "900", "valgrind", "--tool=callgrind", "--toggle-collect=SDL_RunAudio", "--collect-atstart=yes", "--compress-strings=no",
-        "--compress-pos=no", "--callgrind-out-file=" + (dir / (scene + ".cg.%p")).string(), game, "--headless",
+        "--compress-pos=no", "--callgrind-out-file=" + (dir / (scene + ".cg.%p")).string(), game, "--headless", "--draw-all",
         "--script", script.string(), "--data-dir", (dir / (scene + "-data")).string()};
     const pid_t pid = fork();
     if (pid == 0) {
