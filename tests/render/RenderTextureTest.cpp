@@ -120,6 +120,46 @@ TEST_F(RenderTarget, AnUnwritableFolderFailsQuietly) {
     EXPECT_TRUE(Trace::instance().eventsNamed("photo_saved").empty());
 }
 
+// The photo as the menu bar takes it: drawn now, read back at the start of the next frame, the same picture.
+TEST_F(RenderTarget, SavedNextFrameIsThePictureDrawnNow) {
+    const auto data = render_test::makeTempDir("data");
+    platform::setWritableDir(data.string());
+    auto rt = RenderTexture::create(64, 32);
+    drawScene(*rt);
+    Trace::instance().clear();
+    bool written = false;
+    ASSERT_TRUE(RenderTexture::saveToFileNextFrame(std::move(rt), "Image_Save.png", [&](bool ok) { written = ok; }));
+    frames(int(PhotoWriter::kReportFrames));
+    EXPECT_TRUE(written);
+    ASSERT_EQ(Trace::instance().eventsNamed("photo_saved").size(), 1u);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(loadPng((data / "Image_Save.png").string(), px, w, h));
+    checkPicture(px, w, h);
+    std::filesystem::remove_all(data);
+}
+
+// The renderer that held the picture went (a surface made again) before it was read back: a fresh target
+// would read back empty, so no photo is written rather than a blank one.
+TEST_F(RenderTarget, WhoseRendererWentBeforeTheReadBackIsNotWritten) {
+    const auto data = render_test::makeTempDir("data");
+    platform::setWritableDir(data.string());
+    auto rt = RenderTexture::create(64, 32);
+    drawScene(*rt);
+    Trace::instance().clear();
+    bool written = true;
+    ASSERT_TRUE(RenderTexture::saveToFileNextFrame(std::move(rt), "Image_Save.png", [&](bool ok) { written = ok; }));
+    renderer.reset();
+    renderer = SdlRenderer::createForWindow(window, false);
+    ASSERT_NE(renderer, nullptr);
+    renderer->makeCurrent();
+    PhotoWriter::instance().finish();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(Trace::instance().eventsNamed("photo_saved").empty());
+    EXPECT_FALSE(std::filesystem::exists(data / "Image_Save.png"));
+    std::filesystem::remove_all(data);
+}
+
 // No window and no video subsystem: a software renderer of its own draws the same picture.
 class RenderTargetAlone : public testing_support::EngineTest {};
 
