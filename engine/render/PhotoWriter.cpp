@@ -35,35 +35,29 @@ PhotoWriter::~PhotoWriter() {
     if (worker_.joinable()) worker_.join();
 }
 
-void PhotoWriter::save(std::vector<uint8_t> rgba, int w, int h, std::string path, std::string name, Done done) {
+// Taken in frame F (the one running now): reported at the start of frame F + kReportFrames.
+std::shared_ptr<PhotoWriter::Job> PhotoWriter::take(std::string path, std::string name, Done done) {
     auto job = std::make_shared<Job>();
-    job->rgba = std::move(rgba);
-    job->w = w;
-    job->h = h;
     job->path = std::move(path);
     job->name = std::move(name);
     job->done = std::move(done);
-    // Taken in frame F (the one running now): reported at the start of frame F + kReportFrames.
     job->dueFrame = Director::instance().frameCount() + kReportFrames;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        reports_.push_back(job);
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    reports_.push_back(job);
+    return job;
+}
+
+void PhotoWriter::save(std::vector<uint8_t> rgba, int w, int h, std::string path, std::string name, Done done) {
+    auto job = take(std::move(path), std::move(name), std::move(done));
+    job->rgba = std::move(rgba);
+    job->w = w;
+    job->h = h;
     queue(job);
     postPoll();
 }
 
 void PhotoWriter::saveLater(Capture capture, std::string path, std::string name, Done done) {
-    auto job = std::make_shared<Job>();
-    job->capture = std::move(capture);
-    job->path = std::move(path);
-    job->name = std::move(name);
-    job->done = std::move(done);
-    job->dueFrame = Director::instance().frameCount() + kReportFrames;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        reports_.push_back(job);
-    }
+    take(std::move(path), std::move(name), std::move(done))->capture = std::move(capture);
     postPoll();
 }
 

@@ -46,6 +46,7 @@ private:
     PhotoWriter() = default;
     struct Job;
     void work();
+    std::shared_ptr<Job> take(std::string path, std::string name, Done done);  // in the report queue
     void queue(std::shared_ptr<Job> job);
     void write(Job& job);  // the photo written, its result kept for the report
     void captureWaiting();  // reads back the photos taken in an earlier frame
