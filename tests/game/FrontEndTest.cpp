@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/CaseName.h"
 #include "common/GameFixture.h"
 #include "core/Node.h"
 #include "media/ParticleSystem.h"
@@ -214,26 +215,33 @@ TEST_F(FrontEnd, WithSoundOffTheLevelTrackIsNotStarted) {
     EXPECT_EQ(lastMusicVolume(), 0);
 }
 
-TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"},
-        {"dressupTile", "HelloWorldScene"}};
-    for (const auto& [tile, cls] : cases) {
-        SCOPED_TRACE(tile);
-        resetProcess();
-        toLevelSelect();
-        advance(1.0);  // the entrance moves are over: tiles are idle
-        tap(centre(tile));
-        advance(1.4);
-        EXPECT_EQ(runningClass(), "Level_screen");
-        advance(0.2);
-        EXPECT_EQ(runningClass(), cls);
-        advance(1.0);  // the activities take the back key from 1 s on
-        backKey();
-        frames(1);
-        EXPECT_EQ(runningClass(), "Level_screen");
-    }
+struct TileCase {
+    const char* tile;
+    const char* sceneClass;  // the activity it opens
+};
+
+const TileCase kTiles[] = {
+    {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"}, {"dressupTile", "HelloWorldScene"}};
+
+class Tile : public FrontEnd, public ::testing::WithParamInterface<TileCase> {};
+
+TEST_P(Tile, OpensItsActivityOneAndAHalfSecondsAfterTheTap) {
+    const TileCase& c = GetParam();
+    toLevelSelect();
+    advance(1.0);  // the entrance moves are over: tiles are idle
+    tap(centre(c.tile));
+    advance(1.4);
+    EXPECT_EQ(runningClass(), "Level_screen");
+    advance(0.2);
+    EXPECT_EQ(runningClass(), c.sceneClass);
+    advance(1.0);  // the activities take the back key from 1 s on
+    backKey();
+    frames(1);
+    EXPECT_EQ(runningClass(), "Level_screen");
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, Tile, ::testing::ValuesIn(kTiles),
+                         [](const auto& info) { return testing_support::caseName(info.param.tile); });
 
 // The title's pictures are decoded while the splash waits for its tap: the title's making decodes none.
 TEST_F(FrontEnd, TheSplashDecodesTheTitleAhead) {
