@@ -27,8 +27,8 @@ void BM_MonkeyPeakFlat(benchmark::State& state) {
             state.SkipWithError("a monkey run failed");
             break;
         }
-        state.counters["peak_20k_mib"] = peakShort / 1048576;
-        state.counters["peak_80k_mib"] = peakLong / 1048576;
+        state.counters["peak_short_mib"] = peakShort / 1048576;
+        state.counters["peak_long_mib"] = peakLong / 1048576;
         state.counters["ratio"] = peakLong / peakShort;
     }
     std::filesystem::remove_all(dir);
