@@ -20,6 +20,7 @@
 #include "input/ScrollView.h"
 #include "media/ParticleSystem.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -183,6 +184,44 @@ std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumb
 
 }  // namespace
 
+// The picture value v (1..10) of a layer's pattern shows; null for a tenth that hides the layer.
+static const char* shownPicture(const char* pattern, Ten ten, const char* tenImage, int v, std::string& numberedName) {
+    if (v == 10 && ten == Ten::Hide) return nullptr;
+    if (v == 10 && ten == Ten::Image) return tenImage;
+    numberedName = numbered(pattern, v);
+    return numberedName.c_str();
+}
+
+std::vector<std::string> HelloWorldScene::entryPictures() {
+    std::vector<std::string> out{wardrobe_files::kInvisibleButton, wardrobe_files::kBackArrow,
+                                 wardrobe_files::kNextPicture, ThumbnailColumn::kNextArrowPicture,
+                                 ThumbnailColumn::kPrevArrowPicture};
+    std::string name;
+    for (const PartEntry& p : kPartTable) {
+        out.push_back(p.image);
+        if (p.stored.var && *p.stored.var != 0)
+            if (const char* f = shownPicture(p.stored.pattern, p.stored.ten, p.stored.tenImage, *p.stored.var, name))
+                out.push_back(f);
+    }
+    if (game::EyeLense_var != 0)
+        out.push_back(numbered(wardrobe_files::kIrisPattern, game::EyeLense_var == 10 ? 1 : game::EyeLense_var));
+    if (game::Purse_var != 0) out.push_back(numbered(wardrobe_files::kPursePattern, game::Purse_var));
+    for (int k = 1; k <= kCategories; ++k) out.push_back(numbered(wardrobe_files::kCategoryButton, k));
+    for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
+    return out;
+}
+
+std::vector<std::string> HelloWorldScene::categoryPictures(int k) {
+    const CategoryEntry& c = kCategoryTable[k - 1];
+    std::vector<std::string> out;
+    std::string name;
+    for (int j = 1; j <= 10; ++j) {
+        out.push_back(numbered(c.thumbs, j));
+        if (const char* f = shownPicture(c.pattern, c.ten, c.tenImage, j, name)) out.push_back(f);
+    }
+    return out;
+}
+
 std::vector<std::string> HelloWorldScene::assetNames() {
     std::vector<std::string> out{
         wardrobe_files::kPartyLine,       wardrobe_files::kMusic,       wardrobe_files::kTap,
@@ -312,13 +351,13 @@ void HelloWorldScene::showStoredChoice(Part p) {
     if (!st.var || *st.var == 0) return;
     Sprite* s = parts[p];
     const int v = *st.var;
-    if (v == 10 && st.ten == Ten::Hide) {
+    std::string name;
+    const char* picture = shownPicture(st.pattern, st.ten, st.tenImage, v, name);
+    if (!picture) {
         s->setVisible(false);
-    } else if (v == 10 && st.ten == Ten::Image) {
-        s->setTexture(st.tenImage);
     } else {
-        s->setVisible(true);
-        s->setTexture(numbered(st.pattern, v));
+        if (v != 10 || st.ten != Ten::Image) s->setVisible(true);  // a stored tenth picture keeps the layer's visibility
+        s->setTexture(picture);
     }
 }
 
@@ -445,6 +484,8 @@ void HelloWorldScene::changeitem(MenuItem* item) {
 }
 
 void HelloWorldScene::openCategory(int k) {
+    // Its thumbnails drop in a moment later, its items show at a tap: decoded and uploaded meanwhile.
+    TextureCache::instance().preload(categoryPictures(k));
     std::fill(std::begin(categoryOpen), std::end(categoryOpen), 0);
     categoryOpen[k - 1] = 1;
     thumbPanel->runAction(MoveTo::create(0.2f, {695, 464}));
@@ -481,11 +522,12 @@ void HelloWorldScene::wear(int k, int t) {
         wearPurse(t);
     } else {
         Sprite* s = parts[c.part];
-        if (t == 10 && c.ten == Ten::Hide) {
-            s->setVisible(false);
-        } else {
+        std::string name;
+        if (const char* picture = shownPicture(c.pattern, c.ten, c.tenImage, t, name)) {
             s->setVisible(true);
-            s->setTexture(t == 10 && c.ten == Ten::Image ? std::string(c.tenImage) : numbered(c.pattern, t));
+            s->setTexture(picture);
+        } else {
+            s->setVisible(false);
         }
         if (k == kShoeSet) reorderChild(s, 0);
     }

@@ -19,6 +19,7 @@
 #include "input/MenuItem.h"
 #include "media/ParticleSystem.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -223,27 +224,53 @@ std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thu
 
 }  // namespace
 
-std::vector<std::string> Make_up::assetNames() {
+// The picture a stored choice shows on the category's layer; null where it shows none of its own.
+static const char* restoredPicture(const CategoryRow& r, int v, std::string& numbered) {
+    if (v == 0 || (v == 10 && r.none == NoneShows::Hidden)) return nullptr;
+    if (v == 10 && r.none == NoneShows::Natural) return r.natural;
+    numbered = withNumber(r.layerPattern, v);
+    return numbered.c_str();
+}
+
+std::vector<std::string> Make_up::entryPictures() {
     std::vector<std::string> out{studio_files::kBackground, studio_files::kBody, studio_files::kEyeWhite,
                                  studio_files::kIris, studio_files::kFace, studio_files::kEyebrows,
                                  studio_files::kPanel, studio_files::kThumbPanel, studio_files::kLips,
                                  studio_files::kHair, studio_files::kHairSecond, studio_files::kEyeliner,
                                  studio_files::kMascara, studio_files::kBlush, studio_files::kEyeShadow,
                                  studio_files::kEarring, studio_files::kHairFlowers, studio_files::kNextButton,
-                                 studio_files::kInvisibleButton, studio_files::kSparkle, studio_files::kMusic,
-                                 studio_files::kButtonTap, ThumbnailColumn::kNextArrowPicture,
+                                 studio_files::kInvisibleButton, ThumbnailColumn::kNextArrowPicture,
                                  ThumbnailColumn::kPrevArrowPicture};
-    for (const char* f : studio_files::kCompliments) out.push_back(f);
     for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(studio_files::kIconPattern, k));
     for (const CategoryRow& r : kCategoryTable) {
+        std::string numbered;
+        if (const char* f = restoredPicture(r, *r.variable, numbered)) out.push_back(f);
+    }
+    for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
+    return out;
+}
+
+std::vector<std::string> Make_up::categoryPictures(int c) {
+    const CategoryRow& r = row(c);
+    std::vector<std::string> out;
+    if (r.natural) out.push_back(r.natural);
+    // The tenth item is a real picture only where it is not the natural state.
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
+        out.push_back(withNumber(r.thumbnails, j));
+        if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
+    }
+    return out;
+}
+
+std::vector<std::string> Make_up::assetNames() {
+    std::vector<std::string> out = entryPictures();
+    for (const char* f : {studio_files::kSparkle, studio_files::kMusic, studio_files::kButtonTap}) out.push_back(f);
+    for (const char* f : studio_files::kCompliments) out.push_back(f);
+    for (int c = 1; c <= kCategories; ++c) {
+        const CategoryRow& r = row(c);
         out.push_back(r.requestLine);
         if (r.dragSound) out.push_back(r.dragSound);
-        if (r.natural) out.push_back(r.natural);
-        // The tenth item is a real picture only where it is not the natural state.
-        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
-            out.push_back(withNumber(r.thumbnails, j));
-            if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
-        }
+        for (const std::string& f : categoryPictures(c)) out.push_back(f);
     }
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
     return out;
@@ -354,7 +381,8 @@ void Make_up::restoreChoice(int c) {
         showNone(c);
         return;
     }
-    const std::string file = withNumber(row(c).layerPattern, v);
+    std::string numbered;
+    const std::string file = restoredPicture(row(c), v, numbered);
     for (Sprite* s : {layer(c, 0), c == kEyeLens ? layer(c, 1) : nullptr}) {
         if (!s) continue;
         s->setVisible(true);
@@ -467,6 +495,8 @@ void Make_up::testIcons(Vec2 p) {
 
 void Make_up::openCategory(int c) {
     const CategoryRow& r = row(c);
+    // Its thumbnails drop in after the panel handler's delay, its items show at a tap: decoded meanwhile.
+    TextureCache::instance().preload(categoryPictures(c));
     categoryOpen.fill(0);
     categoryOpen[c - 1] = 1;
     if (*r.onceFlag) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "core/Scene.h"
 #include "render/Sprite.h"
@@ -14,16 +15,31 @@ std::unique_ptr<engine::Scene> makeScene() {
     auto scene = engine::Scene::create();
     auto layer = std::make_unique<LayerClass>();
     LayerClass* raw = scene->addChild(std::move(layer));
-    engine::TextureCache::instance().beginScene(typeid(LayerClass).name());  // what preloadScene<> decodes ahead
+    engine::TextureCache::instance().beginScene(typeid(LayerClass).name());  // held against entryPictures()
     raw->init();
     engine::TextureCache::instance().endScene();
     return scene;
 }
 
-// The pictures the scene showed when it was last made, decoded ahead of a tap's wait for it.
+// The pictures the scene shows at entry (its own list, from its tables and the shared state), decoded and
+// uploaded ahead while the tap that opens it waits: the scene's first frame waits for none of them.
 template <class LayerClass>
 void preloadScene() {
-    engine::TextureCache::instance().preloadScene(typeid(LayerClass).name());
+    engine::TextureCache::instance().preload(LayerClass::entryPictures());
+}
+
+// The pictures among a list of files (sounds and particle files left out).
+inline std::vector<std::string> picturesAmong(const std::vector<std::string>& files) {
+    std::vector<std::string> out;
+    for (const std::string& f : files)
+        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) out.push_back(f);
+    return out;
+}
+
+// What the scene asked for when it was last made.
+template <class LayerClass>
+const std::vector<std::string>& picturesAskedWhileMade() {
+    return engine::TextureCache::instance().askedWhileMade(typeid(LayerClass).name());
 }
 
 // A member node carries the member's name, so scripts and dumps can find it.

@@ -48,6 +48,12 @@ public:
     // Clip rectangles in canvas coordinates; nested clips intersect.
     virtual void pushClip(const Rect& canvasRect) = 0;
     virtual void popClip() = 0;
+    // A picture about to be shown gets its GPU copy now, between draws (see TextureCache::preload): false
+    // when none was made (its decode still runs, nothing to upload, or a renderer without copies).
+    virtual bool uploadAhead(const Texture& texture) {
+        (void)texture;
+        return false;
+    }
 };
 
 }  // namespace engine

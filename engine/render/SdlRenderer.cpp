@@ -252,6 +252,8 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
+bool SdlRenderer::uploadAhead(const Texture& texture) { return r_ && texture.uploadAhead(r_, !premultiplied_); }
+
 bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     flush();
     w = outW_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/GameFixture.h"
+#include "render/TextureCache.h"
 #include "core/Node.h"
 #include "media/ParticleSystem.h"
 #include "render/Texture.h"
@@ -269,30 +270,33 @@ TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
     EXPECT_EQ(engine::Texture::decodeCount(), decodes);
 }
 
-// An activity opened again after another (its pictures gone from the cache meanwhile): the tile's tap has
-// what it showed last time decoded during the tile's wait, so the scene's first frames wait for no decode.
-TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadOnceItWasSeen) {
-    toLevelSelect();
-    auto visit = [&](const char* tile, const char* cls) {
+// A tile's tap has its activity's pictures decoded during the tile's wait, on the run's first visit as on
+// any other (none of them in the cache before): the scene's making decodes nothing more.
+TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadFromTheFirstVisitOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"},
+        {"dressupTile", "HelloWorldScene"}};
+    for (const auto& [tile, cls] : cases) {
+        SCOPED_TRACE(tile);
+        resetProcess();
+        engine::TextureCache::instance().removeUnused();  // a fresh run's cache
+        toLevelSelect();
         advance(1.0);
-        tap(centre(tile));
-        advance(1.6);
-        ASSERT_EQ(runningClass(), cls);
-        advance(1.2);
-        backKey();
-        advance(0.1);
-        ASSERT_EQ(runningClass(), "Level_screen");
-    };
-    visit("spaTile", "Spa_View");
-    visit("makeupTile", "Make_up");
-    advance(1.0);
-    const size_t before = engine::Texture::decodeCount();
-    tap(centre("spaTile"));
-    const size_t atTap = engine::Texture::decodeCount();
-    EXPECT_GT(atTap, before + 5) << "the spa's pictures are decoded ahead";
-    advance(1.6);
-    ASSERT_EQ(runningClass(), "Spa_View");
-    EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "the spa's making decodes nothing more";
+        for (int visit = 1; visit <= 2; ++visit) {
+            SCOPED_TRACE(visit);
+            const size_t before = engine::Texture::decodeCount();
+            tap(centre(tile));
+            const size_t atTap = engine::Texture::decodeCount();
+            if (visit == 1) EXPECT_GT(atTap, before + 10) << "its pictures are decoded ahead";
+            advance(1.6);
+            ASSERT_EQ(runningClass(), cls);
+            EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "its making decodes nothing more";
+            advance(1.2);
+            backKey();
+            advance(2.2);  // past the dress-up tile's lock
+            ASSERT_EQ(runningClass(), "Level_screen");
+        }
+    }
 }
 
 TEST_F(FrontEnd, DressUpAndHairSalonTilesShareTheirLock) {

@@ -359,8 +359,23 @@ void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Qua
 
 unsigned Gles2Renderer::textureName(const Texture* t) {
     if (!t) return 0;
-    if (const unsigned n = t->gpuCopy(this)) return n;
-    t->uploadTo(this, [&](const uint8_t* rgba, int pitch) -> unsigned {
+    if (const unsigned n = t->gpuCopy(this)) {
+        t->countShown();
+        return n;
+    }
+    t->uploadTo(this, [&](const uint8_t* rgba, int pitch) { return upload(*t, rgba, pitch); });
+    return t->gpuCopy(this);
+}
+
+bool Gles2Renderer::uploadAhead(const Texture& t) {
+    if (!ready_ || t.gpuCopy(this)) return false;
+    if (!t.isDecoded()) return false;
+    return t.makeGpuCopy(this, [&](const uint8_t* rgba, int pitch) { return upload(t, rgba, pitch); });
+}
+
+unsigned Gles2Renderer::upload(const Texture& tex, const uint8_t* rgba, int pitch) {
+    const Texture* t = &tex;
+    {
         const int w = t->width(), h = t->height();
         std::vector<uint8_t> packed;
         if (pitch != w * 4) {  // GLES2 reads rows only tightly packed
@@ -379,8 +394,7 @@ unsigned Gles2Renderer::textureName(const Texture* t) {
         }
         ++uploads_;
         return name;
-    });
-    return t->gpuCopy(this);
+    }
 }
 
 void Gles2Renderer::flush() {
