@@ -356,7 +356,7 @@ void HelloWorldScene::showStoredChoice(Part p) {
     if (!picture) {
         s->setVisible(false);
     } else {
-        if (v != 10 || st.ten != Ten::Image) s->setVisible(true);  // a stored tenth picture keeps the layer's visibility
+        if (v != 10 || st.ten != Ten::Image) s->setVisible(true);  // a stored tenth keeps its visibility
         s->setTexture(picture);
     }
 }

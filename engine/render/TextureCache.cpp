@@ -82,7 +82,13 @@ const std::vector<std::string>& TextureCache::askedWhileMade(const std::string& 
 size_t TextureCache::preload(const std::vector<std::string>& files) {
     size_t n = 0;
     for (const std::string& f : files) {
-        if (!addImage(f)) continue;
+        // Without decoding threads a picture decodes where it is asked for: the frames after the tap take
+        // them a few at a time instead of the tap's frame all at once.
+        if (platform::kHasThreads || find(f)) {
+            if (!addImage(f)) continue;
+        } else if (failed_.count(f)) {
+            continue;
+        }
         ++n;
         if (std::find(ahead_.begin(), ahead_.end(), f) == ahead_.end()) ahead_.push_back(f);
     }
@@ -93,6 +99,7 @@ size_t TextureCache::uploadAhead(Renderer& renderer) {
     size_t made = 0, pixels = 0;
     for (auto it = ahead_.begin(); it != ahead_.end() && pixels < kAheadPixels;) {
         auto e = textures_.find(*it);
+        if (e == textures_.end() && !platform::kHasThreads && addImage(*it)) e = textures_.find(*it);
         if (e == textures_.end()) {  // gone with its scene
             it = ahead_.erase(it);
             continue;
@@ -160,7 +167,8 @@ size_t TextureCache::purgeAfterScene(uint64_t sceneSerial) {
         }
     }
     // Without a renderer that uploads (tests, a lost surface) the names would pile up.
-    std::erase_if(ahead_, [this](const std::string& f) { return textures_.find(f) == textures_.end(); });
+    if (platform::kHasThreads)
+        std::erase_if(ahead_, [this](const std::string& f) { return textures_.find(f) == textures_.end(); });
     return n;
 }
 

@@ -33,6 +33,8 @@ public:
     // now on the worker threads, and once decoded they get their GPU copies a few a frame after the frame's
     // drawing (uploadAhead), so the frame that shows them waits for neither. They stay cached while the
     // scene that asked for them can run. Returns how many are cached (missing ones are traced as usual).
+    // Where pictures decode on the calling thread (a page without threads), the frames after the call
+    // decode them, within the same budget as the uploads.
     size_t preload(const std::vector<std::string>& files);
     // After a frame's drawing (the director calls it): GPU copies of preloaded pictures whose decode has
     // finished, about kAheadPixels a frame (at least one picture). Returns how many were made.

@@ -208,6 +208,7 @@ TEST_F(TextureLifetime, PreloadedPicturesStayWhileTheSceneRunsAndDrawWhenShown) 
 TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhenDrawn) {
     auto& cache = TextureCache::instance();
     run(sceneOf("red.png"));
+    shoot();  // the scene's own picture drawn once
     std::vector<std::string> big;
     for (int i = 0; i < 3; ++i) {
         big.push_back("big" + std::to_string(i) + ".png");
