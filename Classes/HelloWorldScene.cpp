@@ -207,6 +207,8 @@ std::vector<std::string> HelloWorldScene::entryPictures() {
         out.push_back(numbered(wardrobe_files::kIrisPattern, game::EyeLense_var == 10 ? 1 : game::EyeLense_var));
     if (game::Purse_var != 0) out.push_back(numbered(wardrobe_files::kPursePattern, game::Purse_var));
     for (int k = 1; k <= kCategories; ++k) out.push_back(numbered(wardrobe_files::kCategoryButton, k));
+    for (const std::string& f : picturesAmong({wardrobe_files::kSpotSparkle, wardrobe_files::kBodySparkle}))
+        out.push_back(f);
     for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
     return out;
 }
@@ -215,10 +217,9 @@ std::vector<std::string> HelloWorldScene::categoryPictures(int k) {
     const CategoryEntry& c = kCategoryTable[k - 1];
     std::vector<std::string> out;
     std::string name;
-    for (int j = 1; j <= 10; ++j) {
-        out.push_back(numbered(c.thumbs, j));
+    for (int j = 1; j <= 10; ++j) out.push_back(numbered(c.thumbs, j));  // shown first
+    for (int j = 1; j <= 10; ++j)
         if (const char* f = shownPicture(c.pattern, c.ten, c.tenImage, j, name)) out.push_back(f);
-    }
     return out;
 }
 

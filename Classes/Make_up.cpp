@@ -246,6 +246,7 @@ std::vector<std::string> Make_up::entryPictures() {
         std::string numbered;
         if (const char* f = restoredPicture(r, *r.variable, numbered)) out.push_back(f);
     }
+    for (const std::string& f : picturesAmong({studio_files::kSparkle})) out.push_back(f);
     for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
     return out;
 }
@@ -253,12 +254,12 @@ std::vector<std::string> Make_up::entryPictures() {
 std::vector<std::string> Make_up::categoryPictures(int c) {
     const CategoryRow& r = row(c);
     std::vector<std::string> out;
+    // The thumbnails first: they are shown first.
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(withNumber(r.thumbnails, j));
     if (r.natural) out.push_back(r.natural);
     // The tenth item is a real picture only where it is not the natural state.
-    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
-        out.push_back(withNumber(r.thumbnails, j));
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j)
         if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
-    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Scene.h"
+#include "media/ParticleSystem.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 
@@ -28,11 +29,17 @@ void preloadScene() {
     engine::TextureCache::instance().preload(LayerClass::entryPictures());
 }
 
-// The pictures among a list of files (sounds and particle files left out).
+// The pictures among a list of files, with the pictures its particle files draw with; sounds left out.
 inline std::vector<std::string> picturesAmong(const std::vector<std::string>& files) {
+    auto endsWith = [](const std::string& f, const char* tail, size_t n) {
+        return f.size() > n && f.compare(f.size() - n, n, tail) == 0;
+    };
     std::vector<std::string> out;
-    for (const std::string& f : files)
-        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) out.push_back(f);
+    for (const std::string& f : files) {
+        if (endsWith(f, ".png", 4)) out.push_back(f);
+        if (endsWith(f, ".plist", 6))
+            if (std::string p = engine::ParticleSystem::pictureOf(f); !p.empty()) out.push_back(p);
+    }
     return out;
 }
 

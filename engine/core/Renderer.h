@@ -40,6 +40,14 @@ inline bool outsideCanvas(const Quad& q, Size canvas) {
     return maxX < 0 || minX > canvas.width || maxY < 0 || minY > canvas.height;
 }
 
+// The first of `count` quads not wholly outside the canvas; `count` when none is. Quads that draw nothing
+// never wait for their picture (a thumbnail parked off the canvas while its decode still runs).
+inline size_t firstOnCanvas(const Quad* quads, size_t count, Size canvas) {
+    size_t q = 0;
+    while (q < count && outsideCanvas(quads[q], canvas)) ++q;
+    return q;
+}
+
 class Renderer {
 public:
     virtual ~Renderer() = default;

@@ -499,7 +499,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
 bool Texture::uploadAhead(SDL_Renderer* renderer, bool straight) const {
     for (auto& [r, t] : gpu_)
         if (r == renderer) return false;  // made already
-    return isDecoded() && sdlCopy(renderer, straight) != nullptr;
+    // Only pixels at hand: a picture whose pixels went (uploaded elsewhere, a lost surface) is read again
+    // where it is drawn, not here.
+    return isDecoded() && surface() && sdlCopy(renderer, straight) != nullptr;
 }
 
 SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {

@@ -92,7 +92,8 @@ public:
     // a renderer without premultiplied blending gets the pixels divided by their alpha again.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer, bool straight = false) const;
     // The same copy made ahead of the first draw, once the decode has finished (never waits for it); the
-    // picture does not count as shown until drawn. False when nothing was uploaded (nor had to be).
+    // picture does not count as shown until drawn. False when nothing was uploaded: a copy made already,
+    // or no decoded pixels at hand.
     bool uploadAhead(SDL_Renderer* renderer, bool straight = false) const;
     // The decode has finished (true for pictures that never had one running).
     bool isDecoded() const;

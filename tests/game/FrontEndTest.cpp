@@ -11,6 +11,11 @@ using engine::Vec2;
 
 namespace {
 
+// Each tile of the activity select and the scene it opens.
+const std::pair<const char*, const char*> kTiles[] = {
+    {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"},
+    {"dressupTile", "HelloWorldScene"}};
+
 class FrontEnd : public GameTest {
 protected:
     static engine::Node* node(const std::string& name) {
@@ -216,10 +221,7 @@ TEST_F(FrontEnd, WithSoundOffTheLevelTrackIsNotStarted) {
 }
 
 TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"},
-        {"dressupTile", "HelloWorldScene"}};
-    for (const auto& [tile, cls] : cases) {
+    for (const auto& [tile, cls] : kTiles) {
         SCOPED_TRACE(tile);
         resetProcess();
         toLevelSelect();
@@ -273,10 +275,7 @@ TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
 // A tile's tap has its activity's pictures decoded during the tile's wait, on the run's first visit as on
 // any other (none of them in the cache before): the scene's making decodes nothing more.
 TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadFromTheFirstVisitOn) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"},
-        {"dressupTile", "HelloWorldScene"}};
-    for (const auto& [tile, cls] : cases) {
+    for (const auto& [tile, cls] : kTiles) {
         SCOPED_TRACE(tile);
         resetProcess();
         engine::TextureCache::instance().removeUnused();  // a fresh run's cache

@@ -33,17 +33,18 @@ void storeEveryChoice(int v) {
 }
 
 // What making scene T asks for and what its list holds. The activity select's pictures are asked for by
-// every menu bar (for the way back) and the bar's pictures of the other sound state are listed; both left
-// out.
+// every menu bar (for the way back); the bar's pictures of the other sound state and the sparkles' pictures
+// (asked for when first drawn) are listed: both left out.
 template <class T>
 void expectListMatches(bool exact) {
     engine::Director::instance().replaceScene(T::scene());
     Names asked = setOf(picturesAskedWhileMade<T>());
-    for (const std::string& f : Level_screen::assetNames()) asked.erase(f);
+    for (const std::string& f : picturesAmong(Level_screen::assetNames())) asked.erase(f);
     Names listed = setOf(T::entryPictures());
     for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) {
         if (!asked.count(f)) listed.erase(f);
     }
+    for (const std::string& f : T::assetNames()) listed.erase(engine::ParticleSystem::pictureOf(f));  // drawn later
     for (const std::string& f : asked) EXPECT_TRUE(listed.count(f)) << "asked for but not preloaded: " << f;
     if (!exact) return;
     for (const std::string& f : listed) EXPECT_TRUE(asked.count(f)) << "preloaded but not shown: " << f;
