@@ -10,7 +10,7 @@
 #include "SceneFactory.h"
 #include "core/Action.h"
 #include "core/Director.h"
-#include "core/Layer.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 #include "render/RenderTexture.h"

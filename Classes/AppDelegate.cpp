@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "DesignCanvas.h"
 #include "GameState.h"
 #include "PellSound.h"
 #include "SettingsKeys.h"
@@ -28,7 +29,7 @@ int AppDelegate::getCurrentLanguageID(const std::string& code) {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
-    director.setDesignResolution({768, 1024});  // exact fit: scenes always see the design canvas
+    director.setDesignResolution(game::kDesignSize);  // exact fit: scenes always see the design canvas
 
     auto& store = engine::UserDefault::instance();
     const int id = store.getBool(settings::kIsLocalAppLanguage, false)

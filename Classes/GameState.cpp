@@ -2,10 +2,18 @@
 
 #include <initializer_list>
 
+#include "SpaState.h"
+#include "StudioState.h"
+#include "WardrobeState.h"
+
 namespace game {
 
+// Every list is defined here, the shared one and each activity's, so that one reset covers them all.
 #define X(type, name, init) type name = init;
 #include "GameStateVars.inc"
+#include "SpaStateVars.inc"
+#include "StudioStateVars.inc"
+#include "WardrobeStateVars.inc"
 #undef X
 
 void resetMakeover() {
@@ -18,6 +26,9 @@ void resetMakeover() {
 void resetGameStateForTests() {
 #define X(type, name, init) name = init;
 #include "GameStateVars.inc"
+#include "SpaStateVars.inc"
+#include "StudioStateVars.inc"
+#include "WardrobeStateVars.inc"
 #undef X
 }
 

@@ -5,7 +5,8 @@
 // Frame and switches: LanguageID (13 = English), music (1: music and effects on, 0: both off), ScalePixels
 // (vertical fit in percent, as last sent by the host). The makeover in progress: the sixteen *_var choices
 // plus Hair_bow_global (0 = nothing chosen, 1..10 = the thumbnail tapped last). The paged scroller: Which_Page,
-// scrollFlag, s, Main_ScrollLayer. The rest is the working state of single activities.
+// scrollFlag, s, Main_ScrollLayer. The working state of single activities is in their own lists, which only
+// their owners include: SpaState.h, StudioState.h, WardrobeState.h.
 #include <cstdint>
 
 #include "core/Geometry.h"

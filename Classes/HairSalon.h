@@ -9,8 +9,8 @@
 #include "ActivityMenuBar.h"
 #include "FollowedFinger.h"
 #include "HairStrands.h"
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 
 namespace engine {
 class Menu;

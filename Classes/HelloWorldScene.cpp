@@ -11,6 +11,7 @@
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "ThumbnailColumn.h"
+#include "WardrobeState.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Random.h"

@@ -10,6 +10,7 @@
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "ScrollLayer.h"
+#include "StudioState.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Log.h"

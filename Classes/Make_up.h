@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
-#include "FollowedFinger.h"
 #include "EyeGlance.h"
+#include "FollowedFinger.h"
 #include "ThumbnailColumn.h"
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 
 namespace engine {
 class Menu;

@@ -1,7 +1,6 @@
 #include "ScrollLayer.h"
 
-#include <iterator>
-
+#include "DesignCanvas.h"
 #include "GameState.h"
 #include "PellSound.h"
 #include "core/Action.h"
@@ -11,8 +10,9 @@ using namespace engine;
 
 namespace {
 
-// Strip positions of pages 1..7: the canvas width is the step, whatever the strip's page width.
-constexpr float kPagePositions[] = {0, -768, -1536, -2304, -3072, -3840, -4608};
+// Pages 1..7 rest one design width apart (page p at x = -(p - 1) x the design width), whatever the strip's
+// page width.
+constexpr int kRestingPages = 7;
 
 }  // namespace
 
@@ -72,9 +72,9 @@ void ScrollLayer::moveToPreviousPage() { moveToPage(currentPage - 1); }
 
 void ScrollLayer::Page_CHeck(float) {
     const float x = positionX();
-    for (size_t i = 0; i < std::size(kPagePositions); ++i)
-        if (x == kPagePositions[i]) {
-            game::Which_Page = static_cast<int>(i) + 1;
+    for (int p = 1; p <= kRestingPages; ++p)
+        if (x == -static_cast<float>(p - 1) * game::kDesignWidth) {
+            game::Which_Page = p;
             return;
         }
 }

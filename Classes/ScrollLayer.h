@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "core/Layer.h"
+#include "input/Layer.h"
 
 class ScrollLayer : public engine::Layer {
 public:

@@ -8,6 +8,7 @@
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
+#include "SpaState.h"
 #include "Spa_View.h"
 #include "core/Action.h"
 #include "media/ParticleSystem.h"

@@ -10,6 +10,7 @@
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
+#include "SpaState.h"
 #include "SettingsKeys.h"
 #include "ScrollLayer.h"
 #include "core/Action.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 
 namespace engine {
 class Sprite;

@@ -5,7 +5,7 @@
 #include "MenuTouchDown.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
-#include "core/Layer.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Layer.h"
+#include "input/Layer.h"
 #include "input/MenuItem.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 // The container starts at offset (0, 0): the bottom of the content at the bottom of the view.
 #include <memory>
 
-#include "core/Layer.h"
+#include "input/Layer.h"
 
 namespace engine {
 

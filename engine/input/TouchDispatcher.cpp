@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 
 namespace engine {
 

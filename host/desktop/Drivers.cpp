@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include "NativeBridge.h"
+#include "WindowRenderer.h"
 #include "core/Director.h"
 #include "core/Log.h"
 #include "input/TouchDispatcher.h"
@@ -107,13 +108,8 @@ bool SdlDriver::open(bool headless, int w, int h) {
         return false;
     }
     if (!headless) setWindowIcon(window_);
-    renderer_ = engine::SdlRenderer::createForWindow(window_, !headless);
-    if (!renderer_) {
-        std::fprintf(stderr, "velvet-parlor: no renderer: %s\n", SDL_GetError());
-        return false;
-    }
-    renderer_->makeCurrent();
-    engine::Director::instance().setRenderer(renderer_.get());
+    renderer_ = attachWindowRenderer(window_, !headless);
+    if (!renderer_) return false;
     lastTick_ = SDL_GetPerformanceCounter();
     return true;
 }

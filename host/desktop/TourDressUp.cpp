@@ -1,13 +1,57 @@
+#include <string>
+
 #include "Tour.h"
 
 namespace desktop {
+
+namespace {
+
+// One wardrobe category in the tour: its button on the column and the item worn from each thumbnail page.
+struct DressUpLeg {
+    const char* name;    // in the screenshot names
+    int shot;            // the screenshots' number
+    int button;          // 1..8, top to bottom
+    int firstPageItem;   // 1..5
+    int secondPageItem;  // 6..10
+};
+
+const DressUpLeg kLegs[] = {
+    {"flowers", 6, 1, 3, 8},  {"bracelet", 7, 2, 2, 6}, {"dress", 8, 3, 5, 9},    {"earrings", 9, 4, 4, 7},
+    {"glasses", 10, 5, 2, 8}, {"necklace", 11, 6, 3, 6}, {"hand-bag", 13, 7, 4, 10}, {"shoes", 14, 8, 5, 7},
+};
+constexpr int kButtonsInView = 6;  // the last two come into view once the column is scrolled
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Each category: an item worn from its first page, the second page and an item there, back to the first
+// page, and the sparkles gone. The column is scrolled before the buttons below the fold.
+std::string categoryLegs() {
+    std::string out;
+    for (const DressUpLeg& leg : kLegs) {
+        if (leg.button == kButtonsInView + 1)
+            out += "mark tour: dress-up column scrolled\ndrag 70 900 70 500 0.5\nwait 0.3\n"
+                   "screenshot dressup-12-column-scrolled.png\n";
+        const std::string shotName = "dressup-" + twoDigits(leg.shot) + "-" + leg.name;
+        out += "mark tour: dress-up " + std::string(leg.name) + "\n";
+        out += "tap @categoryButtons[" + std::to_string(leg.button) + "]\nwait 1.3\n";
+        out += "tap @thumbItems[" + std::to_string(leg.firstPageItem) + "]\nwait 0.6\n";
+        out += "screenshot " + shotName + ".png\n";
+        out += "tap @pageNextButton\nwait 0.6\n";
+        out += "tap @thumbItems[" + std::to_string(leg.secondPageItem) + "]\nwait 0.6\n";
+        out += "screenshot " + shotName + "-page2.png\n";
+        out += "tap @pagePrevButton\nwait 0.6\nwait 2\n";
+    }
+    return out;
+}
+
+}  // namespace
 
 // The dress-up wardrobe as a player reaches it: from the hair salon's arrow, back to the makeup studio and
 // in again through its Next button with new makeup; every category opened, both thumbnail pages, an item
 // worn from each, the column scrolled to its last buttons, the menu bar's sound off and on and its photo,
 // and on to the salon.
 const char* dressUpTour() {
-    return R"(mark tour: dress-up wardrobe, by way of the hair salon
+    static const std::string script = R"(mark tour: dress-up wardrobe, by way of the hair salon
 tap @hairSalonTile
 wait 2
 tap @arrowItem
@@ -38,123 +82,7 @@ frames 20
 screenshot dressup-05-eyes-follow.png
 up 600 300
 wait 0.5
-mark tour: dress-up flowers
-tap @categoryButtons[1]
-wait 1.3
-tap @thumbItems[3]
-wait 0.6
-screenshot dressup-06-flowers.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[8]
-wait 0.6
-screenshot dressup-06-flowers-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up bracelet
-tap @categoryButtons[2]
-wait 1.3
-tap @thumbItems[2]
-wait 0.6
-screenshot dressup-07-bracelet.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[6]
-wait 0.6
-screenshot dressup-07-bracelet-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up dress
-tap @categoryButtons[3]
-wait 1.3
-tap @thumbItems[5]
-wait 0.6
-screenshot dressup-08-dress.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[9]
-wait 0.6
-screenshot dressup-08-dress-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up earrings
-tap @categoryButtons[4]
-wait 1.3
-tap @thumbItems[4]
-wait 0.6
-screenshot dressup-09-earrings.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[7]
-wait 0.6
-screenshot dressup-09-earrings-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up glasses
-tap @categoryButtons[5]
-wait 1.3
-tap @thumbItems[2]
-wait 0.6
-screenshot dressup-10-glasses.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[8]
-wait 0.6
-screenshot dressup-10-glasses-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up necklace
-tap @categoryButtons[6]
-wait 1.3
-tap @thumbItems[3]
-wait 0.6
-screenshot dressup-11-necklace.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[6]
-wait 0.6
-screenshot dressup-11-necklace-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up column scrolled
-drag 70 900 70 500 0.5
-wait 0.3
-screenshot dressup-12-column-scrolled.png
-mark tour: dress-up hand-bag
-tap @categoryButtons[7]
-wait 1.3
-tap @thumbItems[4]
-wait 0.6
-screenshot dressup-13-hand-bag.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[10]
-wait 0.6
-screenshot dressup-13-hand-bag-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up shoes
-tap @categoryButtons[8]
-wait 1.3
-tap @thumbItems[5]
-wait 0.6
-screenshot dressup-14-shoes.png
-tap @pageNextButton
-wait 0.6
-tap @thumbItems[7]
-wait 0.6
-screenshot dressup-14-shoes-page2.png
-tap @pagePrevButton
-wait 0.6
-wait 2
-mark tour: dress-up menu bar and photo
+)" + categoryLegs() + R"(mark tour: dress-up menu bar and photo
 tap @settingsItem
 wait 1
 screenshot dressup-16-menu-bar.png
@@ -176,6 +104,7 @@ screenshot dressup-17-hair-salon.png
 back
 wait 1.5
 )";
+    return script.c_str();
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "WindowRenderer.h"
 #include "core/Director.h"
 #include "render/ImageIO.h"
 
@@ -37,13 +38,8 @@ bool WebDriver::open(int w, int h) {
         std::fprintf(stderr, "velvet-parlor: no canvas: %s\n", SDL_GetError());
         return false;
     }
-    renderer_ = engine::SdlRenderer::createForWindow(window_, false);  // the browser paces the frames
-    if (!renderer_) {
-        std::fprintf(stderr, "velvet-parlor: no renderer: %s\n", SDL_GetError());
-        return false;
-    }
-    renderer_->makeCurrent();
-    engine::Director::instance().setRenderer(renderer_.get());
+    renderer_ = desktop::attachWindowRenderer(window_, false);  // the browser paces the frames
+    if (!renderer_) return false;
     lastMs_ = emscripten_get_now();
     return true;
 }

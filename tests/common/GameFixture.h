@@ -64,6 +64,19 @@ protected:
     static void advance(double seconds) { frames(static_cast<int>(std::lround(seconds * 60.0))); }
 
     // Canvas point to the surface pixels the host would report (exact fit).
+    // A new scene of layer class L, after whatever the test set in the shared state, running with its layer
+    // in `layer`; the trace starts empty.
+    template <class L>
+    static void enterScene(L*& layer) {
+        engine::Director::instance().replaceScene(L::scene());
+        frames(1);
+        auto* scene = engine::Director::instance().runningScene();
+        ASSERT_NE(scene, nullptr);
+        layer = dynamic_cast<L*>(scene->childAt(0));
+        ASSERT_NE(layer, nullptr);
+        engine::Trace::instance().clear();
+    }
+
     static engine::Vec2 px(engine::Vec2 canvas) { return engine::Director::instance().convertToSurface(canvas); }
     // A finger (0 unless told) goes down, moves, comes up; each is delivered in a frame of its own.
     static void down(engine::Vec2 canvas, int finger = 0) {

@@ -4,8 +4,8 @@
 
 #include "common/EngineFixture.h"
 #include "core/Action.h"
-#include "core/Layer.h"
 #include "core/Node.h"
+#include "input/Layer.h"
 
 using namespace engine;
 using testing_support::EngineTest;

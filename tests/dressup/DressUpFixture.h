@@ -7,6 +7,7 @@
 
 #include "HelloWorldScene.h"
 #include "ThumbnailColumn.h"
+#include "WardrobeState.h"
 #include "MenuTouchDown.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"
@@ -31,13 +32,7 @@ protected:
     }
 
     // Opens the wardrobe; choices stored before this show on the girl.
-    void open() {
-        engine::Director::instance().replaceScene(HelloWorldScene::scene());
-        frames(1);
-        scene = dynamic_cast<HelloWorldScene*>(engine::Director::instance().runningScene()->childAt(0));
-        ASSERT_NE(scene, nullptr);
-        engine::Trace::instance().clear();
-    }
+    void open() { enterScene(scene); }
     // Opened, with the girl in place and the column risen.
     void openSettled() {
         open();

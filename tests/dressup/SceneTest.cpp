@@ -2,12 +2,9 @@
 #include <cmath>
 
 #include "DressUpFixture.h"
+#include "common/CaseName.h"
 #include "GameState.h"
 #include "input/ScrollView.h"
-#include "media/AudioEngine.h"
-#include "render/PhotoWriter.h"
-#include "render/ImageIO.h"
-#include "render/RenderTexture.h"
 
 using namespace dressup_test;
 using engine::Vec2;
@@ -114,28 +111,19 @@ TEST_F(Entrance, StepsOfTheEntrance) {
     }
 }
 
-TEST_F(Entrance, SoundFollowsTheSwitch) {
-    struct Case {
-        int music;
-        int partyLines;
-        float musicVolume, effectsVolume;
-        const char* soundPicture;
-    };
-    const Case cases[] = {{1, 1, 0.2f, 1.0f, "Sound-on-button.png"}, {0, 0, 0, 0, "Sound-off-button.png"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.music);
-        game::music = c.music;
+// The music, the volumes and the sound picture follow the switch as in every activity
+// (tests/game/ActivityMenuBarTest.cpp); the party line is the wardrobe's own.
+TEST_F(Entrance, ThePartyLineIsSpokenOnlyWithTheSoundOn) {
+    for (int music : {1, 0}) {
+        SCOPED_TRACE(music);
+        game::music = music;
         engine::Trace::instance().clear();
         engine::Director::instance().replaceScene(HelloWorldScene::scene());
         frames(1);
-        scene = dynamic_cast<HelloWorldScene*>(engine::Director::instance().runningScene()->childAt(0));
-        EXPECT_EQ(played("i need to dress up for the party today.mp3"), c.partyLines);
-        EXPECT_EQ(engine::AudioEngine::instance().backgroundMusicVolume(), c.musicVolume);
-        EXPECT_EQ(engine::AudioEngine::instance().effectsVolume(), c.effectsVolume);
-        EXPECT_EQ(picture(scene->menuBar().picture(MenuBarLayout::kSound)), c.soundPicture);
+        EXPECT_EQ(played("i need to dress up for the party today.mp3"), music);
+        const auto hosts = hostMethods();
+        EXPECT_NE(std::find(hosts.begin(), hosts.end(), "hideMore"), hosts.end());
     }
-    const auto hosts = hostMethods();
-    EXPECT_NE(std::find(hosts.begin(), hosts.end(), "hideMore"), hosts.end());
 }
 
 // ---- stored choices ----------------------------------------------------------------------------------
@@ -180,16 +168,17 @@ const StoredCase kStored[] = {
     {"purse 10 leaves the low one", &game::Purse_var, 10, HelloWorldScene::kPurseLow, nullptr},
 };
 
-TEST_F(Entrance, ChoicesStoredEarlierShowAgainInTheirDressUpForm) {
-    for (const StoredCase& c : kStored) {
-        SCOPED_TRACE(c.name);
-        game::resetMakeover();
-        *c.var = c.value;
-        open();
-        expectShows(part(c.part), c.image);
-        EXPECT_TRUE(bursts().empty()) << "no sparkle at setup";
-    }
+class StoredChoice : public DressUpTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredChoice, ShowsAgainInItsDressUpForm) {
+    const StoredCase& c = GetParam();
+    *c.var = c.value;
+    open();
+    expectShows(part(c.part), c.image);
+    EXPECT_TRUE(bursts().empty()) << "no sparkle at setup";
 }
+
+INSTANTIATE_TEST_SUITE_P(DressUp, StoredChoice, ::testing::ValuesIn(kStored), testing_support::ByLabel());
 
 TEST_F(Entrance, StoredPursesKeepTheirSetupPlaces) {
     game::Purse_var = 4;
@@ -374,41 +363,6 @@ TEST_F(Leaving, MenuItemGoesToTheActivitySelectASecondLaterKeepingTheChoices) {
     advance(0.2);
     EXPECT_EQ(runningClass(), "Level_screen");
     EXPECT_EQ(game::Dress_var, 4);
-}
-
-TEST_F(Leaving, ThePhotoLeavesOutTheBarTheArrowThePanelAndTheColumn) {
-    openSettled();
-    tap({700, 960});
-    advance(0.8);
-    std::vector<engine::Node*> hidden{scene->backArrowPicture(), scene->backArrowButton(), part(HelloWorldScene::kThumbPanel),
-                                      scene->column()};
-    for (engine::Node* n : scene->menuBar().nodes()) hidden.push_back(n);
-    part(HelloWorldScene::kThumbPanel)->setPosition(695, 464);  // in view, as once a category is open
-    tap({435, 950});
-    engine::PhotoWriter::instance().finish();  // the photo written and reported
-    ASSERT_EQ(events("photo_saved").size(), 1u);
-    for (engine::Node* n : hidden) EXPECT_TRUE(n->isVisible());
-
-    std::vector<uint8_t> photo;
-    int w = 0, h = 0;
-    ASSERT_TRUE(engine::loadPng((dataDir / "Image_Save.png").string(), photo, w, h));
-    auto render = [&](bool overlays) {
-        for (engine::Node* n : hidden) n->setVisible(overlays);
-        auto rt = engine::RenderTexture::create(768, 1024);
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(rt && rt->render(*engine::Director::instance().runningScene()) && rt->readPixels(px));
-        for (engine::Node* n : hidden) n->setVisible(true);
-        return px;
-    };
-    const auto bare = render(false), full = render(true);
-    ASSERT_EQ(bare.size(), photo.size());
-    size_t offBare = 0, offFull = 0;
-    for (size_t i = 0; i < photo.size(); ++i) {
-        if (std::abs(photo[i] - bare[i]) > 2) ++offBare;
-        if (photo[i] != full[i]) ++offFull;
-    }
-    EXPECT_EQ(offBare, 0u);
-    EXPECT_GT(offFull, 10000u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The eight wardrobe categories: opening, request lines, thumbnails and paging, every item's change of the
 // girl, the sparkles and compliments, and the choices shared with the makeup studio and cleared by the title.
 #include "DressUpFixture.h"
+#include "common/CaseName.h"
 #include "ActivityScenes.h"
 #include "GameState.h"
 #include "Main_Theam.h"
@@ -61,30 +62,37 @@ TEST_F(Wardrobe, PagingShowsTheOtherFiveAndSwapsTheArrows) {
     EXPECT_EQ(scene->thumbnails().nextArrowMenu()->position(), Vec2(570, 150));
 }
 
-TEST_F(Wardrobe, RequestLinesAreReArmedAfterTheirCategorysDelay) {
-    struct Case {
-        int first, second;
-        float gap;
-        int secondLines;
-    };
-    const Case cases[] = {
-        {1, 2, 1.9f, 0}, {1, 2, 2.05f, 1},  // flowers re-arm after 2 s
-        {5, 6, 2.4f, 0}, {5, 6, 2.55f, 1},  // glasses after 2.5 s
-        {8, 8, 2.55f, 1},                   // the open category's button replays its line
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.first) + "->" + std::to_string(c.second) + " after " + std::to_string(c.gap));
-        openSettled();
-        tapCategory(c.first);
-        EXPECT_EQ(played(kRequests[c.first - 1]), 1);
-        advance(c.gap);
-        engine::Trace::instance().clear();
-        tapCategory(c.second);
-        EXPECT_EQ(played(kRequests[c.second - 1]), c.secondLines);
-        EXPECT_EQ(game::isselect, c.second);
-        advance(3.0);
-    }
+struct RearmCase {
+    const char* name;
+    int first, second;  // the categories tapped
+    float gap;          // seconds between the taps
+    int secondLines;    // the second category's request lines
+};
+
+const RearmCase kRearms[] = {
+    // Flowers re-arm after 2 s, glasses after 2.5 s.
+    {"FlowersBeforeTwoSeconds", 1, 2, 1.9f, 0},
+    {"FlowersAfterTwoSeconds", 1, 2, 2.05f, 1},
+    {"GlassesBeforeTwoAndAHalfSeconds", 5, 6, 2.4f, 0},
+    {"GlassesAfterTwoAndAHalfSeconds", 5, 6, 2.55f, 1},
+    {"TheOpenCategorysButtonReplaysItsLine", 8, 8, 2.55f, 1},
+};
+
+class RequestLine : public DressUpTest, public ::testing::WithParamInterface<RearmCase> {};
+
+TEST_P(RequestLine, IsReArmedAfterItsCategorysDelay) {
+    const RearmCase& c = GetParam();
+    openSettled();
+    tapCategory(c.first);
+    EXPECT_EQ(played(kRequests[c.first - 1]), 1);
+    advance(c.gap);
+    engine::Trace::instance().clear();
+    tapCategory(c.second);
+    EXPECT_EQ(played(kRequests[c.second - 1]), c.secondLines);
+    EXPECT_EQ(game::isselect, c.second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, RequestLine, ::testing::ValuesIn(kRearms), testing_support::ByLabel());
 
 TEST_F(Wardrobe, TheOpenCategorysButtonKeepsItsThumbnails) {
     openSettled();
@@ -134,21 +142,22 @@ const ItemCase kItems[] = {
     {"shoes 10", 8, 10, HelloWorldScene::kShoes, "Shoes_ (1).png", &game::Sandel_var, false},
 };
 
-TEST_F(Wardrobe, EachItemDressesTheGirlAndIsStored) {
-    for (const ItemCase& c : kItems) {
-        SCOPED_TRACE(c.name);
-        game::resetMakeover();
-        openSettled();
-        wear(c.k, c.t);
-        expectShows(part(c.part), c.image);
-        EXPECT_EQ(*c.var, c.t);
-        EXPECT_EQ(scene->isOpen(c.k), 1);
-        EXPECT_EQ(bursts().size(), c.sparkles ? 1u : 0u);
-        EXPECT_FALSE(game::overlap_sound);
-        advance(2.0);
-        EXPECT_TRUE(game::overlap_sound) << "the compliment re-armed";
-    }
+class Item : public DressUpTest, public ::testing::WithParamInterface<ItemCase> {};
+
+TEST_P(Item, DressesTheGirlAndIsStored) {
+    const ItemCase& c = GetParam();
+    openSettled();
+    wear(c.k, c.t);
+    expectShows(part(c.part), c.image);
+    EXPECT_EQ(*c.var, c.t);
+    EXPECT_EQ(scene->isOpen(c.k), 1);
+    EXPECT_EQ(bursts().size(), c.sparkles ? 1u : 0u);
+    EXPECT_FALSE(game::overlap_sound);
+    advance(2.0);
+    EXPECT_TRUE(game::overlap_sound) << "the compliment re-armed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, Item, ::testing::ValuesIn(kItems), testing_support::ByLabel());
 
 TEST_F(Wardrobe, ShoesReturnToZOrderZero) {
     openSettled();
@@ -157,31 +166,40 @@ TEST_F(Wardrobe, ShoesReturnToZOrderZero) {
     EXPECT_EQ(part(HelloWorldScene::kShoes)->zOrder(), 0);
 }
 
-TEST_F(Wardrobe, SparklesSitOverTheirSpot) {
-    struct Case {
-        int k, t;
-        const char* plist;
-        Vec2 at;
-    };
-    const Case cases[] = {
-        {1, 1, "dressup_toolpartical.plist", {400, 920}}, {2, 1, "dressup_toolpartical.plist", {480, 617}},
-        {3, 1, "Dreassup_partical5.plist", {384, 700}},   {4, 1, "dressup_toolpartical.plist", {400, 850}},
-        {5, 1, "Dreassup_partical5.plist", {384, 700}},   {6, 1, "dressup_toolpartical.plist", {400, 800}},
-        {7, 10, "dressup_toolpartical.plist", {510, 617}}, {8, 1, "dressup_toolpartical.plist", {346, 160}},
-    };
+struct SparkleCase {
+    const char* name;
+    int k, t;  // the category and its item
+    const char* plist;
+    Vec2 at;
+};
+
+const SparkleCase kSparkles[] = {
+    {"Flowers", 1, 1, "dressup_toolpartical.plist", {400, 920}},
+    {"Bracelet", 2, 1, "dressup_toolpartical.plist", {480, 617}},
+    {"Dress", 3, 1, "Dreassup_partical5.plist", {384, 700}},
+    {"Earrings", 4, 1, "dressup_toolpartical.plist", {400, 850}},
+    {"Glasses", 5, 1, "Dreassup_partical5.plist", {384, 700}},
+    {"Necklace", 6, 1, "dressup_toolpartical.plist", {400, 800}},
+    {"HandBag", 7, 10, "dressup_toolpartical.plist", {510, 617}},
+    {"Shoes", 8, 1, "dressup_toolpartical.plist", {346, 160}},
+};
+
+class Sparkles : public DressUpTest, public ::testing::WithParamInterface<SparkleCase> {};
+
+TEST_P(Sparkles, SitOverTheirSpot) {
+    const SparkleCase& c = GetParam();
     openSettled();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.k);
-        openCategory(c.k);
-        tapThumb(c.t);
-        const auto b = bursts();
-        ASSERT_FALSE(b.empty());
-        EXPECT_EQ(b.back()->plistFile(), c.plist);
-        EXPECT_EQ(b.back()->position(), c.at);
-        EXPECT_EQ(b.back()->zOrder(), 20);
-        advance(3.0);
-    }
+    openCategory(c.k);
+    tapThumb(c.t);
+    const auto b = bursts();
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.back()->plistFile(), c.plist);
+    EXPECT_EQ(b.back()->position(), c.at);
+    EXPECT_EQ(b.back()->zOrder(), 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, Sparkles, ::testing::ValuesIn(kSparkles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wardrobe, SparklesGoOnceTheyAreOver) {
     openSettled();

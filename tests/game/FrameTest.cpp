@@ -38,22 +38,37 @@ TEST_F(Frame, LaunchReportsLanguageWritesSettingsInOrderAndShowsTheSplash) {
     EXPECT_EQ(scenes[0].str("class"), "SplashActivity");
 }
 
-TEST_F(Frame, StoredLanguageWinsOnlyWhenMarkedLocal) {
-    struct Case { bool local; int stored; const char* device; const char* sent; };
-    const Case cases[] = {{true, 19, "de", "19"}, {false, 19, "de", "10"}, {true, 0, "fr", "0"}};
-    for (const auto& c : cases) {
-        resetProcess();
-        auto& store = engine::UserDefault::instance();
-        store.setBool("IsLocalAppLanguage", c.local);
-        store.setInt("MyMultiLanguageID", c.stored);
-        engine::platform::setDeviceLanguage(c.device);
-        engine::Trace::instance().clear();
-        launch();
-        auto calls = events("host_call");
-        ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls[0].field("args")->items().at(0).asString(), c.sent) << c.local << " " << c.device;
-    }
+struct LanguageCase {
+    const char* name;
+    bool local;
+    int stored;
+    const char* device;
+    const char* sent;
+};
+
+const LanguageCase kLanguages[] = {
+    {"StoredAndLocal", true, 19, "de", "19"},
+    {"StoredNotLocal", false, 19, "de", "10"},
+    {"StoredZeroAndLocal", true, 0, "fr", "0"},
+};
+
+class StoredLanguage : public GameTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(StoredLanguage, WinsOnlyWhenMarkedLocal) {
+    const LanguageCase& c = GetParam();
+    auto& store = engine::UserDefault::instance();
+    store.setBool("IsLocalAppLanguage", c.local);
+    store.setInt("MyMultiLanguageID", c.stored);
+    engine::platform::setDeviceLanguage(c.device);
+    engine::Trace::instance().clear();
+    launch();
+    auto calls = events("host_call");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].field("args")->items().at(0).asString(), c.sent);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frame, StoredLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Frame, EveryLaunchRewritesScaleRatio) {
     engine::UserDefault::instance().setFloat("Scale_Ratio", 0.9f);

@@ -1,20 +1,16 @@
 #include <algorithm>
 
+#include "common/CaseName.h"
 #include "common/GameFixture.h"
-#include "render/TextureCache.h"
 #include "core/Node.h"
 #include "media/ParticleSystem.h"
 #include "render/Texture.h"
+#include "render/TextureCache.h"
 
 using namespace testing_support;
 using engine::Vec2;
 
 namespace {
-
-// Each tile of the activity select and the scene it opens.
-const std::pair<const char*, const char*> kTiles[] = {
-    {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"},
-    {"dressupTile", "HelloWorldScene"}};
 
 class FrontEnd : public GameTest {
 protected:
@@ -220,23 +216,56 @@ TEST_F(FrontEnd, WithSoundOffTheLevelTrackIsNotStarted) {
     EXPECT_EQ(lastMusicVolume(), 0);
 }
 
-TEST_F(FrontEnd, TileOpensItsActivityOneAndAHalfSecondsAfterTheTap) {
-    for (const auto& [tile, cls] : kTiles) {
-        SCOPED_TRACE(tile);
-        resetProcess();
-        toLevelSelect();
-        advance(1.0);  // the entrance moves are over: tiles are idle
-        tap(centre(tile));
-        advance(1.4);
-        EXPECT_EQ(runningClass(), "Level_screen");
-        advance(0.2);
-        EXPECT_EQ(runningClass(), cls);
-        advance(1.0);  // the activities take the back key from 1 s on
+struct TileCase {
+    const char* tile;
+    const char* sceneClass;  // the activity it opens
+};
+
+const TileCase kTiles[] = {
+    {"spaTile", "Spa_View"}, {"makeupTile", "Make_up"}, {"hairSalonTile", "HairSalon"}, {"dressupTile", "HelloWorldScene"}};
+
+class Tile : public FrontEnd, public ::testing::WithParamInterface<TileCase> {};
+
+TEST_P(Tile, OpensItsActivityOneAndAHalfSecondsAfterTheTap) {
+    const TileCase& c = GetParam();
+    toLevelSelect();
+    advance(1.0);  // the entrance moves are over: tiles are idle
+    tap(centre(c.tile));
+    advance(1.4);
+    EXPECT_EQ(runningClass(), "Level_screen");
+    advance(0.2);
+    EXPECT_EQ(runningClass(), c.sceneClass);
+    advance(1.0);  // the activities take the back key from 1 s on
+    backKey();
+    frames(1);
+    EXPECT_EQ(runningClass(), "Level_screen");
+}
+
+// A tile's tap has its activity's pictures decoded during the tile's wait, on the run's first visit as on
+// any other (none of them in the cache before): the scene's making decodes nothing more.
+TEST_P(Tile, DecodesItsActivityAheadFromTheFirstVisitOn) {
+    const TileCase& c = GetParam();
+    engine::TextureCache::instance().removeUnused();  // a fresh run's cache
+    toLevelSelect();
+    advance(1.0);
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const size_t before = engine::Texture::decodeCount();
+        tap(centre(c.tile));
+        const size_t atTap = engine::Texture::decodeCount();
+        if (visit == 1) EXPECT_GT(atTap, before + 10) << "its pictures are decoded ahead";
+        advance(1.6);
+        ASSERT_EQ(runningClass(), c.sceneClass);
+        EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "its making decodes nothing more";
+        advance(1.2);
         backKey();
-        frames(1);
-        EXPECT_EQ(runningClass(), "Level_screen");
+        advance(2.2);  // past the dress-up tile's lock
+        ASSERT_EQ(runningClass(), "Level_screen");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, Tile, ::testing::ValuesIn(kTiles),
+                         [](const auto& info) { return testing_support::caseName(info.param.tile); });
 
 // The title's pictures are decoded while the splash waits for its tap: the title's making decodes none.
 TEST_F(FrontEnd, TheSplashDecodesTheTitleAhead) {
@@ -270,32 +299,6 @@ TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
     ASSERT_EQ(runningClass(), "Level_screen");
     advance(1.0);
     EXPECT_EQ(engine::Texture::decodeCount(), decodes);
-}
-
-// A tile's tap has its activity's pictures decoded during the tile's wait, on the run's first visit as on
-// any other (none of them in the cache before): the scene's making decodes nothing more.
-TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadFromTheFirstVisitOn) {
-    for (const auto& [tile, cls] : kTiles) {
-        SCOPED_TRACE(tile);
-        resetProcess();
-        engine::TextureCache::instance().removeUnused();  // a fresh run's cache
-        toLevelSelect();
-        advance(1.0);
-        for (int visit = 1; visit <= 2; ++visit) {
-            SCOPED_TRACE(visit);
-            const size_t before = engine::Texture::decodeCount();
-            tap(centre(tile));
-            const size_t atTap = engine::Texture::decodeCount();
-            if (visit == 1) EXPECT_GT(atTap, before + 10) << "its pictures are decoded ahead";
-            advance(1.6);
-            ASSERT_EQ(runningClass(), cls);
-            EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "its making decodes nothing more";
-            advance(1.2);
-            backKey();
-            advance(2.2);  // past the dress-up tile's lock
-            ASSERT_EQ(runningClass(), "Level_screen");
-        }
-    }
 }
 
 TEST_F(FrontEnd, DressUpAndHairSalonTilesShareTheirLock) {

@@ -75,31 +75,38 @@ protected:
 };
 
 // A half-covering colour over an opaque background, each function in the form the desktop draws it.
-TEST_F(Gles2Test, BlendFunctionsDrawAsTheirPremultipliedForms) {
+struct BlendCase {
+    const char* name;
+    BlendFunc blend;
+    float (*out)(float s, float d, float a);  // a channel drawn over d, at coverage a
+};
+
+const BlendCase kBlends[] = {
+    {"Alpha", BlendFunc::alpha(), [](float s, float d, float a) { return s * a + d * (1 - a); }},
+    {"Additive", BlendFunc::additive(), [](float s, float d, float a) { return s * a + d; }},
+    {"Multiply", {0x0306, 0}, [](float s, float d, float a) { return s * a * d / 255 + d * (1 - a); }},
+    {"Screen", {1, 0x0301}, [](float s, float d, float a) { return s * a + d * (1 - s * a / 255); }},
+};
+
+class BlendFunction : public Gles2Test, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(BlendFunction, DrawsAsItsPremultipliedForm) {
+    const BlendCase& c = GetParam();
     const Color4B bg{100, 150, 200, 255}, src{200, 100, 50, 128};
     const float a = 128 / 255.0f;
     const auto ch = [](float v) { return uint8_t(std::min(255.0f, v + 0.5f)); };
-    struct Case {
-        const char* name;
-        BlendFunc blend;
-        float (*out)(float s, float d, float a);
-    } cases[] = {
-        {"alpha", BlendFunc::alpha(), [](float s, float d, float a) { return s * a + d * (1 - a); }},
-        {"additive", BlendFunc::additive(), [](float s, float d, float a) { return s * a + d; }},
-        {"multiply", {0x0306, 0}, [](float s, float d, float a) { return s * a * d / 255 + d * (1 - a); }},
-        {"screen", {1, 0x0301}, [](float s, float d, float a) { return s * a + d * (1 - s * a / 255); }},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(gles->beginFrame(kW, kH, bg));
-        const Quad q = solid({0, 0, 768, 1024}, src);
-        gles->drawQuads(nullptr, c.blend, &q, 1);
-        Pixels p;
-        ASSERT_TRUE(gles->readPixels(p.rgba, p.w, p.h));
-        gles->endFrame();
-        const Color4B want{ch(c.out(src.r, bg.r, a)), ch(c.out(src.g, bg.g, a)), ch(c.out(src.b, bg.b, a)), 255};
-        EXPECT_TRUE(near(p.at(kW / 2, kH / 2), want, 2)) << c.name;
-    }
+    ASSERT_TRUE(gles->beginFrame(kW, kH, bg));
+    const Quad q = solid({0, 0, 768, 1024}, src);
+    gles->drawQuads(nullptr, c.blend, &q, 1);
+    Pixels p;
+    ASSERT_TRUE(gles->readPixels(p.rgba, p.w, p.h));
+    gles->endFrame();
+    const Color4B want{ch(c.out(src.r, bg.r, a)), ch(c.out(src.g, bg.g, a)), ch(c.out(src.b, bg.b, a)), 255};
+    EXPECT_TRUE(near(p.at(kW / 2, kH / 2), want, 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Gles2, BlendFunction, ::testing::ValuesIn(kBlends),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gles2Test, NestedClipsIntersectAndKeepWhatLiesOutside) {
     const Color4B bg{0, 0, 0, 255};

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/EngineFixture.h"
-#include "core/Layer.h"
 #include "core/Renderer.h"
+#include "input/Layer.h"
 #include "input/TouchDispatcher.h"
 
 namespace input_test {

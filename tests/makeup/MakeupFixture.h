@@ -8,6 +8,7 @@
 #include "Make_up.h"
 #include "MenuTouchDown.h"
 #include "ScrollLayer.h"
+#include "StudioState.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"
 #include "core/Trace.h"
@@ -25,15 +26,7 @@ protected:
         launch();
     }
     // Opens the studio after whatever the test set in the shared state.
-    void enter() {
-        engine::Director::instance().replaceScene(Make_up::scene());
-        frames(1);
-        auto* scene = engine::Director::instance().runningScene();
-        ASSERT_NE(scene, nullptr);
-        makeup = dynamic_cast<Make_up*>(scene->childAt(0));
-        ASSERT_NE(makeup, nullptr);
-        engine::Trace::instance().clear();
-    }
+    void enter() { enterScene(makeup); }
     // Entered, with the strip slid in and page turns armed.
     void enterSettled() {
         enter();

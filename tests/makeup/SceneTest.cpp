@@ -263,14 +263,6 @@ TEST_F(Scene, SetupAsksForTheBannerAndHidesTheCrossPromotion) {
     EXPECT_EQ(music[0].str("file"), "LEVEL SCREEN.mp3");
 }
 
-TEST_F(Scene, WithSoundOffNoMusicStartsAndTheSoundButtonShowsOff) {
-    game::music = 0;
-    engine::Trace::instance().clear();
-    enter();
-    EXPECT_TRUE(events("music_play").empty());
-    EXPECT_EQ(picture(makeup->menuBar().picture(MenuBarLayout::kSound)), "Sound-off-button.png");
-}
-
 }  // namespace
 
 namespace {

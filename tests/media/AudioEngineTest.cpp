@@ -198,43 +198,68 @@ TEST_F(AudioTest, MusicStatesFollowPauseResumeStopAndRelease) {
     EXPECT_EQ(backend->music.path, "");
 }
 
-TEST_F(AudioTest, EveryCallShowsInTheTraceWithItsFields) {
-    struct Case {
-        std::function<void()> call;
-        const char* ev;
-        std::vector<std::pair<const char*, engine::Json>> fields;
-    };
+struct CallCase {
+    void (*call)(unsigned id);  // id: an effect playing
+    const char* ev;
+    std::vector<std::pair<const char*, engine::Json>> fields;
+    bool idField;  // the event names the effect
+};
+
+const CallCase kCalls[] = {
+    {[](unsigned) { AudioEngine::instance().playBackgroundMusic("music a.mp3", true); }, "music_play",
+     {{"file", "music a.mp3"}, {"loop", true}}, false},
+    {[](unsigned) { AudioEngine::instance().pauseBackgroundMusic(); }, "music_pause", {}, false},
+    {[](unsigned) { AudioEngine::instance().resumeBackgroundMusic(); }, "music_resume", {}, false},
+    {[](unsigned) { AudioEngine::instance().rewindBackgroundMusic(); }, "music_rewind", {}, false},
+    {[](unsigned) { AudioEngine::instance().stopBackgroundMusic(); }, "music_stop", {}, false},
+    {[](unsigned) { AudioEngine::instance().setBackgroundMusicVolume(0.5f); }, "music_volume", {{"value", 0.5}}, false},
+    {[](unsigned) { AudioEngine::instance().setEffectsVolume(0.75f); }, "effects_volume", {{"value", 0.75}}, false},
+    {[](unsigned) { AudioEngine::instance().playEffect("voice.mp3", true); }, "effect_play",
+     {{"file", "voice.mp3"}, {"loop", true}}, false},
+    {[](unsigned id) { AudioEngine::instance().pauseEffect(id); }, "effect_pause", {}, true},
+    {[](unsigned id) { AudioEngine::instance().resumeEffect(id); }, "effect_resume", {}, true},
+    {[](unsigned id) { AudioEngine::instance().stopEffect(id); }, "effect_stop", {}, true},
+    {[](unsigned) { AudioEngine::instance().pauseAllEffects(); }, "effects_pause_all", {}, false},
+    {[](unsigned) { AudioEngine::instance().resumeAllEffects(); }, "effects_resume_all", {}, false},
+    {[](unsigned) { AudioEngine::instance().stopAllEffects(); }, "effects_stop_all", {}, false},
+};
+
+class EveryCall : public AudioTest, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(EveryCall, ShowsInTheTraceWithItsFields) {
+    const CallCase& c = GetParam();
     const unsigned id = audio().playEffect("tap.mp3");
-    const Case cases[] = {
-        {[] { audio().playBackgroundMusic("music a.mp3", true); }, "music_play", {{"file", "music a.mp3"}, {"loop", true}}},
-        {[] { audio().pauseBackgroundMusic(); }, "music_pause", {}},
-        {[] { audio().resumeBackgroundMusic(); }, "music_resume", {}},
-        {[] { audio().rewindBackgroundMusic(); }, "music_rewind", {}},
-        {[] { audio().stopBackgroundMusic(); }, "music_stop", {}},
-        {[] { audio().setBackgroundMusicVolume(0.5f); }, "music_volume", {{"value", 0.5}}},
-        {[] { audio().setEffectsVolume(0.75f); }, "effects_volume", {{"value", 0.75}}},
-        {[] { audio().playEffect("voice.mp3", true); }, "effect_play", {{"file", "voice.mp3"}, {"loop", true}}},
-        {[id] { audio().pauseEffect(id); }, "effect_pause", {{"id", static_cast<int>(id)}}},
-        {[id] { audio().resumeEffect(id); }, "effect_resume", {{"id", static_cast<int>(id)}}},
-        {[id] { audio().stopEffect(id); }, "effect_stop", {{"id", static_cast<int>(id)}}},
-        {[] { audio().pauseAllEffects(); }, "effects_pause_all", {}},
-        {[] { audio().resumeAllEffects(); }, "effects_resume_all", {}},
-        {[] { audio().stopAllEffects(); }, "effects_stop_all", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ev);
-        engine::Trace::instance().clear();
-        c.call();
-        const auto& evs = engine::Trace::instance().events();
-        ASSERT_EQ(evs.size(), 1u);
-        EXPECT_EQ(evs[0].ev, c.ev);
-        for (const auto& [key, want] : c.fields) {
-            const engine::Json* got = evs[0].field(key);
-            ASSERT_NE(got, nullptr) << key;
-            EXPECT_EQ(got->dump(), want.dump()) << key;
-        }
+    engine::Trace::instance().clear();
+    c.call(id);
+    const auto& evs = engine::Trace::instance().events();
+    ASSERT_EQ(evs.size(), 1u);
+    EXPECT_EQ(evs[0].ev, c.ev);
+    auto fields = c.fields;
+    if (c.idField) fields.emplace_back("id", static_cast<int>(id));
+    for (const auto& [key, want] : fields) {
+        const engine::Json* got = evs[0].field(key);
+        ASSERT_NE(got, nullptr) << key;
+        EXPECT_EQ(got->dump(), want.dump()) << key;
     }
-    // The id of a play is the one the call returned.
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, EveryCall, ::testing::ValuesIn(kCalls), [](const auto& info) {
+    std::string name;  // music_play -> MusicPlay
+    bool upper = true;
+    for (const char* p = info.param.ev; *p; ++p) {
+        if (*p == '_') {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+        upper = false;
+    }
+    return name;
+});
+
+// The id of a play is the one the call returned.
+TEST_F(AudioTest, APlayTracesTheIdItReturns) {
+    audio().playEffect("tap.mp3");
     engine::Trace::instance().clear();
     const unsigned next = audio().playEffect("tap.mp3");
     EXPECT_EQ(engine::Trace::instance().events().back().field("id")->asNumber(), next);

@@ -180,36 +180,40 @@ TEST_F(ParticleTest, ResetDropsLiveParticlesAndRestartsTheDuration) {
     EXPECT_FALSE(ps->isActive());
 }
 
-TEST_F(ParticleTest, PositionTypesDecideWhetherParticlesFollowTheSystemOrItsParent) {
-    struct Case {
-        ParticleSystem::PositionType type;
-        float afterSystemMove;  // x of an emitted particle once the system moved by +100
-        float afterParentMove;  // and once the parent moved by +50 as well
-    };
-    const Case cases[] = {
-        {ParticleSystem::PositionType::Free, 100, 100},
-        {ParticleSystem::PositionType::Relative, 100, 150},
-        {ParticleSystem::PositionType::Grouped, 200, 250},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        engine::Node* holder = scene->addChild(engine::Node::create());
-        auto made = ParticleSystem::createWithData(
-            plist(with(fountainKeys(), {{"maxParticles", "1"}, {"emissionRate", "1000"}, {"speed", "0"}, {"particleLifespan", "10"}})),
-            "test.plist");
-        made->setPositionType(c.type);
-        made->setPosition(100, 100);
-        ParticleSystem* ps = holder->addChild(std::move(made));
-        frames(1);
-        ASSERT_EQ(ps->particleCount(), 1);
-        ps->setPosition(200, 100);
-        EXPECT_NEAR(centre(quads(ps)[0]).x, c.afterSystemMove, 1e-3);
-        holder->setPosition(50, 0);
-        EXPECT_NEAR(centre(quads(ps)[0]).x, c.afterParentMove, 1e-3);
-        holder->removeFromParent();
-        frames(1);
-    }
+struct PositionCase {
+    const char* name;
+    ParticleSystem::PositionType type;
+    float afterSystemMove;  // x of an emitted particle once the system moved by +100
+    float afterParentMove;  // and once the parent moved by +50 as well
+};
+
+const PositionCase kPositionTypes[] = {
+    {"Free", ParticleSystem::PositionType::Free, 100, 100},
+    {"Relative", ParticleSystem::PositionType::Relative, 100, 150},
+    {"Grouped", ParticleSystem::PositionType::Grouped, 200, 250},
+};
+
+class PositionTypes : public ParticleTest, public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(PositionTypes, DecidesWhetherParticlesFollowTheSystemOrItsParent) {
+    const PositionCase& c = GetParam();
+    engine::Node* holder = scene->addChild(engine::Node::create());
+    auto made = ParticleSystem::createWithData(
+        plist(with(fountainKeys(), {{"maxParticles", "1"}, {"emissionRate", "1000"}, {"speed", "0"}, {"particleLifespan", "10"}})),
+        "test.plist");
+    made->setPositionType(c.type);
+    made->setPosition(100, 100);
+    ParticleSystem* ps = holder->addChild(std::move(made));
+    frames(1);
+    ASSERT_EQ(ps->particleCount(), 1);
+    ps->setPosition(200, 100);
+    EXPECT_NEAR(centre(quads(ps)[0]).x, c.afterSystemMove, 1e-3);
+    holder->setPosition(50, 0);
+    EXPECT_NEAR(centre(quads(ps)[0]).x, c.afterParentMove, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Particles, PositionTypes, ::testing::ValuesIn(kPositionTypes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleTest, ScaleOfTheSystemScalesItsParticles) {
     ParticleSystem* ps = addFromKeys(with(fountainKeys(), {{"speed", "0"}}));
@@ -263,27 +267,24 @@ TEST_F(ParticleTest, AllParticlesOfASystemDrawAsOneBatchWithItsPictureAndBlend) 
     EXPECT_EQ(q.v[2].v, 0.0f);
 }
 
-TEST_F(ParticleTest, EmbeddedPicturesPlainOrGzippedGiveTheSamePng) {
+class EmbeddedPicture : public ParticleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EmbeddedPicture, PlainOrGzippedGivesTheSamePng) {
     const auto png = makePng(3, 2, 200, 100, 50);
-    struct Case {
-        const char* name;
-        std::string data;
-    };
-    const Case cases[] = {{"plain", base64(png)}, {"gzip", base64(gzip(png))}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ParticleSystem* ps =
-            addFromKeys(with(fountainKeys(), {{"textureFileName", "not-in-resources.png"}, {"textureImageData", c.data}}));
-        EXPECT_EQ(ps->embeddedPng(), png);
-        frames(10);
-        RecordingRenderer r;
-        ps->visit(r, engine::AffineTransform::identity());
-        ASSERT_EQ(r.batches.size(), 1u);
-        ASSERT_NE(r.batches[0].texture, nullptr);
-        EXPECT_EQ(missingAssets("not-in-resources.png"), 0u);  // the embedded copy stands in for it
-        ps->removeFromParent();
-    }
+    const std::string data = GetParam() ? base64(gzip(png)) : base64(png);
+    ParticleSystem* ps =
+        addFromKeys(with(fountainKeys(), {{"textureFileName", "not-in-resources.png"}, {"textureImageData", data}}));
+    EXPECT_EQ(ps->embeddedPng(), png);
+    frames(10);
+    RecordingRenderer r;
+    ps->visit(r, engine::AffineTransform::identity());
+    ASSERT_EQ(r.batches.size(), 1u);
+    ASSERT_NE(r.batches[0].texture, nullptr);
+    EXPECT_EQ(missingAssets("not-in-resources.png"), 0u);  // the embedded copy stands in for it
 }
+
+INSTANTIATE_TEST_SUITE_P(Particles, EmbeddedPicture, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Gzipped" : "Plain"); });
 
 TEST_F(ParticleTest, MissingPictureDrawsNothingButTheSystemStillRuns) {
     ParticleSystem* ps = addFromKeys(with(fountainKeys(), {{"textureFileName", "gone.png"}}));

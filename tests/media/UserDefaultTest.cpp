@@ -122,40 +122,44 @@ TEST_F(SettingsTest, WritesAndFlushesShowInTheTrace) {
     EXPECT_EQ(evs[3].ev, "settings_flush");
 }
 
-TEST_F(SettingsTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
+struct CorruptCase {
+    const char* name;
+    std::string (*bytes)(const std::string& good);  // from the bytes of a good file
+};
+
+const CorruptCase kCorrupt[] = {
+    {"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 12); }},
+    {"Empty", [](const std::string&) { return std::string(); }},
+    {"BinaryJunk", [](const std::string&) { return std::string("\0\xff\xfe junk \x01", 10); }},
+    {"AnotherProgramsXml", [](const std::string&) { return std::string("<?xml version=\"1.0\"?><config><x/></config>"); }},
+};
+
+class CorruptFile : public SettingsTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptFile, IsSetAsideAndTheStoreStartsEmpty) {
     store().setInt("MyMultiLanguageID", 19);
     store().flush();
-    const std::string good = dir.read(UserDefault::kFileName);
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"truncated", good.substr(0, good.size() - 12)},
-        {"empty", ""},
-        {"binary junk", std::string("\0\xff\xfe junk \x01", 10)},
-        {"another program's xml", "<?xml version=\"1.0\"?><config><x/></config>"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir d;
-        d.write(UserDefault::kFileName, c.bytes);
-        store().open(d.path());
-        EXPECT_FALSE(store().hasKey("MyMultiLanguageID"));
-        ASSERT_FALSE(store().setAsidePath().empty());
-        // The broken file is kept, word for word, beside the place of the new one.
-        const auto files = filesBesideTheLock(d);
-        ASSERT_EQ(files.size(), 1u);
-        EXPECT_EQ(d.read(files[0]), c.bytes);
-        EXPECT_EQ(d.file(files[0]), store().setAsidePath());
-        // And the store works on.
-        store().setInt("fresh", 1);
-        EXPECT_TRUE(store().flush());
-        store().open(d.path());
-        EXPECT_EQ(store().getInt("fresh"), 1);
-        EXPECT_TRUE(store().setAsidePath().empty());
-    }
+    const std::string bytes = GetParam().bytes(dir.read(UserDefault::kFileName));
+    ScratchDir d;
+    d.write(UserDefault::kFileName, bytes);
+    store().open(d.path());
+    EXPECT_FALSE(store().hasKey("MyMultiLanguageID"));
+    ASSERT_FALSE(store().setAsidePath().empty());
+    // The broken file is kept, word for word, beside the place of the new one.
+    const auto files = filesBesideTheLock(d);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(d.read(files[0]), bytes);
+    EXPECT_EQ(d.file(files[0]), store().setAsidePath());
+    // And the store works on.
+    store().setInt("fresh", 1);
+    EXPECT_TRUE(store().flush());
+    store().open(d.path());
+    EXPECT_EQ(store().getInt("fresh"), 1);
+    EXPECT_TRUE(store().setAsidePath().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, CorruptFile, ::testing::ValuesIn(kCorrupt),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Entries written by another version of the game or by hand: the store cannot read them, the game does not
 // see them, and they go back into the file as they stood when the store writes it again.
@@ -246,53 +250,59 @@ TEST_F(SettingsTest, OnlyWellFormedXmlIsWritten) {
 
 // Something of the file's name that is not a regular file: never opened for reading (a pipe would block the
 // game in its first frame for ever), moved aside with one log line, and the store starts empty.
-TEST_F(SettingsTest, WhatIsNotARegularFileIsSetAside) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string& path)> make;
-        bool (*still)(const std::filesystem::path&);  // what the set-aside thing still is
-    };
-    const Case cases[] = {
-        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-         [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
-        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
-         [](const std::filesystem::path& p) { return std::filesystem::is_directory(p / "inside"); }},
-        {"a socket",
-         [](const std::string& p) {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un a{};
-             a.sun_family = AF_UNIX;
-             ASSERT_LT(p.size(), sizeof a.sun_path);
-             std::strcpy(a.sun_path, p.c_str());
-             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-             ::close(fd);
-         },
-         [](const std::filesystem::path& p) { return std::filesystem::is_socket(p); }},
-        {"a link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         [](const std::filesystem::path& p) { return std::filesystem::is_symlink(p); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir d;
-        c.make(d.file(UserDefault::kFileName));
-        engine::setLogEnabled(true);
-        testing::internal::CaptureStderr();
-        ::alarm(20);  // a store that blocks fails the test instead of hanging it
-        store().open(d.path());
-        EXPECT_FALSE(store().getBool("IsLocalAppLanguage"));
-        ::alarm(0);
-        const std::string err = testing::internal::GetCapturedStderr();
-        engine::setLogEnabled(false);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        ASSERT_FALSE(store().setAsidePath().empty()) << err;
-        EXPECT_TRUE(c.still(store().setAsidePath()));
-        store().setInt("MyMultiLanguageID", 19);
-        ASSERT_TRUE(store().flush());
-        EXPECT_TRUE(std::filesystem::is_regular_file(d.file(UserDefault::kFileName)));
-        store().open(d.path());
-        EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
-    }
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool (*still)(const std::filesystem::path&);  // what the set-aside thing still is
+};
+
+const NotAFileCase kNotAFile[] = {
+    {"Pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+     [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+    {"Folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+     [](const std::filesystem::path& p) { return std::filesystem::is_directory(p / "inside"); }},
+    {"Socket",
+     [](const std::string& p) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un a{};
+         a.sun_family = AF_UNIX;
+         ASSERT_LT(p.size(), sizeof a.sun_path);
+         std::strcpy(a.sun_path, p.c_str());
+         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+         ::close(fd);
+     },
+     [](const std::filesystem::path& p) { return std::filesystem::is_socket(p); }},
+    {"LinkToADevice", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     [](const std::filesystem::path& p) { return std::filesystem::is_symlink(p); }},
+};
+
+class NotARegularFile : public SettingsTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotARegularFile, IsSetAside) {
+    const NotAFileCase& c = GetParam();
+    ScratchDir d;
+    c.make(d.file(UserDefault::kFileName));
+    ASSERT_FALSE(HasFatalFailure());
+    engine::setLogEnabled(true);
+    testing::internal::CaptureStderr();
+    ::alarm(20);  // a store that blocks fails the test instead of hanging it
+    store().open(d.path());
+    EXPECT_FALSE(store().getBool("IsLocalAppLanguage"));
+    ::alarm(0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::setLogEnabled(false);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    ASSERT_FALSE(store().setAsidePath().empty()) << err;
+    EXPECT_TRUE(c.still(store().setAsidePath()));
+    store().setInt("MyMultiLanguageID", 19);
+    ASSERT_TRUE(store().flush());
+    EXPECT_TRUE(std::filesystem::is_regular_file(d.file(UserDefault::kFileName)));
+    store().open(d.path());
+    EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, NotARegularFile, ::testing::ValuesIn(kNotAFile),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file that is there but cannot be read (no permission): the stored language must not be lost, so the
 // file is neither moved nor written over; the game runs on with its settings in memory, one log line.
@@ -429,36 +439,39 @@ TEST_F(SettingsTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
 
 // An entry another program nested deeply: the game starts (no stack overflow), keeps what it knows, and the
 // entry goes back into the file as it was read, its size the same at every rewrite.
-TEST_F(SettingsTest, DeeplyNestedEntriesNeitherCrashNorGrow) {
-    for (const int depth : {3000, 100000}) {
-        SCOPED_TRACE(depth);
-        std::string nested = "<entry key=\"tree\" type=\"tree\">";
-        for (int i = 0; i < depth; ++i) nested += "<a>";
-        nested += "leaf";
-        for (int i = 0; i < depth; ++i) nested += "</a>";
-        nested += "</entry>";
-        const std::string file = "<?xml version=\"1.0\"?>\n<settings>\n"
-                                 "  <entry key=\"IsLocalAppLanguage\" type=\"bool\">true</entry>\n"
-                                 "  <entry key=\"MyMultiLanguageID\" type=\"int\">19</entry>\n  " +
-                                 nested + "\n</settings>\n";
-        ScratchDir d;
-        d.write(UserDefault::kFileName, file);
-        std::string first;
-        for (int launch = 0; launch < 3; ++launch) {
-            store().open(d.path());
-            ASSERT_TRUE(store().setAsidePath().empty());
-            EXPECT_TRUE(store().getBool("IsLocalAppLanguage"));
-            EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
-            store().setFloat("Scale_Ratio", 1.0f);
-            ASSERT_TRUE(store().flush());
-            const std::string text = d.read(UserDefault::kFileName);
-            EXPECT_NE(text.find(nested), std::string::npos) << "kept as it was read";
-            EXPECT_LT(text.size(), file.size() + 200);
-            if (launch == 0) first = text;
-            else EXPECT_EQ(text, first) << "launch " << launch;
-        }
+class DeeplyNested : public SettingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeeplyNested, EntriesNeitherCrashNorGrow) {
+    const int depth = GetParam();
+    std::string nested = "<entry key=\"tree\" type=\"tree\">";
+    for (int i = 0; i < depth; ++i) nested += "<a>";
+    nested += "leaf";
+    for (int i = 0; i < depth; ++i) nested += "</a>";
+    nested += "</entry>";
+    const std::string file = "<?xml version=\"1.0\"?>\n<settings>\n"
+                             "  <entry key=\"IsLocalAppLanguage\" type=\"bool\">true</entry>\n"
+                             "  <entry key=\"MyMultiLanguageID\" type=\"int\">19</entry>\n  " +
+                             nested + "\n</settings>\n";
+    ScratchDir d;
+    d.write(UserDefault::kFileName, file);
+    std::string first;
+    for (int launch = 0; launch < 3; ++launch) {
+        store().open(d.path());
+        ASSERT_TRUE(store().setAsidePath().empty());
+        EXPECT_TRUE(store().getBool("IsLocalAppLanguage"));
+        EXPECT_EQ(store().getInt("MyMultiLanguageID"), 19);
+        store().setFloat("Scale_Ratio", 1.0f);
+        ASSERT_TRUE(store().flush());
+        const std::string text = d.read(UserDefault::kFileName);
+        EXPECT_NE(text.find(nested), std::string::npos) << "kept as it was read";
+        EXPECT_LT(text.size(), file.size() + 200);
+        if (launch == 0) first = text;
+        else EXPECT_EQ(text, first) << "launch " << launch;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, DeeplyNested, ::testing::Values(3000, 100000),
+                         [](const auto& info) { return "Depth" + std::to_string(info.param); });
 
 // However many entries the store cannot read, one log line tells their number.
 TEST_F(SettingsTest, ManyUnreadableEntriesCostOneLogLine) {

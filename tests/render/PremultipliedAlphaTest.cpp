@@ -84,77 +84,83 @@ protected:
     }
 };
 
-TEST_F(PremultipliedAlpha, ScaledPicturesHaveNoDarkRimOverALightBackground) {
-    enum class Way { Sprite, FadedSprite, BatchChild, Particle, RenderTarget };
-    struct Case {
-        const char* name;
-        Way way;
-        float scale;
-    } cases[] = {
-        {"sprite at 1.7", Way::Sprite, 1.7f},
-        {"sprite at 2.5", Way::Sprite, 2.5f},
-        {"sprite at 0.83", Way::Sprite, 0.83f},
-        {"sprite at opacity 160", Way::FadedSprite, 2.5f},
-        {"child of a sprite batch", Way::BatchChild, 1.9f},
-        {"particle of a particle file", Way::Particle, 2.3f},
-        {"render target drawn as a node", Way::RenderTarget, 2.3f},
-    };
-    for (const auto& c : cases) {
-        scene->removeAllChildren();
-        addBackground();
-        switch (c.way) {
-            case Way::Sprite:
-            case Way::FadedSprite: {
-                auto s = Sprite::create("framed.png");
-                s->setPosition(384, 512);
-                s->setScale(c.scale);
-                if (c.way == Way::FadedSprite) s->setOpacity(160);
-                scene->addChild(std::move(s));
-                break;
-            }
-            case Way::BatchChild: {
-                auto b = SpriteBatchNode::create("framed.png", 1);
-                auto s = Sprite::create("framed.png");
-                s->setPosition(384, 512);
-                s->setScale(c.scale);
-                b->addChild(std::move(s));
-                scene->addChild(std::move(b));
-                break;
-            }
-            case Way::Particle: {
-                auto ps = ParticleSystem::createWithData(particlePlist(kPicture * c.scale), "rim.plist");
-                ASSERT_TRUE(ps && ps->isLoaded());
-                ps->setPosition(384, 512);
-                ps->update(0.1f);
-                ASSERT_EQ(ps->particleCount(), 1);
-                scene->addChild(std::move(ps));
-                break;
-            }
-            case Way::RenderTarget: {
-                auto rt = RenderTexture::create(kPicture, kPicture);
-                ASSERT_NE(rt, nullptr);
-                auto root = Node::create();
-                auto s = Sprite::create("framed.png");
-                s->setAnchorPoint({0, 0});
-                root->addChild(std::move(s));
-                ASSERT_TRUE(rt->render(*root));
-                rt->setPosition(384, 512);
-                rt->setScale(c.scale);
-                scene->addChild(std::move(rt));
-                break;
-            }
+enum class Way { Sprite, FadedSprite, BatchChild, Particle, RenderTarget };
+struct RimCase {
+    const char* name;
+    Way way;
+    float scale;
+};
+
+const RimCase kRimCases[] = {
+    {"SpriteAt1_7", Way::Sprite, 1.7f},
+    {"SpriteAt2_5", Way::Sprite, 2.5f},
+    {"SpriteAt0_83", Way::Sprite, 0.83f},
+    {"SpriteAtOpacity160", Way::FadedSprite, 2.5f},
+    {"ChildOfASpriteBatch", Way::BatchChild, 1.9f},
+    {"ParticleOfAParticleFile", Way::Particle, 2.3f},
+    {"RenderTargetDrawnAsANode", Way::RenderTarget, 2.3f},
+};
+
+class ScaledPicture : public PremultipliedAlpha, public ::testing::WithParamInterface<RimCase> {};
+
+TEST_P(ScaledPicture, HasNoDarkRimOverALightBackground) {
+    const RimCase& c = GetParam();
+    addBackground();
+    switch (c.way) {
+        case Way::Sprite:
+        case Way::FadedSprite: {
+            auto s = Sprite::create("framed.png");
+            s->setPosition(384, 512);
+            s->setScale(c.scale);
+            if (c.way == Way::FadedSprite) s->setOpacity(160);
+            scene->addChild(std::move(s));
+            break;
         }
-        const auto p = shoot();
-        const int reach = int(kPicture * c.scale * kW / 768.0f) + 3;
-        EXPECT_EQ(rim(p, px(384), py(512), reach), "") << c.name;
-        // The picture itself is there, and the background around it.
-        const Color4B centre = p.at(px(384), py(512));
-        if (c.way != Way::FadedSprite) {
-            EXPECT_TRUE(near(centre, kPink, 4)) << c.name;
+        case Way::BatchChild: {
+            auto b = SpriteBatchNode::create("framed.png", 1);
+            auto s = Sprite::create("framed.png");
+            s->setPosition(384, 512);
+            s->setScale(c.scale);
+            b->addChild(std::move(s));
+            scene->addChild(std::move(b));
+            break;
         }
-        EXPECT_TRUE(near(p.at(px(384) + reach + 4, py(512)), {235, 235, 240, 255})) << c.name;
+        case Way::Particle: {
+            auto ps = ParticleSystem::createWithData(particlePlist(kPicture * c.scale), "rim.plist");
+            ASSERT_TRUE(ps && ps->isLoaded());
+            ps->setPosition(384, 512);
+            ps->update(0.1f);
+            ASSERT_EQ(ps->particleCount(), 1);
+            scene->addChild(std::move(ps));
+            break;
+        }
+        case Way::RenderTarget: {
+            auto rt = RenderTexture::create(kPicture, kPicture);
+            ASSERT_NE(rt, nullptr);
+            auto root = Node::create();
+            auto s = Sprite::create("framed.png");
+            s->setAnchorPoint({0, 0});
+            root->addChild(std::move(s));
+            ASSERT_TRUE(rt->render(*root));
+            rt->setPosition(384, 512);
+            rt->setScale(c.scale);
+            scene->addChild(std::move(rt));
+            break;
+        }
     }
+    const auto p = shoot();
+    const int reach = int(kPicture * c.scale * kW / 768.0f) + 3;
+    EXPECT_EQ(rim(p, px(384), py(512), reach), "") << c.name;
+    // The picture itself is there, and the background around it.
+    const Color4B centre = p.at(px(384), py(512));
+    if (c.way != Way::FadedSprite) {
+        EXPECT_TRUE(near(centre, kPink, 4)) << c.name;
+    }
+    EXPECT_TRUE(near(p.at(px(384) + reach + 4, py(512)), {235, 235, 240, 255})) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(PremultipliedAlpha, ScaledPicture, ::testing::ValuesIn(kRimCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Half-transparent red drawn into a render target: read back and saved, it is still full red at half alpha.
 TEST_F(PremultipliedAlpha, RenderTargetsAndSavedPhotosKeepStraightColours) {

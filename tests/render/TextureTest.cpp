@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <string>
 
 #include "RenderFixture.h"
 #include "common/EngineFixture.h"
@@ -51,34 +53,49 @@ TEST_F(TextureLoad, FileDecodesWithoutAnyRendererAndKeepsItsPixels) {
 }
 
 // Every way a picture can fail gives the same quiet empty sprite and one trace event naming the file.
-TEST_F(TextureLoad, MissingOrBrokenPicturesGiveAnEmptySpriteAndOneEvent) {
-    // A PNG whose header declares 20000 x 20000 pixels: within what the decoder accepts, 1.6 GB to allocate.
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20, 8, 6, 0, 0, 0, 0, 0, 0, 0};
-    const std::string absurd(reinterpret_cast<const char*>(header), sizeof header);
-    writeBytes("absurd.png", absurd);
-    writeBytes("garbage.png", "this is not a picture at all");
-    writeBytes("empty.png", "");
-    std::string truncated;
-    {
-        std::ifstream in(res / "blue.png", std::ios::binary);
-        truncated.assign(std::istreambuf_iterator<char>(in), {});
-        truncated.resize(truncated.size() / 2);
+class BrokenPicture : public TextureLoad, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        TextureLoad::SetUp();
+        // A PNG whose header declares 20000 x 20000 pixels: within what the decoder accepts, 1.6 GB to allocate.
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                        0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+        const std::string absurd(reinterpret_cast<const char*>(header), sizeof header);
+        writeBytes("absurd.png", absurd);
+        writeBytes("garbage.png", "this is not a picture at all");
+        writeBytes("empty.png", "");
+        std::string truncated;
+        {
+            std::ifstream in(res / "blue.png", std::ios::binary);
+            truncated.assign(std::istreambuf_iterator<char>(in), {});
+            truncated.resize(truncated.size() / 2);
+        }
+        writeBytes("truncated.png", truncated);
     }
-    writeBytes("truncated.png", truncated);
-    for (const char* file : {"nothere.png", "absurd.png", "garbage.png", "empty.png", "truncated.png"}) {
-        Trace::instance().clear();
-        auto s = Sprite::create(file);
-        EXPECT_EQ(s->texture(), nullptr) << file;
-        EXPECT_EQ(s->contentSize(), Size(0, 0)) << file;
-        Quad q;
-        EXPECT_FALSE(s->buildQuad(AffineTransform::identity(), q)) << file;
-        EXPECT_TRUE(s->dump().find("texture")->kind() == Json::Kind::Null) << file;
-        const auto ev = missing();
-        ASSERT_EQ(ev.size(), 1u) << file;
-        EXPECT_EQ(ev[0].str("file"), file);
-    }
+};
+
+TEST_P(BrokenPicture, GivesAnEmptySpriteAndOneEvent) {
+    const char* file = GetParam();
+    Trace::instance().clear();
+    auto s = Sprite::create(file);
+    EXPECT_EQ(s->texture(), nullptr);
+    EXPECT_EQ(s->contentSize(), Size(0, 0));
+    Quad q;
+    EXPECT_FALSE(s->buildQuad(AffineTransform::identity(), q));
+    EXPECT_TRUE(s->dump().find("texture")->kind() == Json::Kind::Null);
+    const auto ev = missing();
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].str("file"), file);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextureLoad, BrokenPicture,
+                         ::testing::Values("nothere.png", "absurd.png", "garbage.png", "empty.png", "truncated.png"),
+                         [](const auto& info) {
+                             const std::string file = info.param;
+                             std::string name = file.substr(0, file.find('.'));
+                             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+                             return name;
+                         });
 
 TEST_F(TextureLoad, SwapToAMissingPictureEmptiesTheSpriteAndBack) {
     auto s = Sprite::create("blue.png");

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <functional>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -115,31 +114,32 @@ TEST_F(Album, HeadlessRunsKeepNoAlbumUnlessAsked) {
 
 // The saved picture is the game's own file: whatever stands at its name is replaced by the photo, never
 // written through (a link's target stays as it was) and never waited for (a pipe without a reader).
-TEST_F(Album, WhateverStandsAtThePhotosNameIsReplacedNotFollowed) {
+class AtThePhotosName : public Album, public ::testing::WithParamInterface<bool> {
+protected:
+    static bool aLink() { return GetParam(); }  // else a pipe
+};
+
+TEST_P(AtThePhotosName, WhateverStandsIsReplacedNotFollowed) {
     const fs::path photo = dir / "data" / "Image_Save.png";
     const fs::path victim = dir / "victim.txt";
-    const struct {
-        const char* name;
-        std::function<void()> make;
-    } cases[] = {
-        {"a pipe", [&] { ASSERT_EQ(::mkfifo(photo.c_str(), 0644), 0); }},
-        {"a link to another file",
-         [&] {
-             std::ofstream(victim) << "precious";
-             fs::create_symlink(victim, photo);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove(photo);
-        c.make();
-        const auto r = play({});
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.events("photo_saved").size(), 3u);
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(photo)));
-        EXPECT_GT(fs::file_size(photo), 1000u);
+    fs::remove(photo);
+    if (aLink()) {
+        std::ofstream(victim) << "precious";
+        fs::create_symlink(victim, photo);
+    } else {
+        ASSERT_EQ(::mkfifo(photo.c_str(), 0644), 0);
     }
-    EXPECT_EQ(runner_test::readText(victim), "precious");
+    const auto r = play({});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.events("photo_saved").size(), 3u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(photo)));
+    EXPECT_GT(fs::file_size(photo), 1000u);
+    if (aLink()) {
+        EXPECT_EQ(runner_test::readText(victim), "precious");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Album, AtThePhotosName, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ALinkToAnotherFile" : "APipe"); });
 
 }  // namespace

@@ -15,52 +15,60 @@ namespace {
 
 class Runner : public runner_test::RunnerTest {};
 
-TEST_F(Runner, ScriptsThatDoNotParseStopBeforeTheGameStarts) {
-    struct Case {
-        const char* script;
-        int line;
-        const char* reason;  // part of the message
-    } cases[] = {
-        {"wait 1\n\njump 3\n", 3, "unknown command"},
-        {"wait\n", 1, "seconds"},
-        {"wait soon\n", 1, "seconds"},
-        {"wait -1\n", 1, "seconds"},
-        {"# fine\nframes 2.5\n", 2, "frames"},
-        {"frames -3\n", 1, "frames"},
-        {"tap 10\n", 1, "point"},
-        {"tap @\n", 1, "name"},
-        {"down 1 2 3 4\n", 1, "unexpected"},
-        {"down 1 2 x\n", 1, "finger"},
-        {"step\n", 1, "step"},
-        {"step 0.016 0\n", 1, "step"},
-        {"step 2\n", 1, "step"},
-        {"wait 1\nseed 3\n", 2, "before every other command"},
-        {"seed -4\n", 1, "seed"},
-        {"language fra\n", 1, "language"},
-        {"resize 0 10\n", 1, "resize"},
-        {"drag 1 2 3 4\n", 1, "seconds"},
-        {"drag @a @b\n", 1, "seconds"},
-        {"surface 0 100\n", 1, "surface"},
-        {"surface 100\n", 1, "surface"},
-        {"callback Nope\n", 1, "unknown callback"},
-        {"callback\n", 1, "callback"},
-        {"screenshot\n", 1, "file"},
-        {"dump   \n", 1, "file"},
-        {"back now\n", 1, "unexpected"},
-        {"frames 1\nmark ok\nwait 1\nTap 1 2\n", 4, "unknown command"},
-    };
-    for (const auto& c : cases) {
-        const RunResult r = runScript(c.script);
-        EXPECT_EQ(r.status, 2) << c.script;
-        const std::string want = "test.vps:" + std::to_string(c.line) + ": ";
-        EXPECT_NE(r.err.find(want), std::string::npos) << c.script << " gave: " << r.err;
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.script << " gave: " << r.err;
-        // Nothing of the game ran: the trace holds the exit alone.
-        ASSERT_EQ(r.trace.size(), 1u) << "the game ran for " << c.script;
-        EXPECT_EQ(r.trace[0].str("ev"), "exit");
-        EXPECT_EQ(r.trace[0].get("code")->num, 2);
-    }
+struct BadScript {
+    const char* name;
+    const char* script;
+    int line;
+    const char* reason;  // part of the message
+};
+
+const BadScript kBadScripts[] = {
+    {"UnknownCommandOnLineThree", "wait 1\n\njump 3\n", 3, "unknown command"},
+    {"WaitWithoutSeconds", "wait\n", 1, "seconds"},
+    {"WaitSoon", "wait soon\n", 1, "seconds"},
+    {"WaitNegative", "wait -1\n", 1, "seconds"},
+    {"FramesNotWhole", "# fine\nframes 2.5\n", 2, "frames"},
+    {"FramesNegative", "frames -3\n", 1, "frames"},
+    {"TapHalfAPoint", "tap 10\n", 1, "point"},
+    {"TapNoName", "tap @\n", 1, "name"},
+    {"DownTooMany", "down 1 2 3 4\n", 1, "unexpected"},
+    {"DownFingerNotANumber", "down 1 2 x\n", 1, "finger"},
+    {"StepWithoutSeconds", "step\n", 1, "step"},
+    {"StepZeroFrames", "step 0.016 0\n", 1, "step"},
+    {"StepTooLong", "step 2\n", 1, "step"},
+    {"SeedLate", "wait 1\nseed 3\n", 2, "before every other command"},
+    {"SeedNegative", "seed -4\n", 1, "seed"},
+    {"LanguageOfThreeLetters", "language fra\n", 1, "language"},
+    {"ResizeToZero", "resize 0 10\n", 1, "resize"},
+    {"DragWithoutSeconds", "drag 1 2 3 4\n", 1, "seconds"},
+    {"DragNamesWithoutSeconds", "drag @a @b\n", 1, "seconds"},
+    {"SurfaceOfZero", "surface 0 100\n", 1, "surface"},
+    {"SurfaceHalf", "surface 100\n", 1, "surface"},
+    {"UnknownCallback", "callback Nope\n", 1, "unknown callback"},
+    {"CallbackWithoutName", "callback\n", 1, "callback"},
+    {"ScreenshotWithoutFile", "screenshot\n", 1, "file"},
+    {"DumpWithoutFile", "dump   \n", 1, "file"},
+    {"BackWithAWord", "back now\n", 1, "unexpected"},
+    {"CommandsAreLowerCase", "frames 1\nmark ok\nwait 1\nTap 1 2\n", 4, "unknown command"},
+};
+
+class UnparsedScript : public runner_test::RunnerTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(UnparsedScript, StopsBeforeTheGameStarts) {
+    const BadScript& c = GetParam();
+    const RunResult r = runScript(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    const std::string want = "test.vps:" + std::to_string(c.line) + ": ";
+    EXPECT_NE(r.err.find(want), std::string::npos) << c.script << " gave: " << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.script << " gave: " << r.err;
+    // Nothing of the game ran: the trace holds the exit alone.
+    ASSERT_EQ(r.trace.size(), 1u) << "the game ran for " << c.script;
+    EXPECT_EQ(r.trace[0].str("ev"), "exit");
+    EXPECT_EQ(r.trace[0].get("code")->num, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runner, UnparsedScript, ::testing::ValuesIn(kBadScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Runner, BadOptionsExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
@@ -111,35 +119,41 @@ TEST_F(Runner, ANameThatMatchesNothingFailsWithThree) {
 
 // A trace, dump or screenshot that cannot be written (no such folder, a full disk) ends the run with the
 // reason and status 3; a device named as the file is written into, never replaced.
-TEST_F(Runner, AFileThatCannotBeWrittenFailsWithThree) {
-    struct Case {
-        const char* name;
-        const char* script;  // null: no script
-        std::vector<std::string> options;
-        const char* reason;  // part of the message
-    } cases[] = {
-        {"screenshot into no folder", "frames 1\nscreenshot no/such/folder/shot.png\n", {}, "No such file"},
-        {"dump into no folder", "frames 1\ndump no/such/folder/dump.json\n", {}, "No such file"},
-        {"screenshot on a full disk", "frames 1\nscreenshot /dev/full\nmark after\n", {}, "No space left"},
-        {"dump on a full disk", "frames 1\ndump /dev/full\nmark after\n", {}, "No space left"},
-        {"trace on a full disk", "mark one\nwait 1\nmark two\n", {"--trace", "/dev/full"}, "No space left"},
-        {"trace of a monkey on a full disk", nullptr, {"--monkey", "200", "--trace", "/dev/full"}, "No space left"},
-        {"trace of an empty run on a full disk", nullptr, {"--trace", "/dev/full"}, "No space left"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RunResult r = c.script ? runScript(c.script, c.options) : run(c.options);
-        EXPECT_EQ(r.status, 3) << r.err;
-        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
-        if (c.script && std::string(c.script).find("after") != std::string::npos) {
-            EXPECT_NE(r.err.find("test.vps:2: "), std::string::npos) << r.err;
-            EXPECT_TRUE(r.events("mark").empty()) << "the run stops at the command that failed";
-        }
-        struct stat st {};
-        ASSERT_EQ(::stat("/dev/full", &st), 0);
-        EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/full is still the device";
+struct UnwritableCase {
+    const char* name;
+    const char* script;  // null: no script
+    std::vector<std::string> options;
+    const char* reason;  // part of the message
+};
+
+const UnwritableCase kUnwritable[] = {
+    {"ScreenshotIntoNoFolder", "frames 1\nscreenshot no/such/folder/shot.png\n", {}, "No such file"},
+    {"DumpIntoNoFolder", "frames 1\ndump no/such/folder/dump.json\n", {}, "No such file"},
+    {"ScreenshotOnAFullDisk", "frames 1\nscreenshot /dev/full\nmark after\n", {}, "No space left"},
+    {"DumpOnAFullDisk", "frames 1\ndump /dev/full\nmark after\n", {}, "No space left"},
+    {"TraceOnAFullDisk", "mark one\nwait 1\nmark two\n", {"--trace", "/dev/full"}, "No space left"},
+    {"TraceOfAMonkeyOnAFullDisk", nullptr, {"--monkey", "200", "--trace", "/dev/full"}, "No space left"},
+    {"TraceOfAnEmptyRunOnAFullDisk", nullptr, {"--trace", "/dev/full"}, "No space left"},
+};
+
+class UnwritableFile : public runner_test::RunnerTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableFile, FailsWithThree) {
+    const UnwritableCase& c = GetParam();
+    const RunResult r = c.script ? runScript(c.script, c.options) : run(c.options);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    if (c.script && std::string(c.script).find("after") != std::string::npos) {
+        EXPECT_NE(r.err.find("test.vps:2: "), std::string::npos) << r.err;
+        EXPECT_TRUE(r.events("mark").empty()) << "the run stops at the command that failed";
     }
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "/dev/full is still the device";
 }
+
+INSTANTIATE_TEST_SUITE_P(Runner, UnwritableFile, ::testing::ValuesIn(kUnwritable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A script is read whole before the game starts, so its size has a bound: past it the run stops at once with
 // the limit named, instead of needing memory without end.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ToolsFixture.h"
+#include "common/CaseName.h"
 #include "core/Random.h"
 
 using namespace engine;
@@ -42,31 +43,31 @@ TEST_F(CuttingTest, ScissorsAcrossTheFringeCutEveryCrossedStrandAtTheCrossing) {
     }
 }
 
-TEST_F(CuttingTest, NoCutterEverLengthensAStrand) {
-    for (const ToolCase& c : kCutters) {
-        SCOPED_TRACE(c.name);
-        engine::seedRandom(7);
-        salon->SetDefaultHait();
-        forEachStrand([](Sprite* s, StrandRef) {
-            s->setScaleX(1);
-            s->setVisible(true);
-        });
-        std::vector<float> before;
-        forEachStrand([&](Sprite* s, StrandRef) { before.push_back(s->scaleY()); });
-        // A sweep of points over the whole hairdo, in and beyond the strands' ends.
-        for (float x = 150; x <= 620; x += 23)
-            for (float y = 180; y <= 800; y += 31) c.op(*salon, {x, y});
-        size_t i = 0;
-        int shorter = 0;
-        forEachStrand([&](Sprite* s, StrandRef) {
-            EXPECT_LE(s->scaleY(), before[i]);
-            shorter += s->scaleY() < before[i] ? 1 : 0;
-            ++i;
-        });
-        EXPECT_GT(shorter, 20);
-        frames(40);  // pieces fall and go
-        EXPECT_TRUE(pieces().empty());
-    }
+class EveryCutter : public CuttingTest, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(EveryCutter, NeverLengthensAStrand) {
+    const ToolCase& c = GetParam();
+    engine::seedRandom(7);
+    salon->SetDefaultHait();
+    forEachStrand([](Sprite* s, StrandRef) {
+        s->setScaleX(1);
+        s->setVisible(true);
+    });
+    std::vector<float> before;
+    forEachStrand([&](Sprite* s, StrandRef) { before.push_back(s->scaleY()); });
+    // A sweep of points over the whole hairdo, in and beyond the strands' ends.
+    for (float x = 150; x <= 620; x += 23)
+        for (float y = 180; y <= 800; y += 31) c.op(*salon, {x, y});
+    size_t i = 0;
+    int shorter = 0;
+    forEachStrand([&](Sprite* s, StrandRef) {
+        EXPECT_LE(s->scaleY(), before[i]);
+        shorter += s->scaleY() < before[i] ? 1 : 0;
+        ++i;
+    });
+    EXPECT_GT(shorter, 20);
+    frames(40);  // pieces fall and go
+    EXPECT_TRUE(pieces().empty());
 }
 
 TEST_F(CuttingTest, ScissorsLeaveShortStrandsAndStrandsCrossedPastTheirEndAlone) {
@@ -174,19 +175,19 @@ TEST_F(CuttingTest, TheRazorCutsLongStrandsAndHidesShortOnes) {
     EXPECT_FLOAT_EQ(probe()->scale(), 1);
 }
 
-TEST_F(CuttingTest, AHiddenStrandIsSkippedByEveryCutter) {
+TEST_P(EveryCutter, SkipsAHiddenStrand) {
+    const ToolCase& c = GetParam();
     Sprite* s = salon->frontStrand(40);
     const Vec2 p = along(s, 0.5f);
     s->setVisible(false);
     const float length = s->scaleY();
-    for (const ToolCase& c : kCutters) {
-        SCOPED_TRACE(c.name);
-        for (int i = 0; i < 10; ++i) c.op(*salon, p);
-        EXPECT_FLOAT_EQ(s->scaleY(), length);
-        EXPECT_FLOAT_EQ(s->scaleX(), 1);
-        EXPECT_FALSE(s->isVisible());
-    }
+    for (int i = 0; i < 10; ++i) c.op(*salon, p);
+    EXPECT_FLOAT_EQ(s->scaleY(), length);
+    EXPECT_FLOAT_EQ(s->scaleX(), 1);
+    EXPECT_FALSE(s->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cutting, EveryCutter, ::testing::ValuesIn(kCutters), testing_support::ByLabel());
 
 TEST_F(CuttingTest, AStubIsReachedByTheRazorOnlyThroughItsEnlargedProbe) {
     Sprite* s = salon->backStrand(59);

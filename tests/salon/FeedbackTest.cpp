@@ -65,42 +65,52 @@ TEST_F(Feedback, ASecondPressOnNextDuringItsBounceSelectsNoTool) {
 
 // The held tool shows at the finger while it is dragged and goes when the drag ends; the shampoo,
 // towel and shower show their own followers instead.
-TEST_F(Feedback, TheHeldToolFollowsTheFingerUntilTheDragEnds) {
-    struct Case {
-        int page;
-        int tool;  // -1: the page's first selection (the shampoo on 1, bottle 0 on 5)
-        const char* picture;  // "" = no cursor
-    };
-    const Case cases[] = {
-        {1, -1, ""},                        // shampoo: its hand follows
-        {2, 4, "Panel_Comb.png"},           {2, 5, "Panel_Dryer.png"},
-        {3, -1, "Panel_Scissor.png"},       {3, 11, "ToolRazor.png"},
-        {4, 9, "Panel_Curlytool.png"},      {5, -1, "Color_Bottle_Part2.png"},
-    };
-    for (const Case& c : cases) {
-        toPage(c.page);
-        if (c.tool >= 0) {
-            tap(centre(salon->tool(c.tool)));
-            advance(0.4);
-        }
-        engine::Sprite* cursor = salon->cursor();
-        const Vec2 a = kOverHair, b = kOverHair + Vec2{40, -30};
-        down(a);
-        move(a + Vec2{20, -15});
-        move(b);
-        if (*c.picture) {
-            EXPECT_TRUE(cursor->isVisible()) << c.picture;
-            EXPECT_EQ(cursor->textureName(), c.picture);
-            EXPECT_LT(cursor->position().distance(b), 0.01f) << c.picture;
-            EXPECT_GT(cursor->zOrder(), salon->tool(0)->zOrder()) << "drawn over the panel";
-        } else {
-            EXPECT_FALSE(cursor->isVisible());
-        }
-        up(b);
-        EXPECT_FALSE(cursor->isVisible()) << c.picture;
-        EXPECT_GT(cursor->position().x, 10000.0f) << c.picture;
+struct HeldCase {
+    const char* name;
+    int page;
+    int tool;             // -1: the page's first selection (the shampoo on 1, bottle 0 on 5)
+    const char* picture;  // "" = no cursor
+};
+
+const HeldCase kHeld[] = {
+    {"Shampoo", 1, -1, ""},  // its hand follows
+    {"Comb", 2, 4, "Panel_Comb.png"},
+    {"Dryer", 2, 5, "Panel_Dryer.png"},
+    {"Scissors", 3, -1, "Panel_Scissor.png"},
+    {"Razor", 3, 11, "ToolRazor.png"},
+    {"Curler", 4, 9, "Panel_Curlytool.png"},
+    {"ColourBottle", 5, -1, "Color_Bottle_Part2.png"},
+};
+
+class HeldTool : public SalonTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldTool, FollowsTheFingerUntilTheDragEnds) {
+    const HeldCase& c = GetParam();
+    toPage(c.page);
+    if (c.tool >= 0) {
+        tap(centre(salon->tool(c.tool)));
+        advance(0.4);
     }
+    engine::Sprite* cursor = salon->cursor();
+    const Vec2 a = kOverHair, b = kOverHair + Vec2{40, -30};
+    down(a);
+    move(a + Vec2{20, -15});
+    move(b);
+    if (*c.picture) {
+        EXPECT_TRUE(cursor->isVisible()) << c.picture;
+        EXPECT_EQ(cursor->textureName(), c.picture);
+        EXPECT_LT(cursor->position().distance(b), 0.01f) << c.picture;
+        EXPECT_GT(cursor->zOrder(), salon->tool(0)->zOrder()) << "drawn over the panel";
+    } else {
+        EXPECT_FALSE(cursor->isVisible());
+    }
+    up(b);
+    EXPECT_FALSE(cursor->isVisible()) << c.picture;
+    EXPECT_GT(cursor->position().x, 10000.0f) << c.picture;
 }
+
+INSTANTIATE_TEST_SUITE_P(Feedback, HeldTool, ::testing::ValuesIn(kHeld),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Feedback, TheColourCursorIsTheChosenBottle) {
     toPage(6);

@@ -1,11 +1,10 @@
-// The activity menu bar in the hair salon: fan-out and fold timings, ignored taps, sound, photo saving.
+// The activity menu bar in the hair salon: fan-out and fold timings, ignored taps, the sound item's touch-on,
+// saving the photo again.
 #include <filesystem>
 
 #include "SalonFixture.h"
 #include "input/Menu.h"
 #include "render/PhotoWriter.h"
-#include "render/ImageIO.h"
-#include "render/RenderTexture.h"
 #include "render/Sprite.h"
 
 using namespace salon_test;
@@ -113,86 +112,17 @@ TEST_F(MenuBar, FoldDuringABounceTakesThePictureAlong) {
     EXPECT_EQ(picture(1)->scaleY(), 1.0f);
 }
 
+// What the sound item then does is the same in every activity (tests/game/ActivityMenuBarTest.cpp).
 TEST_F(MenuBar, SoundButtonWorksOnlyOnceItTakesTouches) {
     tap(settings());
     advance(0.25);
     tap({90, 840});
     EXPECT_EQ(game::music, 1);
+    EXPECT_TRUE(events("music_volume").empty());
     advance(0.5);
     tap({90, 840});
     EXPECT_EQ(game::music, 0);
     EXPECT_EQ(picture(1)->textureName(), "Sound-off-button.png");
-    EXPECT_EQ(events("music_volume").back().field("value")->asNumber(), 0);
-    EXPECT_EQ(events("effects_volume").back().field("value")->asNumber(), 0);
-    EXPECT_GT(picture(1)->numberOfRunningActions(), 0u);  // it bounces
-
-    // A tap while it still bounces does the work but starts no second bounce.
-    tap({90, 840});
-    EXPECT_EQ(game::music, 1);
-    EXPECT_EQ(picture(1)->textureName(), "Sound-on-button.png");
-    EXPECT_NEAR(events("music_volume").back().field("value")->asNumber(), 0.2, 1e-6);
-    EXPECT_NEAR(events("effects_volume").back().field("value")->asNumber(), 1.0, 1e-6);
-    EXPECT_EQ(picture(1)->numberOfRunningActions(), 1u);
-    // Switched by volumes only.
-    EXPECT_TRUE(events("music_stop").empty());
-    EXPECT_TRUE(events("music_play").empty());
-}
-
-TEST_F(MenuBar, MenuButtonGoesToTheActivitySelect) {
-    fanOut();
-    engine::Trace::instance().clear();
-    tap(centre(node("menuItem")));
-    frames(1);
-    EXPECT_EQ(runningClass(), "Level_screen");
-    EXPECT_FALSE(events("effects_stop_all").empty());
-    EXPECT_GE(played("button tap.mp3"), 1);
-}
-
-TEST_F(MenuBar, ThePhotoHasTheWindowSizeAndNeverShowsTheBar) {
-    fanOut();
-    salon->ResetAllFlag();  // the hint hand out of the way
-    tap(centre(node("shareItem")));
-    engine::PhotoWriter::instance().finish();  // the photo written and reported
-    const auto path = dataDir / "Image_Save.png";
-    ASSERT_TRUE(std::filesystem::exists(path));
-    auto saved = events("photo_saved");
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].str("file"), "Image_Save.png");
-    for (engine::Node* n : salon->menuBar().nodes()) EXPECT_TRUE(n->isVisible());
-
-    std::vector<uint8_t> photo;
-    int w = 0, h = 0;
-    ASSERT_TRUE(engine::loadPng(path.string(), photo, w, h));
-    EXPECT_EQ(w, 768);
-    EXPECT_EQ(h, 1024);
-
-    // The same scene drawn with and without the bar: the photo matches the second where the bar lies.
-    auto render = [&](bool withBar) {
-        for (engine::Node* n : salon->menuBar().nodes()) n->setVisible(withBar);
-        auto rt = engine::RenderTexture::create(768, 1024);
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(rt && rt->render(*engine::Director::instance().runningScene()) && rt->readPixels(px));
-        for (engine::Node* n : salon->menuBar().nodes()) n->setVisible(true);
-        return px;
-    };
-    // The pictures stand still for the comparison.
-    for (engine::Node* n : salon->menuBar().nodes()) n->stopAllActions();
-    const auto without = render(false), with = render(true);
-    ASSERT_EQ(without.size(), photo.size());
-    ASSERT_EQ(with.size(), photo.size());
-    // Rows top to bottom: the settings, menu and sound buttons lie in the top-left corner.
-    size_t differsFromBar = 0, differsFromBare = 0;
-    for (int y = 24; y < 220; ++y) {
-        for (int x = 0; x < 260; ++x) {
-            const size_t i = (static_cast<size_t>(y) * 768 + x) * 4;
-            for (int c = 0; c < 4; ++c) {
-                if (photo[i + c] != with[i + c]) ++differsFromBar;
-                if (std::abs(photo[i + c] - without[i + c]) > 2) ++differsFromBare;
-            }
-        }
-    }
-    EXPECT_GT(differsFromBar, 1000u);
-    EXPECT_EQ(differsFromBare, 0u);
 }
 
 TEST_F(MenuBar, SavingAgainReplacesThePhoto) {

@@ -19,13 +19,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         launch();
-        engine::Director::instance().replaceScene(HairSalon::scene());
-        frames(1);
-        auto* scene = engine::Director::instance().runningScene();
-        ASSERT_NE(scene, nullptr);
-        salon = dynamic_cast<HairSalon*>(scene->childAt(0));
-        ASSERT_NE(salon, nullptr);
-        engine::Trace::instance().clear();
+        enterScene(salon);
     }
 
     static engine::Vec2 centre(const engine::Node* n) { return n->worldBoundingBox().center(); }

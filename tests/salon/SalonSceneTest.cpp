@@ -1,6 +1,4 @@
 // The salon as it opens: strands, layout, expressions, and the ways out.
-#include <functional>
-
 #include "SalonFixture.h"
 #include "core/Random.h"
 #include "media/ParticleSystem.h"
@@ -83,27 +81,36 @@ TEST_F(SalonTest, ResetPutsShadowsUnderTheirToolsAndBottlesInTheirRow) {
     EXPECT_EQ(salon->tool(2)->anchorPoint(), Vec2(0.7f, 0.85f));
 }
 
-TEST_F(SalonTest, ExpressionsReturnToNormalAfterASecond) {
-    struct Case {
-        std::function<void(HairSalon&)> fn;
-        const char* eyebrows;
-        const char* lips;
-    };
-    const Case cases[] = {{[](HairSalon& s) { s.Happy_Animation(); }, "Eyebrow_Happy.png", "Lips_Happy.png"},
-                          {[](HairSalon& s) { s.Angry_Animation(); }, "Eyebrow_Angry.png", "Lips_Angry.png"},
-                          {[](HairSalon& s) { s.Sad_Animation(); }, "Eyebrow_Sad.png", "Lips_Angry.png"}};
+struct ExpressionCase {
+    const char* name;
+    void (*show)(HairSalon&);
+    const char* eyebrows;
+    const char* lips;
+};
+
+const ExpressionCase kExpressions[] = {
+    {"Happy", [](HairSalon& s) { s.Happy_Animation(); }, "Eyebrow_Happy.png", "Lips_Happy.png"},
+    {"Angry", [](HairSalon& s) { s.Angry_Animation(); }, "Eyebrow_Angry.png", "Lips_Angry.png"},
+    {"Sad", [](HairSalon& s) { s.Sad_Animation(); }, "Eyebrow_Sad.png", "Lips_Angry.png"},
+};
+
+class Expression : public SalonTest, public ::testing::WithParamInterface<ExpressionCase> {};
+
+TEST_P(Expression, ReturnsToNormalAfterASecond) {
+    const ExpressionCase& c = GetParam();
     salon->unschedule("Random_Animation");  // its own faces would mix in
-    for (const Case& c : cases) {
-        c.fn(*salon);
-        EXPECT_EQ(node("eyebrows")->textureName(), c.eyebrows);
-        EXPECT_EQ(node("lips")->textureName(), c.lips);
-        advance(0.9);
-        EXPECT_EQ(node("lips")->textureName(), c.lips);
-        advance(0.2);
-        EXPECT_EQ(node("eyebrows")->textureName(), "Eyebrow_Normal.png");
-        EXPECT_EQ(node("lips")->textureName(), "Lips_Normal.png");
-    }
+    c.show(*salon);
+    EXPECT_EQ(node("eyebrows")->textureName(), c.eyebrows);
+    EXPECT_EQ(node("lips")->textureName(), c.lips);
+    advance(0.9);
+    EXPECT_EQ(node("lips")->textureName(), c.lips);
+    advance(0.2);
+    EXPECT_EQ(node("eyebrows")->textureName(), "Eyebrow_Normal.png");
+    EXPECT_EQ(node("lips")->textureName(), "Lips_Normal.png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Salon, Expression, ::testing::ValuesIn(kExpressions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SalonTest, ANewExpressionCancelsThePendingReturnOfTheLastOne) {
     salon->Happy_Animation();
@@ -164,31 +171,6 @@ TEST_F(SalonTest, ASecondArrowTapDoesNotPutTheChangeOff) {
     EXPECT_EQ(runningClass(), "HairSalon");
     advance(0.2);  // 1.1 s after the first tap
     EXPECT_EQ(runningClass(), "HelloWorldScene");
-}
-
-TEST_F(SalonTest, OpensMusicAtItsVolumesOrSilentWhenSoundIsOff) {
-    auto music = events("music_play");
-    // The setup ran before the trace was cleared: open a second salon to watch it.
-    game::music = 0;
-    engine::Director::instance().replaceScene(HairSalon::scene());
-    frames(1);
-    auto vols = events("music_volume");
-    ASSERT_FALSE(vols.empty());
-    EXPECT_EQ(vols.back().field("value")->asNumber(), 0);
-    EXPECT_EQ(node("soundPicture")->textureName(), "Sound-off-button.png");
-    EXPECT_TRUE(events("music_play").empty());
-
-    game::music = 1;
-    engine::Trace::instance().clear();
-    engine::Director::instance().replaceScene(HairSalon::scene());
-    frames(1);
-    music = events("music_play");
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_EQ(music[0].str("file"), "LEVEL SCREEN.mp3");
-    EXPECT_TRUE(music[0].field("loop")->asBool());
-    EXPECT_NEAR(events("music_volume").back().field("value")->asNumber(), 0.2, 1e-6);
-    EXPECT_NEAR(events("effects_volume").back().field("value")->asNumber(), 1.0, 1e-6);
-    EXPECT_EQ(node("soundPicture")->textureName(), "Sound-on-button.png");
 }
 
 TEST_F(SalonTest, FinishedHintSparklesAreRemoved) {

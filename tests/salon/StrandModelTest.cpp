@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include "HairDefaultTable.h"
 #include "HairStrands.h"
@@ -27,32 +28,40 @@ protected:
     }
 };
 
-TEST_F(StrandRules, HitTestAgreesWithTheNodeTransform) {
-    struct Case {
-        float rotation, sx, sy;
-    };
-    const Case cases[] = {{0, 1, 1}, {180, 1, 1}, {-132.72f, 1, 0.57f}, {232.56f, 1, 1}, {45, 0.5f, 0.3f},
-                          {90, 1, 0.158f}, {174.14f, 0.04f, 0.04f}};
-    for (const Case& c : cases) {
-        engine::Sprite* s = strand({389, 771}, c.rotation, c.sx, c.sy);
-        ASSERT_GT(s->contentSize().height, 0) << "strand picture missing";
-        for (float x = 200; x <= 580; x += 7.5f) {
-            for (float y = 500; y <= 1040; y += 7.5f) {
-                const Vec2 local = s->convertToNodeSpace({x, y});
-                const engine::Size sz = s->contentSize();
-                const bool expected = local.x >= -0.01f && local.x <= sz.width + 0.01f && local.y >= -0.01f &&
-                                      local.y <= sz.height + 0.01f;
-                const bool onEdge = std::fabs(local.x) < 0.05f || std::fabs(local.x - sz.width) < 0.05f ||
-                                    std::fabs(local.y) < 0.05f || std::fabs(local.y - sz.height) < 0.05f;
-                if (!onEdge) {
-                    ASSERT_EQ(hair::hitsPoint(*s, {x, y}), expected)
-                        << "rotation " << c.rotation << " at " << x << "," << y;
-                }
+struct TransformCase {
+    const char* name;
+    float rotation, sx, sy;  // degrees, factors
+};
+
+const TransformCase kTransforms[] = {
+    {"Upright", 0, 1, 1},         {"Hanging", 180, 1, 1},   {"TurnedAndShort", -132.72f, 1, 0.57f},
+    {"TurnedFar", 232.56f, 1, 1}, {"Shrunk", 45, 0.5f, 0.3f}, {"Sideways", 90, 1, 0.158f},
+    {"Stub", 174.14f, 0.04f, 0.04f},
+};
+
+class HitTest : public StrandRules, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(HitTest, AgreesWithTheNodeTransform) {
+    const TransformCase& c = GetParam();
+    engine::Sprite* s = strand({389, 771}, c.rotation, c.sx, c.sy);
+    ASSERT_GT(s->contentSize().height, 0) << "strand picture missing";
+    for (float x = 200; x <= 580; x += 7.5f) {
+        for (float y = 500; y <= 1040; y += 7.5f) {
+            const Vec2 local = s->convertToNodeSpace({x, y});
+            const engine::Size sz = s->contentSize();
+            const bool expected = local.x >= -0.01f && local.x <= sz.width + 0.01f && local.y >= -0.01f &&
+                                  local.y <= sz.height + 0.01f;
+            const bool onEdge = std::fabs(local.x) < 0.05f || std::fabs(local.x - sz.width) < 0.05f ||
+                                std::fabs(local.y) < 0.05f || std::fabs(local.y - sz.height) < 0.05f;
+            if (!onEdge) {
+                ASSERT_EQ(hair::hitsPoint(*s, {x, y}), expected) << "at " << x << "," << y;
             }
         }
-        s->removeFromParent();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StrandRules, HitTest, ::testing::ValuesIn(kTransforms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StrandRules, CutStrandIsHitOnlyOnWhatIsLeft) {
     engine::Sprite* s = strand({400, 500}, 0, 1, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ToolsFixture.h"
+#include "common/CaseName.h"
 
 using namespace engine;
 using salon_test::StrandRef;
@@ -143,36 +144,40 @@ TEST_F(StylingTest, TheDryerWavesWhileTheFingerIsDownAndBlowsOnEveryMove) {
     EXPECT_EQ(salon->frontStrand(0)->numberOfRunningActions(), 0u);
 }
 
-TEST_F(StylingTest, TheOilRegrowsCutShavedAndHiddenStrandsInStepsOfATenth) {
+struct OilCase {
+    const char* name;
+    float scaleX, scaleY;
+    bool visible;
+    float wantX, wantY;
+    bool wantVisible;
+};
+
+const OilCase kOilCases[] = {
+    {"cut", 1, 0.5f, true, 1, 0.6f, true},
+    {"last step ends past one", 1, 0.95f, true, 1, 1.05f, true},
+    {"full length does not grow", 1, 1, true, 1, 1, true},
+    {"stub back to full width", 0.04f, 0.04f, true, 1, 0.14f, true},
+    {"hidden short strand shows again", 1, 0.15f, false, 1, 0.25f, true},
+    {"hidden long strand stays hidden", 1, 1, false, 1, 1, false},
+};
+
+class Oil : public StylingTest, public ::testing::WithParamInterface<OilCase> {};
+
+TEST_P(Oil, RegrowsCutShavedAndHiddenStrandsInStepsOfATenth) {
+    const OilCase& c = GetParam();
     Sprite* s = salon->frontStrand(0);
     const Vec2 root = s->position();  // inside the probe's box, whatever the strand's state
-    struct Case {
-        const char* name;
-        float scaleX, scaleY;
-        bool visible;
-        float wantX, wantY;
-        bool wantVisible;
-    };
-    const Case cases[] = {
-        {"cut", 1, 0.5f, true, 1, 0.6f, true},
-        {"last step ends past one", 1, 0.95f, true, 1, 1.05f, true},
-        {"full length does not grow", 1, 1, true, 1, 1, true},
-        {"stub back to full width", 0.04f, 0.04f, true, 1, 0.14f, true},
-        {"hidden short strand shows again", 1, 0.15f, false, 1, 0.25f, true},
-        {"hidden long strand stays hidden", 1, 1, false, 1, 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        s->setScale(c.scaleX, c.scaleY);
-        s->setVisible(c.visible);
-        salon->HairOilMethod(root);
-        EXPECT_FLOAT_EQ(s->scaleX(), c.wantX);
-        EXPECT_FLOAT_EQ(s->scaleY(), c.wantY);
-        EXPECT_EQ(s->isVisible(), c.wantVisible);
-    }
+    s->setScale(c.scaleX, c.scaleY);
+    s->setVisible(c.visible);
+    salon->HairOilMethod(root);
+    EXPECT_FLOAT_EQ(s->scaleX(), c.wantX);
+    EXPECT_FLOAT_EQ(s->scaleY(), c.wantY);
+    EXPECT_EQ(s->isVisible(), c.wantVisible);
     EXPECT_EQ(node("magicParticles")->position(), root);
     EXPECT_EQ(probe()->position(), root);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styling, Oil, ::testing::ValuesIn(kOilCases), testing_support::ByLabel());
 
 TEST_F(StylingTest, OilAfterTheTrimmerGrowsTheHairBackToFullLength) {
     const Vec2 p = along(salon->frontStrand(40), 0.5f);

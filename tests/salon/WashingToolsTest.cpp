@@ -240,44 +240,44 @@ TEST_F(WashingTest, ShowerWetsTheFirstFrontAndBackStrandUnderItsProbeOncePerMove
     });
 }
 
-TEST_F(WashingTest, ShowerLeavesHangingStubbedAndHiddenStrandsAlone) {
+struct UnwettableCase {
+    const char* name;
+    void (*prepare)(Sprite*);
+};
+
+const UnwettableCase kUnwettable[] = {
+    {"AlreadyHanging", [](Sprite* s) { s->setRotation(180); }},
+    {"TrimmerStub", [](Sprite* s) { s->setScale(0.04f); }},
+    {"RazorHidden", [](Sprite* s) { s->setVisible(false); }},
+};
+
+class Unwettable : public WashingTest, public ::testing::WithParamInterface<UnwettableCase> {};
+
+TEST_P(Unwettable, TheShowerLeavesTheStrandAlone) {
     const Vec2 finger = fingerForProbeAt(kFringeProbe);
     const Rect box = probeBoxFor(finger);
-    struct Case {
-        const char* name;
-        void (*prepare)(Sprite*);
-    };
-    const Case cases[] = {
-        {"already hanging", [](Sprite* s) { s->setRotation(180); }},
-        {"trimmer stub", [](Sprite* s) { s->setScale(0.04f); }},
-        {"razor hidden", [](Sprite* s) { s->setVisible(false); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Everything the probe could reach is made so; the rest is turned away from 180 and must not be hit.
-        std::vector<Sprite*> reached;
-        forEachStrand([&](Sprite* s, StrandRef) {
-            if (s->boundingBox().intersectsRect(box)) reached.push_back(s);
-        });
-        ASSERT_FALSE(reached.empty());
-        for (Sprite* s : reached) {
-            s->setRotation(30);
-            s->setScale(1);
-            s->setVisible(true);
-            c.prepare(s);
-        }
-        std::vector<float> rotations;
-        for (Sprite* s : reached) rotations.push_back(s->rotation());
-        const int dropsBefore = salon->dropTagEnd();
-        for (int i = 0; i < 30; ++i) salon->Shower_Method(finger);
-        for (size_t i = 0; i < reached.size(); ++i) EXPECT_EQ(reached[i]->rotation(), rotations[i]);
-        EXPECT_EQ(salon->dropTagEnd(), dropsBefore);
-        for (Sprite* s : reached) {
-            s->setScale(1);
-            s->setVisible(true);
-        }
+    // Everything the probe could reach is made so; the rest is turned away from 180 and must not be hit.
+    std::vector<Sprite*> reached;
+    forEachStrand([&](Sprite* s, StrandRef) {
+        if (s->boundingBox().intersectsRect(box)) reached.push_back(s);
+    });
+    ASSERT_FALSE(reached.empty());
+    for (Sprite* s : reached) {
+        s->setRotation(30);
+        s->setScale(1);
+        s->setVisible(true);
+        GetParam().prepare(s);
     }
+    std::vector<float> rotations;
+    for (Sprite* s : reached) rotations.push_back(s->rotation());
+    const int dropsBefore = salon->dropTagEnd();
+    for (int i = 0; i < 30; ++i) salon->Shower_Method(finger);
+    for (size_t i = 0; i < reached.size(); ++i) EXPECT_EQ(reached[i]->rotation(), rotations[i]);
+    EXPECT_EQ(salon->dropTagEnd(), dropsBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Washing, Unwettable, ::testing::ValuesIn(kUnwettable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WashingTest, ShowerDropsSitOnAboutAThirdOfTheWettedStrands) {
     const Vec2 finger = fingerForProbeAt(kFringeProbe);

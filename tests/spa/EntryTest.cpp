@@ -171,15 +171,6 @@ TEST_F(Entry, HostCallsMakeoverAndSoundAtEntry) {
     EXPECT_TRUE(music.back().field("loop")->asBool());
 }
 
-TEST_F(Entry, SoundOffStartsNoTrackAndShowsTheOffPicture) {
-    game::music = 0;
-    open();
-    engine::Director::instance().replaceScene(Spa_View::scene());
-    frames(1);
-    EXPECT_TRUE(events("music_play").empty());
-    EXPECT_EQ(node("soundPicture")->textureName(), "Sound-off-button.png");
-}
-
 // The timers of the entry, on the virtual clock from the first frame of the scene.
 TEST_F(Entry, VoiceStripBackKeyScrollAndTouchesComeOnTime) {
     advance(0.4);

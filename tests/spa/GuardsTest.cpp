@@ -1,5 +1,7 @@
 // The celebration guards: each coat and wash celebration comes only while its guard allows i
-#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "SpaFixture.h"
 
@@ -30,50 +32,56 @@ protected:
     }
 };
 
+class Guard;
+
 struct GuardCase {
-    const char* event;
+    const char* name;
     int page;
-    std::function<void()> arm;  // sets the guard so the event must not celebrate
-    std::function<void()> play;
+    void (*arm)();  // sets the guard so the event must not celebrate
+    void (*play)(Guard&);
 };
 
-TEST_F(Guards, EachCelebrationComesOnlyWhileItsGuardAllowsIt) {
-    const GuardCase cases[] = {
-        {"full soap coat", 1, [] { game::cream_1_complete = true; }, [this] { lay(kSoapZone, 60); }},
-        {"full cream coat", 2, [] { game::cream_2_complete = true; }, [this] { lay(kCreamIcon, 60); }},
-        {"full mask coat", 4, [] { game::cream_shining_complete = true; }, [this] { lay(kMaskIcon, 60); }},
-        {"page-1 wash", 1, [] { game::page1Cnt = 1; },
-         [this] {
-             lay(kSoapZone, 10, kOverLips);
-             wash(kShowerZone, 60);
-         }},
-        {"page-2 wash", 2, [] { game::page2Cnt = 1; },
-         [this] {
-             lay(kCreamIcon, 10);
-             wash(kShowerZone, 60);
-         }},
-        {"page-4 wash", 4, [] { game::page4Cnt = 1; },
-         [this] {
-             lay(kMaskIcon, 10);
-             wash(kTrayShowerZone, 60);
-         }},
-    };
-    for (const GuardCase& c : cases) {
-        for (bool guarded : {false, true}) {
-            SCOPED_TRACE(std::string(c.event) + (guarded ? ", guarded" : ", open"));
-            resetProcess();
-            launch();
-            open();
-            settle();
-            if (c.page == 2) toCreamPage();
-            if (c.page == 4) toPage(4);
-            // Set after the entry and the page change, which clear the full-coat guards.
-            if (guarded) c.arm();
-            const int before = celebrations();
-            c.play();
-            EXPECT_EQ(celebrations() - before, guarded ? 0 : 1);
-        }
+class Guard : public Guards, public ::testing::WithParamInterface<std::tuple<GuardCase, bool>> {
+public:
+    static std::vector<GuardCase> rows() {
+        return {
+            {"FullSoapCoat", 1, [] { game::cream_1_complete = true; }, [](Guard& g) { g.lay(kSoapZone, 60); }},
+            {"FullCreamCoat", 2, [] { game::cream_2_complete = true; }, [](Guard& g) { g.lay(kCreamIcon, 60); }},
+            {"FullMaskCoat", 4, [] { game::cream_shining_complete = true; }, [](Guard& g) { g.lay(kMaskIcon, 60); }},
+            {"PageOneWash", 1, [] { game::page1Cnt = 1; },
+             [](Guard& g) {
+                 g.lay(kSoapZone, 10, kOverLips);
+                 g.wash(kShowerZone, 60);
+             }},
+            {"PageTwoWash", 2, [] { game::page2Cnt = 1; },
+             [](Guard& g) {
+                 g.lay(kCreamIcon, 10);
+                 g.wash(kShowerZone, 60);
+             }},
+            {"PageFourWash", 4, [] { game::page4Cnt = 1; },
+             [](Guard& g) {
+                 g.lay(kMaskIcon, 10);
+                 g.wash(kTrayShowerZone, 60);
+             }},
+        };
     }
+};
+
+TEST_P(Guard, TheCelebrationComesOnlyWhileItAllowsIt) {
+    const auto& [c, guarded] = GetParam();
+    if (c.page == 2) toCreamPage();
+    if (c.page == 4) toPage(4);
+    // Set after the entry and the page change, which clear the full-coat guards.
+    if (guarded) c.arm();
+    const int before = celebrations();
+    c.play(*this);
+    EXPECT_EQ(celebrations() - before, guarded ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Spa, Guard, ::testing::Combine(::testing::ValuesIn(Guard::rows()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Guarded" : "Open");
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Leaving the spa in the middle of things: nothing it started outlives it.
 #include <string>
+#include <vector>
 
 #include "SpaFixture.h"
 
@@ -45,40 +46,53 @@ TEST_F(Leaving, AFingerDownWhenTheSceneGoesTouchesNothingAfterwards) {
 
 // Leaving with a tool held or a slice just laid, then coming back: the tool is picked and follows the
 // finger again, the slice lies on the eye again, and no burst of the held tool sounds on after the spa.
-TEST_F(Leaving, ToolsHeldWhenTheSceneWentWorkOnTheNextVisit) {
-    struct Case {
-        const char* name;
-        int page;
-        const char* held;  // the sprite that follows the finger
-        Vec2 pick, at, offset;
-        const char* burst;  // sound of the held tool, or none
-    };
-    const Case cases[] = {
-        {"page-1 shower", 1, "showerHead", kShowerZone, kShowerOnFace, {-40, -440}, "shower.mp3"},
-        {"page-2 shower", 2, "showerHead", kShowerZone, kShowerOnFace, {-40, -440}, "shower.mp3"},
-        {"page-4 shower", 4, "showerHead", kTrayShowerZone, kShowerOnFace, {-40, -440}, "shower.mp3"},
-        {"face brush", 5, "faceBrush", {624, 228}, {387, 795}, {0, 50}, "cream sponge.mp3"},
-        {"face soap", 5, "faceSoap", {270, 260}, {387, 795}, {0, 50}, "cream sponge.mp3"},
-        // The finger holds the slice 50 below it: over the left eye it is laid there.
-        {"left eye slice", 4, "leftEyeSpot", {420, 310}, {282, 640}, {0, 0}, nullptr},
-    };
-    auto holdOnFace = [this](const Case& c) {
+struct HeldCase {
+    const char* name;
+    int page;
+    const char* held;  // the sprite that follows the finger
+    Vec2 pick, at, offset;
+    const char* burst;  // sound of the held tool, or none
+};
+
+class HeldWhenTheSceneWent : public SpaTest, public ::testing::WithParamInterface<HeldCase> {
+public:
+    static std::vector<HeldCase> rows() {
+        return {
+            {"PageOneShower", 1, "showerHead", kShowerZone, kShowerOnFace, {-40, -440}, "shower.mp3"},
+            {"PageTwoShower", 2, "showerHead", kShowerZone, kShowerOnFace, {-40, -440}, "shower.mp3"},
+            {"PageFourShower", 4, "showerHead", kTrayShowerZone, kShowerOnFace, {-40, -440}, "shower.mp3"},
+            {"FaceBrush", 5, "faceBrush", {624, 228}, {387, 795}, {0, 50}, "cream sponge.mp3"},
+            {"FaceSoap", 5, "faceSoap", {270, 260}, {387, 795}, {0, 50}, "cream sponge.mp3"},
+            // The finger holds the slice 50 below it: over the left eye it is laid there.
+            {"LeftEyeSlice", 4, "leftEyeSpot", {420, 310}, {282, 640}, {0, 0}, nullptr},
+        };
+    }
+
+protected:
+    void holdOnFace() {
+        const HeldCase& c = GetParam();
         if (game::Which_Page != c.page) toPage(c.page);
         if (game::ApplyTheCream == 1 && c.page == 2) tap({700, 600});  // the first touch only asks for the cream
         down(c.pick);
         move(c.at - Vec2(0, 20));
         move(c.at);
-    };
-    auto works = [this](const Case& c) {
+    }
+    bool works() const {
+        const HeldCase& c = GetParam();
         const engine::Node* n = node(c.held);
         if (std::string(c.held) == "leftEyeSpot") return n->opacity() == 250;
         return n->position() == c.at + c.offset;
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    }
+};
+
+TEST_P(HeldWhenTheSceneWent, WorksOnTheNextVisit) {
+    const HeldCase& c = GetParam();
+    // Twice: the second round leaves a spa that was itself entered again.
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
         settle();
-        holdOnFace(c);
-        ASSERT_TRUE(works(c));
+        holdOnFace();
+        ASSERT_TRUE(works());
         double burst = -1;
         for (const auto& e : events("effect_play"))
             if (c.burst && e.str("file") == c.burst) burst = e.field("id")->asNumber();
@@ -95,13 +109,16 @@ TEST_F(Leaving, ToolsHeldWhenTheSceneWentWorkOnTheNextVisit) {
 
         open();
         settle();
-        holdOnFace(c);
-        EXPECT_TRUE(works(c)) << "stuck since the last visit";
+        holdOnFace();
+        EXPECT_TRUE(works()) << "stuck since the last visit";
         up(c.at);
         advance(2);
         open();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaving, HeldWhenTheSceneWent, ::testing::ValuesIn(HeldWhenTheSceneWent::rows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The strip stands still while a tool is held, and turns pages again once it is put back.
 TEST_F(Leaving, TheStripStandsStillWhileAToolIsHeld) {

@@ -82,14 +82,6 @@ TEST_F(SpaMenuBar, ShareSavesThePhotoWithoutTheBarAndCancelsTheFirstVoice) {
     EXPECT_EQ(runningClass(), "Spa_View");
 }
 
-TEST_F(SpaMenuBar, SoundSwitchesBothVolumesAndThePicture) {
-    fanOut();
-    tap(centre(node("soundItem")));
-    EXPECT_EQ(game::music, 0);
-    EXPECT_EQ(picture(MenuBarLayout::kSound)->textureName(), "Sound-off-button.png");
-    EXPECT_EQ(events("effects_volume").back().field("value")->asNumber(), 0);
-}
-
 // Every touch on page 5 counts the bar as open: the next settings tap folds it.
 TEST_F(SpaMenuBar, ATouchOnPageFiveCountsTheBarAsOpen) {
     settle();

@@ -6,6 +6,7 @@
 
 #include "GameState.h"
 #include "ScrollLayer.h"
+#include "SpaState.h"
 #include "Spa_View.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"
@@ -25,15 +26,7 @@ protected:
     }
 
     // A new visit of the spa; the trace starts empty.
-    void open() {
-        engine::Director::instance().replaceScene(Spa_View::scene());
-        frames(1);
-        auto* scene = engine::Director::instance().runningScene();
-        ASSERT_NE(scene, nullptr);
-        spa = dynamic_cast<Spa_View*>(scene->childAt(0));
-        ASSERT_NE(spa, nullptr);
-        engine::Trace::instance().clear();
-    }
+    void open() { enterScene(spa); }
     // Past the entry timers: the strip in place, touches on.
     void settle() { advance(2.6); }
 

@@ -163,32 +163,38 @@ TEST_F(EyeSlicesTest, BothSlicesLieOnTheirOwnEyesAtOnce) {
 
 // The blink keeps running beside the slices but never opens an eye a slice lies on, however long it lies
 // there; the slices taken off, she opens her eyes and blinks again.
-TEST_F(EyeSlicesTest, TheBlinkLeavesTheEyesClosedUnderASlice) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<Slice, Vec2>> laid;
-    };
-    const Case cases[] = {
-        {"left slice on the left eye", {{kLeft, kOverLeftEye}}},
-        {"right slice on the right eye", {{kRight, kOverRightEye}}},
-        {"left slice on the right eye", {{kLeft, kOverRightEye}}},
-        {"both slices", {{kLeft, kOverLeftEye}, {kRight, kOverRightEye}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const auto& [slice, to] : c.laid) dragSlice(slice, to);
-        ASSERT_TRUE(shownOnEye(leftSpot()) || shownOnEye(rightSpot()));
-        for (int f = 0; f < 12 * 60; ++f) {
-            frames(1);
-            ASSERT_EQ(spa->eyes()->textureName(), kClosed) << f / 60.0 << " s after the slices were laid";
-        }
-        spa->Lemon_setPosition(0);
-        EXPECT_EQ(spa->eyes()->textureName(), kOpen);
-        advance(4.15);
-        EXPECT_EQ(spa->eyes()->textureName(), kClosed) << "blinking again";
-        advance(0.1);
+struct LaidSlices {
+    const char* name;
+    std::vector<std::pair<int, Vec2>> laid;  // each slice, and where the finger leaves it
+};
+
+class BlinkUnderSlices : public EyeSlicesTest, public ::testing::WithParamInterface<LaidSlices> {
+public:
+    static std::vector<LaidSlices> rows() {
+        return {
+            {"LeftSliceOnTheLeftEye", {{kLeft, kOverLeftEye}}},
+            {"RightSliceOnTheRightEye", {{kRight, kOverRightEye}}},
+            {"LeftSliceOnTheRightEye", {{kLeft, kOverRightEye}}},
+            {"BothSlices", {{kLeft, kOverLeftEye}, {kRight, kOverRightEye}}},
+        };
     }
+};
+
+TEST_P(BlinkUnderSlices, LeavesTheEyesClosed) {
+    for (const auto& [slice, to] : GetParam().laid) dragSlice(static_cast<Slice>(slice), to);
+    ASSERT_TRUE(shownOnEye(leftSpot()) || shownOnEye(rightSpot()));
+    for (int f = 0; f < 12 * 60; ++f) {
+        frames(1);
+        ASSERT_EQ(spa->eyes()->textureName(), kClosed) << f / 60.0 << " s after the slices were laid";
+    }
+    spa->Lemon_setPosition(0);
+    EXPECT_EQ(spa->eyes()->textureName(), kOpen);
+    advance(4.15);
+    EXPECT_EQ(spa->eyes()->textureName(), kClosed) << "blinking again";
 }
+
+INSTANTIATE_TEST_SUITE_P(PageFour, BlinkUnderSlices, ::testing::ValuesIn(BlinkUnderSlices::rows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EyeSlicesTest, PagesThreeAndFiveTakeTheSlicesOffTheEyes) {
     for (int page : {3, 5}) {

@@ -167,46 +167,51 @@ TEST_F(PageThreeTest, EveryPimpleUnderTheTipGoesWithItsOwnSoundAndSparkle) {
     up(at);
 }
 
-TEST_F(PageThreeTest, PimpleCelebrationNeedsTheSharedCounterToHitSixExactly) {
-    struct Case {
-        const char* name;
-        bool brushReleasedFirst;   // a page-5 release leaves c at 1
-        bool lastTwoInOneMove;     // pimples 4 and 5 under the tip together
-        std::vector<int> after;    // celebrations after each pluck move
-    };
-    const Case cases[] = {
-        {"one at a time", false, false, {0, 0, 0, 0, 0, 1}},
-        {"after a page-5 release", true, false, {0, 0, 0, 0, 1, 1}},
-        {"five to seven in one move", true, true, {0, 0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        open();
-        game::c = 0;
-        if (c.brushReleasedFirst) {
-            toPage(5);
-            pickBrush();
-            up({700, 900});
-            ASSERT_EQ(game::c, 1);
-        }
-        toPage(3);
-        pickPlucker();
-        std::vector<int> after;
-        for (int i = 0; i < Spa_View::kPimples; ++i) {
-            if (c.lastTwoInOneMove && i == 4) {
-                spa->pimple(5)->setPosition(spa->pimple(4)->position());
-                pluckPimple(4);
-                after.push_back(spa->celebrations());
-                break;
-            }
-            pluckPimple(i);
-            after.push_back(spa->celebrations());
-        }
-        up({700, 600});
-        EXPECT_EQ(after, c.after);
-        for (int i = 0; i < Spa_View::kPimples; ++i) EXPECT_TRUE(parked(spa->pimple(i)));
+struct PimpleCase {
+    const char* name;
+    bool brushReleasedFirst;  // a page-5 release leaves c at 1
+    bool lastTwoInOneMove;    // pimples 4 and 5 under the tip together
+    std::vector<int> after;   // celebrations after each pluck move
+};
+
+const PimpleCase kPimpleCases[] = {
+    {"OneAtATime", false, false, {0, 0, 0, 0, 0, 1}},
+    {"AfterAPageFiveRelease", true, false, {0, 0, 0, 0, 1, 1}},
+    {"FiveToSevenInOneMove", true, true, {0, 0, 0, 0, 0}},
+};
+
+class PimpleCelebration : public PageThreeTest, public ::testing::WithParamInterface<PimpleCase> {};
+
+TEST_P(PimpleCelebration, NeedsTheSharedCounterToHitSixExactly) {
+    const PimpleCase& c = GetParam();
+    open();
+    game::c = 0;
+    if (c.brushReleasedFirst) {
+        toPage(5);
+        pickBrush();
+        up({700, 900});
+        ASSERT_EQ(game::c, 1);
     }
+    toPage(3);
+    pickPlucker();
+    std::vector<int> after;
+    for (int i = 0; i < Spa_View::kPimples; ++i) {
+        if (c.lastTwoInOneMove && i == 4) {
+            spa->pimple(5)->setPosition(spa->pimple(4)->position());
+            pluckPimple(4);
+            after.push_back(spa->celebrations());
+            break;
+        }
+        pluckPimple(i);
+        after.push_back(spa->celebrations());
+    }
+    up({700, 600});
+    EXPECT_EQ(after, c.after);
+    for (int i = 0; i < Spa_View::kPimples; ++i) EXPECT_TRUE(parked(spa->pimple(i)));
 }
+
+INSTANTIATE_TEST_SUITE_P(PageThree, PimpleCelebration, ::testing::ValuesIn(kPimpleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageThreeTest, APluckedHairShowsTheTweezersClosedForAFifthOfASecond) {
     pickTweezers();
@@ -242,43 +247,48 @@ TEST_F(PageThreeTest, APluckedHairShowsTheTweezersClosedForAFifthOfASecond) {
     up({600, 500});
 }
 
-TEST_F(PageThreeTest, BrowCelebrationComesWithTheEighthHairUnlessAnotherCelebrationCameBetween) {
-    struct Case {
-        const char* name;
-        bool pimplesBeforeLastHair;
-        int celebrations;  // in all
-    };
-    const Case cases[] = {
-        {"all eight hairs", false, 1},
-        {"the pimples celebrate before the last hair", true, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        open();
-        toPage(3);
-        std::vector<Sprite*> order = hairs();
-        std::swap(order[3], order[7]);  // the last hair plucked is a left one
-        pickTweezers();
-        for (size_t i = 0; i + 1 < order.size(); ++i) pluckHair(order[i]);
-        EXPECT_EQ(game::l, 3);
-        EXPECT_EQ(game::n, 4);
-        EXPECT_EQ(spa->celebrations(), 0);
+struct BrowCase {
+    const char* name;
+    bool pimplesBeforeLastHair;
+    int celebrations;  // in all
+};
+
+const BrowCase kBrowCases[] = {
+    {"AllEightHairs", false, 1},
+    {"ThePimplesCelebrateBeforeTheLastHair", true, 1},
+};
+
+class BrowCelebration : public PageThreeTest, public ::testing::WithParamInterface<BrowCase> {};
+
+TEST_P(BrowCelebration, ComesWithTheEighthHairUnlessAnotherCelebrationCameBetween) {
+    const BrowCase& c = GetParam();
+    open();
+    toPage(3);
+    std::vector<Sprite*> order = hairs();
+    std::swap(order[3], order[7]);  // the last hair plucked is a left one
+    pickTweezers();
+    for (size_t i = 0; i + 1 < order.size(); ++i) pluckHair(order[i]);
+    EXPECT_EQ(game::l, 3);
+    EXPECT_EQ(game::n, 4);
+    EXPECT_EQ(spa->celebrations(), 0);
+    up({600, 500});
+    if (c.pimplesBeforeLastHair) {
+        pickPlucker();
+        for (int i = 0; i < Spa_View::kPimples; ++i) pluckPimple(i);
         up({600, 500});
-        if (c.pimplesBeforeLastHair) {
-            pickPlucker();
-            for (int i = 0; i < Spa_View::kPimples; ++i) pluckPimple(i);
-            up({600, 500});
-            ASSERT_EQ(spa->celebrations(), 1);
-            EXPECT_EQ(game::l, 0);
-            EXPECT_EQ(game::n, 0);
-        }
-        pickTweezers();
-        pluckHair(order.back());
-        up({600, 500});
-        EXPECT_EQ(spa->celebrations(), c.celebrations);
-        for (const Sprite* h : hairs()) EXPECT_TRUE(parked(h));
+        ASSERT_EQ(spa->celebrations(), 1);
+        EXPECT_EQ(game::l, 0);
+        EXPECT_EQ(game::n, 0);
     }
+    pickTweezers();
+    pluckHair(order.back());
+    up({600, 500});
+    EXPECT_EQ(spa->celebrations(), c.celebrations);
+    for (const Sprite* h : hairs()) EXPECT_TRUE(parked(h));
 }
+
+INSTANTIATE_TEST_SUITE_P(PageThree, BrowCelebration, ::testing::ValuesIn(kBrowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageThreeTest, RemovedPimplesAndHairsStayGoneForTheVisitAndComeBackWithTheNext) {
     pickPlucker();

@@ -69,56 +69,58 @@ TEST_F(Strip, PlacesItsPagesAndSignsUpForEveryTouchWithoutSwallowing) {
     up({300, kInY});
 }
 
-TEST_F(Strip, ReleaseTurnsOnePageOrSpringsBack) {
-    struct Case {
-        const char* name;
-        bool scrollFlag;
-        int startPage;
-        Vec2 from;
-        std::vector<Vec2> moves;
-        Vec2 to;
-        int page;            // currentPage after the release
-        float restX;         // strip x once the moves have settled
-        int sounds;          // "scroll.mp3"
-        int whichPage;       // Which_Page once settled
-    };
-    const Case cases[] = {
-        {"110 left on page 1 turns", true, 1, {500, kInY}, {{450, kInY}}, {390, kInY}, 2, -768, 1, 2},
-        {"109 left springs back", true, 1, {500, kInY}, {{450, kInY}}, {391, kInY}, 1, 0, 0, 1},
-        {"110 right on page 2 turns back", true, 2, {300, kInY}, {{350, kInY}}, {410, kInY}, 1, 0, 1, 1},
-        {"109 right on page 2 springs back", true, 2, {300, kInY}, {}, {409, kInY}, 2, -768, 0, 2},
-        {"right on the first page", true, 1, {100, kInY}, {{400, kInY}}, {600, kInY}, 1, 0, 0, 1},
-        {"left on the last page", true, 5, {600, kInY}, {{300, kInY}}, {100, kInY}, 5, -3072, 0, 5},
-        {"release outside after a long drag", true, 1, {700, kInY}, {{400, kInY}, {20, kInY}}, {20, kOutY},
-         1, 0, 0, 1},
-        {"start outside, release inside", true, 1, {500, kOutY}, {{450, kOutY}}, {380, kInY}, 2, -768, 1, 2},
-        {"scrollFlag 0 leaves the strip off its page", false, 2, {600, kInY}, {{300, kInY}}, {300, kInY}, 2,
-         -768 - 300, 0, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetProcess();
-        SetUp();
-        ScrollLayer* strip = addStrip();
-        restOn(strip, c.startPage);
-        ASSERT_EQ(game::Which_Page, c.startPage);
-        game::scrollFlag = c.scrollFlag;
-        Trace::instance().clear();
+struct ReleaseCase {
+    const char* name;
+    bool scrollFlag;
+    int startPage;
+    Vec2 from;
+    std::vector<Vec2> moves;
+    Vec2 to;
+    int page;       // currentPage after the release
+    float restX;    // strip x once the moves have settled
+    int sounds;     // "scroll.mp3"
+    int whichPage;  // Which_Page once settled
+};
 
-        down(c.from);
-        for (Vec2 m : c.moves) move(m);
-        up(c.to);
-        advance(0.5);
+const ReleaseCase kReleases[] = {
+    {"Left110OnPageOneTurns", true, 1, {500, kInY}, {{450, kInY}}, {390, kInY}, 2, -768, 1, 2},
+    {"Left109SpringsBack", true, 1, {500, kInY}, {{450, kInY}}, {391, kInY}, 1, 0, 0, 1},
+    {"Right110OnPageTwoTurnsBack", true, 2, {300, kInY}, {{350, kInY}}, {410, kInY}, 1, 0, 1, 1},
+    {"Right109OnPageTwoSpringsBack", true, 2, {300, kInY}, {}, {409, kInY}, 2, -768, 0, 2},
+    {"RightOnTheFirstPage", true, 1, {100, kInY}, {{400, kInY}}, {600, kInY}, 1, 0, 0, 1},
+    {"LeftOnTheLastPage", true, 5, {600, kInY}, {{300, kInY}}, {100, kInY}, 5, -3072, 0, 5},
+    {"ReleaseOutsideAfterALongDrag", true, 1, {700, kInY}, {{400, kInY}, {20, kInY}}, {20, kOutY}, 1, 0, 0, 1},
+    {"StartOutsideReleaseInside", true, 1, {500, kOutY}, {{450, kOutY}}, {380, kInY}, 2, -768, 1, 2},
+    {"ScrollFlagOffLeavesTheStripOffItsPage", false, 2, {600, kInY}, {{300, kInY}}, {300, kInY}, 2, -768 - 300, 0,
+     2},
+};
 
-        EXPECT_EQ(strip->getStartX(), static_cast<int>(c.from.x));
-        EXPECT_EQ(strip->getEndX(), static_cast<int>(c.to.x));
-        EXPECT_EQ(strip->getCurrentPage(), c.page);
-        EXPECT_EQ(strip->positionX(), c.restX);
-        EXPECT_EQ(strip->positionY(), 0);
-        EXPECT_EQ(effectsPlayed("scroll.mp3"), c.sounds);
-        EXPECT_EQ(game::Which_Page, c.whichPage);
-    }
+class Release : public Strip, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(Release, TurnsOnePageOrSpringsBack) {
+    const ReleaseCase& c = GetParam();
+    ScrollLayer* strip = addStrip();
+    restOn(strip, c.startPage);
+    ASSERT_EQ(game::Which_Page, c.startPage);
+    game::scrollFlag = c.scrollFlag;
+    Trace::instance().clear();
+
+    down(c.from);
+    for (Vec2 m : c.moves) move(m);
+    up(c.to);
+    advance(0.5);
+
+    EXPECT_EQ(strip->getStartX(), static_cast<int>(c.from.x));
+    EXPECT_EQ(strip->getEndX(), static_cast<int>(c.to.x));
+    EXPECT_EQ(strip->getCurrentPage(), c.page);
+    EXPECT_EQ(strip->positionX(), c.restX);
+    EXPECT_EQ(strip->positionY(), 0);
+    EXPECT_EQ(effectsPlayed("scroll.mp3"), c.sounds);
+    EXPECT_EQ(game::Which_Page, c.whichPage);
 }
+
+INSTANTIATE_TEST_SUITE_P(Strip, Release, ::testing::ValuesIn(kReleases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Strip, FollowsTheFingerOnlyInsideTheArea) {
     ScrollLayer* strip = addStrip();

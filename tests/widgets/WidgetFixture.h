@@ -7,8 +7,8 @@
 
 #include "GameState.h"
 #include "common/GameFixture.h"
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 #include "render/TextureCache.h"
 
 namespace widgets_test {

@@ -2,13 +2,14 @@
 // and the dress-up wardrobe get when they open a category and page through it.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MenuTouchDown.h"
 #include "ThumbnailColumn.h"
 #include "common/GameFixture.h"
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 
@@ -21,8 +22,10 @@ std::string sceneName(const ::testing::TestParamInfo<ThumbnailScene>& info) {
     return info.param == ThumbnailScene::Makeup ? "Makeup" : "DressUp";
 }
 
-class Column : public GameTest, public ::testing::WithParamInterface<ThumbnailScene> {
+// The column of one scene's numbers, on a plain layer.
+class ColumnOnALayer : public GameTest {
 protected:
+    virtual ThumbnailScene scene() const = 0;
     void SetUp() override {
         GameTest::SetUp();
         auto scene = engine::Scene::create();
@@ -37,7 +40,7 @@ protected:
         column.reset();
         GameTest::TearDown();
     }
-    const ThumbnailColumnLayout& layout() const { return thumbnailColumnLayout(GetParam()); }
+    const ThumbnailColumnLayout& layout() const { return thumbnailColumnLayout(scene()); }
     void open(const char* pattern = "Makeup2_panel3__imag%d.png") {
         column->open(pattern, [this](engine::MenuItem* i) { tapped = i->tag(); });
     }
@@ -46,6 +49,11 @@ protected:
     std::unique_ptr<ThumbnailColumn> column;
     int thumbPage = 0;
     int tapped = 0;
+};
+
+class Column : public ColumnOnALayer, public ::testing::WithParamInterface<ThumbnailScene> {
+protected:
+    ThumbnailScene scene() const override { return GetParam(); }
 };
 
 TEST_P(Column, TheRowsHoldEachScenesNumbers) {
@@ -105,37 +113,51 @@ TEST_P(Column, OpeningDropsTheFirstFiveAndPagingSwapsThem) {
 }
 
 // Quick arrow taps: whichever page was still on its way in, only the page shown ends in the column.
-TEST_P(Column, QuickPagingLeavesOnlyTheShownPageInTheColumn) {
-    struct Step {
-        float after;  // seconds since the previous step (the first: since the category opened)
-        bool next;    // else the previous arrow
-    };
-    struct Case {
-        const char* what;
-        std::vector<Step> steps;
-        int shown;
-    };
-    const Case cases[] = {
-        {"on while the first five drop in", {{0.3f, true}}, 2},
-        {"back while page 2 slides in", {{1.0f, true}, {0.2f, false}}, 1},
-        {"on, back and on again", {{1.0f, true}, {0.15f, false}, {0.15f, true}}, 2},
-    };
-    for (const Case& c : cases) {
-        open();
-        for (const Step& s : c.steps) {
-            advance(s.after);
-            tap((s.next ? column->nextArrowMenu() : column->prevArrowMenu())->position());
-        }
-        advance(1.5);
-        ASSERT_EQ(thumbPage, c.shown) << c.what;
-        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
-            const bool onShownPage = (j - 1) / ThumbnailColumn::kPerPage + 1 == c.shown;
-            const Vec2 expected = onShownPage ? column->columnPlace((j - 1) % ThumbnailColumn::kPerPage)
-                                              : layout().slideOutPlace;
-            EXPECT_EQ(column->menu(j)->position(), expected) << c.what << ", thumbnail " << j;
-        }
+struct PagingStep {
+    float after;  // seconds since the previous step (the first: since the category opened)
+    bool next;    // else the previous arrow
+};
+struct PagingCase {
+    const char* name;
+    std::vector<PagingStep> steps;
+    int shown;
+};
+const PagingCase kPagingCases[] = {
+    {"OnWhileTheFirstFiveDropIn", {{0.3f, true}}, 2},
+    {"BackWhilePageTwoSlidesIn", {{1.0f, true}, {0.2f, false}}, 1},
+    {"OnBackAndOnAgain", {{1.0f, true}, {0.15f, false}, {0.15f, true}}, 2},
+};
+
+class QuickPaging : public ColumnOnALayer,
+                    public ::testing::WithParamInterface<std::tuple<ThumbnailScene, PagingCase>> {
+protected:
+    ThumbnailScene scene() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(QuickPaging, LeavesOnlyTheShownPageInTheColumn) {
+    const PagingCase& c = std::get<1>(GetParam());
+    open();
+    for (const PagingStep& s : c.steps) {
+        advance(s.after);
+        tap((s.next ? column->nextArrowMenu() : column->prevArrowMenu())->position());
+    }
+    advance(1.5);
+    ASSERT_EQ(thumbPage, c.shown);
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) {
+        const bool onShownPage = (j - 1) / ThumbnailColumn::kPerPage + 1 == c.shown;
+        const Vec2 expected =
+            onShownPage ? column->columnPlace((j - 1) % ThumbnailColumn::kPerPage) : layout().slideOutPlace;
+        EXPECT_EQ(column->menu(j)->position(), expected) << "thumbnail " << j;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, QuickPaging,
+                         ::testing::Combine(::testing::Values(ThumbnailScene::Makeup, ThumbnailScene::DressUp),
+                                            ::testing::ValuesIn(kPagingCases)),
+                         [](const auto& info) {
+                             return sceneName({std::get<0>(info.param), info.index}) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST_P(Column, ASetThatSlidOutGoesOnceItsSlideEnded) {
     open("Makeup2_panel1__imag%d.png");

@@ -4,8 +4,8 @@
 
 #include "EyeGlance.h"
 #include "common/EngineFixture.h"
-#include "core/Layer.h"
 #include "core/Random.h"
+#include "input/Layer.h"
 #include "render/Sprite.h"
 
 using namespace testing_support;

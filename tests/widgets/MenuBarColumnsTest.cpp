@@ -6,8 +6,8 @@
 
 #include "ActivityMenuBar.h"
 #include "common/GameFixture.h"
-#include "core/Layer.h"
 #include "core/Scene.h"
+#include "input/Layer.h"
 #include "input/Menu.h"
 #include "render/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "core/Layer.h"
+#include "input/Layer.h"
 
 #include "core/Director.h"
 #include "input/TouchDispatcher.h"
