@@ -95,6 +95,19 @@ size_t TextureCache::preload(const std::vector<std::string>& files) {
     return n;
 }
 
+size_t TextureCache::letGo(const std::vector<std::string>& files, const std::vector<std::string>& keep) {
+    size_t n = 0;
+    for (const std::string& f : files) {
+        if (std::find(keep.begin(), keep.end(), f) != keep.end()) continue;
+        auto it = textures_.find(f);
+        if (it == textures_.end() || it->second.texture->users() > 0) continue;
+        textures_.erase(it);
+        std::erase(ahead_, f);
+        ++n;
+    }
+    return n;
+}
+
 size_t TextureCache::uploadAhead(Renderer& renderer) {
     size_t made = 0, pixels = 0;
     for (auto it = ahead_.begin(); it != ahead_.end() && pixels < kAheadPixels;) {

@@ -460,7 +460,8 @@ TEST_F(Categories, ASlidOutSetGoesOnlyOnceItsSlideHasEnded) {
 }
 
 // A category's tap has its thumbnails and its items' pictures in the cache, decoding, before any of them is
-// shown: neither the thumbnails dropping in nor an item's tap (a hairstyle is 800 x 1208) waits for one.
+// shown: neither the thumbnails dropping in nor an item's tap (a hairstyle is 800 x 1208) waits for one. The
+// category it closes keeps only what the character wears.
 TEST_F(Categories, ACategorysPicturesAreDecodedFromItsTapOn) {
     engine::TextureCache::instance().removeUnused();
     enterSettled();
@@ -471,6 +472,8 @@ TEST_F(Categories, ACategorysPicturesAreDecodedFromItsTapOn) {
         ASSERT_TRUE(makeup->isCategoryOpen(c));
         for (const std::string& f : Make_up::categoryPictures(c))
             EXPECT_NE(engine::TextureCache::instance().find(f), nullptr) << f;
+        if (c == Make_up::kEyeLens)  // the hairstyles not worn went with the category the tap closed
+            EXPECT_EQ(engine::TextureCache::instance().find("charectr2_makeup1_hair7.png"), nullptr);
         const size_t atTap = engine::Texture::decodeCount();
         advance(1.2);
         tapThumbnail(3);
