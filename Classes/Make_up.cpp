@@ -252,14 +252,16 @@ std::vector<std::string> Make_up::entryPictures() {
     return out;
 }
 
-std::vector<std::string> Make_up::categoryPictures(int c) {
+std::vector<std::string> Make_up::categoryPictures(int c, int page) {
     const CategoryRow& r = row(c);
     std::vector<std::string> out;
     // The thumbnails first: they are shown first.
     for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(withNumber(r.thumbnails, j));
     if (r.natural) out.push_back(r.natural);
+    const int from = page == 2 ? ThumbnailColumn::kPerPage + 1 : 1;
+    const int to = page == 1 ? ThumbnailColumn::kPerPage : ThumbnailColumn::kItems;
     // The tenth item is a real picture only where it is not the natural state.
-    for (int j = 1; j <= ThumbnailColumn::kItems; ++j)
+    for (int j = from; j <= to; ++j)
         if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
     return out;
 }
@@ -502,7 +504,7 @@ void Make_up::openCategory(int c) {
     for (int open = 1; open <= kCategories; ++open)
         if (categoryOpen[open - 1] && open != c)
             TextureCache::instance().letGo(categoryPictures(open), entryPictures());
-    TextureCache::instance().preload(categoryPictures(c));
+    TextureCache::instance().preload(categoryPictures(c, 1));
     categoryOpen.fill(0);
     categoryOpen[c - 1] = 1;
     if (*r.onceFlag) {
@@ -562,6 +564,8 @@ void Make_up::set_image_on_screen() { thumbs->slideIn(); }
 
 void Make_up::move_next(MenuItem*) {
     PellSound::playEffect(studio_files::kButtonTap);
+    for (int c = 1; c <= kCategories; ++c)  // the items the next five thumbnails put on
+        if (categoryOpen[c - 1]) TextureCache::instance().preload(categoryPictures(c, 2));
     thumbs->nextPage();
 }
 
