@@ -489,8 +489,7 @@ void HelloWorldScene::openCategory(int k) {
     // Its thumbnails drop in a moment later, its items show at a tap: decoded and uploaded meanwhile. The
     // category it closes keeps only what the girl wears.
     for (int open = 1; open <= kCategories; ++open)
-        if (categoryOpen[open - 1] && open != k)
-            TextureCache::instance().letGo(categoryPictures(open), entryPictures());
+        if (categoryOpen[open - 1] && open != k) TextureCache::instance().letGo(categoryPictures(open));
     TextureCache::instance().preload(categoryPictures(k));
     std::fill(std::begin(categoryOpen), std::end(categoryOpen), 0);
     categoryOpen[k - 1] = 1;

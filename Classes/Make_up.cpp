@@ -502,8 +502,7 @@ void Make_up::openCategory(int c) {
     // Its thumbnails drop in after the panel handler's delay, its items show at a tap: decoded meanwhile.
     // The category it closes keeps only what the character wears (ten hairstyles are 37 MiB decoded).
     for (int open = 1; open <= kCategories; ++open)
-        if (categoryOpen[open - 1] && open != c)
-            TextureCache::instance().letGo(categoryPictures(open), entryPictures());
+        if (categoryOpen[open - 1] && open != c) TextureCache::instance().letGo(categoryPictures(open));
     TextureCache::instance().preload(categoryPictures(c, 1));
     categoryOpen.fill(0);
     categoryOpen[c - 1] = 1;

@@ -95,10 +95,9 @@ size_t TextureCache::preload(const std::vector<std::string>& files) {
     return n;
 }
 
-size_t TextureCache::letGo(const std::vector<std::string>& files, const std::vector<std::string>& keep) {
+size_t TextureCache::letGo(const std::vector<std::string>& files) {
     size_t n = 0;
     for (const std::string& f : files) {
-        if (std::find(keep.begin(), keep.end(), f) != keep.end()) continue;
         auto it = textures_.find(f);
         if (it == textures_.end() || it->second.texture->users() > 0) continue;
         textures_.erase(it);

@@ -37,9 +37,8 @@ public:
     // decode them, within the same budget as the uploads.
     size_t preload(const std::vector<std::string>& files);
     // Preloaded pictures no longer likely to show (a category closed by another's tap): those nothing uses
-    // go now rather than with the scene, but those in `keep`. Only for pictures nobody keeps by plain
-    // pointer. Returns how many went.
-    size_t letGo(const std::vector<std::string>& files, const std::vector<std::string>& keep = {});
+    // go now rather than with the scene. Only for pictures nobody keeps by plain pointer. Returns how many.
+    size_t letGo(const std::vector<std::string>& files);
     // After a frame's drawing (the director calls it): GPU copies of preloaded pictures whose decode has
     // finished, about kAheadPixels a frame (at least one picture). Returns how many were made.
     static constexpr size_t kAheadPixels = size_t(1) << 20;
