@@ -34,8 +34,8 @@ using namespace engine;
 using frame_bench::median;
 using frame_bench::timed;
 using Factory = std::unique_ptr<Scene> (*)();
-constexpr int kRounds = 5;  // scene entries
-constexpr int kVisits = 3;  // of the studio or the wardrobe, each opening every category
+constexpr int kRounds = 7;  // scene entries
+constexpr int kVisits = 5;  // of the studio or the wardrobe, each opening every category
 constexpr int kFirstFrames = 10;   // the change's own frames: the new scene's first frames
 constexpr int kSteadyFrames = 60;  // then its steady ones
 
