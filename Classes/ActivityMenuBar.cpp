@@ -8,6 +8,7 @@
 #include "Level_screen.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "input/Layer.h"
@@ -21,9 +22,9 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTapSound = "button tap.mp3";
+constexpr const char* kTapSound = shared_files::kButtonTap;
 constexpr const char* kSettingsPicture = "Setting-button.png";
-constexpr const char* kInvisibleButton = "Icon-Small-50.png";
+constexpr const char* kInvisibleButton = shared_files::kInvisibleButton;
 constexpr const char* kSoundOn = "Sound-on-button.png";
 constexpr const char* kSoundOff = "Sound-off-button.png";
 constexpr const char* kPictureFiles[] = {"Menu-button.png", kSoundOn, "Share-button.png"};
@@ -230,6 +231,18 @@ void ActivityMenuBar::setButtonsTouch(bool on) {
 }
 
 void ActivityMenuBar::rearm() { setBusy(false); }
+
+void ActivityMenuBar::menuTapLeavingAtOnce() {
+    Director::instance().replaceScene(Level_screen::scene());
+    PellSound::stopAllEffects();
+    PellSound::playEffect(kTapSound);
+}
+
+void ActivityMenuBar::menuTapLeavingAfterBounce(const char* timerName) {
+    PellSound::playEffect(kTapSound);
+    bounce(MenuBarLayout::kMenu);
+    owner_.scheduleOnce(timerName, [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1.0f);
+}
 
 void ActivityMenuBar::bounce(MenuBarLayout::Pair pair) {
     Sprite* pic = pictures_[pair];

@@ -114,6 +114,11 @@ public:
 
     // The item bounce; a picture still bouncing starts no second bounce.
     void bounce(MenuBarLayout::Pair pair);
+    // The menu item, back to the activity select. The salon and the spa leave at once, every effect
+    // stopped, with the tap sound; the studio and the wardrobe play the tap sound and the menu picture's
+    // bounce, and leave a second later (the timer `timerName`).
+    void menuTapLeavingAtOnce();
+    void menuTapLeavingAfterBounce(const char* timerName);
     // The sound item: switches music and effects by their volumes and swaps the sound picture.
     void toggleSound();
     // Shows the sound picture of the current `music` switch.

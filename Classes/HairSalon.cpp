@@ -7,8 +7,10 @@
 #include "GameState.h"
 #include "HairDefaultTable.h"
 #include "Level_screen.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "core/Random.h"
@@ -58,10 +60,10 @@ constexpr const char* kShowerSpray = "shower2.plist";
 constexpr const char* kDryerAir = "drier.plist";
 constexpr const char* kMagic = "magic.plist";
 constexpr const char* kHintSparkle = "TapPartical.plist";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kButtonTap = "button tap.mp3";
-constexpr const char* kArrow = "Back-button.png";
-constexpr const char* kHairSpray = "HairParticleImage.png";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kButtonTap = shared_files::kButtonTap;
+constexpr const char* kArrow = shared_files::kBackButton;
+constexpr const char* kHairSpray = HairSalon::kSprayPicture;
 constexpr const char* kHairBow = "Hair_Bow.png";
 }  // namespace salon_files
 
@@ -105,7 +107,7 @@ struct ToolSound {
 };
 const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
     {"shampoo rub.mp3", true},          {"towel.mp3", true},
-    {"shower.mp3", true},               {"comb.mp3", true},
+    {shared_files::kShowerSound, true}, {"comb.mp3", true},
     {"blower.mp3", true},               {"scissor cut.mp3", true},
     {"hair trimmer.mp3", true},         {"hair restoration.mp3", true},
     {"hair straightener.mp3", true},    {"hair design machine sound.mp3", true},
@@ -113,10 +115,6 @@ const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
     {"razer.mp3", false},
 };
 
-// A hint sparkle stops emitting after a moment and removes itself once its particles are gone; the
-// last step removes it even if the effect file never emits at all.
-constexpr float kSparkleEmitTime = 1.0f;
-constexpr float kSparkleMaxLife = 5.0f;
 
 
 }  // namespace
@@ -774,13 +772,9 @@ void HairSalon::ShowHint(float) {
 }
 
 void HairSalon::ParticleOnHint() {
-    ParticleSystem* sparkle = addChild(ParticleSystem::create(salon_files::kHintSparkle), 6011);
+    ParticleSystem* sparkle = addOneShotBurst(*this, salon_files::kHintSparkle, 6011);
     sparkle->setPosition(hintHand->position() + Vec2{0, 50});
     sparkle->setScale(1);
-    sparkle->setAutoRemoveOnFinish(true);
-    sparkle->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime),
-                                        CallFunc::create([sparkle] { sparkle->stopSystem(); }),
-                                        DelayTime::create(kSparkleMaxLife), RemoveSelf::create()));
 }
 
 // ---- the tool operations are in HairSalonTools.cpp ---------------------------------------------------
@@ -789,11 +783,7 @@ void HairSalon::ParticleOnHint() {
 
 void HairSalon::Setting(MenuItem*) { bar->settingsTap(); }
 
-void HairSalon::Menu(MenuItem*) {
-    Director::instance().replaceScene(Level_screen::scene());
-    PellSound::stopAllEffects();
-    PellSound::playEffect(salon_files::kButtonTap);
-}
+void HairSalon::Menu(MenuItem*) { bar->menuTapLeavingAtOnce(); }
 
 void HairSalon::Sound(MenuItem*) { bar->toggleSound(); }
 

@@ -36,6 +36,7 @@ public:
     static constexpr engine::Vec2 kOffScreen{500000, 500000};
     static constexpr int kHairBowZ = 1900;  // above the front strands (below 1800), below the panel
     static constexpr int kToolCursorZ = 6011;
+    static constexpr const char* kSprayPicture = "HairParticleImage.png";  // the spray's particles
 
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();

@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSprayPicture = "HairParticleImage.png";
-
 // Uniform in [0, 1): a 32-bit random integer times 2^-32.
 float unitRandom() { return static_cast<float>(static_cast<double>(randomU32()) * 0x1p-32); }
 
@@ -65,7 +63,7 @@ Texture* HairSalon::toolTexture(int which) {
         toolTexturesLoaded = true;
         for (int style : {hair::kStraight, hair::kCurl, hair::kSoftCurl})
             toolTextures[style] = TextureCache::instance().addImage(hair::stylePicture(style));
-        toolTextures[kSprayTexture] = TextureCache::instance().addImage(kSprayPicture);
+        toolTextures[kSprayTexture] = TextureCache::instance().addImage(HairSalon::kSprayPicture);
     }
     return toolTextures[which];
 }

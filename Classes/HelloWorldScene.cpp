@@ -8,8 +8,11 @@
 #include "GameState.h"
 #include "Level_screen.h"
 #include "MenuTouchDown.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
+#include "StoredChoice.h"
 #include "ThumbnailColumn.h"
 #include "WardrobeState.h"
 #include "core/Action.h"
@@ -29,30 +32,20 @@ namespace {
 namespace wardrobe_files {
 // Every file of the wardrobe besides its tables (assetNames() lists them all).
 constexpr const char* kPartyLine = "i need to dress up for the party today.mp3";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kTap = "button tap.mp3";
-constexpr const char* kBurstSound = "Partical.mp3";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kTap = shared_files::kButtonTap;
+constexpr const char* kBurstSound = shared_files::kCelebrationSound;
 constexpr const char* kSpotSparkle = "dressup_toolpartical.plist";
 constexpr const char* kBodySparkle = "Dreassup_partical5.plist";
 constexpr const char* kCategoryButton = "Button%d.png";
-constexpr const char* kInvisibleButton = "Icon-Small-50.png";
-constexpr const char* kBackArrow = "Back-button.png";
-constexpr const char* kNextPicture = "Next-button.png";
+constexpr const char* kInvisibleButton = shared_files::kInvisibleButton;
+constexpr const char* kBackArrow = shared_files::kBackButton;
+constexpr const char* kNextPicture = shared_files::kNextButton;
 constexpr const char* kIrisPattern = "dresspup_singleye%d.png";
 constexpr const char* kPursePattern = "charecter_makeupprops_img%d.png";
 }  // namespace wardrobe_files
 
 using Scene_ = HelloWorldScene;
-
-// How a stored choice of 10 shows: hidden, a fixed picture, or like any other value.
-enum class Ten { Hide, Image, Same };
-
-struct Stored {
-    int32_t* var;        // null: the layer shows no stored choice of its own
-    const char* pattern;
-    Ten ten;
-    const char* tenImage;
-};
 
 struct PartEntry {
     const char* member;
@@ -62,7 +55,7 @@ struct PartEntry {
     int z;
     bool visible;
     Vec2 scale;
-    Stored stored;
+    ChoiceRow stored;    // variable null: the layer shows no stored choice of its own
 };
 
 constexpr Vec2 kStays{0, 0};
@@ -77,37 +70,37 @@ const PartEntry kPartTable[Scene_::kParts] = {
     {"eyeLeft", "dresspup_singleye1.png", {1368, 871}, {348, 871}, 0, true, kOne, {}},
     {"body", "Character-body_fordresup.png", {1500, 510}, {384, 512}, 0, true, kOne, {}},
     {"hair", "charecter_makeup9_img2.png", {1364, 850}, {362, 836}, 5, true, kOne,
-     {&game::Hair_var, "charecter_makeup9_img%d.png", Ten::Same, nullptr}},
+     {&game::Hair_var, "charecter_makeup9_img%d.png", NoneShows::AsItem}},
     {"thumbPanel", "Thumb-Panel.png", {1687, 400}, kStays, 55, false, {0.9f, 0.9f}, {}},
     {"hairFlowers", "charecter_makeup_img1.png", {1397, 926}, {402, 924}, 5, false, kOne,
-     {&game::Hair_bow_global, "charecter_makeup_img%d.png", Ten::Hide, nullptr}},
+     {&game::Hair_bow_global, "charecter_makeup_img%d.png", NoneShows::Hidden}},
     {"mascara", "Eye_Lash_ (9).png", {1397, 880}, {366, 880}, 3, true, kOne,
-     {&game::EyeGloss_var, "Eye_Lash_ (%d).png", Ten::Hide, nullptr}},
+     {&game::EyeGloss_var, "Eye_Lash_ (%d).png", NoneShows::Hidden}},
     {"earrings", "charecter_makeup4_img3.png", {1363, 844}, {369, 836}, 6, false, kOne,
-     {&game::EarRing_var, "charecter_makeup4_img%d.png", Ten::Hide, nullptr}},
+     {&game::EarRing_var, "charecter_makeup4_img%d.png", NoneShows::Hidden}},
     {"lips", "charecter_makeup10_img1.png", {1367, 830}, {367, 830}, 1, true, kOne,
-     {&game::LipStick_var, "charecter_makeup10_img%d.png", Ten::Image, "charecter_makeup10_img1.png"}},
+     {&game::LipStick_var, "charecter_makeup10_img%d.png", NoneShows::Natural, "charecter_makeup10_img1.png"}},
     {"eyebrows", "Eye-Brow_makeup-2.png", {1368, 884}, {368, 884}, 0, true, {0.2f, 0.2f},
-     {&game::EyeBrow_var, "charecter_makeup6_img%d.png", Ten::Image, "Eye-Brow_makeup-2.png"}},
+     {&game::EyeBrow_var, "charecter_makeup6_img%d.png", NoneShows::Natural, "Eye-Brow_makeup-2.png"}},
     {"eyeliner", "dressupcharecter_makeup7_img1.png", {1369, 872}, {369, 873}, 1, false, kOne,
-     {&game::EyeLiner_var, "dressupcharecter_makeup7_img%d.png", Ten::Hide, nullptr}},
+     {&game::EyeLiner_var, "dressupcharecter_makeup7_img%d.png", NoneShows::Hidden}},
     {"eyeShadow", "dressup1charecter_makeup8_img4.png", {1368, 880}, {367, 880}, 0, false, kOne,
-     {&game::EyeLash_var, "dressup1charecter_makeup8_img%d.png", Ten::Hide, nullptr}},
+     {&game::EyeLash_var, "dressup1charecter_makeup8_img%d.png", NoneShows::Hidden}},
     {"blush", "Blush1.png", {1369, 841}, {369, 841}, 0, true, kOne,
-     {&game::blush_var, "Blush%d.png", Ten::Image, "Blush1.png"}},
+     {&game::blush_var, "Blush%d.png", NoneShows::Natural, "Blush1.png"}},
     {"bracelet", "charecter_makeup2_img1.png", {1480, 623}, {480, 623}, 0, false, kOne,
-     {&game::Breaclet_var, "charecter_makeup2_img%d.png", Ten::Hide, nullptr}},
+     {&game::Breaclet_var, "charecter_makeup2_img%d.png", NoneShows::Hidden}},
     {"dress", "charecter_makeup3_img1.png", {1460, 479}, {402, 479}, 3, true, kOne,
-     {&game::Dress_var, "charecter_makeup3_img%d.png", Ten::Image, "charecter_makeup3_img1.png"}},
+     {&game::Dress_var, "charecter_makeup3_img%d.png", NoneShows::Natural, "charecter_makeup3_img1.png"}},
     {"glasses", "charecter_makeup5_img1.png", {1366, 867}, {366, 867}, 3, false, kOne,
-     {&game::Goagals_var, "charecter_makeup5_img%d.png", Ten::Hide, nullptr}},
+     {&game::Goagals_var, "charecter_makeup5_img%d.png", NoneShows::Hidden}},
     {"necklace", "charecter_makeupdressup6_img1.png", {1369, 788}, {369, 788}, 4, false, kOne,
-     {&game::Nackless_var, "charecter_makeupdressup6_img%d.png", Ten::Hide, nullptr}},
+     {&game::Nackless_var, "charecter_makeupdressup6_img%d.png", NoneShows::Hidden}},
     {"purseHigh", "charecter_makeupprops_img9.png", {1533, 599}, {533, 599}, 0, false, kOne, {}},
     {"purseLow", "charecter_makeupprops_img8.png", {1490, 557}, {490, 557}, 3, false, kOne, {}},
     {"shoes", "Shoes_ (6).png", {1375, 154}, {373, 154}, 0, true, kOne,
-     {&game::Sandel_var, "Shoes_ (%d).png", Ten::Image, "Shoes_ (1).png"}},
-    {"filler", "dumy1.png", {72, 570}, kStays, -50, true, {2, 15}, {}},
+     {&game::Sandel_var, "Shoes_ (%d).png", NoneShows::Natural, "Shoes_ (1).png"}},
+    {"filler", shared_files::kZone, {72, 570}, kStays, -50, true, {2, 15}, {}},
 };
 constexpr float kSlideTime = 1.0f;
 
@@ -117,40 +110,34 @@ enum class Sparkle { Spot, Body };
 struct CategoryEntry {
     const char* thumbs;
     const char* request;
-    float rearm;          // until the request line may play again
-    int32_t* var;
+    float rearm;          // seconds: until the request line may play again
     Scene_::Part part;    // kParts: the hand bag's two purses
-    const char* pattern;
-    Ten ten;
-    const char* tenImage;
     Sparkle sparkle;
     int burstKey;
-    bool sparkleForTen;
 };
 
 const CategoryEntry kCategoryTable[Scene_::kCategories] = {
-    {"makeup1_img%d.png", "i wish to put some fresh flowers.mp3", 2.0f, &game::Hair_bow_global, Scene_::kHairFlowers,
-     "charecter_makeup_img%d.png", Ten::Hide, nullptr, Sparkle::Spot, 1, false},
-    {"makeup2_img%d.png", "i wish to have a sparkling braslete.mp3", 2.0f, &game::Breaclet_var, Scene_::kBracelet,
-     "charecter_makeup2_img%d.png", Ten::Hide, nullptr, Sparkle::Spot, 2, false},
-    {"makeup3_img%d.png", "i need a beautiful dress.mp3", 2.0f, &game::Dress_var, Scene_::kDress,
-     "charecter_makeup3_img%d.png", Ten::Image, "charecter_makeup3_img1.png", Sparkle::Body, 0, false},
-    {"makeu4_img%d.png", "can i have a pair of earrings.mp3", 2.0f, &game::EarRing_var, Scene_::kEarrings,
-     "charecter_makeup4_img%d.png", Ten::Hide, nullptr, Sparkle::Spot, 3, false},
-    {"makeup5_img%d.png", "i wish to have gleres please.mp3", 2.5f, &game::Goagals_var, Scene_::kGlasses,
-     "charecter_makeup5_img%d.png", Ten::Hide, nullptr, Sparkle::Body, 0, false},
-    {"makeup6_img%d.png", "i wish to have a neckless.mp3", 2.5f, &game::Nackless_var, Scene_::kNecklace,
-     "charecter_makeupdressup6_img%d.png", Ten::Hide, nullptr, Sparkle::Spot, 5, false},
-    {"makeup7_img%d.png", "select a great hand bag.mp3", 2.5f, &game::Purse_var, Scene_::kParts,
-     wardrobe_files::kPursePattern, Ten::Same, nullptr, Sparkle::Spot, 6, true},
-    {"makeup8_img%d.png", "can i have matching shoes please.mp3", 2.5f, &game::Sandel_var, Scene_::kShoes,
-     "Shoes_ (%d).png", Ten::Image, "Shoes_ (1).png", Sparkle::Spot, 7, false},
+    {"makeup1_img%d.png", "i wish to put some fresh flowers.mp3", 2.0f, Scene_::kHairFlowers, Sparkle::Spot, 1},
+    {"makeup2_img%d.png", "i wish to have a sparkling braslete.mp3", 2.0f, Scene_::kBracelet, Sparkle::Spot, 2},
+    {"makeup3_img%d.png", "i need a beautiful dress.mp3", 2.0f, Scene_::kDress, Sparkle::Body, 0},
+    {"makeu4_img%d.png", "can i have a pair of earrings.mp3", 2.0f, Scene_::kEarrings, Sparkle::Spot, 3},
+    {"makeup5_img%d.png", "i wish to have gleres please.mp3", 2.5f, Scene_::kGlasses, Sparkle::Body, 0},
+    {"makeup6_img%d.png", "i wish to have a neckless.mp3", 2.5f, Scene_::kNecklace, Sparkle::Spot, 5},
+    {"makeup7_img%d.png", "select a great hand bag.mp3", 2.5f, Scene_::kParts, Sparkle::Spot, 6},
+    {"makeup8_img%d.png", "can i have matching shoes please.mp3", 2.5f, Scene_::kShoes, Sparkle::Spot, 7},
 };
+
+// The hand bag's choice, shown on one of the two purse layers.
+const ChoiceRow kPurseChoice{&game::Purse_var, wardrobe_files::kPursePattern, NoneShows::AsItem};
+
+// A category's choice is its layer's.
+const ChoiceRow& choiceOf(const CategoryEntry& c) {
+    return c.part == Scene_::kParts ? kPurseChoice : kPartTable[c.part].stored;
+}
 
 // Where `completio_Dreaas` puts its burst, by `partical_postion` 1..7.
 constexpr Vec2 kBurstPlaces[] = {{400, 920}, {480, 617}, {400, 850}, {400, 617}, {400, 800}, {510, 617}, {346, 160}};
 constexpr Vec2 kBodyBurstPlace{384, 700};
-constexpr float kEndlessSparkleEmit = 1.0f;
 
 constexpr const char* kSpotLines[6] = {"that's wonderful.mp3", "thanks for all the help.mp3",
                                        "hey they are so cool.mp3", "wow i love them.mp3", "wow that's gorgeos.mp3",
@@ -181,28 +168,16 @@ constexpr Size kColumnContent{140, 1280};
 constexpr int kColumnZ = 22;
 constexpr int kColumnPriority = 500;
 
-std::string numbered(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
-
 }  // namespace
-
-// The picture value v (1..10) of a layer's pattern shows; null for a tenth that hides the layer.
-static const char* shownPicture(const char* pattern, Ten ten, const char* tenImage, int v, std::string& numberedName) {
-    if (v == 10 && ten == Ten::Hide) return nullptr;
-    if (v == 10 && ten == Ten::Image) return tenImage;
-    numberedName = numbered(pattern, v);
-    return numberedName.c_str();
-}
 
 std::vector<std::string> HelloWorldScene::entryPictures() {
     std::vector<std::string> out{wardrobe_files::kInvisibleButton, wardrobe_files::kBackArrow,
                                  wardrobe_files::kNextPicture, ThumbnailColumn::kNextArrowPicture,
                                  ThumbnailColumn::kPrevArrowPicture};
-    std::string name;
     for (const PartEntry& p : kPartTable) {
         out.push_back(p.image);
-        if (p.stored.var && *p.stored.var != 0)
-            if (const char* f = shownPicture(p.stored.pattern, p.stored.ten, p.stored.tenImage, *p.stored.var, name))
-                out.push_back(f);
+        if (p.stored.variable && *p.stored.variable != 0)
+            if (std::string f = choicePicture(p.stored, *p.stored.variable); !f.empty()) out.push_back(f);
     }
     if (game::EyeLense_var != 0)
         out.push_back(numbered(wardrobe_files::kIrisPattern, game::EyeLense_var == 10 ? 1 : game::EyeLense_var));
@@ -217,10 +192,8 @@ std::vector<std::string> HelloWorldScene::entryPictures() {
 std::vector<std::string> HelloWorldScene::categoryPictures(int k) {
     const CategoryEntry& c = kCategoryTable[k - 1];
     std::vector<std::string> out;
-    std::string name;
-    for (int j = 1; j <= 10; ++j) out.push_back(numbered(c.thumbs, j));  // shown first
-    for (int j = 1; j <= 10; ++j)
-        if (const char* f = shownPicture(c.pattern, c.ten, c.tenImage, j, name)) out.push_back(f);
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(c.thumbs, j));  // shown first
+    appendChoicePictures(choiceOf(c), out);
     return out;
 }
 
@@ -231,17 +204,10 @@ std::vector<std::string> HelloWorldScene::assetNames() {
         wardrobe_files::kInvisibleButton, wardrobe_files::kBackArrow,   wardrobe_files::kNextPicture};
     for (const PartEntry& p : kPartTable) {
         out.push_back(p.image);
-        if (!p.stored.var) continue;
-        for (int v = 1; v <= 10; ++v) {
-            if (v == 10 && p.stored.ten != Ten::Same) {
-                if (p.stored.ten == Ten::Image) out.push_back(p.stored.tenImage);
-                continue;
-            }
-            out.push_back(numbered(p.stored.pattern, v));
-        }
+        if (p.stored.variable) appendChoicePictures(p.stored, out);
     }
     for (int v = 1; v <= 9; ++v) out.push_back(numbered(wardrobe_files::kIrisPattern, v));
-    for (int v = 1; v <= 10; ++v) out.push_back(numbered(wardrobe_files::kPursePattern, v));
+    appendChoicePictures(kPurseChoice, out);
     for (int k = 1; k <= kCategories; ++k) {
         const CategoryEntry& c = kCategoryTable[k - 1];
         out.push_back(numbered(wardrobe_files::kCategoryButton, k));
@@ -349,18 +315,7 @@ void HelloWorldScene::showStoredChoice(Part p) {
         parts[low ? kPurseHigh : kPurseLow]->setVisible(false);
         return;
     }
-    const Stored& st = kPartTable[p].stored;
-    if (!st.var || *st.var == 0) return;
-    Sprite* s = parts[p];
-    const int v = *st.var;
-    std::string name;
-    const char* picture = shownPicture(st.pattern, st.ten, st.tenImage, v, name);
-    if (!picture) {
-        s->setVisible(false);
-    } else {
-        if (v != 10 || st.ten != Ten::Image) s->setVisible(true);  // a stored tenth keeps its visibility
-        s->setTexture(picture);
-    }
+    if (kPartTable[p].stored.variable) ::showStoredChoice(kPartTable[p].stored, parts[p]);
 }
 
 void HelloWorldScene::buildCategoryColumn() {
@@ -499,15 +454,8 @@ void HelloWorldScene::openCategory(int k) {
     game::isselect = k;
 }
 
-void HelloWorldScene::move_next(MenuItem*) {
-    PellSound::playEffect(wardrobe_files::kTap);
-    thumbs->nextPage();
-}
-
-void HelloWorldScene::move_previous(MenuItem*) {
-    PellSound::playEffect(wardrobe_files::kTap);
-    thumbs->previousPage();
-}
+void HelloWorldScene::move_next(MenuItem*) { thumbs->nextTap(); }
+void HelloWorldScene::move_previous(MenuItem*) { thumbs->previousTap(); }
 
 void HelloWorldScene::changesprite(MenuItem* item) {
     const int k = game::isselect, t = item->tag();
@@ -526,18 +474,12 @@ void HelloWorldScene::wear(int k, int t) {
     if (c.part == kParts) {
         wearPurse(t);
     } else {
-        Sprite* s = parts[c.part];
-        std::string name;
-        if (const char* picture = shownPicture(c.pattern, c.ten, c.tenImage, t, name)) {
-            s->setVisible(true);
-            s->setTexture(picture);
-        } else {
-            s->setVisible(false);
-        }
-        if (k == kShoeSet) reorderChild(s, 0);
+        showChoice(choiceOf(c), t, parts[c.part]);
+        if (k == kShoeSet) reorderChild(parts[c.part], 0);
     }
-    *c.var = t;
-    if (t == 10 && !c.sparkleForTen) return;
+    *choiceOf(c).variable = t;
+    // The tenth item sparkles only where it is an item of its own.
+    if (showsNone(choiceOf(c), t)) return;
     if (c.sparkle == Sparkle::Body) {
         partical();
     } else {
@@ -567,17 +509,9 @@ void HelloWorldScene::sparkleAt(int key) {
 }
 
 ParticleSystem* HelloWorldScene::addSparkle(const char* file) {
-    ParticleSystem* p = addChild(named(ParticleSystem::create(file), "burst"), 20);
+    ParticleSystem* p = addOneShotBurst(*this, file, 20, &burst);
+    p->setName("burst");
     p->setScale(1);
-    // A sparkle goes once its particles are gone, even from a file that never ends by itself; nothing
-    // keeps a finished one.
-    const float emit = p->duration() >= 0 ? p->duration() : kEndlessSparkleEmit;
-    p->runAction(Sequence::create(DelayTime::create(emit), CallFunc::create([p] { p->stopSystem(); }),
-                                  DelayTime::create(p->life() + p->lifeVar()), CallFunc::create([this, p] {
-                                      if (burst == p) burst = nullptr;
-                                  }),
-                                  RemoveSelf::create()));
-    burst = p;
     return p;
 }
 
@@ -635,11 +569,7 @@ void HelloWorldScene::tapeffect_formdress(float) {
 
 void HelloWorldScene::Setting2(MenuItem*) { bar->settingsTap(); }
 
-void HelloWorldScene::Menu2(MenuItem*) {
-    PellSound::playEffect(wardrobe_files::kTap);
-    bar->bounce(MenuBarLayout::kMenu);
-    scheduleOnce("Menu2", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1.0f);
-}
+void HelloWorldScene::Menu2(MenuItem*) { bar->menuTapLeavingAfterBounce("Menu2"); }
 
 void HelloWorldScene::Sound2(MenuItem*) { bar->toggleSound(); }
 

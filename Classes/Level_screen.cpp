@@ -5,6 +5,7 @@
 #include "Main_Theam.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -23,9 +24,9 @@ constexpr const char* kSpaTile = "Level_2.png";
 constexpr const char* kHairSalonTile = "level_hairsalon.png";
 constexpr const char* kSparkle = "levelselection.plist";
 constexpr const char* kBackButton = "level_Previous-Button.png";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kTap = "button tap.mp3";
-constexpr const char* kBurst = "Partical.mp3";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kTap = shared_files::kButtonTap;
+constexpr const char* kBurst = shared_files::kCelebrationSound;
 }  // namespace select_files
 
 bool idle(const Node* n) { return n->numberOfRunningActions() == 0; }

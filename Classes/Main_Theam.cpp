@@ -5,6 +5,7 @@
 #include "Level_screen.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
 #include "core/Action.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -24,12 +25,12 @@ constexpr const char* kPlayArea = "fire.png";
 constexpr const char* kLogo = "velvet-parlor.png";
 constexpr const char* kPlayButton = "play.png";
 constexpr const char* kLogoArea = "PopUp_Bg.png";
-constexpr const char* kSoundArea = "dumy1.png";
+constexpr const char* kSoundArea = shared_files::kZone;
 constexpr const char* kSoundOn = "sound-on.png";
 constexpr const char* kSoundOff = "sound-off.png";
 constexpr const char* kMusic = "MAIN SCREEN.mp3";
 constexpr const char* kPlayTap = "other button.mp3";
-constexpr const char* kTap = "button tap.mp3";
+constexpr const char* kTap = shared_files::kButtonTap;
 }  // namespace title_files
 // Every 3 s, two quick vertical pulses.
 std::unique_ptr<RepeatForever> endlessPulse() {

@@ -6,9 +6,12 @@
 #include "ActivityScenes.h"
 #include "GameState.h"
 #include "Level_screen.h"
+#include "OneShotBurst.h"
 #include "MenuTouchDown.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
+#include "SharedFiles.h"
+#include "StoredChoice.h"
 #include "ScrollLayer.h"
 #include "StudioState.h"
 #include "core/Action.h"
@@ -28,13 +31,13 @@ namespace {
 namespace studio_files {
 constexpr const char* kBackground = "Makeup_backgroundI-pad.png";
 constexpr const char* kBody = "Character-Body_makeup.png";
-constexpr const char* kEyeWhite = "eyeWhitePart.png";
+constexpr const char* kEyeWhite = shared_files::kEyeWhites;
 constexpr const char* kIris = "makeupview_singleye1.png";
-constexpr const char* kFace = "facemak1.png";
-constexpr const char* kEyebrows = "spa_view_Eye-Brow.png";
-constexpr const char* kPanel = "Panel.png";
+constexpr const char* kFace = shared_files::kFace;
+constexpr const char* kEyebrows = shared_files::kEyebrows;
+constexpr const char* kPanel = shared_files::kPanel;
 constexpr const char* kThumbPanel = "Thumb-Panel_makeup.png";
-constexpr const char* kLips = "spa_view_Lips.png";
+constexpr const char* kLips = shared_files::kLips;
 constexpr const char* kHair = "charectr2_makeup1_hair2.png";
 constexpr const char* kHairSecond = "charectr2_makeup1_hair5.png";
 constexpr const char* kEyeliner = "charectr2_makeup4_eyebrow1.png";
@@ -44,17 +47,14 @@ constexpr const char* kEyeShadow = "charectr2_makeup5_eyebrow1.png";
 constexpr const char* kEarring = "charectr2_makeup8_eyerings6.png";
 constexpr const char* kHairFlowers = "charectr2_makeup9_hairbow1.png";
 constexpr const char* kIconPattern = "Makeup-panelitem22_%d.png";
-constexpr const char* kNextButton = "Next-button.png";
-constexpr const char* kInvisibleButton = "Icon-Small-50.png";
+constexpr const char* kNextButton = shared_files::kNextButton;
+constexpr const char* kInvisibleButton = shared_files::kInvisibleButton;
 constexpr const char* kSparkle = "hairparticle.plist";
-constexpr const char* kMusic = "LEVEL SCREEN.mp3";
-constexpr const char* kButtonTap = "button tap.mp3";
+constexpr const char* kMusic = shared_files::kActivityMusic;
+constexpr const char* kButtonTap = shared_files::kButtonTap;
 constexpr const char* kCompliments[] = {"wow that's suits me.mp3", "wonderful.mp3", "what a color.mp3",
                                         "that so gorgeous.mp3"};
 }  // namespace studio_files
-
-// What the tenth thumbnail (and a stored 10) shows on the category's layer.
-enum class NoneShows { Natural, Hidden, AsItem };
 
 struct CategoryRow {
     const char* requestLine;
@@ -62,10 +62,7 @@ struct CategoryRow {
     const char* thumbnails;
     const char* panelHandler;
     float panelDelay = 0.1f;           // seconds before the panel handler
-    int32_t* variable;
-    const char* layerPattern;
-    NoneShows none;
-    const char* natural = nullptr;     // the natural picture, for NoneShows::Natural
+    ChoiceRow choice;                  // the stored choice and its layer's pictures
     const char* dragSound;             // null: none
     bool dragOnNone = false;           // the drag sound plays for the tenth thumbnail (no item) too
     bool burstOnNone = false;          // the celebration bursts for the tenth thumbnail (no item) too
@@ -82,9 +79,7 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::Hair_sound,
      .thumbnails = "Makeup2_panel1__imag%d.png",
      .panelHandler = "pansel_Hair",
-     .variable = &game::Hair_var,
-     .layerPattern = "charectr2_makeup1_hair%d.png",
-     .none = NoneShows::AsItem,
+     .choice = {.variable = &game::Hair_var, .pattern = "charectr2_makeup1_hair%d.png", .none = NoneShows::AsItem},
      .dragSound = "eye brush drag.mp3",
      .dragOnNone = true,
      .burstOnNone = true,
@@ -97,10 +92,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeLanshSound,
      .thumbnails = "Makeup2_panel2__imag%d.png",
      .panelHandler = "pansel_Eye_Lence",
-     .variable = &game::EyeLense_var,
-     .layerPattern = "makeupview_singleye%d.png",
-     .none = NoneShows::Natural,
-     .natural = "makeupview_singleye1.png",
+     .choice = {.variable = &game::EyeLense_var,
+                .pattern = "makeupview_singleye%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kIris},
      .dragSound = "lens touch sparkle.mp3",
      .burstY = 650,
      .stopsLines = {Make_up::kEyeShadow, Make_up::kEyeliner, Make_up::kHairstyle, Make_up::kEyebrows}},
@@ -108,10 +103,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeBrowSound,
      .thumbnails = "Makeup2_panel3__imag%d.png",
      .panelHandler = "panel_Eyebrow",
-     .variable = &game::EyeBrow_var,
-     .layerPattern = "charectr2_makeup3_eyebrow%d.png",
-     .none = NoneShows::Natural,
-     .natural = "spa_view_Eye-Brow.png",
+     .choice = {.variable = &game::EyeBrow_var,
+                .pattern = "charectr2_makeup3_eyebrow%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kEyebrows},
      .dragSound = "eye borw drag.mp3",
      .dragOnNone = true,
      .burstY = 700,
@@ -121,9 +116,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeLIneSound,
      .thumbnails = "Thumb_Eye_Line_ (%d).png",
      .panelHandler = "panel_EyeLash",
-     .variable = &game::EyeLiner_var,
-     .layerPattern = "charectr2_makeup4_eyebrow%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::EyeLiner_var,
+                .pattern = "charectr2_makeup4_eyebrow%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = "kajal drag.mp3",
      .dragOnNone = true,
      .burstY = 650,
@@ -133,9 +128,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EYemakeupSound,
      .thumbnails = "Makeup2_panel5__imag%d.png",
      .panelHandler = "panel_Eye_Make_up",
-     .variable = &game::EyeLash_var,
-     .layerPattern = "charectr2_makeup5_eyebrow%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::EyeLash_var,
+                .pattern = "charectr2_makeup5_eyebrow%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = "maskara brush drag.mp3",
      .burstY = 650,
      .stopsLines = {Make_up::kEyeLens, Make_up::kHairstyle, Make_up::kEyebrows, Make_up::kEyeliner}},
@@ -143,10 +138,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EyeMaskraSound,
      .thumbnails = "Makeup2_panel10__imag%d.png",
      .panelHandler = "panel_EyeLine5",
-     .variable = &game::EyeGloss_var,
-     .layerPattern = "charectr2_makeup6_eyelenc%d.png",
-     .none = NoneShows::Natural,
-     .natural = "charectr2_makeup6_eyelenc9.png",
+     .choice = {.variable = &game::EyeGloss_var,
+                .pattern = "charectr2_makeup6_eyelenc%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kMascara},
      .dragSound = "lens touch sparkle.mp3",
      .burstY = 650,
      .stopsLines = {Make_up::kEyeliner, Make_up::kEyeShadow, Make_up::kEyeLens, Make_up::kHairstyle,
@@ -156,9 +151,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .thumbnails = "Makeup2_panel6__imag%d.png",
      .panelHandler = "panel_Cheap_makeup",
      .panelDelay = 0,
-     .variable = &game::blush_var,
-     .layerPattern = "charectr2_makeup5_chaepmakeup%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::blush_var,
+                .pattern = "charectr2_makeup5_chaepmakeup%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = "facepack drag.mp3",
      .burstY = 500,
      .stopsLines = {Make_up::kHairstyle, Make_up::kEyeLens, Make_up::kEyeliner, Make_up::kEyeShadow,
@@ -168,10 +163,10 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .thumbnails = "Makeup2_panel7__imag%d.png",
      .panelHandler = "Lipastic_scroll",
      .panelDelay = 0,
-     .variable = &game::LipStick_var,
-     .layerPattern = "charectr2_makeup1_lip%d.png",
-     .none = NoneShows::Natural,
-     .natural = "spa_view_Lips.png",
+     .choice = {.variable = &game::LipStick_var,
+                .pattern = "charectr2_makeup1_lip%d.png",
+                .none = NoneShows::Natural,
+                .natural = studio_files::kLips},
      .dragSound = "lipstick drag.mp3",
      .dragOnNone = true,
      .burstY = 470,
@@ -180,9 +175,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::EarindgsSound,
      .thumbnails = "Makeup2_panel8__imag%d.png",
      .panelHandler = "panel_Earings",
-     .variable = &game::EarRing_var,
-     .layerPattern = "charectr2_makeup8_eyerings%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::EarRing_var,
+                .pattern = "charectr2_makeup8_eyerings%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = nullptr,
      .burstOnNone = true,
      .burstY = 650,
@@ -191,9 +186,9 @@ const CategoryRow kCategoryTable[Make_up::kCategories] = {
      .onceFlag = &game::HairBowSound,
      .thumbnails = "Makeup2_panel9__imag%d.png",
      .panelHandler = "panel_hairBow",
-     .variable = &game::Hair_bow_global,
-     .layerPattern = "charectr2_makeup9_hairbow%d.png",
-     .none = NoneShows::Hidden,
+     .choice = {.variable = &game::Hair_bow_global,
+                .pattern = "charectr2_makeup9_hairbow%d.png",
+                .none = NoneShows::Hidden},
      .dragSound = nullptr,
      .burstOnNone = true,
      .burstY = 950,
@@ -217,21 +212,8 @@ constexpr float kThumbPanelSlide = 0.2f;
 constexpr Vec2 kBarPlace{70, 960};
 constexpr Vec2 kNextPlace{70, 855};
 constexpr float kBurstX = 400;
-// The sparkle emits for well under a second; it goes once its last particle has faded.
-constexpr float kSparkleEmitTime = 1.0f;
-constexpr float kSparkleMaxLife = 2.0f;
-
-std::string withNumber(const char* pattern, int n) { return ThumbnailColumn::thumbnailFile(pattern, n); }
 
 }  // namespace
-
-// The picture a stored choice shows on the category's layer; null where it shows none of its own.
-static const char* restoredPicture(const CategoryRow& r, int v, std::string& numbered) {
-    if (v == 0 || (v == 10 && r.none == NoneShows::Hidden)) return nullptr;
-    if (v == 10 && r.none == NoneShows::Natural) return r.natural;
-    numbered = withNumber(r.layerPattern, v);
-    return numbered.c_str();
-}
 
 std::vector<std::string> Make_up::entryPictures() {
     std::vector<std::string> out{studio_files::kBackground, studio_files::kBody, studio_files::kEyeWhite,
@@ -242,11 +224,10 @@ std::vector<std::string> Make_up::entryPictures() {
                                  studio_files::kEarring, studio_files::kHairFlowers, studio_files::kNextButton,
                                  studio_files::kInvisibleButton, ThumbnailColumn::kNextArrowPicture,
                                  ThumbnailColumn::kPrevArrowPicture};
-    for (int k = 1; k <= kIcons; ++k) out.push_back(withNumber(studio_files::kIconPattern, k));
-    for (const CategoryRow& r : kCategoryTable) {
-        std::string numbered;
-        if (const char* f = restoredPicture(r, *r.variable, numbered)) out.push_back(f);
-    }
+    for (int k = 1; k <= kIcons; ++k) out.push_back(numbered(studio_files::kIconPattern, k));
+    for (const CategoryRow& r : kCategoryTable)
+        if (*r.choice.variable != 0)
+            if (std::string f = choicePicture(r.choice, *r.choice.variable); !f.empty()) out.push_back(f);
     for (const std::string& f : picturesAmong({studio_files::kSparkle})) out.push_back(f);
     for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
     return out;
@@ -256,13 +237,12 @@ std::vector<std::string> Make_up::categoryPictures(int c, int page) {
     const CategoryRow& r = row(c);
     std::vector<std::string> out;
     // The thumbnails first: they are shown first.
-    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(withNumber(r.thumbnails, j));
-    if (r.natural) out.push_back(r.natural);
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(r.thumbnails, j));
+    if (r.choice.natural) out.push_back(r.choice.natural);
     const int from = page == 2 ? ThumbnailColumn::kPerPage + 1 : 1;
     const int to = page == 1 ? ThumbnailColumn::kPerPage : ThumbnailColumn::kItems;
-    // The tenth item is a real picture only where it is not the natural state.
     for (int j = from; j <= to; ++j)
-        if (j < 10 || r.none == NoneShows::AsItem) out.push_back(withNumber(r.layerPattern, j));
+        if (!showsNone(r.choice, j)) out.push_back(numbered(r.choice.pattern, j));
     return out;
 }
 
@@ -377,34 +357,21 @@ Sprite* Make_up::layer(int c, int which) const {
 }
 
 // A stored choice is shown again on the first layer, for every value, without sound or sparkle; the
-// eye lens shows on both irises.
+// eye lens shows on both irises, and a stored none on both earrings too.
 void Make_up::restoreChoice(int c) {
-    const int v = *row(c).variable;
-    if (v == 0) return;
-    if (v == 10 && row(c).none != NoneShows::AsItem) {
+    const ChoiceRow& choice = row(c).choice;
+    if (*choice.variable == 0) return;
+    if (showsNone(choice, *choice.variable)) {
         showNone(c);
         return;
     }
-    std::string numbered;
-    const std::string file = restoredPicture(row(c), v, numbered);
-    for (Sprite* s : {layer(c, 0), c == kEyeLens ? layer(c, 1) : nullptr}) {
-        if (!s) continue;
-        s->setVisible(true);
-        s->setTexture(file);
-    }
+    for (Sprite* s : {layer(c, 0), c == kEyeLens ? layer(c, 1) : nullptr})
+        if (s) showStoredChoice(choice, s);
 }
 
 void Make_up::showNone(int c) {
-    const CategoryRow& r = row(c);
-    for (Sprite* s : {layer(c, 0), (c == kEyeLens || c == kEarrings) ? layer(c, 1) : nullptr}) {
-        if (!s) continue;
-        if (r.none == NoneShows::Hidden) {
-            s->setVisible(false);
-        } else {
-            s->setVisible(true);
-            s->setTexture(r.natural);
-        }
-    }
+    for (Sprite* s : {layer(c, 0), (c == kEyeLens || c == kEarrings) ? layer(c, 1) : nullptr})
+        if (s) showChoice(row(c).choice, kTenthItem, s);
 }
 
 // ---- the category strip ---------------------------------------------------------------------------
@@ -417,7 +384,7 @@ void Make_up::buildStrip() {
     }
     for (int k = 1; k <= kIcons; ++k) {
         Layer* page = categoryPages[pageOfIcon(k) - 1];
-        Sprite* icon = page->addChild(named(Sprite::create(withNumber(studio_files::kIconPattern, k)),
+        Sprite* icon = page->addChild(named(Sprite::create(numbered(studio_files::kIconPattern, k)),
                                             indexed("categoryIcons", k)),
                                       20, k);
         icon->setPosition(kIconPlaces[k - 1]);
@@ -562,16 +529,11 @@ void Make_up::out_of_screen() { thumbs->slideOut(); }
 void Make_up::set_image_on_screen() { thumbs->slideIn(); }
 
 void Make_up::move_next(MenuItem*) {
-    PellSound::playEffect(studio_files::kButtonTap);
     for (int c = 1; c <= kCategories; ++c)  // the items the next five thumbnails put on
         if (categoryOpen[c - 1]) TextureCache::instance().preload(categoryPictures(c, 2));
-    thumbs->nextPage();
+    thumbs->nextTap();
 }
-
-void Make_up::move_previous(MenuItem*) {
-    PellSound::playEffect(studio_files::kButtonTap);
-    thumbs->previousPage();
-}
+void Make_up::move_previous(MenuItem*) { thumbs->previousTap(); }
 
 // ---- item taps ------------------------------------------------------------------------------------
 
@@ -592,17 +554,17 @@ void Make_up::itemTap(int c, int t) {
         return;
     }
     const CategoryRow& r = row(c);
-    const bool none = t == 10 && r.none != NoneShows::AsItem;
+    const bool none = showsNone(r.choice, t);
     PellSound::playEffect(studio_files::kButtonTap);
     if (r.dragSound && (!none || r.dragOnNone)) PellSound::playEffect(r.dragSound);
 
     categoryOpen[c - 1] = 1;
     if (r.itemRearmsPanel) game::open_close = 1;
     // A re-arm already pending keeps its time.
-    if (!isScheduled("sound_var_tap"))
+    if (!isScheduled(TIMER_NAME(sound_var_tap)))
         scheduleOnce(NAMED_TIMER(sound_var_tap), r.complimentRearm);
     game::partical = c;
-    *r.variable = t;
+    *r.choice.variable = t;
 
     if (none) {
         showNone(c);
@@ -614,11 +576,7 @@ void Make_up::itemTap(int c, int t) {
 }
 
 void Make_up::showItem(int c, int t) {
-    const std::string file = withNumber(row(c).layerPattern, t);
-    auto show = [&](Sprite* s) {
-        s->setVisible(true);
-        s->setTexture(file);
-    };
+    auto show = [&](Sprite* s) { showChoice(row(c).choice, t, s); };
     switch (c) {
         case kHairstyle: {
             const bool second = t == 4 || t == 5;
@@ -654,18 +612,12 @@ void Make_up::showItem(int c, int t) {
 void Make_up::sound_var_tap(float) { game::sound_overlap_var = true; }
 
 void Make_up::completion_partical12() {
-    ParticleSystem* s = addChild(named(ParticleSystem::create(studio_files::kSparkle), "burst"), 20);
+    ParticleSystem* s = addOneShotBurst(*this, studio_files::kSparkle, 20, &burst);
+    s->setName("burst");
     s->setScale(1);
-    burst = s;
     if (game::music == 1 && game::sound_overlap_var)
         PellSound::playEffect(studio_files::kCompliments[static_cast<uint32_t>(randomInt()) % 4]);
     placeBurst();
-    // Gone once its particles have faded, so sparkles never pile up in the scene.
-    s->runAction(Sequence::create(DelayTime::create(kSparkleEmitTime), CallFunc::create([s] { s->stopSystem(); }),
-                                  DelayTime::create(kSparkleMaxLife), CallFunc::create([this, s] {
-                                      if (burst == s) burst = nullptr;
-                                  }),
-                                  RemoveSelf::create()));
 }
 
 void Make_up::placeBurst() {
@@ -728,11 +680,7 @@ void Make_up::buildNextButton() {
 
 void Make_up::Setting3(MenuItem*) { bar->settingsTap(); }
 
-void Make_up::Menu3(MenuItem*) {
-    PellSound::playEffect(studio_files::kButtonTap);
-    bar->bounce(MenuBarLayout::kMenu);
-    scheduleOnce("Menu3_leave", [](float) { Director::instance().replaceScene(Level_screen::scene()); }, 1);
-}
+void Make_up::Menu3(MenuItem*) { bar->menuTapLeavingAfterBounce("Menu3_leave"); }
 
 void Make_up::Sound3(MenuItem*) { bar->toggleSound(); }
 

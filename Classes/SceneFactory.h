@@ -3,6 +3,7 @@
 // before it is shown; its nodes carry the names of the members that hold them.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -59,6 +60,13 @@ std::unique_ptr<T> named(std::unique_ptr<T> node, const std::string& name) {
 // The name of element i of a member array: "pimples[3]".
 inline std::string indexed(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]"; }
 
+// The file of a numbered picture or sound: `pattern` with its "%d" replaced by n.
+inline std::string numbered(const std::string& pattern, int n) {
+    const size_t at = pattern.find("%d");
+    if (at == std::string::npos) return pattern;
+    return pattern.substr(0, at) + std::to_string(n) + pattern.substr(at + 2);
+}
+
 // A named sprite of `file` added to `parent` at `pos`.
 inline engine::Sprite* addSprite(engine::Node& parent, const char* file, const std::string& name, engine::Vec2 pos,
                                  int z) {
@@ -72,3 +80,6 @@ inline engine::Sprite* addSprite(engine::Node& parent, const char* file, const s
 #define NAMED_TIMER(member) #member, [this](float dt) { this->member(dt); }
 // The same pair for a table of handlers: the name and the member function of class C.
 #define NAMED_MEMBER_TIMER(C, member) #member, &C::member
+// The name NAMED_TIMER(member) registered, for unschedule() and isScheduled(): it compiles only while the
+// member function exists.
+#define TIMER_NAME(member) (static_cast<void>(&std::remove_cvref_t<decltype(*this)>::member), #member)

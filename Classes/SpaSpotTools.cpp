@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GameState.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
@@ -120,7 +121,7 @@ void Spa_View::moveTweezers(Vec2 p) {
 }
 
 void Spa_View::removalBurst(const char* plist, Vec2 at, float scale) {
-    ParticleSystem* burst = addChild(ParticleSystem::create(plist), 40);
+    ParticleSystem* burst = addOneShotBurst(*this, plist, 40);
     burst->setScale(POSX * scale, POSY * scale);
     burst->setPosition(at);
 }
@@ -152,20 +153,6 @@ void Spa_View::releasePage3Tool() {
 }
 
 // ---- page 5: face brush and face soap ------------------------------------------------------------------
-
-namespace {
-
-// The two page-5 tools differ only in their numbers.
-struct BrushingTool {
-    int code;
-    bool* held;
-    Sprite* Spa_View::*sprite;
-    int32_t* completion;
-    int icon;
-    int32_t* visitGuard;  // celebrates once per visit
-};
-
-}  // namespace
 
 void Spa_View::pickPage5Tool(Vec2 p) {
     restartBlink();
@@ -207,56 +194,40 @@ void Spa_View::movePage5Tool(Vec2 p) {
     faceOverlay->setTag(kFreshCoat);
     scheduleOnce(NAMED_TIMER(Lemon_setPosition), 0);
 
-    static const BrushingTool kTools[] = {
-        {Tool::FaceBrush, &game::punch, &Spa_View::faceBrush, &game::craemsponeg, Icon::FaceBrush, &game::page5Cnt1},
-        {Tool::FaceSoap, &game::soap_m_par, &Spa_View::faceSoap, &game::powerder, Icon::FaceSoap, &game::page5Cnt2},
-    };
-    for (const BrushingTool& t : kTools) {
-        if (toolCode != t.code || !*t.held) continue;
-        Sprite* tool = this->*t.sprite;
-        hideSettingPanel();
-        *t.completion = 0;
-        tool->setPosition(p + Vec2{0, 50});
-        foam->setPosition(p);
-        park(icon(t.icon));
-        soundBurst(spa_files::kRub, 0.2f, &lastFaceSound);
-        toolOnFace = true;
-        // Brushed spots are parked, so each counts once until the next pick puts them all back.
-        for (Sprite* spot : brushSpots) {
-            if (!meet(spot, tool)) continue;
-            park(spot);
-            ++game::c;
-            // The child sees the brushing work: the dirt fades a ninth with every spot.
-            if (dirtyMask->isVisible())
-                dirtyMask->setOpacity(static_cast<uint8_t>(std::max(0, int(dirtyMask->opacity()) - kDirtPerSpot)));
-        }
-        if (game::c >= 9 && *t.visitGuard == 0) {
-            particle();
-            *t.visitGuard = 1;
-        }
+    // The face brush and the face soap differ only in their rows.
+    const ToolRow* t = tool(toolCode);
+    if (!t || !t->held || !*t->held) return;
+    Sprite* brushing = this->*t->sprite;
+    hideSettingPanel();
+    *t->completion = 0;
+    brushing->setPosition(p + Vec2{0, 50});
+    foam->setPosition(p);
+    park(icon(t->icon));
+    soundBurst(spa_files::kRub, 0.2f, &lastFaceSound);
+    toolOnFace = true;
+    // Brushed spots are parked, so each counts once until the next pick puts them all back.
+    for (Sprite* spot : brushSpots) {
+        if (!meet(spot, brushing)) continue;
+        park(spot);
+        ++game::c;
+        // The child sees the brushing work: the dirt fades a ninth with every spot.
+        if (dirtyMask->isVisible())
+            dirtyMask->setOpacity(static_cast<uint8_t>(std::max(0, int(dirtyMask->opacity()) - kDirtPerSpot)));
+    }
+    if (game::c >= 9 && *t->visitGuard == 0) {
+        particle();
+        *t->visitGuard = 1;
     }
 }
 
-bool Spa_View::releasePage5Tool() {
-    if (toolCode == Tool::FaceBrush && game::punch) {
-        game::c = 1;
-        game::punch = false;
-        attachScroller();
-        park(faceBrush);
-        park(foam);
-        icon(Icon::FaceBrush)->setPosition(iconHome(Icon::FaceBrush));
-        return true;
-    }
-    if (toolCode == Tool::FaceSoap && game::soap_m_par) {
-        game::c = 1;
-        attachScroller();
-        game::soap_m_par = false;
-        park(faceSoap);
-        park(foam);
-        icon(Icon::FaceSoap)->setPosition(iconHome(Icon::FaceSoap));
-        return true;
-    }
-    return false;
+void Spa_View::putBackBrushingTool() {
+    const ToolRow& t = *tool(toolCode);
+    game::c = 1;
+    *t.held = false;
+    attachScroller();
+    park(this->*t.sprite);
+    park(foam);
+    icon(t.icon)->setPosition(iconHome(t.icon));
 }
 
 // ---- page 4: the eye slices ----------------------------------------------------------------------------
@@ -270,7 +241,7 @@ void Spa_View::pickEyeSlice(Vec2 p) {
         if (left->opacity() != 0) {
             left->setTag(kDragged);
             toolCode = Tool::LeftSlice;
-            pickKind = 3;
+            pickKind = Pick::LeftSlice;
             detachScroller();
             showerProbe->setTag(kDragged);
             toolHeld = 1;
@@ -282,7 +253,7 @@ void Spa_View::pickEyeSlice(Vec2 p) {
             right->setTag(kDragged);
             toolCode = Tool::RightSlice;
             detachScroller();
-            pickKind = 4;
+            pickKind = Pick::RightSlice;
             rightSliceProbe->setTag(kDragged);
             toolHeld = 1;
             tapSound();
@@ -338,9 +309,9 @@ void Spa_View::dragEyeSlice(Vec2 p) {
         probe->setPosition(p + Vec2{0, 50});
         showerHeld = 0;
     };
-    if (toolCode == Tool::LeftSlice && pickKind == 3) {
+    if (toolCode == Tool::LeftSlice && pickKind == Pick::LeftSlice) {
         drag(icon(Icon::LeftSlice), showerProbe, game::lemonappl1);
-    } else if (toolCode == Tool::RightSlice && pickKind == 4) {
+    } else if (toolCode == Tool::RightSlice && pickKind == Pick::RightSlice) {
         drag(icon(Icon::RightSlice), rightSliceProbe, game::lemon2);
     } else if (meet(showerProbe, rightSliceProbe)) {
         // The slices pushed together go back to the tray.
@@ -395,13 +366,13 @@ void Spa_View::releaseEyeSlice() {
             right->setPosition(iconHome(Icon::RightSlice));
     }
 
-    if (toolCode == Tool::LeftSlice && pickKind == 3 && toolHeld == 1) {
+    if (toolCode == Tool::LeftSlice && pickKind == Pick::LeftSlice && toolHeld == 1) {
         attachScroller();
         left->setTag(0);
         showerProbe->setTag(0);
         toolHeld = 0;
     }
-    if (toolCode == Tool::RightSlice && pickKind == 4 && toolHeld == 1) {
+    if (toolCode == Tool::RightSlice && pickKind == Pick::RightSlice && toolHeld == 1) {
         attachScroller();
         right->setTag(0);
         rightSliceProbe->setTag(0);

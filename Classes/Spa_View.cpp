@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "GameState.h"
 #include "Level_screen.h"
+#include "OneShotBurst.h"
 #include "PellSound.h"
 #include "SceneFactory.h"
 #include "SpaFiles.h"
@@ -54,16 +56,46 @@ struct ZoneEntry {
     Sprite* Spa_View::*slot;
 };
 
-// The thirteen completion flags: 1 while the tool is still to be used, 0 once it has been.
-int32_t* const kCompletionFlags[] = {&game::soap,       &game::shower1,  &game::craemappl, &game::shower2,
-                                     &game::stamapp,    &game::pimapleremv, &game::eyeborecayu, &game::craem3,
-                                     &game::lemonappl1, &game::lemon2,   &game::shower3,   &game::powerder,
-                                     &game::craemsponeg};
-
-
-std::string iconPicture(int n) { return "Brush-" + std::to_string(n) + ".png"; }
-
 }  // namespace
+
+// The spa's tools. A completion flag is 1 while its tool is still to be used, 0 once it has been; the spa is
+// complete when all thirteen are 0.
+const Spa_View::ToolRow Spa_View::kToolTable[kTools] = {
+    {.code = Tool::Soap, .name = "soap", .page = 1, .icon = Icon::Soap, .completion = &game::soap,
+     .move = &Spa_View::soapStep, .putBack = &Spa_View::putBackSoap},
+    {.code = Tool::Shower1, .name = "shower of page 1", .page = 1, .icon = Icon::Shower1, .completion = &game::shower1,
+     .move = &Spa_View::showerStep, .putBack = &Spa_View::releaseShowers},
+    {.code = Tool::Cream, .name = "cream", .page = 2, .icon = Icon::Cream, .completion = &game::craemappl,
+     .move = &Spa_View::creamStep, .putBack = &Spa_View::putBackCream},
+    {.code = Tool::Shower2, .name = "shower of page 2", .page = 2, .icon = Icon::Shower2, .completion = &game::shower2,
+     .move = &Spa_View::showerStep, .putBack = &Spa_View::releaseShowers},
+    {.code = Tool::Steamer, .name = "steamer", .page = 3, .icon = Icon::Steamer, .completion = &game::stamapp,
+     .move = &Spa_View::movePage3Tool, .putBack = &Spa_View::releasePage3Tool},
+    {.code = Tool::Plucker, .name = "pimple plucker", .page = 3, .icon = Icon::Plucker,
+     .completion = &game::pimapleremv, .move = &Spa_View::movePage3Tool, .putBack = &Spa_View::releasePage3Tool},
+    {.code = Tool::Tweezers, .name = "tweezers", .page = 3, .icon = Icon::Tweezers, .completion = &game::eyeborecayu,
+     .move = &Spa_View::moveTweezers, .putBack = &Spa_View::releasePage3Tool},
+    {.code = Tool::Mask, .name = "face mask", .page = 4, .icon = Icon::Mask, .completion = &game::craem3,
+     .move = &Spa_View::maskStep, .putBack = &Spa_View::putBackMask},
+    {.code = Tool::LeftSlice, .name = "left eye slice", .page = 4, .icon = Icon::LeftSlice,
+     .completion = &game::lemonappl1, .move = &Spa_View::dragEyeSlice, .putBack = &Spa_View::releaseEyeSlice},
+    {.code = Tool::RightSlice, .name = "right eye slice", .page = 4, .icon = Icon::RightSlice,
+     .completion = &game::lemon2, .move = &Spa_View::dragEyeSlice, .putBack = &Spa_View::releaseEyeSlice},
+    {.code = Tool::Shower4, .name = "shower of page 4", .page = 4, .icon = Icon::Shower4, .completion = &game::shower3,
+     .move = &Spa_View::showerStep, .putBack = &Spa_View::putBackTrayShower},
+    {.code = Tool::FaceSoap, .name = "face soap", .page = 5, .icon = Icon::FaceSoap, .completion = &game::powerder,
+     .move = &Spa_View::movePage5Tool, .putBack = &Spa_View::putBackBrushingTool, .held = &game::soap_m_par,
+     .sprite = &Spa_View::faceSoap, .visitGuard = &game::page5Cnt2},
+    {.code = Tool::FaceBrush, .name = "face brush", .page = 5, .icon = Icon::FaceBrush,
+     .completion = &game::craemsponeg, .move = &Spa_View::movePage5Tool, .putBack = &Spa_View::putBackBrushingTool,
+     .held = &game::punch, .sprite = &Spa_View::faceBrush, .visitGuard = &game::page5Cnt1},
+};
+
+const Spa_View::ToolRow* Spa_View::tool(int code) {
+    for (const ToolRow& t : kToolTable)
+        if (t.code == code) return &t;
+    return nullptr;
+}
 
 const Vec2 Spa_View::kBrushSpotPlaces[kBrushSpots] = {{340, 550}, {238, 654}, {266, 565}, {406, 483}, {533, 634},
                                                       {462, 574}, {431, 666}, {385, 719}, {387, 845}};
@@ -83,11 +115,11 @@ std::vector<std::string> Spa_View::assetNames() {
         kRub,        kShowerSound, kCelebrationSound};
     for (const char* f : kSpotSounds) out.push_back(f);
     for (const char* f : kCelebrationVoices) out.push_back(f);
-    for (int n = 1; n <= 4; ++n) {
-        out.push_back("eyeBrow_L" + std::to_string(n) + ".png");
-        out.push_back("eyeBrow_R" + std::to_string(n) + ".png");
+    for (int n = 1; n <= kBrowHairs; ++n) {
+        out.push_back(numbered(kLeftBrowHair, n));
+        out.push_back(numbered(kRightBrowHair, n));
     }
-    for (int n = 1; n <= kIcons; ++n) out.push_back(iconPicture(n));
+    for (int n = 1; n <= kIcons; ++n) out.push_back(numbered(kToolIcon, n));
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
     return out;
 }
@@ -186,17 +218,21 @@ void Spa_View::createCharacter() {
     toScreen(lips);
     eyebrows = addSprite(*this, kEyebrows, "eyebrows", {380, 754}, 3);
     toScreen(eyebrows);
-    for (int i = 0; i < kBrowHairs; ++i) {
-        const std::string file = "eyeBrow_L" + std::to_string(i + 1) + ".png";
-        leftBrowHairs[i] = addChild(named(Sprite::create(file), indexed("leftBrowHairs", i)), 5, kFreshCoat);
-        leftBrowHairs[i]->setPosition(kLeftHairPlaces[i]);
-        leftBrowHairs[i]->setScale(uniformScale);
-    }
-    for (int i = 0; i < kBrowHairs; ++i) {
-        const std::string file = "eyeBrow_R" + std::to_string(i + 1) + ".png";
-        rightBrowHairs[i] = addChild(named(Sprite::create(file), indexed("rightBrowHairs", i)), 5, kFreshCoat);
-        rightBrowHairs[i]->setPosition(kRightHairPlaces[i]);
-        rightBrowHairs[i]->setScale(uniformScale);
+    struct Brow {
+        const char* pattern;
+        const char* member;
+        const Vec2* places;
+        Sprite** hairs;
+    };
+    for (const Brow& b : {Brow{kLeftBrowHair, "leftBrowHairs", kLeftHairPlaces, leftBrowHairs},
+                          Brow{kRightBrowHair, "rightBrowHairs", kRightHairPlaces, rightBrowHairs}}) {
+        for (int i = 0; i < kBrowHairs; ++i) {
+            Sprite* hair = addChild(named(Sprite::create(numbered(b.pattern, i + 1)), indexed(b.member, i)), 5,
+                                    kFreshCoat);
+            hair->setPosition(b.places[i]);
+            hair->setScale(uniformScale);
+            b.hairs[i] = hair;
+        }
     }
     showerCap = addSprite(*this, kShowerCap, "showerCap", {373, 914}, 10);
     showerCap->setScale(uniformScale);
@@ -275,8 +311,8 @@ void Spa_View::createPages() {
     }
     for (int n = 1; n <= kIcons; ++n) {
         const IconEntry& e = kIconTable[n - 1];
-        Sprite* icon = toolPages[e.page - 1]->addChild(named(Sprite::create(iconPicture(n)), indexed("toolIcons", n)),
-                                                     e.z, kIconTagBase + n);
+        auto picture = named(Sprite::create(numbered(spa_files::kToolIcon, n)), indexed("toolIcons", n));
+        Sprite* icon = toolPage(e.page)->addChild(std::move(picture), e.z, kIconTagBase + n);
         icon->setPosition(e.place);
         icon->setScale(uniformScale);
         toolIcons[n] = icon;
@@ -337,7 +373,7 @@ void Spa_View::chnagerendettexture(float) {
 void Spa_View::eye_anim5page(float) {
     if ((game::Which_Page == 3 || game::Which_Page == 5) && game::lemon_apply1 && game::lemon_apply2 == 1) {
         reopenEyes();
-        unschedule("eye_anim5page");
+        unschedule(TIMER_NAME(eye_anim5page));
     }
 }
 
@@ -429,7 +465,7 @@ void Spa_View::soundBurst(const char* file, float length, unsigned* idOut, bool 
 // ---- celebration and completion -----------------------------------------------------------------
 
 void Spa_View::particle() {
-    ParticleSystem* p = addChild(ParticleSystem::create(spa_files::kCelebration), 20);
+    ParticleSystem* p = addOneShotBurst(*this, spa_files::kCelebration, 20);
     p->setName("celebration");
     p->setScale(POSX, POSY);
     p->setVisible(true);
@@ -445,11 +481,11 @@ void Spa_View::particle() {
 }
 
 void Spa_View::checkCompletion() {
-    for (const int32_t* f : kCompletionFlags)
-        if (*f != 0) return;
+    for (const ToolRow& t : kToolTable)
+        if (*t.completion != 0) return;
     // The flags stay used until the fan-out re-arms them: the moves in between complete nothing again (else
     // each would stack another endless pulse and flush the settings file once more).
-    if (isScheduled("opensettingpanel")) return;
+    if (isScheduled(TIMER_NAME(opensettingpanel))) return;
     bar->picture(MenuBarLayout::kMenu)
         ->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.4f, uniformScale * 1.1f),
                                                            ScaleTo::create(0.4f, uniformScale))));
@@ -469,7 +505,7 @@ void Spa_View::opensettingpanel(float) {
     }
     scheduleOnce(NAMED_TIMER(spa_view_settimg), 0.8f);
     scheduleOnce(NAMED_TIMER(fun_settingTouchOn), 0.5f);
-    for (int32_t* f : kCompletionFlags) *f = 1;
+    for (const ToolRow& t : kToolTable) *t.completion = 1;
 }
 
 // ---- touches ----------------------------------------------------------------------------------
@@ -514,7 +550,7 @@ void Spa_View::pickShower(Vec2 p) {
     game::Shower_n_Move = true;
     showerHeld = 1;
     toolCode = page == 1 ? Tool::Shower1 : Tool::Shower2;
-    pickKind = page;
+    pickKind = page == 1 ? Pick::Shower1 : Pick::Shower2;
     if (page == 2) faceSoundOn = false;
     tapSound();
     detachScroller();
@@ -561,10 +597,10 @@ void Spa_View::pickPage2Tool(Vec2 p) {
 void Spa_View::pickPage4Tool(Vec2 p) {
     Sprite* mask = toolIcons[Icon::Mask];
     runEyeAnim5page();
-    toolPages[3]->reorderChild(mask, 30);
+    toolPage(4)->reorderChild(mask, 30);
     pickEyeSlice(p);
     if (contains(trayShowerGrabZone, p) && showerHeld == 0) {
-        toolPages[3]->reorderChild(toolIcons[Icon::Shower4], 30);
+        toolPage(4)->reorderChild(toolIcons[Icon::Shower4], 30);
         showerHeld = 1;
         toolCode = Tool::Shower4;
         detachScroller();
@@ -614,6 +650,7 @@ void Spa_View::coatStep(bool& fullGuard) {
 void Spa_View::touchMoved(Vec2 p) {
     touchPoint = p;
     const int page = game::Which_Page;
+    const bool showerOfPageHeld = showerHeld == 1 && game::Shower_n_Move;
     // Steps 2 to 5: at most one of the soap, the cream, a slice laid, the mask or the page's drag.
     if (toolHeld == 1 && toolCode == Tool::Soap) {
         soapStep(p);
@@ -625,15 +662,15 @@ void Spa_View::touchMoved(Vec2 p) {
     } else if (page == 4) {
         dragEyeSlice(p);
     } else if (page == 1) {
-        if (toolCode == Tool::Shower1 && pickKind == 1 && showerHeld == 1 && game::Shower_n_Move) showerStep(1, p);
+        if (toolCode == Tool::Shower1 && pickKind == Pick::Shower1 && showerOfPageHeld) showerStep(p);
     } else if (page == 2) {
-        if (toolCode == Tool::Shower2 && pickKind == 2 && showerHeld == 1 && game::Shower_n_Move) showerStep(2, p);
+        if (toolCode == Tool::Shower2 && pickKind == Pick::Shower2 && showerOfPageHeld) showerStep(p);
     } else if (page == 3) {
         movePage3Tool(p);
     }
 
     if (page == 4) {
-        if (toolCode == Tool::Shower4 && showerHeld == 1) showerStep(4, p);
+        if (toolCode == Tool::Shower4 && showerHeld == 1) showerStep(p);
         sliceReturnTest(p);
     }
     if (toolHeld == 1 && toolCode == Tool::Tweezers && tweezersHeld)
@@ -692,8 +729,8 @@ void Spa_View::maskStep(Vec2 p) {
     closeEyes();
     mask->setAnchorPoint({0.1f, 1.0f});
     mask->setPosition(p + Vec2{-60, 90});
-    toolPages[3]->reorderChild(toolIcons[Icon::LeftSlice], 11);
-    toolPages[3]->reorderChild(toolIcons[Icon::RightSlice], 11);
+    toolPage(4)->reorderChild(toolIcons[Icon::LeftSlice], 11);
+    toolPage(4)->reorderChild(toolIcons[Icon::RightSlice], 11);
     dragPoint = p;
     if (meet(mask, faceOverlay)) {
         game::craem3 = 0;
@@ -708,12 +745,12 @@ void Spa_View::maskStep(Vec2 p) {
     }
 }
 
-void Spa_View::showerStep(int showerPage, Vec2 p) {
-    int32_t& used = showerPage == 1 ? game::shower1 : showerPage == 2 ? game::shower2 : game::shower3;
-    const int iconOfShower = showerPage == 1 ? Icon::Shower1 : showerPage == 2 ? Icon::Shower2 : Icon::Shower4;
-    used = 0;
+void Spa_View::showerStep(Vec2 p) {
+    const ToolRow& shower = *tool(toolCode);
+    const int showerPage = shower.page;
+    *shower.completion = 0;
     hideSettingPanel();
-    park(toolIcons[iconOfShower]);
+    park(toolIcons[shower.icon]);
     showerProbe->setPosition(p + Vec2{-124, 104});
     showerSpray->setVisible(true);
 
@@ -780,39 +817,44 @@ void Spa_View::touchEnded(Vec2 p) {
     showSettingPanel();
     scheduleOnce(NAMED_TIMER(showSettingPanel), 0.1f);
 
+    const ToolRow* t = tool(toolCode);
     if (toolHeld == 1 && toolCode >= Tool::Soap && toolCode <= Tool::Tweezers) {
-        if (toolCode == Tool::Soap)
-            putBackSoap();
-        else if (toolCode == Tool::Cream)
-            putBackCream();
-        else
-            releasePage3Tool();
+        (this->*t->putBack)();  // the soap, the cream or a tool of page 3
         toolHeld = 0;
     } else {
         releaseShowers();
-        if (toolHeld == 1 && toolCode == Tool::Mask) {
-            reopenEyes();
-            maskLaid = true;
-            toolIcons[Icon::Mask]->setPosition(215, 330);  // it stays there and can be picked again there
-            toolPages[3]->reorderChild(toolIcons[Icon::Mask], 20);
-            toolHeld = 0;
-            attachScroller();
-        }
+        if (toolHeld == 1 && toolCode == Tool::Mask) putBackMask();
     }
 
     releaseEyeSlice();
 
     if (toolCode == Tool::Shower4 && showerHeld == 1) {
-        showerHeld = 0;
-        attachScroller();
-        PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
-        park(showerSpray);
-        toolIcons[Icon::Shower4]->setPosition(iconHome(Icon::Shower4));
-        park(showerHead);
+        putBackTrayShower();
         return;
     }
-    if ((toolCode == Tool::FaceBrush || toolCode == Tool::FaceSoap) && releasePage5Tool()) return;
+    if (t && t->held && *t->held) {
+        putBackBrushingTool();
+        return;
+    }
     voicePrompts();
+}
+
+void Spa_View::putBackMask() {
+    reopenEyes();
+    maskLaid = true;
+    toolIcons[Icon::Mask]->setPosition(215, 330);  // it stays there and can be picked again there
+    toolPage(4)->reorderChild(toolIcons[Icon::Mask], 20);
+    toolHeld = 0;
+    attachScroller();
+}
+
+void Spa_View::putBackTrayShower() {
+    showerHeld = 0;
+    attachScroller();
+    PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
+    park(showerSpray);
+    toolIcons[Icon::Shower4]->setPosition(iconHome(Icon::Shower4));
+    park(showerHead);
 }
 
 void Spa_View::putBackSoap() {
@@ -831,15 +873,15 @@ void Spa_View::putBackCream() {
 }
 
 void Spa_View::releaseShowers() {
-    const bool page1 = toolCode == Tool::Shower1 && pickKind == 1 && showerHeld == 1;
-    const bool page2 = toolCode == Tool::Shower2 && pickKind == 2 && showerHeld == 1;
+    const bool page1 = toolCode == Tool::Shower1 && pickKind == Pick::Shower1 && showerHeld == 1;
+    const bool page2 = toolCode == Tool::Shower2 && pickKind == Pick::Shower2 && showerHeld == 1;
     if (!page1 && !page2) return;
     showerHeld = 0;
     attachScroller();
     game::Shower_n_Move = false;
     PellSound::stopEffect(static_cast<unsigned>(game::shower_varSound));
     park(showerSpray);
-    const int n = page1 ? Icon::Shower1 : Icon::Shower2;
+    const int n = tool(toolCode)->icon;
     toolIcons[n]->setPosition(iconHome(n));
     park(showerHead);
 }
@@ -892,16 +934,14 @@ void Spa_View::hideSettingPanel() {
 void Spa_View::Setting(MenuItem*) { bar->settingsTap(); }
 
 void Spa_View::Menu(MenuItem*) {
-    Director::instance().replaceScene(Level_screen::scene());
-    unschedule("startSound");
-    PellSound::stopAllEffects();
-    PellSound::playEffect(spa_files::kButtonTap);
+    unschedule(TIMER_NAME(startSound));
+    bar->menuTapLeavingAtOnce();
 }
 
 void Spa_View::Sound(MenuItem*) { bar->toggleSound(); }
 
 void Spa_View::Share(MenuItem*) {
-    unschedule("startSound");
+    unschedule(TIMER_NAME(startSound));
     bar->shareTap();  // the spa hides the bar only
 }
 

@@ -3,7 +3,9 @@
 // moves drag it with a fixed offset from the finger and apply its effect, the release puts it back.
 // Spa_View.cpp holds the scene, its pages, the common touch flow and the paste-and-wash tools (soap, cream,
 // mask and the three showers); SpaSpotTools.cpp holds the spot-removal tools of pages 3 and 5 and the eye
-// slices, which plug into the flow through the hooks declared below.
+// slices, which plug into the flow through the hooks declared below. Every tool has its row in the tool
+// table (`kTools`, Spa_View.cpp): its code, page, icon, completion flag and hooks.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@ class Sprite;
 class Spa_View : public engine::Layer {
 public:
     static constexpr int kPages = 5;
-    static constexpr int kIcons = 19;       // "Brush-%d.png", n = 1..19, tag 8000 + n
+    static constexpr int kIcons = 19;       // spa_files::kToolIcon, n = 1..19, tag 8000 + n
     static constexpr int kIconTagBase = 8000;
     static constexpr int kPimples = 6;
     static constexpr int kBrowHairs = 4;    // per side
@@ -36,7 +38,7 @@ public:
     static constexpr int kCoatInProgress = 20;
 
     // The codes kept in `toolCode`, which stays an int: the code outlives the release, the held flags say
-    // whether a tool is active.
+    // whether a tool is active. Each has its row in `kTools`.
     struct Tool {
         enum Code : int {
             Soap = 2,        // page 1, `soapGrabZone`
@@ -53,6 +55,11 @@ public:
             RightSlice = 302,  // page 4, `rightSliceGrabZone`
             Shower4 = 303,     // page 4, `trayShowerGrabZone`
         };
+    };
+    static constexpr int kTools = 13;
+    // How the showers of pages 1 and 2 and the slices were picked, in `pickKind`.
+    struct Pick {
+        enum Kind : int { Shower1 = 1, Shower2 = 2, LeftSlice = 3, RightSlice = 4 };
     };
     // The icons of the tool pages: n of "Brush-n.png", index of `toolIcons`.
     struct Icon {
@@ -160,8 +167,8 @@ public:
     void releasePage3Tool();
     // touch ended step 4.
     void releaseEyeSlice();
-    // touch ended step 5, codes 8 and 9: true when a page-5 tool was put back (the handler ends there).
-    bool releasePage5Tool();
+    // touch ended step 5, codes 8 and 9, while held (the handler ends there).
+    void putBackBrushingTool();
     // Timers of those tools.
     void Lemon_setPosition(float);
     void plukarChange(float);
@@ -193,6 +200,26 @@ public:
     int celebrations() const { return celebrationCount; }
 
 private:
+    // A row of the spa's tool table.
+    struct ToolRow {
+        Tool::Code code;
+        const char* name;                        // what the tool is called
+        int page;
+        int icon;                                // Icon: the tool on its page, home again at its release
+        int32_t* completion;                     // the completion flag that its use clears
+        // The flow's hooks: touch moved (for the tools of pages 3 to 5, their page's step, which runs at
+        // every move on the page) and touch ended.
+        void (Spa_View::*move)(engine::Vec2);
+        void (Spa_View::*putBack)();
+        // The brushing tools of page 5 only.
+        bool* held = nullptr;                    // held while true
+        engine::Sprite* Spa_View::*sprite = nullptr;  // the tool on the finger
+        int32_t* visitGuard = nullptr;           // 0 until the tool's celebration of this visit
+    };
+    static const ToolRow kToolTable[kTools];
+    // The row of `code`; null for no tool.
+    static const ToolRow* tool(int code);
+
     engine::Sprite* hitZone(const char* file, const std::string& name, engine::Vec2 pos, float sx, float sy,
                             float rotation, int z);
     engine::ParticleSystem* particles(const char* file, const std::string& name, int z);
@@ -216,11 +243,14 @@ private:
     void soapStep(engine::Vec2 p);
     void creamStep(engine::Vec2 p);
     void maskStep(engine::Vec2 p);
-    void showerStep(int pageOfShower, engine::Vec2 p);
+    // The shower of `toolCode` (its page, flag and icon from its row).
+    void showerStep(engine::Vec2 p);
     void checkCompletion();
     void putBackSoap();
     void putBackCream();
+    void putBackMask();
     void releaseShowers();
+    void putBackTrayShower();
     void voicePrompts();
 
     float POSX = 1, POSY = 1, uniformScale = 1;
@@ -295,16 +325,13 @@ private:
     // Home places of the brush spots (the brush and the face soap put them back at every pick).
     static const engine::Vec2 kBrushSpotPlaces[kBrushSpots];
 
-    // ==== spa-tools: members of the spot-removal tools and the eye slices (SpaSpotTools.cpp) ====
-    // (add below this line)
+    // ---- helpers of the spot-removal tools and the eye slices (SpaSpotTools.cpp) ----------------------
     // The nine spots back in their places, at every pick of the face brush or the face soap.
     void putBackBrushSpots();
-    // A removal's own particle system at `at`, over the face; `scale` times the screen factors.
+    // A removal's one-shot burst at `at`, over the face; `scale` times the screen factors.
     void removalBurst(const char* plist, engine::Vec2 at, float scale);
     // A slice shows on either eye.
     bool sliceLiesOnAnEye() const;
-
-    // ==== end of the spa-tools block ====
 
     // The finger the touch handlers follow, from its touch began to its end.
     FollowedFinger finger;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "MenuTouchDown.h"
+#include "PellSound.h"
 #include "SceneFactory.h"
 #include "core/Action.h"
 #include "input/Layer.h"
@@ -36,12 +37,7 @@ const ThumbnailColumnLayout& thumbnailColumnLayout(ThumbnailScene scene) {
 ThumbnailColumn::ThumbnailColumn(Layer& owner, const ThumbnailColumnLayout& layout, int& thumbPage)
     : owner_(owner), layout_(layout), thumbPage_(thumbPage) {}
 
-std::string ThumbnailColumn::thumbnailFile(const std::string& pattern, int j) {
-    std::string out = pattern;
-    const size_t at = out.find("%d");
-    if (at != std::string::npos) out.replace(at, 2, std::to_string(j));
-    return out;
-}
+std::string ThumbnailColumn::thumbnailFile(const std::string& pattern, int j) { return numbered(pattern, j); }
 
 Vec2 ThumbnailColumn::columnPlace(int k) const {
     return layout_.columnFirst + Vec2{0, layout_.columnStep * static_cast<float>(k)};
@@ -122,6 +118,16 @@ void ThumbnailColumn::slideIn() {
     for (int k = 0; k < kPerPage; ++k)
         menus_[first + k]->runAction(Sequence::create(DelayTime::create(layout_.slideInDelay),
                                                       MoveTo::create(layout_.slideInDuration, columnPlace(k))));
+}
+
+void ThumbnailColumn::nextTap() {
+    PellSound::playEffect(shared_files::kButtonTap);
+    nextPage();
+}
+
+void ThumbnailColumn::previousTap() {
+    PellSound::playEffect(shared_files::kButtonTap);
+    previousPage();
 }
 
 void ThumbnailColumn::nextPage() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "SharedFiles.h"
 #include "core/Geometry.h"
 #include "input/MenuItem.h"
 
@@ -51,14 +52,14 @@ class ThumbnailColumn {
 public:
     static constexpr int kItems = 10;
     static constexpr int kPerPage = 5;
-    static constexpr const char* kNextArrowPicture = "Next-button.png";
-    static constexpr const char* kPrevArrowPicture = "Back-button.png";
+    static constexpr const char* kNextArrowPicture = shared_files::kNextButton;
+    static constexpr const char* kPrevArrowPicture = shared_files::kBackButton;
 
     // `thumbPage` (1 or 2) lives in the scene; the column keeps it.
     ThumbnailColumn(engine::Layer& owner, const ThumbnailColumnLayout& layout, int& thumbPage);
 
     // The two paging arrows, each an image button in its own menu, both parked. The callbacks are the
-    // scene's `move_next` and `move_previous`, which call nextPage() and previousPage().
+    // scene's `move_next` and `move_previous`, which call nextTap() and previousTap().
     void buildArrows(engine::MenuItem::Callback onNext, engine::MenuItem::Callback onPrev);
 
     // A category opens: page 1, the previous set slides out (and goes once out of sight), the next arrow
@@ -70,6 +71,9 @@ public:
     void slideOut();
     // `set_image_on_screen`: the five thumbnails of `thumbPage` move into the column.
     void slideIn();
+    // The arrows' taps: the tap sound, then one page on or back.
+    void nextTap();
+    void previousTap();
     // The arrows' work after their tap sound: one page on or back, with the arrows swapped.
     void nextPage();
     void previousPage();

@@ -80,11 +80,13 @@ void BM_SpaFrameAgainstRawBaseline(benchmark::State& state) {
     spa->steamParticles()->setPosition({250, 650});     // steam and foam as their tools leave them
     spa->foamParticles()->setPosition({480, 620});
     for (int i = 0; i < 3; ++i) spa->particle();
-    // A celebration emits for 1 s: each is started again when it ends, so all three keep running.
+    // A celebration emits for a moment: each is started again when it ends, so all three keep running
+    // (and none goes when its particles have faded).
     std::vector<ParticleSystem*> celebrations;
     for (size_t i = 0; i < spa->childCount(); ++i)
         if (spa->childAt(i)->name() == "celebration")
             celebrations.push_back(static_cast<ParticleSystem*>(spa->childAt(i)));
+    for (ParticleSystem* p : celebrations) p->setAutoRemoveOnFinish(false);
     auto keepCelebrating = [&] {
         for (ParticleSystem* p : celebrations)
             if (!p->isActive()) p->resetSystem();

@@ -243,9 +243,9 @@ void AudioEngine::setEffectsVolume(float v) {
     for (auto& [id, l] : live_) backend_->setVoiceVolume(l.voice, effectsVolume_);
 }
 
-void AudioEngine::preloadEffect(const std::string& file) {
+bool AudioEngine::preloadEffect(const std::string& file) {
     ensureBackend();
-    ensureEffectLoaded(file);
+    return ensureEffectLoaded(file);
 }
 
 void AudioEngine::unloadEffect(const std::string& file) {

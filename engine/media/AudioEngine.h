@@ -90,7 +90,8 @@ public:
     float effectsVolume() const { return effectsVolume_; }
     // Applies to the effects that play and to every later one; clamped to 0..1.
     void setEffectsVolume(float v);
-    void preloadEffect(const std::string& file);
+    // False when the file is missing or cannot be decoded (traced and logged once).
+    bool preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
 
     // Effects still sounding or paused, and the most there have been at once since the last reset.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -477,6 +478,8 @@ void ParticleSystem::update(float dt) {
 
     if (!active_ && particles_.empty() && autoRemoveOnFinish_ && parent()) {
         unschedule("particles");
+        auto removed = std::exchange(onRemovedWhenFinished_, nullptr);
+        if (removed) removed();
         removeFromParent();  // destroyed by the director at the end of the frame
     }
 }

@@ -63,6 +63,8 @@ public:
     // A finished system (stopped and without particles) removes itself from its parent.
     void setAutoRemoveOnFinish(bool v) { autoRemoveOnFinish_ = v; }
     bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
+    // Called once, just before that removal (for whoever holds a pointer to the system).
+    void setOnRemovedWhenFinished(std::function<void()> f) { onRemovedWhenFinished_ = std::move(f); }
     // One step of the simulation; the system calls it every frame while it is in the running scene.
     void update(float dt);
 
@@ -201,6 +203,7 @@ private:
     std::vector<Particle> particles_;
     bool active_ = true;
     bool autoRemoveOnFinish_ = false;
+    std::function<void()> onRemovedWhenFinished_;
     float elapsed_ = 0, emitCounter_ = 0;
 
     float duration_ = kDurationInfinity;

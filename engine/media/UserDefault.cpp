@@ -285,6 +285,7 @@ void UserDefault::close() {
     unread_.clear();
     reportedKeys_.clear();
     reportedUnwritable_ = false;
+    reportedCopyFailed_ = false;
     leaveFile_ = false;
     sharedFolder_ = false;
     lockHeld_ = false;
@@ -528,6 +529,13 @@ bool UserDefault::flush() {
         keptInMemory("folder cannot be written");
     }
     return false;
+}
+
+void UserDefault::hostCopyFailed(const std::string& why) {
+    if (reportedCopyFailed_) return;
+    reportedCopyFailed_ = true;
+    log("settings cannot be kept in the host's storage (%s); they are kept in memory", why.c_str());
+    keptInMemory("host storage failed");
 }
 
 }  // namespace engine

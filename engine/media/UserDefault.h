@@ -57,6 +57,11 @@ public:
 
     // Writes the file now. False when it could not be written (the values stay in memory).
     bool flush();
+    // For a host that keeps the folder in a storage of its own and copies each flush there after it returns
+    // (a browser's IndexedDB): whether that copy was kept. One that failed is said as a folder that cannot
+    // be written is (one log line, `settings_in_memory`), once until a copy is kept again.
+    void hostCopyFailed(const std::string& why);
+    void hostCopyKept() { reportedCopyFailed_ = false; }
 
     // (Re)opens the store on the file in `dir`, dropping what was in memory. Tests and the runner's
     // --data-dir use it; instance() opens the writable directory by itself.
@@ -91,6 +96,7 @@ private:
 
     bool opened_ = false;
     bool reportedUnwritable_ = false;
+    bool reportedCopyFailed_ = false;
     bool leaveFile_ = false;
     bool sharedFolder_ = false;
     bool lockHeld_ = false;

@@ -128,13 +128,8 @@ std::optional<engine::Vec2> SdlDriver::toGame(float wx, float wy, bool clampToEd
     int ow = renderer_->outputWidth(), oh = renderer_->outputHeight();
     SDL_GetRendererOutputSize(renderer_->sdl(), &ow, &oh);
     const GameSurface g = gameSurface(ow, oh);
-    engine::Vec2 px{wx * float(ow) / float(ww > 0 ? ww : 1), wy * float(oh) / float(wh > 0 ? wh : 1)};
-    // A finger already down that slides onto the band stays at the game's edge.
-    if (clampToEdge) {
-        px.x = std::clamp(px.x, float(g.x), float(g.x + g.w) - 0.5f);
-        px.y = std::clamp(px.y, float(g.y), float(g.y + g.h) - 0.5f);
-    }
-    return toGameSurface(g, px);
+    const engine::Vec2 px{wx * float(ow) / float(ww > 0 ? ww : 1), wy * float(oh) / float(wh > 0 ? wh : 1)};
+    return toGameSurface(g, px, clampToEdge);
 }
 
 void SdlDriver::beginDraw() {

@@ -17,7 +17,11 @@ GameSurface gameSurface(int w, int h) {
     return {(w - gw) / 2, (h - gh) / 2, gw, gh};
 }
 
-std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 p) {
+std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 p, bool clampToEdge) {
+    if (clampToEdge && s.w > 0 && s.h > 0) {
+        p.x = std::clamp(p.x, float(s.x), float(s.x + s.w) - 0.5f);
+        p.y = std::clamp(p.y, float(s.y), float(s.y + s.h) - 0.5f);
+    }
     const float x = p.x - float(s.x), y = p.y - float(s.y);
     if (x < 0 || y < 0 || x >= float(s.w) || y >= float(s.h)) return std::nullopt;
     return engine::Vec2{x, y};

@@ -22,8 +22,9 @@ struct GameSurface {
 // The largest 3:4 rectangle centred in an output of w x h pixels (all of it when it is 3:4 to a pixel).
 GameSurface gameSurface(int w, int h);
 
-// A point of the output in the game's surface, or nothing when it lies outside it.
-std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 outputPx);
+// A point of the output in the game's surface, or nothing when it lies outside it. With `clampToEdge` (a
+// finger already down that slides onto the band) a point outside comes to the surface's nearest edge.
+std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 outputPx, bool clampToEdge = false);
 
 // Draws a frame of a window that is not 3:4: begin() sends the game's drawing to a target of the surface's
 // size, end() shows it in its place over the band. A window of 3:4 is drawn directly, at no cost.

@@ -18,6 +18,7 @@ constexpr float kLongestFrame = 0.1f;  // a tab that stalled does not fast-forwa
 
 WebDriver::~WebDriver() {
     engine::Director::instance().setRenderer(nullptr);
+    letterbox_.drop();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -52,11 +53,21 @@ void WebDriver::advance(float dt) {
     const bool draw = ++frameNo_ % drawEvery_ == 0;
     auto& director = engine::Director::instance();
     director.setRenderer(draw ? renderer_.get() : nullptr);
-    if (draw) renderer_->beginFrame();
+    if (draw) beginDraw();
     director.mainLoop(dt);
     if (draw && !director.isAnimating()) director.drawScene(*renderer_);
-    if (draw) renderer_->present();
+    if (draw) {
+        endDraw();
+        renderer_->present();
+    }
 }
+
+void WebDriver::beginDraw() {
+    renderer_->beginFrame();
+    letterbox_.begin(*renderer_, game());
+}
+
+void WebDriver::endDraw() { letterbox_.end(*renderer_); }
 
 bool WebDriver::frame() {
     advance(kFrame);
@@ -84,8 +95,9 @@ void WebDriver::setSurface(int w, int h) {
 }
 
 bool WebDriver::screenshot(const std::string& path, std::string& why) {
-    renderer_->beginFrame();
+    beginDraw();
     engine::Director::instance().drawScene(*renderer_);
+    endDraw();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     if (!renderer_->readPixels(px, w, h)) {

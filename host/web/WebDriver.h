@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Letterbox.h"
 #include "Runner.h"
 #include "render/SdlRenderer.h"
 
@@ -19,6 +20,8 @@ public:
     bool open(int w, int h);
     int surfaceWidth() const { return renderer_ ? renderer_->outputWidth() : 0; }
     int surfaceHeight() const { return renderer_ ? renderer_->outputHeight() : 0; }
+    // The part of the surface the game gets: 3:4, centred (the rest a band, as on the desktop).
+    desktop::GameSurface game() const { return desktop::gameSurface(surfaceWidth(), surfaceHeight()); }
 
     // Virtual clock: a script draws one frame in six, as the headless runner does; a test driving the clock
     // from the page draws every one.
@@ -34,9 +37,12 @@ public:
 
 private:
     void advance(float dt);
+    void beginDraw();
+    void endDraw();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
+    desktop::Letterbox letterbox_;
     double lastMs_ = 0;
     unsigned frameNo_ = 0;
     unsigned drawEvery_ = 1;

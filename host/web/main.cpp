@@ -4,9 +4,11 @@
 // the game's calls, the runner and its trace (written to the console).
 #include <emscripten.h>
 
+#include <bitset>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +25,8 @@
 #include "core/Random.h"
 #include "core/Trace.h"
 #include "input/TouchDispatcher.h"
+#include "media/AudioEngine.h"
+#include "media/UserDefault.h"
 #include "platform/Platform.h"
 #include "render/PhotoWriter.h"
 
@@ -111,6 +115,13 @@ int run(int argc, char** argv) {
     }
     engine::platform::setResourceDir(o.resources.empty() ? kResources : o.resources);
     engine::platform::setWritableDir(o.dataDir.empty() ? kData : o.dataDir);
+    // Storage the page could not open: the settings live in memory from the start, and the game says so.
+    char refused[512] = {};
+    EM_ASM({
+        const why = Module.vpStorageRefused ? Module.vpStorageRefused() : "";
+        if (why) stringToUTF8(why, $0, $1);
+    }, refused, int(sizeof refused));
+    if (refused[0]) engine::UserDefault::instance().hostCopyFailed(refused);
     if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
     else if (!script.language.empty()) engine::platform::setDeviceLanguage(script.language);
     const uint32_t seed = o.seed ? *o.seed : script.seed ? *script.seed : (haveScript || virtualClock) ? 1u : uint32_t(std::time(nullptr));
@@ -121,7 +132,7 @@ int run(int argc, char** argv) {
     driver() = std::make_unique<web::WebDriver>();
     if (!driver()->open(o.surfaceW > 0 ? o.surfaceW : 768, o.surfaceH > 0 ? o.surfaceH : 1024)) return finish(kExitFailure);
     engine::platform::setPhotoKeeper(offerPhoto);
-    host::rendererInitialised(driver()->surfaceWidth(), driver()->surfaceHeight());
+    host::rendererInitialised(driver()->game().w, driver()->game().h);
     director.applyPendingScene();
 
     if (haveScript) {
@@ -138,13 +149,19 @@ int run(int argc, char** argv) {
 
 extern "C" {
 
-// Touch `finger` (0 is the mouse) goes down (0), moves (1) or comes up (2) at surface pixel (x, y).
+// Touch `finger` (0 is the mouse, at most 9) goes down (0), moves (1) or comes up (2) at canvas pixel (x, y).
+// A finger that comes down on the band reaches nothing; one that slides onto it stays at the game's edge.
 EMSCRIPTEN_KEEPALIVE void vp_touch(int kind, int finger, float x, float y) {
+    static std::bitset<10> down;
+    if (!driver() || finger < 0 || finger >= int(down.size())) return;
+    if (kind != 0 && !down[finger]) return;
+    const auto px = desktop::toGameSurface(driver()->game(), {x, y}, kind != 0);
+    if (!px) return;
     auto& touches = engine::TouchDispatcher::instance();
-    const engine::Vec2 px{x, y};
-    if (kind == 0) touches.queueTouchBegan(finger, px);
-    else if (kind == 1) touches.queueTouchMoved(finger, px);
-    else touches.queueTouchEnded(finger, px);
+    if (kind == 0) touches.queueTouchBegan(finger, *px);
+    else if (kind == 1) touches.queueTouchMoved(finger, *px);
+    else touches.queueTouchEnded(finger, *px);
+    down[finger] = kind != 2;
 }
 
 EMSCRIPTEN_KEEPALIVE void vp_back() { engine::TouchDispatcher::instance().queueBackKey(); }
@@ -160,7 +177,7 @@ EMSCRIPTEN_KEEPALIVE void vp_visibility(int hidden) {
 EMSCRIPTEN_KEEPALIVE void vp_resize(int w, int h) {
     if (!driver() || w <= 0 || h <= 0) return;
     driver()->setSurface(w, h);
-    engine::Director::instance().setFrameSize({float(driver()->surfaceWidth()), float(driver()->surfaceHeight())});
+    engine::Director::instance().setFrameSize({float(driver()->game().w), float(driver()->game().h)});
 }
 
 // The host's native callbacks, sent from the page (the runner's `callback NAME TEXT`).
@@ -172,6 +189,13 @@ EMSCRIPTEN_KEEPALIVE int vp_callback(const char* name, const char* text) {
     else if (n == "AdColonyVideoShown") host::adColonyVideoShown();
     else return 0;
     return 1;
+}
+
+// The page's copy of the settings to IndexedDB after a flush: kept (1) or failed (0, with the reason).
+EMSCRIPTEN_KEEPALIVE void vp_storage(int kept, const char* why) {
+    auto& settings = engine::UserDefault::instance();
+    if (kept) settings.hostCopyKept();
+    else settings.hostCopyFailed(why ? why : "");
 }
 
 // Virtual clock: `frames` frames of 1/60 s, each drawn.
@@ -188,6 +212,26 @@ EMSCRIPTEN_KEEPALIVE int vp_screenshot(const char* path) {
         return 0;
     }
     return 1;
+}
+
+// Every sound of the resources decoded as the game decodes an effect, then let go: how many were tried on the
+// first line, then the names of those that fail, one a line (each traced and logged with its reason).
+EMSCRIPTEN_KEEPALIVE const char* vp_check_sounds() {
+    static std::string report;
+    std::string failed;
+    int tried = 0;
+    std::error_code ec;
+    auto& audio = engine::AudioEngine::instance();
+    for (const auto& f : std::filesystem::directory_iterator(engine::platform::resourceDir(), ec)) {
+        const std::string ext = f.path().extension().string(), name = f.path().filename().string();
+        if (ext != ".mp3" && ext != ".wav" && ext != ".ogg") continue;
+        ++tried;
+        if (!audio.preloadEffect(name)) failed += name + "\n";
+        audio.unloadEffect(name);
+    }
+    if (ec) std::fprintf(stderr, "velvet-parlor: the resources cannot be listed: %s\n", ec.message().c_str());
+    report = std::to_string(tried) + "\n" + failed;
+    return report.c_str();
 }
 
 }  // extern "C"

@@ -124,15 +124,19 @@ TEST_F(ParticleTest, RadialEmitterCirclesFromTheOuterToTheInnerRadius) {
 TEST_F(ParticleTest, TimedSystemStopsAndAutoRemovesWhenItsParticlesAreGone) {
     ParticleSystem* ps = addFromKeys(with(fountainKeys(), {{"duration", "0.5"}, {"particleLifespan", "0.25"}}));
     ps->setAutoRemoveOnFinish(true);
+    int told = 0;
+    ps->setOnRemovedWhenFinished([&told] { ++told; });
     advance(0.4);
     EXPECT_TRUE(ps->isActive());
     advance(0.2);
     EXPECT_FALSE(ps->isActive());
     EXPECT_GT(ps->particleCount(), 0);  // emitted ones play out their life
+    EXPECT_EQ(told, 0);
     const size_t nodes = engine::Node::liveCount();
     advance(0.5);
     EXPECT_EQ(scene->childCount(), 0u);
     EXPECT_EQ(engine::Node::liveCount(), nodes - 1);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(ParticleTest, FinishedSystemWithoutAutoRemoveStaysInTheTree) {

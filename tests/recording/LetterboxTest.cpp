@@ -39,6 +39,13 @@ TEST(Letterbox, TheGameGetsTheLargestCentredThreeByFourPart) {
     EXPECT_FALSE(desktop::toGameSurface(g, {270, 840}));
     ASSERT_TRUE(desktop::toGameSurface(g, {270, 120}));
     EXPECT_EQ(desktop::toGameSurface(g, {270, 120})->y, 0);
+    // A finger already down that slides onto the band stays at the game's nearest edge.
+    const auto top = desktop::toGameSurface(g, {-10, 20}, true), bottom = desktop::toGameSurface(g, {600, 900}, true);
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->x, 0);
+    EXPECT_EQ(top->y, 0);
+    EXPECT_FLOAT_EQ(bottom->x, 539.5f);
+    EXPECT_FLOAT_EQ(bottom->y, 719.5f);
 }
 
 class LetterboxWindow : public testing_support::GameTest {

@@ -51,13 +51,7 @@ protected:
             if (e.field("id")->asNumber() == id) return true;
         return false;
     }
-    int particleSystems(const std::string& name) const {
-        int n = 0;
-        for (size_t i = 0; i < spa->childCount(); ++i)
-            if (spa->childAt(i)->name() == name) ++n;
-        return n;
-    }
-    int celebrations() const { return particleSystems("celebration"); }
+    int celebrations() const { return spa->celebrations(); }
 
     // Places in the zones and on the face.
     static constexpr engine::Vec2 kSoapZone{250, 260};

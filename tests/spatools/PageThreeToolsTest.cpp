@@ -167,6 +167,20 @@ TEST_F(PageThreeTest, EveryPimpleUnderTheTipGoesWithItsOwnSoundAndSparkle) {
     up(at);
 }
 
+// The pimples' sparkles and the celebration go once their particles have faded; the celebrations still count.
+TEST_F(PageThreeTest, SparklesAndTheCelebrationGoOnceTheyAreOver) {
+    pickPlucker();
+    for (int i = 0; i < Spa_View::kPimples; ++i) pluckPimple(i);
+    ASSERT_EQ(spa->celebrations(), 1);
+    EXPECT_EQ(systems("delete_pimple.plist").size(), 6u);
+    EXPECT_EQ(systems("PressView_Finish1Par.plist").size(), 1u);
+    advance(3.0);
+    EXPECT_TRUE(systems("delete_pimple.plist").empty());
+    EXPECT_TRUE(systems("PressView_Finish1Par.plist").empty());
+    EXPECT_EQ(spa->celebrations(), 1);
+    up(spa->pimple(0)->position());
+}
+
 struct PimpleCase {
     const char* name;
     bool brushReleasedFirst;  // a page-5 release leaves c at 1

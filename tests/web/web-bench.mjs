@@ -32,13 +32,19 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
   headless: true, args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                          '--disable-component-update', '--no-first-run', '--disable-sync'] });
-const loads = [], frames = [];
+const loads = [], frames = [], stages = [];
 for (let run = 0; run < kRuns; ++run) {
   const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
   const page = await context.newPage();
   await page.goto(base + 'index.html?clock=virtual');
   await page.waitForFunction(() => window.vp && window.vp.playingAt, null, { timeout: 60000, polling: 10 });
   loads.push(await page.evaluate(() => window.vp.playingAt));
+  // Where the load goes: the resources' arrival, the settings read, the context made, the game's start.
+  stages.push(await page.evaluate(() => {
+    const at = (name) => { const m = performance.getEntriesByName(name)[0]; return m ? m.startTime : NaN; };
+    const data = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.data'));
+    return { data: data ? data.responseEnd : NaN, settings: at('vp-settings-read'), context: at('vp-context'), main: at('vp-main') };
+  }));
   for (const [x, y, f] of toSalon) {
     await page.mouse.click(x, 1024 - y);
     await page.evaluate((n) => vp.advance(n), f);
@@ -67,7 +73,8 @@ const wasm = size('velvet-parlor.wasm') / 1e6;
 const pageFrame = median(frames), load = median(loads);
 const rows = [
   ['frame: hair salon, page / native --draw-all', pageFrame / nativeFrame, 1.5, 'x', `${pageFrame.toFixed(2)} ms / ${nativeFrame.toFixed(2)} ms`],
-  ['load to the splash, page / native start-up', load / nativeStart, 3, 'x', `${load.toFixed(0)} ms / ${nativeStart.toFixed(0)} ms`],
+  ['load to the splash, page / native start-up', load / nativeStart, 3, 'x', `${load.toFixed(0)} ms / ${nativeStart.toFixed(0)} ms (` +
+    ['data', 'settings', 'context', 'main'].map((k) => `${k} ${median(stages.map((x) => x[k])).toFixed(0)}`).join(', ') + ' ms)'],
   ['transfer, compressed (gzip -9)', transfer, 15, 'MB', files.map((f) => `${f} ${(gz(f) / 1e6).toFixed(2)}`).join(', ')],
   ['wasm module', wasm, 3, 'MB', ''],
 ];

@@ -4,7 +4,7 @@
 // Usage: node web-test.mjs WEB_DIR NATIVE_BUILD_DIR
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -166,6 +166,45 @@ await test('pointer input gives the native pictures', async () => {
   await context.close();
 });
 
+// A surface of another shape: the game keeps its 3:4 part, centred, the rest a band, as the desktop draws it.
+const letterbox = ['seed 7', 'wait 1', 'surface 1024 768', 'wait 0.5', 'screenshot wide.png', 'tap @splashPlay', 'wait 2.5',
+                   'screenshot wide-title.png', 'resize 540 960', 'wait 0.5', 'screenshot tall.png', ''].join('\n');
+extra.set('letterbox.txt', letterbox);
+await test('a surface of another shape is letterboxed as on the desktop', async () => {
+  const nat = runNative(letterbox, 'letterbox');
+  const { page, lines, context } = await openPage('?script=/test/letterbox.txt');
+  await until(page, () => window.vp && window.vp.exitCode !== null, null, 60000);
+  expect(await page.evaluate(() => vp.exitCode) === 0, `the script ended with ${await page.evaluate(() => vp.exitCode)}`);
+  const a = comparable(nat.trace), b = comparable(lines);
+  expect(JSON.stringify(a) === JSON.stringify(b), `the traces differ: native ${a.join(' ')}, page ${b.join(' ')}`);
+  for (const name of ['wide', 'wide-title', 'tall']) {
+    const png = Buffer.from(await page.evaluate((f) => Array.from(FS.readFile(f)), `/tmp/${name}.png`));
+    writeFileSync(join(nat.dir, name + '-web.png'), png);
+    const why = await lookDiffers(page, readFileSync(join(nat.dir, name + '.png')), png);
+    expect(!why, `${name}: ${why} (the page's and the native pictures in ${nat.dir})`);
+  }
+  await context.close();
+});
+
+// Pointers on a letterboxed canvas: a press on the band reaches nothing, one on the game lands where it is drawn.
+await test('pointers on a letterboxed canvas reach the game where it is drawn', async () => {
+  const { page, lines, context } = await openPage('?clock=virtual&surface=1024x768');
+  await playing(page);
+  await page.evaluate(() => vp.advance(60));
+  // Game point (x, y up) to page pixels: its 3:4 part of the 1024x768 canvas is 576x768 from x 224.
+  const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.left, b.top, b.width / 1024]; });
+  const at = (x, y) => [r[0] + (224 + x * 0.75) * r[2], r[1] + (1024 - y) * 0.75 * r[2]];
+  const scenes = () => lines.filter((l) => l.includes('"ev":"scene"')).length;
+  const before = scenes();
+  await page.mouse.click(r[0] + 100 * r[2], r[1] + 640 * r[2]);  // on the band, level with Play
+  await page.evaluate(() => vp.advance(150));
+  expect(scenes() === before, 'a press on the band reached the game');
+  await page.mouse.click(...at(398, 177));  // Play
+  await page.evaluate(() => vp.advance(150));
+  expect(scenes() > before, 'Play, pressed where it is drawn, did not start the title');
+  await context.close();
+});
+
 await test('the canvas fits at 3:4, sharp, follows resizes; a hidden page pauses', async () => {
   const context = await browser.newContext({ viewport: { width: 1000, height: 600 }, deviceScaleFactor: 2 });
   const { page, lines } = await openPage('', context);
@@ -211,18 +250,30 @@ await test('settings survive a reload', async () => {
   await context.close();
 });
 
-await test('storage refused costs one console line and the game plays on', async () => {
-  const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
-  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
-  const { page, lines } = await openPage('?clock=virtual', context);
-  await playing(page);
-  await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
-  const said = lines.filter((l) => l.includes('storage:'));
-  expect(said.length === 1 && said[0].includes('memory'), `the console says: ${JSON.stringify(said)}`);
-  expect(lines.some((l) => l.includes('"ev":"scene"')) && /isAdColonyAdAvailable/.test(await page.evaluate(() => vp.readData('UserDefault.xml'))),
-         'the game does not play on with the settings in memory');
-  await context.close();
-});
+// Storage refused from the start, or failing during play (full): one line, the trace's `settings_in_memory`
+// as for a folder the desktop cannot write, and the game plays on with its settings in memory.
+for (const [what, init] of [
+  ['refused', () => Object.defineProperty(window, 'indexedDB', { value: undefined })],
+  ['full', () => { IDBObjectStore.prototype.put = function () { throw new DOMException('no room', 'QuotaExceededError'); }; }],
+]) {
+  await test(`storage ${what} costs one console line and the game plays on`, async () => {
+    const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
+    await context.addInitScript(init);
+    const { page, lines } = await openPage('?clock=virtual', context);
+    await playing(page);
+    await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
+    expect(await page.evaluate(() => vp.storageSettled()) === (what === 'refused' ? 'refused' : 'failed'), 'the page does not say the storage failed');
+    await page.evaluate(() => { vp.callback('isAdColonyAdAvailable'); vp.advance(30); });
+    await page.evaluate(() => vp.storageSettled());
+    const said = lines.filter((l) => l.includes('kept in memory') || l.includes('stay in memory'));
+    expect(said.length === 1, `the console says: ${JSON.stringify(said)}`);
+    const inMemory = lines.filter((l) => l.includes('"ev":"settings_in_memory"'));
+    expect(inMemory.length === 1 && inMemory[0].includes('host storage failed'), `the trace says: ${JSON.stringify(inMemory)}`);
+    expect(lines.some((l) => l.includes('"ev":"scene"')) && /isAdColonyAdAvailable/.test(await page.evaluate(() => vp.readData('UserDefault.xml'))),
+           'the game does not play on with the settings in memory');
+    await context.close();
+  });
+}
 
 await test('a saved photo is offered as a download', async () => {
   const { page, context } = await openPage('?clock=virtual');
@@ -253,6 +304,18 @@ await test('a script that is not served or does not parse stops the page with th
     expect(!lines.some((l) => l.includes('"ev":"scene"')), `${query}: the game started`);
     await context.close();
   }
+});
+
+// Every sound the resources hold decodes in the page as the desktop decodes it (a decoder left out of the web
+// libraries, or a file the page's one does not recognise, shows here by name).
+await test('every sound of the resources decodes in the page', async () => {
+  const want = readdirSync(join(here, '..', '..', 'Resources')).filter((f) => /\.(mp3|wav|ogg)$/.test(f)).length;
+  const { page, lines, context } = await openPage('?clock=virtual');
+  await playing(page);
+  const { tried, failed } = await page.evaluate(() => vp.checkSounds());
+  await context.close();
+  expect(tried === want, `the page tried ${tried} sounds; the resources hold ${want}`);
+  expect(!failed.length, `${failed.length} do not decode: ${failed.join(', ')} (${lines.filter((l) => l.includes('[velvet]')).join('; ')})`);
 });
 
 // The background tracks loop: decoded as the page decodes them, each must be exactly as long as its LAME

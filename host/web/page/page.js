@@ -24,24 +24,33 @@
     document.title = 'Velvet Parlor: stopped';
   }
 
-  // The largest 3:4 box that fits the window, centred; its pixels follow the screen's density unless the
-  // clock is virtual (tests and scripts draw at the runner's surface size).
-  function placeCanvas() {
-    const unit = Math.max(1, Math.min(window.innerWidth / 3, window.innerHeight / 4));
-    const w = Math.floor(unit * 3), h = Math.floor(unit * 4);
+  // The canvas centred in the window, as large as fits. Played by a person it is 3:4 in whole screen pixels,
+  // one canvas pixel to each (sharp at any density); on the virtual clock (tests, scripts) it keeps the
+  // surface's own shape, so a script's `surface` or `resize` shows as the game draws it, band included.
+  const density = () => window.devicePixelRatio || 1;
+  const unit = () => Math.max(1, Math.floor(Math.min(window.innerWidth * density() / 3, window.innerHeight * density() / 4)));
+  function placeCanvas(pixelsW = canvas.width, pixelsH = canvas.height) {
+    let w, h, left, top;
+    if (virtualClock) {
+      const s = Math.min(window.innerWidth / pixelsW, window.innerHeight / pixelsH);
+      w = pixelsW * s; h = pixelsH * s;
+      left = Math.floor((window.innerWidth - w) / 2); top = Math.floor((window.innerHeight - h) / 2);
+    } else {
+      const d = density(), u = unit();
+      w = 3 * u / d; h = 4 * u / d;
+      left = Math.floor((window.innerWidth * d - 3 * u) / 2) / d; top = Math.floor((window.innerHeight * d - 4 * u) / 2) / d;
+    }
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
-    canvas.style.left = Math.floor((window.innerWidth - w) / 2) + 'px';
-    canvas.style.top = Math.floor((window.innerHeight - h) / 2) + 'px';
-    return { w, h };
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
   }
   function surfaceSize() {
     if (virtualClock) {
       const m = /^(\d+)x(\d+)$/.exec(params.get('surface') || '768x1024');
       return m ? { w: +m[1], h: +m[2] } : { w: 768, h: 1024 };
     }
-    const box = placeCanvas(), dpr = window.devicePixelRatio || 1;
-    return { w: Math.round(box.w * dpr), h: Math.round(box.h * dpr) };
+    return { w: 3 * unit(), h: 4 * unit() };
   }
   function refit() {
     placeCanvas();
@@ -121,12 +130,19 @@
 
   // ---- settings in IndexedDB --------------------------------------------------------------------------
   // Each flush of the store goes on to IndexedDB; a flush made while one is on its way is sent after it.
-  let storage = 'unknown', syncing = false, again = false, storageComplained = false;
+  // The flush itself returns once the file is in the page's memory: IndexedDB has no synchronous form, and
+  // waiting for it inside the flush would take Asyncify over the whole module. Whether the copy was kept
+  // goes to the game instead, which says a failure as it says a folder it cannot write (one log line and
+  // `settings_in_memory` in the trace); storage refused from the start is said when the game starts.
+  let storage = 'unknown', storageWhy = '', syncing = false, again = false, storageComplained = false;
   let settledWaiters = [];  // resolved once every flush so far has reached IndexedDB (or failed)
+  const gameRuns = () => started && typeof Module._vp_storage === 'function';
   function storageFailed(what, err) {
-    if (!storageComplained) console.warn('velvet-parlor: storage: ' + what + ' (' + err + '); the settings stay in memory');
-    storageComplained = true;
     if (storage !== 'refused') storage = 'failed';  // refused: never tried again
+    storageWhy = what + (err ? ': ' + err : '');
+    if (gameRuns()) Module.ccall('vp_storage', null, ['number', 'string'], [0, storageWhy]);
+    else if (storage !== 'refused' && !storageComplained) console.warn('velvet-parlor: storage: ' + storageWhy + '; the settings stay in memory');
+    storageComplained = storageComplained || !gameRuns();
   }
   function persist() {
     if (storage === 'refused') { settle(); return; }
@@ -135,7 +151,11 @@
     FS.syncfs(false, (err) => {
       syncing = false;
       if (err) storageFailed('the settings could not be saved', err);
-      else { storage = 'saved'; console.log('velvet-parlor: storage: settings saved'); }
+      else {
+        storage = 'saved';
+        console.log('velvet-parlor: storage: settings saved');
+        if (gameRuns()) Module._vp_storage(1, 0);
+      }
       if (again) { again = false; persist(); return; }
       settle();
     });
@@ -177,6 +197,32 @@
     }
   }
 
+  // The settings' folder lives in IndexedDB: read before the game starts.
+  function readSettings() {
+    FS.mkdir('/data');
+    // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
+    let idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) {
+      storage = 'refused';
+      storageFailed('this browser gives the page no IndexedDB', '');
+      return;
+    }
+    try {
+      FS.mount(IDBFS, {}, '/data');
+    } catch (e) {
+      storage = 'refused';
+      storageFailed('no IndexedDB', e);
+      return;
+    }
+    Module.addRunDependency('vp-settings');
+    FS.syncfs(true, (err) => {
+      if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
+      performance.mark('vp-settings-read');
+      Module.removeRunDependency('vp-settings');
+    });
+  }
+
   // ---- start ------------------------------------------------------------------------------------------
   async function scriptText() {
     const src = params.get('script');
@@ -209,10 +255,12 @@
       args.push('--script', '/tmp/script.txt');
       say('Playing the script…');
     }
-    canvas.width = s.w;
-    canvas.height = s.h;
+    // The game's window sets the canvas's pixels: set here as well, they would make the WebGL context
+    // reallocate its drawing buffer once more.
+    placeCanvas(s.w, s.h);
     started = true;
     history.pushState({ velvetParlor: true }, '');
+    performance.mark('vp-main');
     Module.callMain(args);
   }
 
@@ -230,33 +278,30 @@
         say(text);
       }
     },
-    preRun: [() => {
-      // The settings' folder lives in IndexedDB: read it before the game starts.
-      FS.mkdir('/data');
-      // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
-      let idb = null;
-      try { idb = window.indexedDB; } catch (e) { idb = null; }
-      if (!idb) {
-        storage = 'refused';
-        storageFailed('this browser gives the page no IndexedDB', 'none');
-        return;
-      }
+    // Once the module's downloads are on their way, and while they come: the stored settings are read from
+    // IndexedDB and the WebGL context is made (both take longer than the wasm's compilation).
+    preInit: [() => {
+      readSettings();
+      // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
+      // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
+      // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
       try {
-        FS.mount(IDBFS, {}, '/data');
+        canvas.width = 1;
+        canvas.height = 1;
+        Module.preinitializedWebGLContext = canvas.getContext('webgl', {
+          alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+          preserveDrawingBuffer: false,
+        });
       } catch (e) {
-        storage = 'refused';
-        storageFailed('no IndexedDB', e);
-        return;
+        Module.preinitializedWebGLContext = null;  // the renderer tries again and says why it cannot
       }
-      Module.addRunDependency('vp-settings');
-      FS.syncfs(true, (err) => {
-        if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
-        Module.removeRunDependency('vp-settings');
-      });
+      performance.mark('vp-context');
     }],
-    onRuntimeInitialized() { fill.style.width = '100%'; start(); },
+    onRuntimeInitialized() { performance.mark('vp-runtime'); fill.style.width = '100%'; start(); },
     onAbort(what) { failed('the game stopped: ' + what); },
     vpPersist: flushed,
+    // The game asks at its start: why the settings cannot be stored ('' when they can).
+    vpStorageRefused: () => (storage === 'refused' ? storageWhy : ''),
     vpOfferPhoto: offerPhoto,
     vpPlaceCanvas: placeCanvas,
     vpExited(code) {
@@ -286,6 +331,11 @@
     screenshot() {
       const path = '/tmp/vp-shot.png';
       return Module._vp_screenshot ? (Module.ccall('vp_screenshot', 'number', ['string'], [path]) ? FS.readFile(path) : null) : null;
+    },
+    // Every sound of the resources decoded as an effect: { tried: count, failed: [names] }.
+    checkSounds() {
+      const [tried, ...failed] = Module.UTF8ToString(Module._vp_check_sounds()).split('\n').filter(Boolean);
+      return { tried: +tried, failed };
     },
     readData: (name) => { try { return FS.readFile('/data/' + name, { encoding: 'utf8' }); } catch (e) { return null; } },
   };

@@ -160,6 +160,10 @@ void face(cairo_t* cr, const Pose& p, bool eyeHoles) {
     headPath(cr);
     strokeRound(cr, px(p, st::kOutlineWidth));
     cairo_new_path(cr);
+    cheeksAndNose(cr, p);
+}
+
+void cheeksAndNose(cairo_t* cr, const Pose& p) {
     // cheeks
     for (int side : {-1, 1}) {
         openEllipse(cr, side * 100, 64, 32, 19);

@@ -50,6 +50,8 @@ void eyePath(cairo_t* cr, int side, double grow = 0);
 // Skin, cheeks and nose; with eyeHoles the openings are left clear for whites and irises
 // drawn underneath.
 void face(cairo_t* cr, const Pose& p, bool eyeHoles);
+// The blushed cheeks and the nose alone, as face() paints them over the skin.
+void cheeksAndNose(cairo_t* cr, const Pose& p);
 // grow: a white under a face with eye holes is drawn a little larger, so the face's edge shows.
 void eyeWhite(cairo_t* cr, const Pose& p, int side, double grow = 0);
 // The iris with its pupil and highlights, centred on c (her space); the caller clips it.

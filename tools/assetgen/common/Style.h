@@ -18,6 +18,9 @@ inline constexpr Rgba kPupil{0.16, 0.12, 0.20};
 inline constexpr Rgba kBrow{0.45, 0.28, 0.18};
 inline constexpr Rgba kHair{0.93, 0.74, 0.58};           // light brown, matches the salon's default tint
 inline constexpr Rgba kHairShade{0.72, 0.50, 0.36};
+// Her hair where one flat colour stands for it (the close-ups): the title's locks at mid-length and
+// the salon's tinted strands.
+inline constexpr Rgba kHairMid{0.85, 0.64, 0.49};
 
 inline constexpr Rgba kPink{1.00, 0.55, 0.75};
 inline constexpr Rgba kLilac{0.74, 0.58, 0.95};

@@ -1,8 +1,9 @@
-// Hair strand pictures: one flat, outlined lock per picture, root at the bottom, in greys so the
-// strand's tint decides the hair colour (white shows the tint itself). A lock is opaque: one base
-// tone, one shade along its far side, one highlight streak, and a thin outline in a darker tone of
-// the same colour, open at the root so overlapping roots merge into one mass. Tips are blunt and
-// round, so a lock squashed shorter by a cut ends in a neat rounded edge.
+// Hair strand pictures: one flat lock per picture, root at the bottom, in greys so the strand's
+// tint decides the hair colour (white shows the tint itself). A lock is opaque and under half the
+// picture's width: wide enough that neighbours overlap into one mass over the scalp, narrow enough
+// that a cut piece, which falls as the whole picture squashed to the length cut off, reads as a
+// bit of hair rather than a blob. Tips are blunt and round, so a lock squashed shorter by a cut
+// ends in a neat rounded edge.
 #include "salon/Character.h"
 #include "salon/Layout.h"
 
@@ -22,9 +23,9 @@ constexpr double kBottom = 2;
 constexpr double kTop = kStrandH - 3;
 constexpr double kLen = kTop - kBottom;
 
-// Greys the tint multiplies: base, shade, highlight and outline.
-constexpr double kBase = 0.92, kShade = 0.82, kLight = 1.0, kLine = 0.60;
-constexpr double kLineW = 1.8, kTipLine = 0.84, kTipW = 1.3;
+// Greys the tint multiplies: base (with its root and end tones), shine and outline.
+constexpr double kBase = 0.92, kRootTone = 0.95, kEndTone = 0.86, kLight = 0.99;
+constexpr double kEdge = 0.84, kEdgeW = 1.2;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
@@ -37,15 +38,17 @@ struct Lock {
 };
 
 // Full width along the lock (a little narrower towards the end), then a round end: the last
-// stretch, as long as the lock is wide, is a half ellipse.
-double bluntHalf(double s, double half, double taper = 0.42) {
-    double w = half * (1 - taper * s * s);
+// stretch, one and a half widths long, a half ellipse drawn in a little towards its end, so a
+// row of fringe tips reads as one soft edge rather than a row of scallops.
+double bluntHalf(double s, double half, double taper = 0.18) {
+    // fuller at the root, so the scalp at the hairline stays covered where locks fan out
+    double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
-    const double tipFrom = 1 - 1.1 * w / kLen;
+    const double tipFrom = 1 - 1.5 * w / kLen;
     if (s <= tipFrom) return w;
     const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
-    return w * std::sqrt(std::max(0.0, 1 - t * t));
+    return w * std::sqrt(std::max(0.0, 1 - t * t)) * (1 - 0.3 * t);
 }
 
 constexpr int kSteps = 90;
@@ -90,79 +93,79 @@ void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<
     cairo_close_path(cr);
 }
 
-// The flat lock: base, shade on the right (the side away from the light), a highlight streak on
-// the left third, then the outline round the sides and the tip.
-void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo, double shadeWave = 0) {
+// The flat lock: one tone, lighter at the root and a little deeper at the end, a shine lens near
+// the root (the shines of neighbours line up into one band across the crown), and one faint
+// outline round the sides and the tip. The outline is barely darker than the lock: 230 locks
+// overlap, and every line they carry shows as a stripe in the mass.
+void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
     outlinePath(cr, l, true);
-    grey(cr, kBase);
-    cairo_fill_preserve(cr);
+    {
+        // lighter at the crown, a little deeper towards the ends
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
+        cairo_pattern_add_color_stop_rgb(g, 0, kRootTone, kRootTone, kRootTone);
+        cairo_pattern_add_color_stop_rgb(g, 0.35, kBase, kBase, kBase);
+        cairo_pattern_add_color_stop_rgb(g, 1, kEndTone, kEndTone, kEndTone);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+    }
     cairo_save(cr);
     cairo_clip(cr);
-    // the shade stops short of the tip, which lies on other locks and should melt into them
-    band(cr, l, 0, 0.78, [&](double s) { return 0.52 + 0.10 * std::sin(s * 6 + shadeWave) + 0.8 * std::pow(s / 0.78, 6); },
-         [](double) { return 1.3; });
-    grey(cr, kShade);
-    cairo_fill(cr);
-    band(cr, l, hiFrom, hiTo,
-         [&](double s) { return -0.62 + 0.10 * std::sin(M_PI * (s - hiFrom) / (hiTo - hiFrom)); },
-         [&](double s) { return -0.62 + 0.42 * std::sin(M_PI * (s - hiFrom) / (hiTo - hiFrom)); });
+    auto lens = [&](double s) { return std::sin(M_PI * std::clamp((s - hiFrom) / (hiTo - hiFrom), 0.0, 1.0)); };
+    band(cr, l, hiFrom, hiTo, [&](double s) { return -0.15 - 0.45 * lens(s); },
+         [&](double s) { return -0.15 + 0.35 * lens(s); });
     grey(cr, kLight);
     cairo_fill(cr);
     cairo_restore(cr);
-    // The sides carry the line; the tip a lighter one, so tips lying on other locks melt into
-    // the mass while the fringe's edge over the face still shows.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    outlinePath(cr, l, false);
-    cairo_set_line_width(cr, kTipW);
-    grey(cr, kTipLine);
-    cairo_stroke(cr);
-    const double sideFrom = 0.06, sideTo = 0.90;
-    for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        for (int i = 0; i <= kSteps; ++i) {
-            const Pt p = edge(l, sideFrom + (sideTo - sideFrom) * i / kSteps, side);
-            i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
-        }
-        cairo_set_line_width(cr, kLineW);
-        grey(cr, kLine);
-        cairo_stroke(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i <= kSteps; ++i) {
+        const Pt p = edge(l, 0.06 + 0.94 * i / kSteps, -1);
+        i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
     }
+    for (int i = kSteps; i >= 0; --i) {
+        const Pt p = edge(l, 0.06 + 0.94 * i / kSteps, 1);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_set_line_width(cr, kEdgeW);
+    grey(cr, kEdge);
+    cairo_stroke(cr);
 }
 
 void straight(cairo_t* cr, int frame) {
     const double bend = frame == 1 ? 2.5 : -3;
     paintLock(cr,
               {[=](double s) { return kStrandW / 2.0 + bend * std::sin(M_PI * s); },
-               [](double s) { return bluntHalf(s, 19); }},
-              0.10, 0.62, frame);
+               [](double s) { return bluntHalf(s, 15); }},
+              0.08, 0.30);
 }
 
-// A soft wave: an S of one and a half bends whose sway grows from the root; the shade follows
-// the bends, so the wave still reads when a cut squashes it.
+// A soft wave: an S of one and a half bends whose sway grows from the root.
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI * 0.6;
     const double amp = 9.5;
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
-    paintLock(cr, {x, [](double s) { return bluntHalf(s, 17.5, 0.38); }}, 0.08, 0.55, phase);
+    paintLock(cr, {x, [](double s) { return bluntHalf(s, 13, 0.38); }}, 0.08, 0.30);
 }
 
 // A ringlet: stacked round coils, each its own outlined ball slanting across the lock as a spiral
 // does, drawn from the tip up so every coil lies over the one below it. A cut squashes the coils,
 // which still read as a stack of curls.
 void curl(cairo_t* cr, int frame) {
-    // Round coils need a deeper shade than flat locks to read as round.
-    constexpr double kCoilShade = 0.74;
-    const int coils = 3;
+    // A soft crescent and a faint edge per coil: in the mass the coils' outlines would read as
+    // scales, their bumps along the outer edge read as curls.
+    constexpr double kCoilShade = 0.84, kCoilEdge = 0.84, kCoilEdgeW = 1.2;
+    const int coils = 4;
     const double phase = frame == 1 ? 0 : 0.5;
     const double len = kLen / (coils + 0.4);
     for (int k = coils - 1; k >= 0; --k) {
         const double s = (k + 0.7) / (coils + 0.4);
-        const double cx = kStrandW / 2.0 + 3.5 * std::sin(M_PI * (k + phase));
+        const double cx = kStrandW / 2.0 + 2.5 * std::sin(M_PI * (k + phase));
         const double cy = kBottom + s * kLen;
-        const double rx = 20 - 1.5 * k, ry = len * 0.72;
+        const double rx = 13 - 0.5 * k, ry = len * 0.72;
         const double slant = (k + frame) % 2 ? 0.20 : -0.20;
         const Pt c = at(cx, cy);
         auto coilPath = [&] {
@@ -200,14 +203,14 @@ void curl(cairo_t* cr, int frame) {
         cairo_new_path(cr);
         cairo_arc(cr, -0.05, 0.05, 0.62, M_PI * 1.08, M_PI * 1.42);
         cairo_restore(cr);
-        cairo_set_line_width(cr, 4.2);
+        cairo_set_line_width(cr, 2.6);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         grey(cr, kLight);
         cairo_stroke(cr);
         cairo_restore(cr);
         coilPath();
-        cairo_set_line_width(cr, kLineW);
-        grey(cr, kLine);
+        cairo_set_line_width(cr, kCoilEdgeW);
+        grey(cr, kCoilEdge);
         cairo_stroke(cr);
     }
 }

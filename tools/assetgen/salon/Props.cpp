@@ -121,23 +121,40 @@ void background(cairo_t* cr, double w, double h) {
         cairo_fill_preserve(cr);
         strokeOutline(cr, 2);
     }
-    // Plant on the left, lower down.
-    cairo_new_path(cr);
+    // Plant on the left, lower down: pointed leaves in two greens fanning out of a pot with a rim.
+    const double potTop = 640;
     for (int i = 0; i < 7; ++i) {
-        const double a = M_PI / 2 + (i - 3) * 0.33;
+        const double a = M_PI / 2 + (i - 3) * 0.34, len = 112 - std::abs(i - 3) * 13.0, wid = 19 - std::abs(i - 3) * 1.5;
+        const double bx = 60 + (i - 3) * 4.0, by = potTop - 4;
+        const double tx = bx + len * std::cos(a), ty = by + len * std::sin(a);
+        const double nx = -std::sin(a) * wid, ny = std::cos(a) * wid;
         cairo_new_path(cr);
-        openEllipse(cr, 60 + 50 * std::cos(a), 660 + 60 * std::sin(a), 14, 30);
-        setColor(cr, shade(st::kMint, 0.8 + 0.05 * i));
+        cairo_move_to(cr, bx, by);
+        cairo_curve_to(cr, bx + nx + (tx - bx) * 0.3, by + ny + (ty - by) * 0.3, tx + nx * 0.5 - (tx - bx) * 0.2,
+                       ty + ny * 0.5 - (ty - by) * 0.2, tx, ty);
+        cairo_curve_to(cr, tx - nx * 0.5 - (tx - bx) * 0.2, ty - ny * 0.5 - (ty - by) * 0.2,
+                       bx - nx + (tx - bx) * 0.3, by - ny + (ty - by) * 0.3, bx, by);
+        cairo_close_path(cr);
+        setColor(cr, i % 2 ? shade(st::kMint, 0.78) : shade(st::kMint, 0.9));
         cairo_fill_preserve(cr);
-        strokeOutline(cr, 2);
+        strokeOutline(cr, 2.2);
+        // the midrib
+        cairo_new_path(cr);
+        cairo_move_to(cr, bx + (tx - bx) * 0.15, by + (ty - by) * 0.15);
+        cairo_line_to(cr, bx + (tx - bx) * 0.8, by + (ty - by) * 0.8);
+        strokeOutline(cr, 1.6, withAlpha(shade(st::kMint, 0.55), 0.8));
     }
     cairo_new_path(cr);
-    cairo_move_to(cr, 25, 660);
-    cairo_line_to(cr, 95, 660);
-    cairo_line_to(cr, 85, 590);
-    cairo_line_to(cr, 35, 590);
+    cairo_move_to(cr, 30, potTop - 8);
+    cairo_line_to(cr, 90, potTop - 8);
+    cairo_line_to(cr, 82, 580);
+    cairo_curve_to(cr, 72, 574, 48, 574, 38, 580);
     cairo_close_path(cr);
-    setColor(cr, {0.98, 0.70, 0.55});
+    fillLinear(cr, {30, 0}, {0.99, 0.74, 0.60}, {90, 0}, {0.90, 0.58, 0.46});
+    strokeOutline(cr, 2.5);
+    cairo_new_path(cr);
+    rrect(cr, 24, potTop - 16, 72, 18, 6);
+    setColor(cr, {1.0, 0.80, 0.66});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.5);
     // Lower wall panel.

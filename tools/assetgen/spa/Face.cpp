@@ -65,9 +65,11 @@ void writeLids(Output& out) {
 }
 
 void writeLips(Output& out) {
-    Piece p(124, 66, {kLipsAt});
+    // Tall enough for her mouth, which sits below the picture's place.
+    Piece p(124, 124, {kLipsAt});
     cairo_t* cr = p.cr();
     cairo_save(cr);
+    cairo_translate(cr, 0, cu::kLipsLift);
     enterFace(cr);
     girl::lips(cr, kGirl, st::kLips);
     cairo_restore(cr);
@@ -455,7 +457,7 @@ void headPath(cairo_t* cr) {
     cairo_save(cr);
     enterFace(cr);
     cairo_new_sub_path(cr);
-    girl::headPath(cr);
+    cu::headPath(cr);
     cairo_close_path(cr);
     cairo_restore(cr);
 }

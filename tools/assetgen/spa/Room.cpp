@@ -194,19 +194,35 @@ void writeBackground(Output& out) {
 }
 
 void writePanel(Output& out) {
-    // Shown 1 by 1.3 at (385, 185): on screen it reaches from y 0 to 370.
-    Piece p(772, 285, {kPanelAt, 0.5, 0.5, 1, 1.3});
+    // Shown 1 by 1.3 at (385, 185): on screen it reaches from y -16 to 386. The makeup studio shows it
+    // 1 by 1.2 at (385, 130), its ledge from y 283 to 315: the tiles stay below it, but for the mascara's,
+    // whose place (y 261) puts it in front of the ledge.
+    constexpr double kUp = 15.6;  // the ledge's lift above a 285-row panel, in the spa's points
+    Piece p(772, 309, {kPanelAt, 0.5, 0.5, 1, 1.3});
     cairo_t* cr = p.cr();
-    roundedRect(cr, -1, -4, 772, 352, 26);
+    cairo_translate(cr, 0, kUp);
+    roundedRect(cr, -1, -4 - 2 * kUp, 772, 352 + 2 * kUp, 26);
     linear(cr, {0, 352}, {0, 0}, {{0, {0.99, 0.80, 0.89}}, {1, {0.90, 0.62, 0.80}}});
     fillOutline(cr);
     // Inset tray.
-    roundedRect(cr, 14, 14, 742, 312, 22);
+    roundedRect(cr, 14, 14 - 2 * kUp, 742, 312 + 2 * kUp, 22);
     linear(cr, {0, 326}, {0, 14}, {{0, {1.0, 0.90, 0.95}}, {1, {0.97, 0.78, 0.89}}});
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(st::kOutline, 0.35));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // A soft dotted towel over the tray, so the space round the tools reads as cloth, not as a blank.
+    cairo_save(cr);
+    roundedRect(cr, 16, 16 - 2 * kUp, 738, 308 + 2 * kUp, 21);
+    cairo_clip(cr);
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 22; ++col) {
+            const double x = 18 + col * 36 + (row % 2) * 18, y = 80 + row * 22;
+            ellipse(cr, x, y, 4.2, 4.2 / 1.3);
+            setColor(cr, {1, 1, 1, 0.55});
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
     // Lace under the ledge and a row of hearts and dots along the foot, for a playful front.
     for (int i = 0; i < 40; ++i) {
         circle(cr, 8 + i * 19.6, 333, 10);

@@ -36,7 +36,8 @@ inline constexpr Pt kEyeL{kIrisL.x, kEyeY}, kEyeR{kIrisR.x, kEyeY};
 inline constexpr double kEyeRx = assetgen::girl::kEyeRx * kGirlSize;
 inline constexpr double kEyeRy = assetgen::girl::kEyeRy * assetgen::girl::closeup::kEyeSquash * kGirlSize;
 inline constexpr double kIrisY = kEyeY - assetgen::girl::closeup::kIrisDrop * kGirlSize;
-inline constexpr Pt kMouthAt{kMidX, 528};  // the middle of her closed lips
+// The middle of her closed lips as the lips picture draws them.
+inline constexpr Pt kMouthAt{kMidX, kGirl.eyes.y - 104 * kGirlSize + assetgen::girl::closeup::kLipsLift};
 inline constexpr double kBrowShift = 6;     // the brows drawn left of her axis (see writeBrows)
 
 // Eye slices lying on the eyes: w x h with anchor (0.6, 0.85) puts their centres at

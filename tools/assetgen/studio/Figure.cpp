@@ -20,15 +20,15 @@ const Rgba kGold = rgb(240, 196, 80), kSilver = rgb(205, 210, 222);
 
 // Half width of the torso at height y.
 double torso(double y) {
-    static const Pt k[] = {{790, 40}, {772, 47}, {750, 37}, {720, 35}, {690, 29},
-                           {660, 27}, {620, 36}, {590, 43}, {560, 44}};
+    static const Pt k[] = {{790, 42}, {772, 51}, {750, 41}, {720, 39}, {690, 32},
+                           {660, 30}, {620, 40}, {590, 48}, {560, 49}};
     if (y >= k[0].x) return k[0].y;
     for (size_t i = 0; i + 1 < std::size(k); ++i)
         if (y <= k[i].x && y >= k[i + 1].x) {
             const double t = (k[i].x - y) / (k[i].x - k[i + 1].x);
             return k[i].y + (k[i + 1].y - k[i].y) * t;
         }
-    return 44;
+    return 49;
 }
 
 void limb(cairo_t* cr, Pt a, Pt b, Pt c, double wa, double wb, double wc) {
@@ -65,7 +65,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 11, wUp = 9.6, wEl = 7.2, wFore = 7.6, wWr = 5.2;
+    const double wSh = 13.5, wUp = 12, wEl = 9, wFore = 9.5, wWr = 6.4;
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -137,7 +137,7 @@ void drawFigure(cairo_t* cr) {
     for (int s = 0; s < 2; ++s) {
         const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
         cairo_new_path(cr);
-        limb(cr, h, k, a, 17, 11, 7);
+        limb(cr, h, k, a, 21.5, 14, 8.6);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
         cairo_fill(cr);
@@ -156,7 +156,13 @@ void drawFigure(cairo_t* cr) {
         setColor(cr, withAlpha(st::kOutline, 0.9));
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
+        // Hands a little larger than life, as the close-ups' are, so they read as hands.
+        cairo_save(cr);
+        cairo_translate(cr, wr.x, wr.y);
+        cairo_scale(cr, 1.18, 1.18);
+        cairo_translate(cr, -wr.x, -wr.y);
         drawHand(cr, wr, hd, s ? -1 : 1);
+        cairo_restore(cr);
     }
     // Torso, its top sloping from her neck down over the shoulders.
     const double shoulderY = 776, neckY = 801, kNeckW = 14;  // her neck's half width there
@@ -193,12 +199,12 @@ void drawFigure(cairo_t* cr) {
     for (int s = 0; s < 2; ++s) {
         const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
         const double sg = s ? 1 : -1;
-        cairo_move_to(cr, h.x + sg * 17, h.y);
-        cairo_curve_to(cr, k.x + sg * 14, k.y + 80, k.x + sg * 11, k.y + 10, k.x + sg * 10, k.y);
-        cairo_curve_to(cr, k.x + sg * 14, k.y - 60, a.x + sg * 9, a.y + 60, a.x + sg * 7, a.y);
-        cairo_move_to(cr, h.x - sg * 14, 560);
-        cairo_curve_to(cr, k.x - sg * 11, k.y + 60, k.x - sg * 10, k.y + 10, k.x - sg * 10, k.y);
-        cairo_curve_to(cr, k.x - sg * 11, k.y - 60, a.x - sg * 7, a.y + 60, a.x - sg * 7, a.y);
+        cairo_move_to(cr, h.x + sg * 21.5, h.y);
+        cairo_curve_to(cr, k.x + sg * 18, k.y + 80, k.x + sg * 14, k.y + 10, k.x + sg * 13, k.y);
+        cairo_curve_to(cr, k.x + sg * 18, k.y - 60, a.x + sg * 11, a.y + 60, a.x + sg * 8.6, a.y);
+        cairo_move_to(cr, h.x - sg * 17, 560);
+        cairo_curve_to(cr, k.x - sg * 14, k.y + 60, k.x - sg * 13, k.y + 10, k.x - sg * 13, k.y);
+        cairo_curve_to(cr, k.x - sg * 14, k.y - 60, a.x - sg * 8.6, a.y + 60, a.x - sg * 8.6, a.y);
         cairo_stroke(cr);
         ellipse(cr, a.x + sg * 4, 150, 12, 22);
         cairo_stroke(cr);
@@ -207,8 +213,8 @@ void drawFigure(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, kAxis - torso(745), 745);
     for (double y = 745; y >= 566; y -= 10) cairo_line_to(cr, kAxis - torso(y) - 1, y);
-    cairo_line_to(cr, kAxis - 44, 560);
-    cairo_curve_to(cr, kAxis - 20, 548, kAxis + 20, 548, kAxis + 44, 560);
+    cairo_line_to(cr, kAxis - torso(560), 560);
+    cairo_curve_to(cr, kAxis - 20, 548, kAxis + 20, 548, kAxis + torso(560), 560);
     for (double y = 566; y <= 745; y += 10) cairo_line_to(cr, kAxis + torso(y) + 1, y);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 246, 250));

@@ -1,6 +1,8 @@
 // Hairstyles and the small head of the full figure, in face-frame units.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "studio/Items.h"
 
@@ -31,7 +33,7 @@ void smooth(cairo_t* cr, const std::vector<Pt>& p, bool closed, bool move = true
 
 struct Style {
     Rgba c;
-    int fringe;    // 0 straight bangs, 1 side-swept, 2 centre part, 3 big swoop
+    int fringe;    // 0 straight bangs, 1 side-swept, 2 centre part, 3 big swoop, 4 her own fringe
     double len;    // where the side locks end (frame y)
     double width;  // extra width of the locks outside the head
     double wave;
@@ -40,9 +42,9 @@ struct Style {
 };
 
 const Style kStyles[11] = {
-    {st::kHair, 2, -380, 40, 10, 0},
+    {st::kHairMid, 4, -380, 40, 10, 0},
     {rgb(150, 88, 52), 1, -560, 36, 0, 0},          // 1 long straight chestnut
-    {st::kHair, 2, -380, 40, 12, 0},                // 2 the default: light brown waves
+    {st::kHairMid, 4, -380, 40, 12, 0},             // 2 the default: hers, as on the title and in the salon
     {rgb(250, 214, 120), 0, -250, 20, 0, 1},        // 3 blonde pigtails
     {rgb(96, 60, 42), 1, -150, 6, 0, 2},            // 4 dark brown bun
     {rgb(214, 92, 48), 0, -210, 6, 0, 3},           // 5 red ponytail
@@ -54,18 +56,38 @@ const Style kStyles[11] = {
 };
 
 std::vector<Pt> fringeEdge(int kind) {
+    // Every fringe stops well above the brows but low enough that her forehead stays short.
+    auto lower = [](std::vector<Pt> e) {
+        for (Pt& p : e) p.y = 40 + (p.y - 40) * 0.8;
+        return e;
+    };
     switch (kind) {
         case 0:
             return {{205, 40},  {196, 132}, {150, 122}, {100, 128}, {50, 120},   {0, 127},
                     {-50, 120}, {-100, 128}, {-150, 122}, {-196, 132}, {-205, 40}};
         case 1:
-            return {{205, 40}, {200, 175}, {150, 218}, {60, 205}, {-40, 165}, {-120, 136}, {-192, 118}, {-205, 40}};
+            return lower({{205, 40}, {200, 175}, {150, 218}, {60, 205}, {-40, 165}, {-120, 136}, {-192, 118}, {-205, 40}});
         case 3:
-            return {{205, 40}, {200, 205}, {120, 262}, {40, 266}, {-30, 220}, {-100, 158}, {-172, 124}, {-205, 40}};
+            return lower({{205, 40}, {200, 205}, {120, 262}, {40, 266}, {-30, 220}, {-100, 158}, {-172, 124}, {-205, 40}});
         default:
-            return {{205, 40}, {196, 172}, {130, 238}, {40, 262}, {0, 244}, {-40, 262}, {-130, 238}, {-196, 172},
-                    {-205, 40}};
+            return lower({{205, 40}, {196, 172}, {130, 238}, {40, 262}, {0, 244}, {-40, 262}, {-130, 238}, {-196, 172},
+                          {-205, 40}});
     }
+}
+
+// Her own fringe, as the title draws it: locks between pointed tips that stop a finger above her
+// brows, so her forehead is as short as there (the title's tips in this frame).
+void ownFringe(cairo_t* cr) {
+    static const Pt tips[] = {{202, 82}, {148, 133}, {83, 128}, {20, 148}, {-43, 133}, {-105, 140}, {-160, 124},
+                              {-202, 82}};
+    cairo_line_to(cr, 205, 40);
+    cairo_line_to(cr, tips[0].x, tips[0].y);
+    for (size_t i = 0; i + 1 < std::size(tips); ++i) {
+        const Pt a = tips[i], b = tips[i + 1];
+        const double d = a.x - b.x;
+        cairo_curve_to(cr, a.x - d * 0.3, a.y + 23, b.x + d * 0.45, b.y + 14, b.x, b.y);
+    }
+    cairo_line_to(cr, -205, 40);
 }
 
 void capPath(cairo_t* cr, const Style& s) {
@@ -75,24 +97,29 @@ void capPath(cairo_t* cr, const Style& s) {
                              {226, -10}};
     cairo_new_sub_path(cr);
     smooth(cr, outer, false);
-    smooth(cr, fringeEdge(s.fringe), false, false);
+    if (s.fringe == 4)
+        ownFringe(cr);
+    else
+        smooth(cr, fringeEdge(s.fringe), false, false);
     cairo_close_path(cr);
 }
 
-// Inner edge of the left lock: it hugs the face, then the neck.
+// Inner edge of the left lock: over her ear, then straight down past her cheek and jaw as on the
+// title, so her round face shows and the hair behind her fills in beside the jaw.
 double innerX(double y) {
-    static const Pt k[] = {{-205, 40}, {-207, -20}, {-198, -100}, {-178, -170}, {-140, -228},
-                           {-100, -268}, {-62, -300}, {-55, -340}, {-55, -2000}};
+    static const Pt k[] = {{-205, 40}, {-190, -10}, {-186, -60}, {-188, -120}, {-192, -200}, {-196, -320},
+                           {-198, -2000}};
     if (y >= k[0].y) return k[0].x;
     for (size_t i = 0; i + 1 < std::size(k); ++i)
         if (y <= k[i].y && y >= k[i + 1].y) {
             const double t = (k[i].y - y) / (k[i].y - k[i + 1].y);
             return k[i].x + (k[i + 1].x - k[i].x) * t;
         }
-    return -55;
+    return -198;
 }
 
-void lockPath(cairo_t* cr, const Style& s) {
+// behind: the hair's mass behind her head on that side, from the lock's outer edge to her axis.
+void lockPath(cairo_t* cr, const Style& s, bool behind = false) {
     std::vector<Pt> in, out;
     const double top = 60, len = s.len;
     const int n = 18;
@@ -101,7 +128,7 @@ void lockPath(cairo_t* cr, const Style& s) {
         const double t = double(i) / n;
         const double w = std::sin(y / 42) * s.wave;
         const double spread = 1 - std::pow(t, 3) * 0.7;
-        in.push_back({std::min(innerX(y) + w * 0.6, -40.0), y});
+        in.push_back({behind ? -10.0 : std::min(innerX(y) + w * 0.6, -40.0), y});
         out.push_back({-232 - s.width * spread - 10 * std::sin(t * M_PI) + w, y});
     }
     const Pt tip{(in.back().x + out.back().x) / 2 + 6, len - 22};
@@ -187,13 +214,67 @@ void tie(cairo_t* cr, double x, double y, double r, const Rgba& c) {
     fillOutlineScaled(cr, 2, towardOutline(c, 0.5));
 }
 
+void neckPath(cairo_t* cr) {
+    cairo_save(cr);
+    cu::enterFace(cr, kGirl);
+    cairo_move_to(cr, -40, 100);
+    cairo_line_to(cr, 40, 100);
+    cairo_curve_to(cr, 42, 190, 46, 230, 52, 260);
+    cairo_line_to(cr, 52, 600);
+    cairo_line_to(cr, -52, 600);
+    cairo_line_to(cr, -52, 260);
+    cairo_curve_to(cr, -46, 230, -42, 190, -40, 100);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+// Hair that hangs loose shows behind her jaw and neck down to her shoulders, in a deeper shade, as
+// her back hair does on the title.
+void backHair(cairo_t* cr, const Style& s, const Shoulders& sh) {
+    const bool loose = (s.extra == 0 || s.extra >= 4) && s.len < -200;
+    if (!loose) return;
+    cairo_push_group(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        // Above the line where her shoulders begin (over half their outline).
+        cairo_move_to(cr, 0, sh.neck.y + 1);
+        cairo_line_to(cr, sh.neck.x, sh.neck.y + 1);
+        cairo_curve_to(cr, sh.c1.x, sh.c1.y + 1, sh.c2.x, sh.c2.y + 1, sh.edge.x, sh.edge.y + 1);
+        cairo_line_to(cr, -800, sh.edge.y + 1);
+        cairo_line_to(cr, -800, 400);
+        cairo_line_to(cr, 0, 400);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        lockPath(cr, s, true);
+        const Rgba c = s.rainbow ? rgb(170, 110, 230) : s.c;
+        linear(cr, {0, 40}, {0, s.len}, {{0, towardOutline(c, 0.22)}, {1, towardOutline(c, 0.34)}});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    // Her head and neck, with their outlines, stand in front of it.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(cr, lw(3.5));
+    cairo_new_path(cr);
+    headPath(cr);
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+    neckPath(cr);
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 }  // namespace
 
 Rgba hairColour(int v) { return kStyles[(v >= 1 && v <= 10) ? v : 2].c; }
 
-void drawHair(cairo_t* cr, int v) {
+void drawHair(cairo_t* cr, int v, const Shoulders& sh) {
     const Style& s = kStyles[(v >= 1 && v <= 10) ? v : 2];
     const double lockTop = 200, lockBottom = s.len;
+    backHair(cr, s, sh);
 
     // Behind the cap: bun, pigtails, ponytail.
     if (s.extra == 2) {

@@ -414,18 +414,18 @@ void writeIcons(Output& out) {
     const double tw = 180, th = 170;
     // A tested icon draws its tile centred on its own place (its shadow hangs 5 below, hence the half
     // shift), so that its box, trimmed to the drawing when written, is the tile a child taps.
-    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w) {
+    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w, double h = 170) {
         const Pt c{at.x, at.y + 2.5};
-        tile(cr, c, w, th, col);
+        tile(cr, c, w, h, col);
         cairo_save(cr);
-        roundedRect(cr, c.x - w / 2 + 6, c.y - th / 2 + 6, w - 12, th - 12, 30);
+        roundedRect(cr, c.x - w / 2 + 6, c.y - h / 2 + 6, w - 12, h - 12, 30);
         cairo_clip(cr);
-        makeupPictogram(cr, cat, c, 118 * w / tw);
+        makeupPictogram(cr, cat, c, 118 * std::min(w / tw, h / th));
         cairo_restore(cr);
     };
-    auto tested = [&](int k, Pt at, int cat, const Rgba& col, double w = 180) {
-        Piece p(int(w) + 24, int(th) + 24, {at});
-        tileAround(p.cr(), at, cat, col, w);
+    auto tested = [&](int k, Pt at, int cat, const Rgba& col, double w = 180, double h = 170) {
+        Piece p(int(w) + 24, int(h) + 24, {at});
+        tileAround(p.cr(), at, cat, col, w, h);
         out.save(p, numbered("Makeup-panelitem22_%d.png", k));
     };
     // A decoration on the top right of the tile of the icon at `tileAt` (an untested picture: any size).
@@ -454,13 +454,14 @@ void writeIcons(Output& out) {
     // the mascara tile.
     tested(9, shadow, 5, kMakeupCol[5]);
     deco(10, {250, 149}, shadow, 16, st::kMint);
-    // The mascara's place is high and far right: a narrower tile keeps clear of the thumbnail column.
-    tested(11, mascara, 6, kMakeupCol[6], 148);
+    // The mascara's place is high and far right: a smaller tile stays under the panel's ledge and clear
+    // of the thumbnail column.
+    tested(11, mascara, 6, kMakeupCol[6], 150, 104);
     const Pt lipstick{550, 160};
     {
         Piece p(int(tw) + 12, int(th) + 18, {lipstick});
-        sparkle(p.cr(), mascara.x + 52, mascara.y - 40, 10, {1, 1, 1, 0.9});
-        sparkle(p.cr(), mascara.x - 54, mascara.y - 50, 7, {1, 1, 1, 0.8});
+        sparkle(p.cr(), mascara.x + 54, mascara.y - 36, 10, {1, 1, 1, 0.9});
+        sparkle(p.cr(), mascara.x - 60, mascara.y - 44, 7, {1, 1, 1, 0.8});
         out.save(p, "Makeup-panelitem22_12.png");
     }
     // Page 4: blush, drawn by icon 13 with icon 14 (a badge on it) over it, both tested; lipstick drawn by
@@ -479,7 +480,7 @@ void writeIcons(Output& out) {
         out.save(p, "Makeup-panelitem22_16.png");
     }
     // Page 5: earrings (icon 17), hair flowers (icon 18).
-    tested(17, {250, 217}, 9, kMakeupCol[9]);
+    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 128);  // shorter: under the ledge
     tested(18, {547, 142}, 10, kMakeupCol[10]);
 
     // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart.

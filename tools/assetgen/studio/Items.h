@@ -14,9 +14,10 @@ namespace cu = assetgen::girl::closeup;
 inline constexpr double kGirlSize = 194.0 / (2 * girl::kEyeX);
 inline constexpr double kEyeDrop = 7.5;
 inline constexpr girl::Pose kGirl{{0, -kEyeDrop + girl::kEyeY * kGirlSize}, kGirlSize, true};
-// The close-up's natural lips and brows lie 2 right and 9 lower, and 9 right and 7 higher, than
-// on the spa's face; the lipsticks sit where the natural lips show, the brows on her axis.
-inline constexpr girl::Pose kLipsGirl{{2, kGirl.eyes.y - 9}, kGirlSize, true};
+// The close-up's natural lips and brows lie 2 right and 9 lower (less the spa's lift), and 9 right
+// and 7 higher, than on the spa's face; the lipsticks sit where the natural lips show, the brows on
+// her axis.
+inline constexpr girl::Pose kLipsGirl{{2, kGirl.eyes.y - 9 + cu::kLipsLift}, kGirlSize, true};
 inline constexpr girl::Pose kBrowsGirl{{0, kGirl.eyes.y + 7}, kGirlSize, true};
 
 // Face frame landmarks.
@@ -28,7 +29,7 @@ inline constexpr double kIrisR = girl::kIrisR * kGirlSize;
 inline constexpr double kIrisLow = cu::kIrisDrop * kGirlSize + kEyeDrop;
 inline constexpr Pt kLobeL{-212, -90};
 // Her cheek (the blush's middle), left side.
-inline constexpr Pt kCheekL{-100 * kGirlSize, kGirl.eyes.y - (girl::kEyeY + (64 - girl::kEyeY) * cu::kFaceLength) * kGirlSize};
+inline constexpr Pt kCheekL{-100 * kGirlSize, kGirl.eyes.y - 64 * kGirlSize};
 
 // The girl's pose for her drawing functions, with the studio's line widths (lw) on small faces.
 inline girl::Pose lined(const girl::Pose& p) { return {p.eyes, p.size / lw(1), p.yUp}; }
@@ -47,7 +48,14 @@ void drawLips(cairo_t* cr, int v);        // 1 is the natural colour
 // grow: larger than life about the lobe, for the small full figure where life-size would not read.
 void drawEarrings(cairo_t* cr, int v, bool both = true, double grow = 1);
 void drawFlower(cairo_t* cr, int v);      // centred on kFlowerAt
-void drawHair(cairo_t* cr, int v);
+// Where her shoulders begin on the left, in face-frame units (the foot of her neck, a curve's two
+// controls, the shoulder's outer top): hair that hangs behind her stops there.
+struct Shoulders {
+    Pt neck, c1, c2, edge;
+};
+inline constexpr Shoulders kMakeupShoulders{{-70, -287.5}, {-200, -315.5}, {-320, -327.5}, {-380, -377.5}};
+inline constexpr Shoulders kDressShoulders{{-64.7, -348}, {-120, -358}, {-203, -388}, {-217, -473}};
+void drawHair(cairo_t* cr, int v, const Shoulders& sh = kMakeupShoulders);
 void headPath(cairo_t* cr);
 void drawHead(cairo_t* cr);               // the small face of the full figure, eyes left open
 Rgba hairColour(int v);

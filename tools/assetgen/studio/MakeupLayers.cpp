@@ -21,48 +21,36 @@ void facePiece(Output& out, const std::string& name, int w, int h, Pt at, F draw
 }  // namespace
 
 void drawMakeupBody(cairo_t* cr) {
-    // Shoulders in a soft top; the face picture brings the neck and lies over the collar.
+    // Her shoulders start low, as on the title: above the panel only her neck and the ruffled
+    // neckline of her top show, between locks of her hair. The face picture brings the neck.
     const double cx = 400;
-    cairo_move_to(cr, cx - 120, 430);
-    cairo_curve_to(cr, cx - 230, 410, cx - 330, 380, cx - 370, 300);
+    const Shoulders& sh = kMakeupShoulders;
+    const Pt o = kMakeupFace.origin;
+    cairo_move_to(cr, o.x + sh.neck.x, o.y + sh.neck.y);
+    cairo_curve_to(cr, o.x + sh.c1.x, o.y + sh.c1.y, o.x + sh.c2.x, o.y + sh.c2.y, o.x + sh.edge.x, o.y + sh.edge.y);
     cairo_line_to(cr, cx - 400, 0);
     cairo_line_to(cr, cx + 400, 0);
-    cairo_line_to(cr, cx + 370, 300);
-    cairo_curve_to(cr, cx + 330, 380, cx + 230, 410, cx + 120, 430);
+    cairo_line_to(cr, o.x - sh.edge.x, o.y + sh.edge.y);
+    cairo_curve_to(cr, o.x - sh.c2.x, o.y + sh.c2.y, o.x - sh.c1.x, o.y + sh.c1.y, o.x - sh.neck.x, o.y + sh.neck.y);
     cairo_close_path(cr);
-    linear(cr, {cx, 430}, {cx, 200}, {{0, st::kSkin}, {1, st::kSkinShade}});
+    linear(cr, {cx, 350}, {cx, 200}, {{0, st::kSkin}, {1, st::kSkinShade}});
     fillOutlineScaled(cr, 3);
-    // The top: straps and a ruffled neckline.
+    // The top, its ruffled neckline just under her neck.
     const Rgba top = rgb(255, 170, 200);
-    cairo_move_to(cr, cx - 300, 360);
-    cairo_curve_to(cr, cx - 200, 330, cx - 120, 300, cx, 296);
-    cairo_curve_to(cr, cx + 120, 300, cx + 200, 330, cx + 300, 360);
-    cairo_curve_to(cr, cx + 350, 340, cx + 380, 300, cx + 390, 240);
+    cairo_move_to(cr, cx - 330, 300);
+    cairo_curve_to(cr, cx - 220, 322, cx - 110, 336, cx, 337);
+    cairo_curve_to(cr, cx + 110, 336, cx + 220, 322, cx + 330, 300);
     cairo_line_to(cr, cx + 400, 0);
     cairo_line_to(cr, cx - 400, 0);
-    cairo_line_to(cr, cx - 390, 240);
-    cairo_curve_to(cr, cx - 380, 300, cx - 350, 340, cx - 300, 360);
     cairo_close_path(cr);
-    linear(cr, {cx, 360}, {cx, 100}, {{0, lighter(top, 0.2)}, {1, towardOutline(top, 0.1)}});
+    linear(cr, {cx, 340}, {cx, 200}, {{0, lighter(top, 0.2)}, {1, towardOutline(top, 0.1)}});
     fillOutlineScaled(cr, 3);
-    for (double s : {-1.0, 1.0}) {
-        capsule(cr, {cx + s * 190, 410}, {cx + s * 240, 340}, 11);
-        setColor(cr, lighter(top, 0.1));
-        fillOutlineScaled(cr, 2.5);
-    }
-    // Ruffle dots along the neckline.
-    for (int i = -6; i <= 6; ++i) {
-        const double t = i / 6.0;
-        const double x = cx + t * 290, y = 298 + 62 * t * t;
-        circle(cr, x, y, 10);
+    for (int i = -7; i <= 7; ++i) {
+        const double t = i / 7.0;
+        const double x = cx + t * 240, y = 335 - 24 * t * t;
+        circle(cr, x, y, 9);
         setColor(cr, lighter(top, 0.45));
         fillOutlineScaled(cr, 2, towardOutline(top, 0.45));
-    }
-    // Collarbones, soft.
-    for (double s : {-1.0, 1.0}) {
-        taper(cr, {cx + s * 70, 360}, {cx + s * 120, 350}, {cx + s * 170, 362}, 1, 4, 1);
-        setColor(cr, withAlpha(st::kSkinShade, 0.9));
-        cairo_fill(cr);
     }
 }
 
@@ -96,7 +84,7 @@ void writeMakeupLayers(Output& out) {
         facePiece(out, numbered("charectr2_makeup5_chaepmakeup%d.png", v), 460, 200, {402, 497},
                   [&](cairo_t* cr) { drawBlush(cr, v); });
     for (int v = 1; v <= 9; ++v)
-        facePiece(out, numbered("charectr2_makeup1_lip%d.png", v), 130, 70, {400, 445},
+        facePiece(out, numbered("charectr2_makeup1_lip%d.png", v), 130, 124, {400, 445},
                   [&](cairo_t* cr) { drawLips(cr, v); });
     for (int v = 1; v <= 9; ++v)
         facePiece(out, numbered("charectr2_makeup8_eyerings%d.png", v), 510, 290, {398, 464},

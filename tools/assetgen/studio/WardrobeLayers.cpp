@@ -49,7 +49,7 @@ void writeWardrobeLayers(Output& out) {
         facePiece(out, numbered("dressup1charecter_makeup8_img%d.png", v), 100, 44, {{367, 880}},
                   [&](cairo_t* cr) { drawShadow(cr, v); });
         facePiece(out, numbered("Blush%d.png", v), 100, 56, {{369, 841}}, [&](cairo_t* cr) { drawBlush(cr, v); });
-        facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 24, {{367, 830}},
+        facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 32, {{367, 830}},
                   [&](cairo_t* cr) { drawLips(cr, v); });
         // Earrings and bracelet drawn larger than life, or they would not read on the small figure.
         facePiece(out, numbered("charecter_makeup4_img%d.png", v), 140, 72, {{369, 836}},
@@ -65,7 +65,7 @@ void writeWardrobeLayers(Output& out) {
     }
     for (int v = 1; v <= 10; ++v)
         facePiece(out, numbered("charecter_makeup9_img%d.png", v), 184, 260, {{362, 836}},
-                  [&](cairo_t* cr) { drawHair(cr, v); });
+                  [&](cairo_t* cr) { drawHair(cr, v, kDressShoulders); });
     // Hand bags: each is drawn for the place its tap puts it.
     static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},
                                   {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
