@@ -5,7 +5,7 @@ ASAN  ?= build-asan
 # `make install PREFIX=/usr DESTDIR=staging`, as a distribution's packaging does.
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure program build build-asan run install test test-release bench assets bless fuzz robustness soak clean web web-run web-test web-bench
+.PHONY: all deps configure program build build-asan run install test test-release bench bench-bless-instructions assets bless fuzz robustness soak clean web web-run web-test web-bench
 SHELL := /bin/bash
 # cmake --build runs make inside make: its progress lines, without "Entering/Leaving directory" around them.
 MAKEFLAGS += --no-print-directory
@@ -71,6 +71,13 @@ bench: deps
 	    --benchmark_out=build-bench/results/$$(basename $$b | sed 's/^bench_//').json --benchmark_out_format=json; done
 	@echo "== performance table (software GL: LP_NUM_THREADS=$(BENCH_GL_THREADS); load $$(cut -d' ' -f1-3 /proc/loadavg))"
 	@scripts/bench-table.sh build-bench/results bench/table.txt
+
+# The instruction counts of main that `make bench` holds each scene's count against (bench/instructions.txt):
+# run on main once it has landed, and commit the file.
+bench-bless-instructions: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=ON >/dev/null
+	@cmake --build build-bench -j$(JOBS) --target bench_instructions
+	@VP_BLESS_INSTRUCTIONS=1 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/bench_instructions
 
 assets:
 	@scripts/deps.sh assets

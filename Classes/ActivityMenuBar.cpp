@@ -325,5 +325,6 @@ bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide, std::functio
     target->render(*scene);
     // Shown again before the frame is drawn, so the screen never flickers.
     for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
-    return target->saveToFile(kPhotoFile, std::move(written));
+    // Read back next frame: the tap's frame does not wait for the GPU to finish the photo.
+    return RenderTexture::saveToFileNextFrame(std::move(target), kPhotoFile, std::move(written));
 }

@@ -1,14 +1,15 @@
 // The built-in tour as `make run` plays it without a display, in a process of its own: its peak resident
-// memory against the decoded size of the pictures it shows, and its worst frame.
+// memory against the decoded size of the pictures it shows (whole, and above a bare program that opens the
+// same renderer), and its worst frame.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "ChildProcess.h"
 
 namespace {
 
@@ -22,22 +23,7 @@ double traceField(const std::string& file, const std::string& ev, const std::str
     return at == std::string::npos ? -1 : std::atof(last.c_str() + at + key.size() + 3);
 }
 
-// Runs the game with `args`; its peak resident set in bytes, or -1.
-double peakResident(const std::vector<std::string>& args) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage use{};
-    if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return double(use.ru_maxrss) * 1024;
-}
+using child_process::peakResident;
 
 void BM_TourMemoryAndWorstFrame(benchmark::State& state) {
     const std::string game = std::string(VP_BINARY_DIR) + "/velvet-parlor";
@@ -50,8 +36,10 @@ void BM_TourMemoryAndWorstFrame(benchmark::State& state) {
                                           "--data-dir", (dir / "data").string()});
         // The same program with nothing to play: libraries, the GL driver, the splash.
         const double launch = peakResident({game, "--headless", "--data-dir", (dir / "data").string()});
+        // A bare SDL program that opens the same renderer: what the libraries and the GL driver hold.
+        const double floor = peakResident({std::string(VP_BINARY_DIR) + "/bench/bare_renderer"});
         const double shown = traceField(trace, "pictures", "shown_bytes");
-        if (peak < 0 || launch < 0 || shown <= 0) {
+        if (peak < 0 || launch < 0 || floor < 0 || shown <= 0) {
             state.SkipWithError("the tour did not run to its end");
             break;
         }
@@ -60,6 +48,8 @@ void BM_TourMemoryAndWorstFrame(benchmark::State& state) {
         state.counters["shown_decoded_mib"] = shown / 1048576;
         state.counters["ratio"] = peak / shown;
         state.counters["above_launch_ratio"] = (peak - launch) / shown;
+        state.counters["floor_rss_mib"] = floor / 1048576;
+        state.counters["above_floor_ratio"] = (peak - floor) / shown;
         state.counters["pictures_shown"] = traceField(trace, "pictures", "shown");
         state.counters["worst_frame_ms"] = traceField(trace, "frame_times", "worst_ms");
     }

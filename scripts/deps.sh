@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing (zenity: SDL's message
-# boxes on X11; desktop-file-utils and appstream: the installed files' validators).
+# boxes on X11; desktop-file-utils and appstream: the installed files' validators; valgrind: the bench's
+# instruction counts).
 # As root it runs apt-get; otherwise it prints the one line to run and fails.
 # Usage: scripts/deps.sh [assets|web]   ("assets" adds what `make assets` needs, "web" what `make web` and
 # `make web-test` need: emscripten, the tools that unpack Debian's source packages, the MP3 decoder whose
@@ -10,7 +11,7 @@ pkgs=(build-essential cmake pkg-config clang
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev zlib1g-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
       libgl1-mesa-dri libegl-mesa0 libegl1 libegl-dev libgles-dev xvfb xauth
-      zenity desktop-file-utils appstream)
+      zenity desktop-file-utils appstream valgrind)
 if [ "${1:-}" = "assets" ]; then
   pkgs+=(libcairo2-dev festival festvox-us-slt-hts lame fonts-urw-base35)
 fi

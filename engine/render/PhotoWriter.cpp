@@ -14,6 +14,7 @@ struct PhotoWriter::Job {
     int w = 0, h = 0;
     std::string path, name;
     Done done;
+    Capture capture;  // pixels still to read back (main thread only)
     uint64_t dueFrame = 0;  // the director frame it is reported in on the virtual clock
     bool written = false, ok = false;
     std::string album;
@@ -34,25 +35,72 @@ PhotoWriter::~PhotoWriter() {
     if (worker_.joinable()) worker_.join();
 }
 
-void PhotoWriter::save(std::vector<uint8_t> rgba, int w, int h, std::string path, std::string name, Done done) {
+// Taken in frame F (the one running now): reported at the start of frame F + kReportFrames.
+std::shared_ptr<PhotoWriter::Job> PhotoWriter::take(std::string path, std::string name, Done done) {
     auto job = std::make_shared<Job>();
-    job->rgba = std::move(rgba);
-    job->w = w;
-    job->h = h;
     job->path = std::move(path);
     job->name = std::move(name);
     job->done = std::move(done);
-    // Taken in frame F (the one running now): reported at the start of frame F + kReportFrames.
     job->dueFrame = Director::instance().frameCount() + kReportFrames;
+    std::lock_guard<std::mutex> lock(mutex_);
+    reports_.push_back(job);
+    return job;
+}
+
+void PhotoWriter::save(std::vector<uint8_t> rgba, int w, int h, std::string path, std::string name, Done done) {
+    auto job = take(std::move(path), std::move(name), std::move(done));
+    job->rgba = std::move(rgba);
+    job->w = w;
+    job->h = h;
+    queue(job);
+    postPoll();
+}
+
+void PhotoWriter::saveLater(Capture capture, std::string path, std::string name, Done done) {
+    take(std::move(path), std::move(name), std::move(done))->capture = std::move(capture);
+    postPoll();
+}
+
+void PhotoWriter::queue(std::shared_ptr<Job> job) {
+    if (!platform::kHasThreads) {
+        write(*job);  // no threads: written now, reported at its frame all the same
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (platform::kHasThreads && !worker_.joinable()) worker_ = std::thread([this] { work(); });
-        if (platform::kHasThreads) todo_.push_back(job);
-        reports_.push_back(job);
+        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        todo_.push_back(std::move(job));
     }
-    if (platform::kHasThreads) wake_.notify_one();
-    else write(*job);  // no threads: written now, reported at its frame all the same
-    postPoll();
+    wake_.notify_one();
+}
+
+void PhotoWriter::captureWaiting() {
+    std::vector<std::shared_ptr<Job>> waiting;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& job : reports_)
+            if (job->capture) waiting.push_back(job);
+    }
+    for (const auto& job : waiting) {
+        // Read back here, and let go here: what it reads (a render target) belongs to this thread's GL.
+        Capture capture = std::move(job->capture);
+        job->capture = nullptr;
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        if (capture(rgba, w, h) && w > 0 && h > 0 && rgba.size() == size_t(w) * size_t(h) * 4) {
+            job->rgba = std::move(rgba);
+            job->w = w;
+            job->h = h;
+            queue(job);
+            continue;
+        }
+        log("photo: cannot read back %s", job->name.c_str());
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job->written = true;  // and not ok: nothing written, nothing traced
+        }
+        written_.notify_all();
+    }
 }
 
 void PhotoWriter::work() {
@@ -111,6 +159,7 @@ void PhotoWriter::poll(uint64_t chain) {
 }
 
 void PhotoWriter::reportReady(bool all) {
+    captureWaiting();
     // Posted work runs before the frame counter moves on: the frame about to start is frameCount() + 1.
     const uint64_t frame = Director::instance().frameCount() + 1;
     for (;;) {

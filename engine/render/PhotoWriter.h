@@ -22,6 +22,12 @@ public:
     using Done = std::function<void(bool written)>;
     // `rgba`: rows top to bottom, w x h; `path` the file, `name` what the trace names.
     void save(std::vector<uint8_t> rgba, int w, int h, std::string path, std::string name, Done done = {});
+    // The same for a photo drawn but not read back yet: `capture` reads its pixels at the start of the next
+    // frame (or in finish), on this thread, so the GPU draws it while the frame that took it goes on. The
+    // photo counts as taken now (reported kReportFrames after this frame). A capture that fails writes
+    // nothing, traces nothing and calls `done(false)`.
+    using Capture = std::function<bool(std::vector<uint8_t>& rgba, int& w, int& h)>;
+    void saveLater(Capture capture, std::string path, std::string name, Done done = {});
 
     // On the virtual clock (tests, the headless runner: the default) a photo is reported in the frame
     // kReportFrames after the one that took it, that frame waiting for the write if need be, so a run plays
@@ -40,7 +46,10 @@ private:
     PhotoWriter() = default;
     struct Job;
     void work();
+    std::shared_ptr<Job> take(std::string path, std::string name, Done done);  // in the report queue
+    void queue(std::shared_ptr<Job> job);
     void write(Job& job);  // the photo written, its result kept for the report
+    void captureWaiting();  // reads back the photos taken in an earlier frame
     void poll(uint64_t chain);
     void reportReady(bool wait);
     void postPoll();

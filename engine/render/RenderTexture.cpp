@@ -70,6 +70,8 @@ bool RenderTexture::render(Node& root, Color4B clear) {
 }
 
 bool RenderTexture::readPixels(std::vector<uint8_t>& rgba) {
+    TargetRenderer* cur = TargetRenderer::current();
+    if (target_ && !(cur && host_ == cur && cur->isTargetOf(*target_))) return false;
     if (!ensureTarget()) return false;
     int w = 0, h = 0;
     bool ok;
@@ -101,6 +103,22 @@ bool RenderTexture::saveToFile(const std::string& name, std::function<void(bool 
         return false;
     }
     PhotoWriter::instance().save(std::move(px), w_, h_, platform::writableDir() + "/" + name, name, std::move(done));
+    return true;
+}
+
+bool RenderTexture::saveToFileNextFrame(std::unique_ptr<RenderTexture> rt, const std::string& name,
+                                        std::function<void(bool written)> done) {
+    if (!rt) return false;
+    // Whatever the target holds goes to the GPU now (a render target drawn into is flushed already).
+    if (rt->drawing_) rt->end();
+    std::shared_ptr<RenderTexture> shot(std::move(rt));
+    PhotoWriter::instance().saveLater(
+        [shot](std::vector<uint8_t>& rgba, int& w, int& h) {
+            w = shot->w_;
+            h = shot->h_;
+            return shot->readPixels(rgba);
+        },
+        platform::writableDir() + "/" + name, name, std::move(done));
     return true;
 }
 

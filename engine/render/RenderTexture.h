@@ -37,7 +37,8 @@ public:
     // begin, `root` with its own transform, end.
     bool render(Node& root, Color4B clear = {0, 0, 0, 0});
 
-    // The picture upright, RGBA rows top to bottom.
+    // The picture upright, RGBA rows top to bottom. False when its GPU target was lost since it was drawn
+    // (the renderer that held it is gone): a fresh one would read back empty.
     bool readPixels(std::vector<uint8_t>& rgba);
     // A full path; written to a temporary file and renamed over the old one.
     bool saveToPath(const std::string& path);
@@ -45,6 +46,11 @@ public:
     // which traces `photo_saved` and calls `done` on this thread once written. False when nothing could be
     // read back (then nothing is written or reported).
     bool saveToFile(const std::string& name, std::function<void(bool written)> done = {});
+    // The same, but read back at the start of the next frame, so the frame that took the photo does not
+    // wait for the GPU to draw it (the picture is the same: nothing draws into `rt` meanwhile). Keeps `rt`
+    // until then; the photo counts as taken now. False when `rt` is null.
+    static bool saveToFileNextFrame(std::unique_ptr<RenderTexture> rt, const std::string& name,
+                                    std::function<void(bool written)> done = {});
 
     void draw(Renderer& r, const AffineTransform& nodeToWorld) override;
 

@@ -13,6 +13,15 @@
 #include "platform/SafeFile.h"
 #include "render/Texture.h"
 
+// Under callgrind a mark also ends a part of the profile (named by the mark): the instruction-count bench
+// counts what lies between two marks. Elsewhere the request is a few instructions that do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VP_PROFILE_PART(text) CALLGRIND_DUMP_STATS_AT(text)
+#else
+#define VP_PROFILE_PART(text) ((void)(text))
+#endif
+
 namespace desktop {
 
 namespace {
@@ -119,7 +128,10 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
             }
             return true;
         }
-        case K::Mark: engine::trace("mark", engine::Json::object({{"text", c.text}})); return true;
+        case K::Mark:
+            engine::trace("mark", engine::Json::object({{"text", c.text}}));
+            VP_PROFILE_PART(c.text.c_str());
+            return true;
         case K::Step:
             for (float s : c.steps)
                 if (!driver_.step(s)) {

@@ -74,6 +74,46 @@ TEST_F(Photos, AFailedWriteIsReportedToItsCallerOnlyAndTheNextOneStillGoes) {
     EXPECT_EQ(ev[0].str("file"), "y.png");
 }
 
+// A photo read back later: its pixels are asked for at the start of the next frame (the frame that took it
+// does not wait for the GPU), and it keeps its place and its report frame among the others. One whose pixels
+// cannot be read is its caller's failure alone; one still unread at finish is read there.
+TEST_F(Photos, ReadBackLaterIsAskedForNextFrameAndKeepsItsPlace) {
+    std::vector<std::string> done;
+    auto note = [&](const char* what) { return [&done, what](bool ok) { done.push_back(std::string(what) + (ok ? "" : " failed")); }; };
+    int captures = 0;
+    auto capture = [&](uint8_t v, bool ok) {
+        return [&captures, v, ok](std::vector<uint8_t>& px, int& w, int& h) {
+            ++captures;
+            px = grey(8, 8, v);
+            w = h = 8;
+            return ok;
+        };
+    };
+    frames(1);
+    PhotoWriter::instance().saveLater(capture(70, true), path("late.png"), "late.png", note("late"));
+    PhotoWriter::instance().saveLater(capture(0, false), path("lost.png"), "lost.png", note("lost"));
+    PhotoWriter::instance().save(grey(8, 8, 30), 8, 8, path("now.png"), "now.png", note("now"));
+    EXPECT_EQ(captures, 0);
+    EXPECT_EQ(PhotoWriter::instance().pending(), 3u);
+    frames(1);
+    EXPECT_EQ(captures, 2);
+    frames(int(PhotoWriter::kReportFrames) - 2);
+    EXPECT_TRUE(done.empty());
+    frames(1);
+    EXPECT_EQ(done, (std::vector<std::string>{"late", "lost failed", "now"}));
+    const auto ev = Trace::instance().eventsNamed("photo_saved");
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev[0].str("file"), "late.png");
+    EXPECT_EQ(firstByteOf("late.png"), 70);
+    EXPECT_FALSE(std::filesystem::exists(path("lost.png")));
+
+    PhotoWriter::instance().saveLater(capture(90, true), path("exit.png"), "exit.png", note("exit"));
+    PhotoWriter::instance().finish();
+    EXPECT_EQ(captures, 3);
+    EXPECT_EQ(done.back(), "exit");
+    EXPECT_EQ(firstByteOf("exit.png"), 90);
+}
+
 // A director reset (tests, the runner's end) drops the frames' work: photos taken after it are still reported.
 TEST_F(Photos, AreReportedAfterADirectorReset) {
     frames(30);

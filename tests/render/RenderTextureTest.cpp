@@ -1,6 +1,8 @@
 // Drawing node trees off screen and saving them: with the window's renderer, and with none at all.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "RenderFixture.h"
 #include "core/Trace.h"
 #include "render/ImageIO.h"
@@ -63,6 +65,18 @@ void saveAndReload(const std::filesystem::path& dataDir) {
     EXPECT_EQ(files, 1u) << "no temporary file left beside the picture";
 }
 
+// The menu bar's photo of the 64 x 32 picture: drawn now, saved into `data` once read back next frame;
+// `written` tells its outcome once reported.
+void photoNextFrame(const std::filesystem::path& data, std::optional<bool>& written) {
+    platform::setWritableDir(data.string());
+    auto rt = RenderTexture::create(64, 32);
+    ASSERT_NE(rt, nullptr);
+    drawScene(*rt);
+    Trace::instance().clear();
+    written.reset();
+    ASSERT_TRUE(RenderTexture::saveToFileNextFrame(std::move(rt), "Image_Save.png", [&written](bool ok) { written = ok; }));
+}
+
 class RenderTarget : public render_test::RenderTest {
 protected:
     void SetUp() override {
@@ -118,6 +132,38 @@ TEST_F(RenderTarget, AnUnwritableFolderFailsQuietly) {
     PhotoWriter::instance().finish();
     EXPECT_FALSE(written);
     EXPECT_TRUE(Trace::instance().eventsNamed("photo_saved").empty());
+}
+
+// The photo as the menu bar takes it: drawn now, read back at the start of the next frame, the same picture.
+TEST_F(RenderTarget, SavedNextFrameIsThePictureDrawnNow) {
+    const auto data = render_test::makeTempDir("data");
+    std::optional<bool> written;
+    photoNextFrame(data, written);
+    frames(int(PhotoWriter::kReportFrames));
+    EXPECT_EQ(written, std::optional<bool>(true));
+    ASSERT_EQ(Trace::instance().eventsNamed("photo_saved").size(), 1u);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(loadPng((data / "Image_Save.png").string(), px, w, h));
+    checkPicture(px, w, h);
+    std::filesystem::remove_all(data);
+}
+
+// The renderer that held the picture went (a surface made again) before it was read back: a fresh target
+// would read back empty, so no photo is written rather than a blank one.
+TEST_F(RenderTarget, WhoseRendererWentBeforeTheReadBackIsNotWritten) {
+    const auto data = render_test::makeTempDir("data");
+    std::optional<bool> written;
+    photoNextFrame(data, written);
+    renderer.reset();
+    renderer = SdlRenderer::createForWindow(window, false);
+    ASSERT_NE(renderer, nullptr);
+    renderer->makeCurrent();
+    PhotoWriter::instance().finish();
+    EXPECT_EQ(written, std::optional<bool>(false));
+    EXPECT_TRUE(Trace::instance().eventsNamed("photo_saved").empty());
+    EXPECT_FALSE(std::filesystem::exists(data / "Image_Save.png"));
+    std::filesystem::remove_all(data);
 }
 
 // No window and no video subsystem: a software renderer of its own draws the same picture.
