@@ -57,8 +57,10 @@ test: program build-asan
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# Every benchmark, then the performance table (bench/table.txt: one row a figure, with its goal). Mesa's
-# software GL draws with a fixed number of threads, so the figures do not follow the machine's load.
+# Every benchmark, then the performance table (bench/table.txt: one row a figure, with its goal). A fixed
+# number of Mesa threads keeps runs alike, yet no figure is free of the machine's load (a raw replay swings
+# with it): the frame rows are ratios of paired runs alternated frame by frame (the engine's and its raw
+# replay, a scene's first frames and its median), shown with their rounds, and the load is printed.
 BENCH_GL_THREADS ?= 4
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVP_BUILD_BENCH=ON >/dev/null

@@ -145,10 +145,7 @@ ActivityMenuBar::ActivityMenuBar(Layer& owner, const MenuBarLayout& layout, int&
     setBusy(false);
     // Every activity leads back to the activity select (its menu item, the back key), often after another
     // activity or two: the select's pictures stay cached meanwhile, or are decoded ahead of the return.
-    std::vector<std::string> select;
-    for (const std::string& f : Level_screen::assetNames())
-        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) select.push_back(f);
-    TextureCache::instance().preload(select);
+    TextureCache::instance().preload(picturesAmong(Level_screen::assetNames()));
 }
 
 bool ActivityMenuBar::isBusy() const { return layout_.flagIsReady ? !flag_ : flag_; }

@@ -119,6 +119,9 @@ const ToolSound kToolSounds[HairSalon::kToolFlagCount] = {
 
 }  // namespace
 
+// Every tool, face and hair picture shows at entry or within the first moments of play.
+std::vector<std::string> HairSalon::entryPictures() { return picturesAmong(assetNames()); }
+
 std::vector<std::string> HairSalon::assetNames() {
     std::vector<std::string> out{salon_files::kBackground,    salon_files::kToolPanel,     salon_files::kEyeWhites,
                                  salon_files::kEyeLens,       salon_files::kBody,          salon_files::kFace,

@@ -24,6 +24,7 @@
 #include "input/ScrollView.h"
 #include "media/ParticleSystem.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -168,6 +169,33 @@ constexpr int kColumnZ = 22;
 constexpr int kColumnPriority = 500;
 
 }  // namespace
+
+std::vector<std::string> HelloWorldScene::entryPictures() {
+    std::vector<std::string> out{wardrobe_files::kInvisibleButton, wardrobe_files::kBackArrow,
+                                 wardrobe_files::kNextPicture, ThumbnailColumn::kNextArrowPicture,
+                                 ThumbnailColumn::kPrevArrowPicture};
+    for (const PartEntry& p : kPartTable) {
+        out.push_back(p.image);
+        if (p.stored.variable && *p.stored.variable != 0)
+            if (std::string f = choicePicture(p.stored, *p.stored.variable); !f.empty()) out.push_back(f);
+    }
+    if (game::EyeLense_var != 0)
+        out.push_back(numbered(wardrobe_files::kIrisPattern, game::EyeLense_var == 10 ? 1 : game::EyeLense_var));
+    if (game::Purse_var != 0) out.push_back(numbered(wardrobe_files::kPursePattern, game::Purse_var));
+    for (int k = 1; k <= kCategories; ++k) out.push_back(numbered(wardrobe_files::kCategoryButton, k));
+    for (const std::string& f : picturesAmong({wardrobe_files::kSpotSparkle, wardrobe_files::kBodySparkle}))
+        out.push_back(f);
+    for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
+    return out;
+}
+
+std::vector<std::string> HelloWorldScene::categoryPictures(int k) {
+    const CategoryEntry& c = kCategoryTable[k - 1];
+    std::vector<std::string> out;
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(c.thumbs, j));  // shown first
+    appendChoicePictures(choiceOf(c), out);
+    return out;
+}
 
 std::vector<std::string> HelloWorldScene::assetNames() {
     std::vector<std::string> out{
@@ -413,6 +441,11 @@ void HelloWorldScene::changeitem(MenuItem* item) {
 }
 
 void HelloWorldScene::openCategory(int k) {
+    // Its thumbnails drop in a moment later, its items show at a tap: decoded and uploaded meanwhile. The
+    // category it closes keeps only what the girl wears.
+    for (int open = 1; open <= kCategories; ++open)
+        if (categoryOpen[open - 1] && open != k) TextureCache::instance().letGo(categoryPictures(open));
+    TextureCache::instance().preload(categoryPictures(k));
     std::fill(std::begin(categoryOpen), std::end(categoryOpen), 0);
     categoryOpen[k - 1] = 1;
     thumbPanel->runAction(MoveTo::create(0.2f, {695, 464}));

@@ -40,6 +40,10 @@ public:
     ~HelloWorldScene() override;
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
+    // The pictures the scene shows at entry, as the shared state stands: decoded ahead of the tap that opens it.
+    static std::vector<std::string> entryPictures();
+    // The pictures category k shows: its thumbnails and what its items put on the girl.
+    static std::vector<std::string> categoryPictures(int k);
     std::string className() const override { return "HelloWorldScene"; }
     void init();
 

@@ -23,6 +23,7 @@
 #include "input/MenuItem.h"
 #include "media/ParticleSystem.h"
 #include "render/Sprite.h"
+#include "render/TextureCache.h"
 
 using namespace engine;
 
@@ -214,23 +215,46 @@ constexpr float kBurstX = 400;
 
 }  // namespace
 
-std::vector<std::string> Make_up::assetNames() {
+std::vector<std::string> Make_up::entryPictures() {
     std::vector<std::string> out{studio_files::kBackground, studio_files::kBody, studio_files::kEyeWhite,
                                  studio_files::kIris, studio_files::kFace, studio_files::kEyebrows,
                                  studio_files::kPanel, studio_files::kThumbPanel, studio_files::kLips,
                                  studio_files::kHair, studio_files::kHairSecond, studio_files::kEyeliner,
                                  studio_files::kMascara, studio_files::kBlush, studio_files::kEyeShadow,
                                  studio_files::kEarring, studio_files::kHairFlowers, studio_files::kNextButton,
-                                 studio_files::kInvisibleButton, studio_files::kSparkle, studio_files::kMusic,
-                                 studio_files::kButtonTap, ThumbnailColumn::kNextArrowPicture,
+                                 studio_files::kInvisibleButton, ThumbnailColumn::kNextArrowPicture,
                                  ThumbnailColumn::kPrevArrowPicture};
-    for (const char* f : studio_files::kCompliments) out.push_back(f);
     for (int k = 1; k <= kIcons; ++k) out.push_back(numbered(studio_files::kIconPattern, k));
-    for (const CategoryRow& r : kCategoryTable) {
+    for (const CategoryRow& r : kCategoryTable)
+        if (*r.choice.variable != 0)
+            if (std::string f = choicePicture(r.choice, *r.choice.variable); !f.empty()) out.push_back(f);
+    for (const std::string& f : picturesAmong({studio_files::kSparkle})) out.push_back(f);
+    for (const std::string& f : picturesAmong(ActivityMenuBar::assetNames())) out.push_back(f);
+    return out;
+}
+
+std::vector<std::string> Make_up::categoryPictures(int c, int page) {
+    const CategoryRow& r = row(c);
+    std::vector<std::string> out;
+    // The thumbnails first: they are shown first.
+    for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(r.thumbnails, j));
+    if (r.choice.natural) out.push_back(r.choice.natural);
+    const int from = page == 2 ? ThumbnailColumn::kPerPage + 1 : 1;
+    const int to = page == 1 ? ThumbnailColumn::kPerPage : ThumbnailColumn::kItems;
+    for (int j = from; j <= to; ++j)
+        if (!showsNone(r.choice, j)) out.push_back(numbered(r.choice.pattern, j));
+    return out;
+}
+
+std::vector<std::string> Make_up::assetNames() {
+    std::vector<std::string> out = entryPictures();
+    for (const char* f : {studio_files::kSparkle, studio_files::kMusic, studio_files::kButtonTap}) out.push_back(f);
+    for (const char* f : studio_files::kCompliments) out.push_back(f);
+    for (int c = 1; c <= kCategories; ++c) {
+        const CategoryRow& r = row(c);
         out.push_back(r.requestLine);
         if (r.dragSound) out.push_back(r.dragSound);
-        appendChoicePictures(r.choice, out);
-        for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(r.thumbnails, j));
+        for (const std::string& f : categoryPictures(c)) out.push_back(f);
     }
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
     return out;
@@ -442,6 +466,11 @@ void Make_up::testIcons(Vec2 p) {
 
 void Make_up::openCategory(int c) {
     const CategoryRow& r = row(c);
+    // Its thumbnails drop in after the panel handler's delay, its items show at a tap: decoded meanwhile.
+    // The category it closes keeps only what the character wears (ten hairstyles are 37 MiB decoded).
+    for (int open = 1; open <= kCategories; ++open)
+        if (categoryOpen[open - 1] && open != c) TextureCache::instance().letGo(categoryPictures(open));
+    TextureCache::instance().preload(categoryPictures(c, 1));
     categoryOpen.fill(0);
     categoryOpen[c - 1] = 1;
     if (*r.onceFlag) {
@@ -499,7 +528,11 @@ void Make_up::panel_hairBow(float) { buildThumbnails(kHairFlowers); }
 void Make_up::out_of_screen() { thumbs->slideOut(); }
 void Make_up::set_image_on_screen() { thumbs->slideIn(); }
 
-void Make_up::move_next(MenuItem*) { thumbs->nextTap(); }
+void Make_up::move_next(MenuItem*) {
+    for (int c = 1; c <= kCategories; ++c)  // the items the next five thumbnails put on
+        if (categoryOpen[c - 1]) TextureCache::instance().preload(categoryPictures(c, 2));
+    thumbs->nextTap();
+}
 void Make_up::move_previous(MenuItem*) { thumbs->previousTap(); }
 
 // ---- item taps ------------------------------------------------------------------------------------

@@ -40,6 +40,11 @@ public:
 
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
+    // The pictures the scene shows at entry, as the shared state stands: decoded ahead of the tap that opens it.
+    static std::vector<std::string> entryPictures();
+    // The pictures category c shows: its thumbnails and what its items put on the character, those of
+    // thumbnail page 1 or 2 alone or (0) of both (ten hairstyles are 37 MiB decoded).
+    static std::vector<std::string> categoryPictures(int c, int page = 0);
     std::string className() const override { return "Make_up"; }
     void init();
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "core/Scene.h"
+#include "media/ParticleSystem.h"
 #include "render/Sprite.h"
 #include "render/TextureCache.h"
 
@@ -15,16 +17,37 @@ std::unique_ptr<engine::Scene> makeScene() {
     auto scene = engine::Scene::create();
     auto layer = std::make_unique<LayerClass>();
     LayerClass* raw = scene->addChild(std::move(layer));
-    engine::TextureCache::instance().beginScene(typeid(LayerClass).name());  // what preloadScene<> decodes ahead
+    engine::TextureCache::instance().beginScene(typeid(LayerClass).name());  // held against entryPictures()
     raw->init();
     engine::TextureCache::instance().endScene();
     return scene;
 }
 
-// The pictures the scene showed when it was last made, decoded ahead of a tap's wait for it.
+// The pictures the scene shows at entry (its own list, from its tables and the shared state), decoded and
+// uploaded ahead while the tap that opens it waits: the scene's first frame waits for none of them.
 template <class LayerClass>
 void preloadScene() {
-    engine::TextureCache::instance().preloadScene(typeid(LayerClass).name());
+    engine::TextureCache::instance().preload(LayerClass::entryPictures());
+}
+
+// The pictures among a list of files, with the pictures its particle files draw with; sounds left out.
+inline std::vector<std::string> picturesAmong(const std::vector<std::string>& files) {
+    auto endsWith = [](const std::string& f, const char* tail, size_t n) {
+        return f.size() > n && f.compare(f.size() - n, n, tail) == 0;
+    };
+    std::vector<std::string> out;
+    for (const std::string& f : files) {
+        if (endsWith(f, ".png", 4)) out.push_back(f);
+        if (endsWith(f, ".plist", 6))
+            if (std::string p = engine::ParticleSystem::pictureOf(f); !p.empty()) out.push_back(p);
+    }
+    return out;
+}
+
+// What the scene asked for when it was last made.
+template <class LayerClass>
+const std::vector<std::string>& picturesAskedWhileMade() {
+    return engine::TextureCache::instance().askedWhileMade(typeid(LayerClass).name());
 }
 
 // A member node carries the member's name, so scripts and dumps can find it.

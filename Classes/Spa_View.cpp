@@ -100,6 +100,9 @@ const Spa_View::ToolRow* Spa_View::tool(int code) {
 const Vec2 Spa_View::kBrushSpotPlaces[kBrushSpots] = {{340, 550}, {238, 654}, {266, 565}, {406, 483}, {533, 634},
                                                       {462, 574}, {431, 666}, {385, 719}, {387, 845}};
 
+// Every tool, face and hair picture shows at entry or within the first moments of play.
+std::vector<std::string> Spa_View::entryPictures() { return picturesAmong(assetNames()); }
+
 std::vector<std::string> Spa_View::assetNames() {
     using namespace spa_files;
     std::vector<std::string> out{

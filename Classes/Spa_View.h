@@ -75,6 +75,8 @@ public:
 
     static std::unique_ptr<engine::Scene> scene();
     static std::vector<std::string> assetNames();
+    // The pictures the scene shows at entry and in its first moments: decoded ahead of the tap that opens it.
+    static std::vector<std::string> entryPictures();
     std::string className() const override { return "Spa_View"; }
     void init();
 

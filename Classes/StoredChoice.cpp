@@ -6,13 +6,19 @@
 
 bool showsNone(const ChoiceRow& row, int t) { return t == kTenthItem && row.none != NoneShows::AsItem; }
 
+std::string choicePicture(const ChoiceRow& row, int t) {
+    if (!showsNone(row, t)) return numbered(row.pattern, t);
+    return row.none == NoneShows::Natural && row.natural ? row.natural : "";
+}
+
 void showChoice(const ChoiceRow& row, int t, engine::Sprite* layer) {
-    if (showsNone(row, t) && row.none == NoneShows::Hidden) {
+    const std::string picture = choicePicture(row, t);
+    if (picture.empty()) {
         layer->setVisible(false);
         return;
     }
     layer->setVisible(true);
-    layer->setTexture(showsNone(row, t) ? std::string(row.natural) : numbered(row.pattern, t));
+    layer->setTexture(picture);
 }
 
 void showStoredChoice(const ChoiceRow& row, engine::Sprite* layer) {

@@ -28,6 +28,8 @@ inline constexpr int kTenthItem = 10;
 
 // Item t is the tenth, which shows no item of its own.
 bool showsNone(const ChoiceRow& row, int t);
+// The picture item t (1..10) shows on its layer; "" where it hides the layer.
+std::string choicePicture(const ChoiceRow& row, int t);
 // Item t (1..10) on `layer`: shown with its picture or the natural one, or hidden.
 void showChoice(const ChoiceRow& row, int t, engine::Sprite* layer);
 // The stored item on `layer`, when one was chosen.

@@ -186,6 +186,7 @@ void compareWithRaw(benchmark::State& state, OffscreenWindow& w, RawFrame& raw, 
         state.counters["engine_work_us"] = own * 1000;
         state.counters["engine_share_pct"] = r > 0 ? 100 * own / r : 0;
         state.counters["quads"] = double(quads);
+        state.counters["rounds"] = frames;  // pairs of alternated frames
         state.counters["ns_per_quad"] = quads ? own * 1e6 / double(quads) : 0;
     }
 }

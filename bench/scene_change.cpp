@@ -1,10 +1,16 @@
 // A scene change as a player sees it: from the activity select into a scene (the tile's 1.5 s wait included,
-// as the game plays it), every frame drawn and finished. The figure is the worst of the first frames of the
-// new scene against the median of its steady frames, measured in the same run; the scene is entered and
-// left again for several rounds (the cache's purges between), and the worst round counts.
+// as the game plays it), every frame drawn, presented and finished. A round's figure is the worst of the new
+// scene's first frames against the median of its steady frames that follow, in the same run; every round is
+// a run's first visit (the cache holds only what the select shows when its tile is tapped).
+//
+// A category opening in the studio and the wardrobe likewise: from the category's tap, through its thumbnails
+// dropping in, to an item's tap and what it puts on the character; the worst of those frames against the
+// scene's median frame over the same time. Each visit to the scene (a first one each time) opens every
+// category once, and each category counts with its median visit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,6 +21,10 @@
 #include "Make_up.h"
 #include "Spa_View.h"
 #include "core/Director.h"
+#include "render/TextureCache.h"
+#include "input/Menu.h"
+#include "input/MenuItem.h"
+#include "ThumbnailColumn.h"
 
 #include "FrameBench.h"
 
@@ -24,55 +34,143 @@ using namespace engine;
 using frame_bench::median;
 using frame_bench::timed;
 using Factory = std::unique_ptr<Scene> (*)();
-constexpr int kRounds = 4;
+constexpr int kRounds = 7;  // scene entries
+constexpr int kVisits = 5;  // of the studio or the wardrobe, each opening every category
 constexpr int kFirstFrames = 10;   // the change's own frames: the new scene's first frames
 constexpr int kSteadyFrames = 60;  // then its steady ones
 
-void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make, void (*tileTap)()) {
-    frame_bench::SceneWindow w;
-    if (!w.open()) {
-        state.SkipWithError("no offscreen renderer");
-        return;
+// The director's frames in an offscreen window, each drawn, presented and finished, and timed; the worst
+// ratio of a change's frames to the scene's median frame over the rounds.
+class TimedFrames {
+public:
+    bool open(benchmark::State& state) {
+        if (!w_.open()) {
+            state.SkipWithError("no offscreen renderer");
+            return false;
+        }
+        frame_bench::quietEngine();
+        Director::instance().setRenderer(w_.renderer.get());
+        return true;
     }
-    frame_bench::quietEngine();
-    auto& director = Director::instance();
-    director.setRenderer(w.renderer.get());
-    auto frame = [&] {
+    double frame() {
         return timed([&] {
-            w.renderer->beginFrame();
-            director.mainLoop(frame_bench::kFrame);
-            w.sync();
+            w_.renderer->beginFrame();
+            Director::instance().mainLoop(frame_bench::kFrame);
+            w_.sync();
         });
-    };
-    auto play = [&](int n) {
+    }
+    void play(int n) {
         for (int i = 0; i < n; ++i) frame();
+    }
+    // From the settled activity select, with what the tile's tap asks for ahead and the tile's wait, up to
+    // the frame of the select in which the timer makes the scene.
+    void toTileTimer(void (*tileTap)()) {
+        Director::instance().replaceScene(Level_screen::scene());
+        play(150);  // the select settles; the scene before it is gone
+        TextureCache::instance().removeUnused();  // as in a fresh run: every round is a first visit
+        tileTap();
+        play(90);
+    }
+    // One round of change `key`: its frames and the scene's steady ones.
+    void round(int key, const std::vector<double>& changed, const std::vector<double>& steady) {
+        const double worst = *std::max_element(changed.begin(), changed.end()), med = median(steady);
+        if (med > 0) rounds_[key].push_back({worst / med, worst, med});
+    }
+    // Every round of a change starts alike (a run's first visit, a category's first opening), so its median
+    // round is the change's figure and a spike of the shared machine in one round is not; the worst change
+    // counts, and the worst round of all is shown beside it.
+    void report(benchmark::State& state) const {
+        Round figure{}, worstRound{};
+        int n = 0;
+        for (const auto& [key, list] : rounds_) {
+            std::vector<Round> sorted = list;
+            std::sort(sorted.begin(), sorted.end(), [](const Round& a, const Round& b) { return a.ratio < b.ratio; });
+            if (sorted[sorted.size() / 2].ratio > figure.ratio) figure = sorted[sorted.size() / 2];
+            if (sorted.back().ratio > worstRound.ratio) worstRound = sorted.back();
+            n += int(sorted.size());
+        }
+        state.SetIterationTime(figure.worstMs / 1000);
+        state.counters["ratio"] = figure.ratio;
+        state.counters["worst_ms"] = figure.worstMs;
+        state.counters["median_ms"] = figure.medianMs;
+        state.counters["worst_round_ratio"] = worstRound.ratio;
+        state.counters["rounds"] = n;
+    }
+
+private:
+    struct Round {
+        double ratio, worstMs, medianMs;
     };
+    frame_bench::SceneWindow w_;
+    std::map<int, std::vector<Round>> rounds_;
+};
+
+void BM_SceneChangeWorstFrame(benchmark::State& state, Factory make, void (*tileTap)()) {
+    TimedFrames f;
+    if (!f.open(state)) return;
     for (auto _ : state) {
-        double worstRatio = 0, worstMs = 0, medianMs = 0;
         for (int round = 0; round < kRounds; ++round) {
-            director.replaceScene(Level_screen::scene());
-            play(150);  // the select settles; the scene before it is gone
-            tileTap();  // what the tile's tap asks for ahead
-            play(90);   // the tile's wait
+            f.toTileTimer(tileTap);
             // Made in a frame of the select, as its timer does, and switched to at the next frame's start.
             std::vector<double> first, steady;
-            first.push_back(timed([&] { director.replaceScene(make()); }) + frame());
-            for (int i = 1; i < kFirstFrames; ++i) first.push_back(frame());
-            for (int i = 0; i < kSteadyFrames; ++i) steady.push_back(frame());
-            const double worst = *std::max_element(first.begin(), first.end()), med = median(steady);
-            if (med > 0 && worst / med > worstRatio) {
-                worstRatio = worst / med;
-                worstMs = worst;
-                medianMs = med;
-            }
+            first.push_back(timed([&] { Director::instance().replaceScene(make()); }) + f.frame());
+            for (int i = 1; i < kFirstFrames; ++i) first.push_back(f.frame());
+            for (int i = 0; i < kSteadyFrames; ++i) steady.push_back(f.frame());
+            f.round(0, first, steady);
         }
-        state.SetIterationTime(worstMs / 1000);
-        state.counters["ratio"] = worstRatio;
-        state.counters["worst_ms"] = worstMs;
-        state.counters["median_ms"] = medianMs;
-        state.counters["rounds"] = kRounds;
+        f.report(state);
     }
 }
+
+// `open(layer, k)` taps category k, `item(layer, k)` an item of it once its thumbnails are in.
+template <class Layer>
+void categoryOpenWorstFrame(benchmark::State& state, Factory make, void (*tileTap)(), int categories,
+                            void (*open)(Layer&, int), void (*item)(Layer&, int)) {
+    TimedFrames f;
+    if (!f.open(state)) return;
+    for (auto _ : state) {
+        for (int visit = 0; visit < kVisits; ++visit) {
+            f.toTileTimer(tileTap);
+            Director::instance().replaceScene(make());
+            f.play(240);  // entered and settled
+            Layer& layer = *static_cast<Layer*>(Director::instance().runningScene()->childAt(0));
+            for (int k = 1; k <= categories; ++k) {
+                std::vector<double> changed, all;
+                auto play = [&](int n) {
+                    for (int i = 0; i < n; ++i) {
+                        all.push_back(f.frame());
+                        if (i < kFirstFrames) changed.push_back(all.back());
+                    }
+                };
+                open(layer, k);
+                play(72);  // the thumbnails' drop
+                item(layer, k);
+                play(150);  // its sparkle and compliment
+                f.round(k, changed, all);
+            }
+        }
+        f.report(state);
+    }
+}
+
+void openStudioCategory(Make_up& m, int c) { m.openCategory(c); }
+void tapStudioItem(Make_up& m, int c) { m.itemTap(c, 3); }
+void openWardrobeCategory(HelloWorldScene& d, int k) { d.changeitem(d.categoryMenu(k)->items().front()); }
+void tapWardrobeItem(HelloWorldScene& d, int) { d.changesprite(d.thumbnails().item(3)); }
+
+void studioCategories(benchmark::State& s) {
+    categoryOpenWorstFrame<Make_up>(s, &Make_up::scene, &preloadMakeupScene, Make_up::kCategories, &openStudioCategory,
+                                    &tapStudioItem);
+}
+void wardrobeCategories(benchmark::State& s) {
+    categoryOpenWorstFrame<HelloWorldScene>(s, &HelloWorldScene::scene, &preloadDressUpScene,
+                                            HelloWorldScene::kCategories, &openWardrobeCategory, &tapWardrobeItem);
+}
+void BM_CategoryOpenWorstFrame(benchmark::State& state, void (*run)(benchmark::State&)) { run(state); }
+BENCHMARK_CAPTURE(BM_CategoryOpenWorstFrame, Makeup, &studioCategories)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CategoryOpenWorstFrame, DressUp, &wardrobeCategories)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #define SCENE_CHANGE(name, factory, tileTap)                                                    \
     BENCHMARK_CAPTURE(BM_SceneChangeWorstFrame, name, factory, tileTap)->Iterations(1)->UseManualTime() \

@@ -102,7 +102,10 @@ void Director::mainLoop(float dt) {
             running_->setPositionX(static_cast<float>(design_.width * (1.0 - p)));
         }
     }
-    if (renderer_) drawScene(*renderer_);
+    if (renderer_) {
+        drawScene(*renderer_);
+        if (frameDrawn_) frameDrawn_(*renderer_);
+    }
     releasePending();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (ms > worstFrameMs_) {

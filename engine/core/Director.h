@@ -74,6 +74,8 @@ public:
     // Called at the end of the frame in which a scene was destroyed, with the serial of the one running now
     // (caches drop what no running scene uses).
     void setSceneReleasedHook(std::function<void(uint64_t)> fn) { sceneReleased_ = std::move(fn); }
+    // Called after each frame's drawing, with its renderer (caches upload what is about to be shown).
+    void setFrameDrawnHook(std::function<void(Renderer&)> fn) { frameDrawn_ = std::move(fn); }
 
     // Nodes taken out of the tree are destroyed here at the end of the frame.
     void releaseLater(std::unique_ptr<Node> n);
@@ -113,6 +115,7 @@ private:
     uint64_t sceneSerial_ = 0;
     bool sceneInGraveyard_ = false;
     std::function<void(uint64_t)> sceneReleased_;
+    std::function<void(Renderer&)> frameDrawn_;
     std::vector<std::function<void()>> posted_;
 };
 

@@ -40,6 +40,14 @@ inline bool outsideCanvas(const Quad& q, Size canvas) {
     return maxX < 0 || minX > canvas.width || maxY < 0 || minY > canvas.height;
 }
 
+// The first of `count` quads not wholly outside the canvas; `count` when none is. Quads that draw nothing
+// never wait for their picture (a thumbnail parked off the canvas while its decode still runs).
+inline size_t firstOnCanvas(const Quad* quads, size_t count, Size canvas) {
+    size_t q = 0;
+    while (q < count && outsideCanvas(quads[q], canvas)) ++q;
+    return q;
+}
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -48,6 +56,12 @@ public:
     // Clip rectangles in canvas coordinates; nested clips intersect.
     virtual void pushClip(const Rect& canvasRect) = 0;
     virtual void popClip() = 0;
+    // A picture about to be shown gets its GPU copy now, between draws (see TextureCache::preload): false
+    // when none was made (its decode still runs, nothing to upload, or a renderer without copies).
+    virtual bool uploadAhead(const Texture& texture) {
+        (void)texture;
+        return false;
+    }
 };
 
 }  // namespace engine

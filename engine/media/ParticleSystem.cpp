@@ -225,6 +225,16 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
     return ps;
 }
 
+std::string ParticleSystem::pictureOf(const std::string& plistFile) {
+    std::string text, why;
+    PlistDict d;
+    if (plistFile.empty() || !readFile(platform::resourcePath(plistFile), text) || text.size() > kMaxPlistBytes ||
+        !d.parse(text, why))
+        return {};
+    const std::string file = d.string("textureFileName");
+    return !file.empty() && platform::resourceExists(file) ? file : std::string();
+}
+
 std::unique_ptr<ParticleSystem> ParticleSystem::createWithData(std::string_view plistText, const std::string& name) {
     auto ps = std::make_unique<ParticleSystem>();
     ps->plistFile_ = name;

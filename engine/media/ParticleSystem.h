@@ -36,6 +36,9 @@ public:
 
     // From a plist in the resources folder (or an absolute path).
     static std::unique_ptr<ParticleSystem> create(const std::string& plistFile);
+    // The resource picture a particle file draws with, for decoding it ahead; "" for none (or an embedded
+    // one, decoded with the file). Nothing is traced: creating the system tells of a broken file.
+    static std::string pictureOf(const std::string& plistFile);
     // From plist text held in memory; `name` stands for the file in the trace and the log.
     static std::unique_ptr<ParticleSystem> createWithData(std::string_view plistText, const std::string& name);
     // An empty gravity emitter with room for `count` particles, configured in code.

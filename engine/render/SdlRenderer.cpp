@@ -159,6 +159,8 @@ SDL_BlendMode SdlRenderer::fallbackBlendMode(BlendFunc f) {
 
 void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) {
     if (!r_ || count == 0) return;
+    const size_t first = firstOnCanvas(quads, count, canvas_);
+    if (first == count) return;
     if (texture && texture->isTransparent()) return;  // nothing to show, and no GPU copy of it
     if (verts_.empty() || texture != batchTex_ || !(blend == batchBlend_)) {
         flush();
@@ -169,7 +171,7 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad*
     verts_.resize(base + count * 4);
     SDL_Vertex* out = verts_.data() + base;
     size_t kept = 0;
-    for (size_t q = 0; q < count; ++q) {
+    for (size_t q = first; q < count; ++q) {
         if (outsideCanvas(quads[q], canvas_)) continue;
         for (int i = 0; i < 4; ++i) {
             const Vertex& v = quads[q].v[i];
@@ -251,6 +253,8 @@ void SdlRenderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
 }
+
+bool SdlRenderer::uploadAhead(const Texture& texture) { return r_ && texture.uploadAhead(r_, !premultiplied_); }
 
 bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     flush();

@@ -232,6 +232,12 @@ bool Texture::isTransparent() const {
     return transparent_ || broken_;
 }
 
+bool Texture::isDecoded() const {
+    if (!pending_) return true;
+    std::lock_guard<std::mutex> lock(pending_->m);
+    return pending_->done;
+}
+
 Texture::~Texture() {
     if (pending_) {  // nobody needs the pixels any more: only the worker's result is freed
         std::unique_lock<std::mutex> lock(pending_->m);
@@ -445,6 +451,12 @@ unsigned Texture::gpuCopy(const GpuCopyOwner* owner) const {
 }
 
 bool Texture::uploadTo(GpuCopyOwner* owner, const std::function<unsigned(const uint8_t*, int)>& upload) const {
+    if (!makeGpuCopy(owner, upload)) return false;
+    countShown();
+    return true;
+}
+
+bool Texture::makeGpuCopy(GpuCopyOwner* owner, const std::function<unsigned(const uint8_t*, int)>& upload) const {
     if (!owner || gpuCopy(owner)) return false;
     if (isTransparent() || targetOwner_ || gpuTargetOwner_ || !decodeAgain()) return false;
     const unsigned name = upload(static_cast<const uint8_t*>(surface_->pixels), surface_->pitch);
@@ -454,8 +466,13 @@ bool Texture::uploadTo(GpuCopyOwner* owner, const std::function<unsigned(const u
     return true;
 }
 
-void Texture::uploaded() const {
+void Texture::countShown() const {
+    if (shown_ || targetOwner_ || gpuTargetOwner_) return;
+    shown_ = true;
     shown()[name_] = size_t(w_) * size_t(h_) * 4;
+}
+
+void Texture::uploaded() const {
     // The GPU copy is the picture now. Raw pixels have nowhere to come back from, so they stay.
     if (canDecodeAgain()) {
         SDL_FreeSurface(surface_);
@@ -474,6 +491,20 @@ Color4B Texture::pixel(int x, int y) const {
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
+    SDL_Texture* t = sdlCopy(renderer, straight);
+    if (t) countShown();
+    return t;
+}
+
+bool Texture::uploadAhead(SDL_Renderer* renderer, bool straight) const {
+    for (auto& [r, t] : gpu_)
+        if (r == renderer) return false;  // made already
+    // Only pixels at hand: a picture whose pixels went (uploaded elsewhere, a lost surface) is read again
+    // where it is drawn, not here.
+    return isDecoded() && surface() && sdlCopy(renderer, straight) != nullptr;
+}
+
+SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
     if (!renderer) return nullptr;
     for (auto& [r, t] : gpu_)
         if (r == renderer) return t;

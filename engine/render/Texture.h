@@ -88,9 +88,15 @@ public:
     static size_t shownCount();
     static size_t shownBytes();
 
-    // The GPU copy for `renderer`, made on first use; null when it cannot be made. `straight`: a renderer
-    // without premultiplied blending gets the pixels divided by their alpha again.
+    // The GPU copy for `renderer` to draw with, made on first use; null when it cannot be made. `straight`:
+    // a renderer without premultiplied blending gets the pixels divided by their alpha again.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer, bool straight = false) const;
+    // The same copy made ahead of the first draw, once the decode has finished (never waits for it); the
+    // picture does not count as shown until drawn. False when nothing was uploaded: a copy made already,
+    // or no decoded pixels at hand.
+    bool uploadAhead(SDL_Renderer* renderer, bool straight = false) const;
+    // The decode has finished (true for pictures that never had one running).
+    bool isDecoded() const;
     // Forgets every GPU copy (the host recreated its surface); they are made again when next drawn.
     void releaseGpuCopies();
     // A renderer is going away: its textures die with it.
@@ -102,6 +108,10 @@ public:
     // makes is kept under `name` and, as after SDL's upload, the decoded pixels are dropped when they can be
     // read again. Returns what `upload` returned; nothing is uploaded when the pixels are gone for good.
     bool uploadTo(GpuCopyOwner* owner, const std::function<unsigned(const uint8_t* rgba, int pitch)>& upload) const;
+    // The same ahead of the first draw (see uploadAhead): the picture does not count as shown yet.
+    bool makeGpuCopy(GpuCopyOwner* owner, const std::function<unsigned(const uint8_t* rgba, int pitch)>& upload) const;
+    // Drawn by a renderer: counts among the pictures shown (once).
+    void countShown() const;
     // A render target of `owner` (its name, w x h), owned by the texture as wrapTarget's are.
     static std::unique_ptr<Texture> wrapGpuTarget(GpuCopyOwner* owner, unsigned name, int w, int h);
     // The owner's context is gone and every name with it: all its copies are forgotten, none released.
@@ -126,8 +136,9 @@ private:
     // The pixels again from where they came from; false when they cannot be (raw pixels are never dropped).
     bool decodeAgain() const;
     bool canDecodeAgain() const { return !path_.empty() || !bytes_.empty(); }
-    // A GPU copy was made: the picture counts as shown, and its decoded pixels go when they can come back.
+    // A GPU copy was made: its decoded pixels go when they can come back.
     void uploaded() const;
+    SDL_Texture* sdlCopy(SDL_Renderer* renderer, bool straight) const;
     // Takes over the result of a deferred decode, waiting for it if it still runs.
     void settle() const;
 
@@ -138,6 +149,7 @@ private:
     std::vector<unsigned char> bytes_;  // or the encoded picture itself (embedded pictures are small)
     mutable bool transparent_ = false;
     mutable bool broken_ = false;
+    mutable bool shown_ = false;
     uint64_t fingerprint_ = 0;  // of a deferred PNG file
 
     mutable std::shared_ptr<Job> pending_;

@@ -4,6 +4,7 @@
 
 #include "core/Director.h"
 #include "core/Log.h"
+#include "core/Renderer.h"
 #include "core/Trace.h"
 #include "platform/Platform.h"
 
@@ -14,6 +15,9 @@ TextureCache& TextureCache::instance() {
     static auto* c = [] {
         auto* cache = new TextureCache;
         Director::instance().setSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
+        Director::instance().setFrameDrawnHook([cache](Renderer& r) {
+            if (!cache->ahead_.empty()) cache->uploadAhead(r);
+        });
         Texture::setBrokenHandler([](const std::string& file) {
             trace("missing_asset", Json::object({{"file", file}}));
             log("texture: \"%s\" does not decode", file.c_str());
@@ -69,15 +73,61 @@ void TextureCache::endScene() {
     recording_.clear();
 }
 
-size_t TextureCache::preloadScene(const std::string& key) {
+const std::vector<std::string>& TextureCache::askedWhileMade(const std::string& key) const {
+    static const std::vector<std::string> none;
     auto it = scenePictures_.find(key);
-    return it == scenePictures_.end() ? 0 : preload(it->second);
+    return it == scenePictures_.end() ? none : it->second;
 }
 
 size_t TextureCache::preload(const std::vector<std::string>& files) {
     size_t n = 0;
-    for (const std::string& f : files) n += addImage(f) ? 1 : 0;
+    for (const std::string& f : files) {
+        // Without decoding threads a picture decodes where it is asked for: the frames after the tap take
+        // them a few at a time instead of the tap's frame all at once.
+        if (platform::kHasThreads || find(f)) {
+            if (!addImage(f)) continue;
+        } else if (failed_.count(f)) {
+            continue;
+        }
+        ++n;
+        if (std::find(ahead_.begin(), ahead_.end(), f) == ahead_.end()) ahead_.push_back(f);
+    }
     return n;
+}
+
+size_t TextureCache::letGo(const std::vector<std::string>& files) {
+    size_t n = 0;
+    for (const std::string& f : files) {
+        auto it = textures_.find(f);
+        if (it == textures_.end() || it->second.texture->users() > 0) continue;
+        textures_.erase(it);
+        std::erase(ahead_, f);
+        ++n;
+    }
+    return n;
+}
+
+size_t TextureCache::uploadAhead(Renderer& renderer) {
+    size_t made = 0, pixels = 0;
+    for (auto it = ahead_.begin(); it != ahead_.end() && pixels < kAheadPixels;) {
+        auto e = textures_.find(*it);
+        if (e == textures_.end() && !platform::kHasThreads && addImage(*it)) e = textures_.find(*it);
+        if (e == textures_.end()) {  // gone with its scene
+            it = ahead_.erase(it);
+            continue;
+        }
+        const Texture& t = *e->second.texture;
+        if (!t.isDecoded()) {  // never waited for: a later frame takes it
+            ++it;
+            continue;
+        }
+        if (renderer.uploadAhead(t)) {
+            ++made;
+            pixels += size_t(t.width()) * size_t(t.height());
+        }
+        it = ahead_.erase(it);
+    }
+    return made;
 }
 
 Texture* TextureCache::addImageData(const std::string& key, const void* data, size_t size) {
@@ -128,6 +178,9 @@ size_t TextureCache::purgeAfterScene(uint64_t sceneSerial) {
             ++it;
         }
     }
+    // Without a renderer that uploads (tests, a lost surface) the names would pile up.
+    if (platform::kHasThreads)
+        std::erase_if(ahead_, [this](const std::string& f) { return textures_.find(f) == textures_.end(); });
     return n;
 }
 

@@ -4,6 +4,7 @@
 // also go on removeUnused.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "render/Texture.h"
 
 namespace engine {
+
+class Renderer;
 
 class TextureCache {
 public:
@@ -27,15 +30,26 @@ public:
     Texture* addPixels(const std::string& key, int w, int h, const uint8_t* rgba);
     Texture* find(const std::string& key) const;
     // Pictures a scene or a category may show soon, asked for before they are shown: their decoding starts
-    // now on the worker threads, so the tap that shows them does not wait for it. They stay cached while the
+    // now on the worker threads, and once decoded they get their GPU copies a few a frame after the frame's
+    // drawing (uploadAhead), so the frame that shows them waits for neither. They stay cached while the
     // scene that asked for them can run. Returns how many are cached (missing ones are traced as usual).
+    // Where pictures decode on the calling thread (a page without threads), the frames after the call
+    // decode them, within the same budget as the uploads.
     size_t preload(const std::vector<std::string>& files);
-    // The pictures a scene asks for while it is made (between beginScene and endScene), learned each time
-    // it is made: a tap that will open it later has them decoded ahead with preloadScene (none the first
-    // time). Returns how many are cached.
+    // Preloaded pictures no longer likely to show (a category closed by another's tap): those nothing uses
+    // go now rather than with the scene. Only for pictures nobody keeps by plain pointer. Returns how many.
+    size_t letGo(const std::vector<std::string>& files);
+    // After a frame's drawing (the director calls it): GPU copies of preloaded pictures whose decode has
+    // finished, about kAheadPixels a frame (at least one picture). Returns how many were made.
+    static constexpr size_t kAheadPixels = size_t(1) << 20;
+    size_t uploadAhead(Renderer& renderer);
+    // Preloaded pictures still waiting for their GPU copy.
+    size_t aheadPending() const { return ahead_.size(); }
+    // The pictures a scene asks for while it is made (between beginScene and endScene), recorded each time
+    // it is made: what developers and tests hold its preload list against.
     void beginScene(const std::string& key);
     void endScene();
-    size_t preloadScene(const std::string& key);
+    const std::vector<std::string>& askedWhileMade(const std::string& key) const;
 
     // The host recreated its graphics surface: every GPU copy is made again when next drawn.
     void reloadAll();
@@ -59,6 +73,7 @@ private:
     std::map<std::string, Entry, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;  // files that did not load
     std::map<std::string, std::vector<std::string>, std::less<>> scenePictures_;
+    std::deque<std::string> ahead_;  // preloaded, no GPU copy yet
     std::string recording_;  // the scene being made
     std::vector<std::string> recorded_;
 };

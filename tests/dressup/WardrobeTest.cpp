@@ -6,6 +6,8 @@
 #include "GameState.h"
 #include "Main_Theam.h"
 #include "input/ScrollView.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
 
 using namespace dressup_test;
 using engine::Vec2;
@@ -361,6 +363,25 @@ TEST_F(Wardrobe, TheTitleScreenClearsEveryChoice) {
     EXPECT_EQ(picture(part(HelloWorldScene::kShoes)), "Shoes_ (6).png");
     EXPECT_FALSE(part(HelloWorldScene::kPurseHigh)->isVisible());
     EXPECT_FALSE(part(HelloWorldScene::kNecklace)->isVisible());
+}
+
+// A category's tap has its thumbnails and what its items put on the girl in the cache, decoding, before any
+// of them is shown: neither the thumbnails dropping in nor an item's tap waits for a decode.
+TEST_F(Wardrobe, ACategorysPicturesAreDecodedFromItsTapOn) {
+    engine::TextureCache::instance().removeUnused();
+    openSettled();
+    for (int k = 1; k <= HelloWorldScene::kCategories; ++k) {
+        SCOPED_TRACE(k);
+        tapCategory(k);
+        for (const std::string& f : HelloWorldScene::categoryPictures(k))
+            EXPECT_NE(engine::TextureCache::instance().find(f), nullptr) << f;
+        const size_t atTap = engine::Texture::decodeCount();
+        advance(1.0);
+        tapThumb(7);
+        frames(1);
+        EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "nothing decoded after the category's tap";
+        advance(2.6);
+    }
 }
 
 }  // namespace

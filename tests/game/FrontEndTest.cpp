@@ -5,6 +5,7 @@
 #include "core/Node.h"
 #include "media/ParticleSystem.h"
 #include "render/Texture.h"
+#include "render/TextureCache.h"
 
 using namespace testing_support;
 using engine::Vec2;
@@ -240,6 +241,29 @@ TEST_P(Tile, OpensItsActivityOneAndAHalfSecondsAfterTheTap) {
     EXPECT_EQ(runningClass(), "Level_screen");
 }
 
+// A tile's tap has its activity's pictures decoded during the tile's wait, on the run's first visit as on
+// any other (none of them in the cache before): the scene's making decodes nothing more.
+TEST_P(Tile, DecodesItsActivityAheadFromTheFirstVisitOn) {
+    const TileCase& c = GetParam();
+    engine::TextureCache::instance().removeUnused();  // a fresh run's cache
+    toLevelSelect();
+    advance(1.0);
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const size_t before = engine::Texture::decodeCount();
+        tap(centre(c.tile));
+        const size_t atTap = engine::Texture::decodeCount();
+        if (visit == 1) EXPECT_GT(atTap, before + 10) << "its pictures are decoded ahead";
+        advance(1.6);
+        ASSERT_EQ(runningClass(), c.sceneClass);
+        EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "its making decodes nothing more";
+        advance(1.2);
+        backKey();
+        advance(2.2);  // past the dress-up tile's lock
+        ASSERT_EQ(runningClass(), "Level_screen");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrontEnd, Tile, ::testing::ValuesIn(kTiles),
                          [](const auto& info) { return testing_support::caseName(info.param.tile); });
 
@@ -275,32 +299,6 @@ TEST_F(FrontEnd, TheActivitySelectsPicturesOutlastTwoActivities) {
     ASSERT_EQ(runningClass(), "Level_screen");
     advance(1.0);
     EXPECT_EQ(engine::Texture::decodeCount(), decodes);
-}
-
-// An activity opened again after another (its pictures gone from the cache meanwhile): the tile's tap has
-// what it showed last time decoded during the tile's wait, so the scene's first frames wait for no decode.
-TEST_F(FrontEnd, ATileTapDecodesItsActivityAheadOnceItWasSeen) {
-    toLevelSelect();
-    auto visit = [&](const char* tile, const char* cls) {
-        advance(1.0);
-        tap(centre(tile));
-        advance(1.6);
-        ASSERT_EQ(runningClass(), cls);
-        advance(1.2);
-        backKey();
-        advance(0.1);
-        ASSERT_EQ(runningClass(), "Level_screen");
-    };
-    visit("spaTile", "Spa_View");
-    visit("makeupTile", "Make_up");
-    advance(1.0);
-    const size_t before = engine::Texture::decodeCount();
-    tap(centre("spaTile"));
-    const size_t atTap = engine::Texture::decodeCount();
-    EXPECT_GT(atTap, before + 5) << "the spa's pictures are decoded ahead";
-    advance(1.6);
-    ASSERT_EQ(runningClass(), "Spa_View");
-    EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "the spa's making decodes nothing more";
 }
 
 TEST_F(FrontEnd, DressUpAndHairSalonTilesShareTheirLock) {

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "MakeupFixture.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
 
 using namespace makeup_test;
 using engine::Vec2;
@@ -455,6 +457,39 @@ TEST_F(Categories, ASlidOutSetGoesOnlyOnceItsSlideHasEnded) {
     EXPECT_EQ(old->parent(), makeup);
     advance(0.3);
     EXPECT_EQ(nodeCount(makeup), before);
+}
+
+// A category's tap has its thumbnails and its items' pictures in the cache, decoding, before any of them is
+// shown: neither the thumbnails dropping in nor an item's tap (a hairstyle is 800 x 1208) waits for one. The
+// category it closes keeps only what the character wears.
+TEST_F(Categories, ACategorysPicturesAreDecodedFromItsTapOn) {
+    engine::TextureCache::instance().removeUnused();
+    enterSettled();
+    for (int c = 1; c <= Make_up::kCategories; ++c) {
+        SCOPED_TRACE(c);
+        toPage(c == Make_up::kLipstick ? 4 : (Make_up::iconOf(c) - 1) / 4 + 1);
+        tap(iconCentre(Make_up::iconOf(c)));
+        ASSERT_TRUE(makeup->isCategoryOpen(c));
+        for (const std::string& f : Make_up::categoryPictures(c, 1))
+            EXPECT_NE(engine::TextureCache::instance().find(f), nullptr) << f;
+        if (c == Make_up::kEyeLens)  // the hairstyles not worn went with the category the tap closed
+            EXPECT_EQ(engine::TextureCache::instance().find("charectr2_makeup1_hair8.png"), nullptr);
+        const size_t atTap = engine::Texture::decodeCount();
+        advance(1.2);
+        tapThumbnail(3);
+        frames(1);
+        EXPECT_EQ(engine::Texture::decodeCount(), atTap) << "nothing decoded after the category's tap";
+        // The next page's items are decoded from the arrow's tap on.
+        tap(centre(makeup->column().nextArrow()));
+        for (const std::string& f : Make_up::categoryPictures(c, 2))
+            EXPECT_NE(engine::TextureCache::instance().find(f), nullptr) << f;
+        const size_t atArrow = engine::Texture::decodeCount();
+        advance(0.6);
+        tapThumbnail(7);
+        frames(1);
+        EXPECT_EQ(engine::Texture::decodeCount(), atArrow) << "nothing decoded after the arrow's tap";
+        advance(2);
+    }
 }
 
 }  // namespace

@@ -203,4 +203,39 @@ TEST_F(TextureLifetime, PreloadedPicturesStayWhileTheSceneRunsAndDrawWhenShown) 
     EXPECT_TRUE(near(shoot().at(100, 100), {10, 250, 10, 255}));
 }
 
+// Preloaded pictures get their GPU copies after the frames' drawing, about a screenful a frame, so the frame
+// that first shows one uploads nothing; a copy made ahead does not count the picture as shown until drawn.
+TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhenDrawn) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();  // the scene's own picture drawn once
+    std::vector<std::string> big;
+    for (int i = 0; i < 3; ++i) {
+        big.push_back("big" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / big.back(), 1024, 1024, {10, uint8_t(80 * i), 250, 255});
+    }
+    ASSERT_EQ(cache.preload(big), 3u);
+    for (const std::string& f : big) ASSERT_NE(cache.find(f)->surface(), nullptr);  // decoded
+    const size_t shown = Texture::shownCount();
+    Director::instance().setRenderer(renderer.get());
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        Director::instance().mainLoop(1.0f / 60.0f);
+    };
+    frame();
+    EXPECT_EQ(cache.aheadPending(), 2u) << "one picture of a million pixels a frame";
+    EXPECT_EQ(cache.find(big[0])->decodedBytes(), 0u) << "uploaded: the decoded copy went";
+    frame();
+    frame();
+    EXPECT_EQ(cache.aheadPending(), 0u);
+    EXPECT_EQ(Texture::shownCount(), shown) << "nothing of them drawn yet";
+    Director::instance().setRenderer(nullptr);
+
+    auto* sprite = static_cast<Sprite*>(Director::instance().runningScene()->childAt(0));
+    sprite->setTexture(cache.find(big[2]));
+    sprite->setScale(0.75f, 1);
+    EXPECT_TRUE(near(shoot().at(100, 100), {10, 160, 250, 255}));
+    EXPECT_EQ(Texture::shownCount(), shown + 1);
+}
+
 }  // namespace

@@ -321,6 +321,9 @@ void Gles2Renderer::popClip() {
 
 void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) {
     if (!ready_ || count == 0 || out_.discard) return;
+    const Size canvas{out_.canvasW, out_.canvasH};
+    const size_t first = firstOnCanvas(quads, count, canvas);
+    if (first == count) return;
     if (texture && texture->isTransparent()) return;
     if (verts_.empty() || texture != batchTex_ || !(blend == batchBlend_)) {
         flush();
@@ -332,8 +335,7 @@ void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Qua
     const size_t base = verts_.size();
     verts_.resize(base + count * 4);
     GlVertex* o = verts_.data() + base;
-    const Size canvas{out_.canvasW, out_.canvasH};
-    for (size_t q = 0; q < count; ++q) {
+    for (size_t q = first; q < count; ++q) {
         if (outsideCanvas(quads[q], canvas)) continue;
         for (int i = 0; i < 4; ++i, ++o) {
             const Vertex& v = quads[q].v[i];
@@ -359,8 +361,23 @@ void Gles2Renderer::drawQuads(const Texture* texture, BlendFunc blend, const Qua
 
 unsigned Gles2Renderer::textureName(const Texture* t) {
     if (!t) return 0;
-    if (const unsigned n = t->gpuCopy(this)) return n;
-    t->uploadTo(this, [&](const uint8_t* rgba, int pitch) -> unsigned {
+    if (const unsigned n = t->gpuCopy(this)) {
+        t->countShown();
+        return n;
+    }
+    t->uploadTo(this, [&](const uint8_t* rgba, int pitch) { return upload(*t, rgba, pitch); });
+    return t->gpuCopy(this);
+}
+
+bool Gles2Renderer::uploadAhead(const Texture& t) {
+    if (!ready_ || t.gpuCopy(this)) return false;
+    if (!t.isDecoded() || !t.surface()) return false;  // pixels at hand only (see Texture::uploadAhead)
+    return t.makeGpuCopy(this, [&](const uint8_t* rgba, int pitch) { return upload(t, rgba, pitch); });
+}
+
+unsigned Gles2Renderer::upload(const Texture& tex, const uint8_t* rgba, int pitch) {
+    const Texture* t = &tex;
+    {
         const int w = t->width(), h = t->height();
         std::vector<uint8_t> packed;
         if (pitch != w * 4) {  // GLES2 reads rows only tightly packed
@@ -379,8 +396,7 @@ unsigned Gles2Renderer::textureName(const Texture* t) {
         }
         ++uploads_;
         return name;
-    });
-    return t->gpuCopy(this);
+    }
 }
 
 void Gles2Renderer::flush() {

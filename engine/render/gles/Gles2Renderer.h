@@ -45,6 +45,7 @@ public:
     void flush() override;
 
     void releaseGpuCopy(unsigned name) override;
+    bool uploadAhead(const Texture& texture) override;
 
     // Since beginFrame.
     int drawCalls() const { return drawCalls_; }
@@ -82,6 +83,7 @@ private:
     void applyClip();
     void setOutput(unsigned fbo, float canvasW, float canvasH, int w, int h, bool flipped);
     unsigned textureName(const Texture* t);
+    unsigned upload(const Texture& t, const uint8_t* rgba, int pitch);
     void deleteDoomed();
 
     bool ready_ = false;
