@@ -77,17 +77,21 @@ bool Sprite::buildQuad(const AffineTransform& m, Quad& out) const {
     if (!texture_) return false;
     const Size sz = contentSize();
     const float w = sz.width, h = sz.height;
-    float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
-    if (flipX_) std::swap(u0, u1);
-    if (flipY_) std::swap(vTop, vBottom);
+    // Only the part of the picture with pixels is covered (drawing is fill-bound): outside it every texel
+    // is transparent black, so the pixels drawn are the same. As fractions of the picture, from the left
+    // and from the top.
+    const Texture::Texels t = texture_->drawnTexels();
+    const float tw = float(texture_->width()), th = float(texture_->height());
+    const float a0 = t.x0 / tw, a1 = t.x1 / tw, b0 = t.y0 / th, b1 = t.y1 / th;
+    // The same as fractions of the quad, from the left and from the bottom; a flip mirrors them.
+    const float xs[2] = {flipX_ ? 1 - a1 : a0, flipX_ ? 1 - a0 : a1};
+    const float ys[2] = {flipY_ ? b0 : 1 - b1, flipY_ ? b1 : 1 - b0};
     const Color3B c = color();
     const Color4B col{c.r, c.g, c.b, opacity()};
-    const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {vBottom, vBottom, vTop, vTop};
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = m.apply(corners[i]);
-        out.v[i] = Vertex{p.x, p.y, col, us[i], vs[i]};
+        const float fx = xs[i & 1], fy = ys[i >> 1];
+        const Vec2 p = m.apply(Vec2{fx * w, fy * h});
+        out.v[i] = Vertex{p.x, p.y, col, flipX_ ? 1 - fx : fx, flipY_ ? fy : 1 - fy};
     }
     return true;
 }

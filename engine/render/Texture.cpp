@@ -119,11 +119,14 @@ void unpremultiply(uint8_t* rgba, size_t pixels) {
 
 Texture::Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) { live().insert(this); }
 
+static Texture::Texels drawnTexelsOf(const SDL_Surface* s);
+
 // ---- deferred decoding --------------------------------------------------------------------------
 
 struct Texture::Job {
     std::vector<unsigned char> bytes;
     SDL_Surface* result = nullptr;
+    Texels drawn{0, 0, 0, 0};  // of the result, measured on the worker
     bool done = false;
     std::mutex m;
     std::condition_variable cv;
@@ -144,6 +147,7 @@ public:
     void submit(std::shared_ptr<Texture::Job> job) {
         if (!kThreads) {  // decoded at once, as a worker would
             job->result = decodeForJob(job->bytes);
+            if (job->result) job->drawn = drawnTexelsOf(job->result);
             job->done = true;
             job->bytes.clear();
             job->bytes.shrink_to_fit();
@@ -173,9 +177,11 @@ private:
                 queue_.pop_front();
             }
             SDL_Surface* s = decodeForJob(job->bytes);
+            const Texture::Texels drawn = s ? drawnTexelsOf(s) : Texture::Texels{0, 0, 0, 0};
             {
                 std::lock_guard<std::mutex> lock(job->m);
                 job->result = s;
+                job->drawn = drawn;
                 job->done = true;
                 job->bytes.clear();
                 job->bytes.shrink_to_fit();
@@ -191,7 +197,6 @@ private:
 };
 }  // namespace
 
-static bool whollyTransparentSurface(const SDL_Surface* s);
 
 void Texture::setBrokenHandler(void (*handler)(const std::string&)) { g_brokenHandler = handler; }
 
@@ -200,10 +205,12 @@ void Texture::settle() const {
     std::shared_ptr<Job> job = std::move(pending_);
     pending_.reset();
     SDL_Surface* s = nullptr;
+    Texels drawn{0, 0, 0, 0};
     {
         std::unique_lock<std::mutex> lock(job->m);
         job->cv.wait(lock, [&] { return job->done; });
         s = job->result;
+        drawn = job->drawn;
         job->result = nullptr;
     }
     if (s && (s->w != w_ || s->h != h_)) {  // not what its header said
@@ -213,13 +220,24 @@ void Texture::settle() const {
     if (!s) {
         broken_ = true;
         if (g_brokenHandler) g_brokenHandler(name_);
-    } else if (whollyTransparentSurface(s)) {
+    } else if (drawn.x0 >= drawn.x1) {  // wholly transparent
         transparent_ = true;
         SDL_FreeSurface(s);
         if (!path_.empty()) TransparentFiles::instance().add(path_, fingerprint_);
     } else {
         surface_ = s;
+        drawn_ = drawn;
     }
+}
+
+Texture::Texels Texture::drawnTexels() const {
+    Texels t = drawn_;
+    if (pending_) {  // read from a finished job without taking it over: that stays with the first draw
+        std::lock_guard<std::mutex> lock(pending_->m);
+        t = pending_->done ? pending_->drawn : Texels{0, 0, 0, 0};
+    }
+    t = {t.x0, t.y0, std::min(t.x1, w_), std::min(t.y1, h_)};  // a job's picture not of its header's size
+    return t.x0 < t.x1 && t.y0 < t.y1 ? t : Texels{0, 0, w_, h_};
 }
 
 SDL_Surface* Texture::surface() const {
@@ -314,18 +332,35 @@ std::vector<unsigned char> readFile(const std::string& path) {
 
 }  // namespace
 
-static bool whollyTransparentSurface(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+// Empty (x0 == x1) for a wholly transparent picture.
+static Texture::Texels drawnTexelsOf(const SDL_Surface* s) {
+    auto alpha = [s](int x, int y) {
+        return static_cast<const uint8_t*>(s->pixels)[size_t(y) * size_t(s->pitch) + size_t(x) * 4 + 3];
+    };
+    auto rowEmpty = [&](int y) {
         for (int x = 0; x < s->w; ++x)
-            if (row[size_t(x) * 4 + 3] != 0) return false;
+            if (alpha(x, y)) return false;
+        return true;
+    };
+    int y0 = 0, y1 = s->h;
+    while (y0 < y1 && rowEmpty(y0)) ++y0;
+    if (y0 == y1) return {0, 0, 0, 0};
+    while (rowEmpty(y1 - 1)) --y1;
+    int x0 = s->w, x1 = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < x0; ++x)
+            if (alpha(x, y)) {
+                x0 = x;
+                break;
+            }
+        for (int x = s->w - 1; x >= x1; --x)
+            if (alpha(x, y)) {
+                x1 = x + 1;
+                break;
+            }
     }
-    return true;
+    return {std::max(0, x0 - 1), std::max(0, y0 - 1), std::min(s->w, x1 + 1), std::min(s->h, y1 + 1)};
 }
-
-namespace {
-bool whollyTransparent(const SDL_Surface* s) { return whollyTransparentSurface(s); }
-}  // namespace
 
 SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) {
     return decodeUncounted(bytes.data(), bytes.size());
@@ -335,11 +370,13 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) 
     SDL_Surface* rgba = toRgba(s);
     if (!rgba) return nullptr;
     std::unique_ptr<Texture> t(new Texture(std::move(name), rgba->w, rgba->h));
-    if (whollyTransparent(rgba)) {  // an invisible hit area: its size is all it needs
+    const Texels drawn = drawnTexelsOf(rgba);
+    if (drawn.x0 >= drawn.x1) {  // an invisible hit area: its size is all it needs
         t->transparent_ = true;
         SDL_FreeSurface(rgba);
     } else {
         t->surface_ = rgba;
+        t->drawn_ = drawn;
     }
     return t;
 }
@@ -396,6 +433,9 @@ bool Texture::decodeAgain() const {
         SDL_FreeSurface(s);
         s = nullptr;
     }
+    // Same size but other pixels: the quads follow what is uploaded now.
+    if (s) drawn_ = drawnTexelsOf(s);
+    if (s && drawn_.x0 >= drawn_.x1) drawn_ = {0, 0, w_, h_};
     surface_ = s;
     return s != nullptr;
 }

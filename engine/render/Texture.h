@@ -79,6 +79,14 @@ public:
     bool hasReadablePixels() const;
     // Every pixel fully transparent (or the picture turned out broken): no GPU copy is ever made.
     bool isTransparent() const;
+    // The part of the picture with pixels (alpha > 0), grown by one texel so a filtered draw of only that part
+    // samples the same texels at its edges; in texels, top-left origin. The whole picture while its pixels
+    // are not known: a decode still running is not waited for here (the whole quad draws the same).
+    struct Texels {
+        int x0, y0, x1, y1;
+        constexpr bool operator==(const Texels&) const = default;
+    };
+    Texels drawnTexels() const;
     // Known to have failed a deferred decode (does not wait for one still running).
     bool isKnownBroken() const { return broken_; }
     // Bytes of decoded pixels held now, by this texture and by all of them.
@@ -152,6 +160,7 @@ private:
     mutable bool shown_ = false;
     uint64_t fingerprint_ = 0;  // of a deferred PNG file
 
+    mutable Texels drawn_{0, 0, 0, 0};  // set with the pixels; empty: the whole picture
     mutable std::shared_ptr<Job> pending_;
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
     GpuCopyOwner* gpuTargetOwner_ = nullptr;
