@@ -16,7 +16,6 @@
 #include "core/Log.h"
 #include "input/TouchDispatcher.h"
 #include "platform/Platform.h"
-#include "render/ImageIO.h"
 
 namespace desktop {
 
@@ -331,13 +330,7 @@ bool SdlDriver::screenshot(const std::string& path, std::string& why) {
     beginDraw();
     engine::Director::instance().drawScene(*renderer_);
     endDraw();
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    if (!renderer_->readPixels(px, w, h)) {
-        why = std::string("the frame cannot be read back: ") + SDL_GetError();
-        return false;
-    }
-    return engine::savePng(path, px.data(), w, h, &why);
+    return desktop::saveDrawnFrame(*renderer_, path, why);
 }
 
 void SdlDriver::runInteractive() {

@@ -7,7 +7,6 @@
 
 #include "WindowRenderer.h"
 #include "core/Director.h"
-#include "render/ImageIO.h"
 
 namespace web {
 
@@ -98,13 +97,7 @@ bool WebDriver::screenshot(const std::string& path, std::string& why) {
     beginDraw();
     engine::Director::instance().drawScene(*renderer_);
     endDraw();
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    if (!renderer_->readPixels(px, w, h)) {
-        why = std::string("the frame cannot be read back: ") + SDL_GetError();
-        return false;
-    }
-    return engine::savePng(path, px.data(), w, h, &why);
+    return desktop::saveDrawnFrame(*renderer_, path, why);
 }
 
 }  // namespace web
