@@ -390,18 +390,31 @@ void writeDirt(Output& out) {
     const Blot blots[] = {{372, 795, 70, 20, 0.45}, {252, 612, 52, 38, 0.5},  {514, 618, 50, 40, 0.5},
                           {384, 616, 22, 20, 0.4},  {382, 448, 44, 22, 0.45}, {205, 700, 26, 44, 0.35},
                           {560, 700, 24, 40, 0.35}, {300, 510, 30, 20, 0.35}, {462, 505, 30, 22, 0.35}};
+    // Flat, wavy-edged smudges with a few crumbs, as the cartoon draws dirt: a soft radial spot of dark
+    // brown read as a bruise.
+    Rng rng(9);
+    auto blob = [&](const Blot& b, double grow) {
+        std::vector<Pt> pts;
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * 2 * M_PI / 10, k = 0.7 + 0.26 * std::fabs(std::sin(i * 2.3 + b.x));
+            pts.push_back({b.x + std::cos(a) * (b.rx * k + grow), b.y + std::sin(a) * (b.ry * k + grow)});
+        }
+        assetgen::smoothClosed(cr, pts);
+    };
     for (const Blot& b : blots) {
-        ellipse(cr, b.x, b.y, b.rx, b.ry);
-        radial(cr, {b.x, b.y}, std::fmax(b.rx, b.ry),
-               {{0, withAlpha(mud, b.a)}, {0.6, withAlpha(mud, b.a * 0.8)}, {1, withAlpha(mud, 0)}});
+        cairo_new_path(cr);
+        blob(b, 5);
+        setColor(cr, withAlpha(mud, b.a * 0.3));
+        cairo_fill(cr);
+        blob(b, 0);
+        setColor(cr, withAlpha(mud, b.a * 0.55));
         cairo_fill(cr);
     }
-    Rng rng(9);
     for (const Blot& b : blots)
-        for (int i = 0; i < 6; ++i) {
-            const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 0.8);
-            circle(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(2, 5));
-            setColor(cr, withAlpha(mud, 0.35));
+        for (int i = 0; i < 5; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.75);
+            ellipse(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(2.5, 4.5), rng.range(2, 3.5));
+            setColor(cr, withAlpha(towardOutline(mud, 0.25), 0.45));
             cairo_fill(cr);
         }
     out.save(p, "Dirty-Mask.png");
