@@ -293,6 +293,23 @@ void paintTitleBackground(cairo_t* cr) {
     valance(cr, 86, rgb(200, 70, 140), st::kGold);
 
     assetgen::girl::drawBust(cr, kTitleGirl, assetgen::girl::Eyes::Open);
+    // The title shows her crown large: more strands fanning from the top of her head, so the hair over it
+    // reads as combed locks rather than one flat mass (all of it above the blink layer's ovals).
+    cairo_save(cr);
+    assetgen::girl::enter(cr, kTitleGirl);
+    const Pt strands[][3] = {{{-8, -246}, {-28, -190}, {-34, -120}}, {{8, -246}, {62, -196}, {74, -118}},
+                             {{-14, -244}, {-96, -200}, {-98, -112}}, {{12, -244}, {150, -196}, {170, -120}},
+                             {{-190, -40}, {-196, 60}, {-186, 150}}, {{194, -40}, {198, 60}, {190, 150}}};
+    for (const auto& l : strands) {
+        cairo_new_path(cr);
+        assetgen::smoothOpen(cr, {l[0], l[1], l[2]});
+        strokeRound(cr, assetgen::girl::px(kTitleGirl, 1.6), withAlpha(st::kHairShade, 0.6));
+    }
+    cairo_new_path(cr);
+    assetgen::smoothOpen(cr, {{60, -226}, {110, -212}, {150, -186}});
+    strokeRound(cr, assetgen::girl::px(kTitleGirl, 5), {1, 1, 1, 0.3});
+    cairo_new_path(cr);
+    cairo_restore(cr);
 
     // a wall shelf at the left with perfume and lipstick
     cairo_new_path(cr);
