@@ -268,6 +268,61 @@ void dressRoom(cairo_t* cr) {
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    // A hat box and a shopping bag on the floor, below the columns, so the front of the room is hers too.
+    {
+        const double x = 228, y = 38, w = 60, h = 62;
+        cairo_move_to(cr, x - w, y + h);
+        cairo_line_to(cr, x - w, y);
+        cairo_curve_to(cr, x - w, y - 22, x + w, y - 22, x + w, y);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_close_path(cr);
+        linear(cr, {x - w, 0}, {x + w, 0}, {{0, rgb(150, 200, 245)}, {0.45, rgb(190, 225, 255)}, {1, rgb(120, 175, 230)}});
+        fillOutlineScaled(cr, 3);
+        for (int i = 0; i < 5; ++i) {
+            circle(cr, x - 40 + i * 20, y + 24 + (i % 2) * 14, 5);
+            setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
+            cairo_fill(cr);
+        }
+        ellipse(cr, x, y + h + 2, w + 6, 17);
+        linear(cr, {0, y + h + 19}, {0, y + h - 15}, {{0, rgb(255, 190, 215)}, {1, rgb(236, 130, 175)}});
+        fillOutlineScaled(cr, 3);
+        capsule(cr, {x - 6, y + h - 2}, {x - 6, y - 14}, 5);
+        setColor(cr, st::kPink);
+        fillOutlineScaled(cr, 2);
+        for (double sg : {-1.0, 1.0}) {
+            cairo_move_to(cr, x - 6, y + h + 6);
+            cairo_curve_to(cr, x - 6 + sg * 10, y + h + 30, x - 6 + sg * 30, y + h + 26, x - 6 + sg * 26, y + h + 8);
+            cairo_curve_to(cr, x - 6 + sg * 22, y + h - 4, x - 6 + sg * 8, y + h, x - 6, y + h + 6);
+            setColor(cr, st::kPink);
+            fillOutlineScaled(cr, 2.4);
+        }
+        circle(cr, x - 6, y + h + 6, 5);
+        setColor(cr, lighter(st::kPink, 0.3));
+        fillOutlineScaled(cr, 2);
+    }
+    {
+        const double x = 688, y = 16, w = 38, h = 68;  // below the thumbnail column (from y 122)
+        for (double sg : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + sg * 22, y + h);
+            cairo_curve_to(cr, x + sg * 22, y + h + 30, x + sg * 4, y + h + 30, x + sg * 4, y + h);
+            setColor(cr, st::kOutline);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke_preserve(cr);
+            setColor(cr, st::kGold);
+            cairo_set_line_width(cr, 3.5);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, x - w, y + h);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_line_to(cr, x + w + 6, y);
+        cairo_line_to(cr, x - w - 6, y);
+        cairo_close_path(cr);
+        linear(cr, {x - w, 0}, {x + w, 0}, {{0, rgb(190, 120, 230)}, {0.45, rgb(215, 160, 245)}, {1, rgb(165, 95, 210)}});
+        fillOutlineScaled(cr, 3);
+        heartPath(cr, x, y + 38, 14);
+        setColor(cr, rgb(255, 240, 250));
+        fillOutlineScaled(cr, 2);
+    }
     // Spotlight on the girl.
     ellipse(cr, 372, 580, 250, 400);
     radial(cr, {372, 600}, 400, {{0, {1, 1, 1, 0.35}}, {1, {1, 1, 1, 0}}});
