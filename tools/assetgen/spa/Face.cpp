@@ -103,10 +103,11 @@ void writeBrowHairs(Output& out) {
             const Hair& h = side == 0 ? left[i] : right[i];
             Piece p(30, 36, {at});
             cairo_t* cr = p.cr();
-            // Bolder and darker than the brow, so each reads as a hair of its own on a phone.
-            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 4.6, 3.8,
-                  1.5);
-            setColor(cr, towardOutline(st::kBrow, 0.6));
+            // In the brow's own brown, a little darker, tapering to a fine tip: a hair of its own on a
+            // phone, where a near-black stroke read as a scratch on her lid.
+            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 4.2, 3.2,
+                  1.1);
+            setColor(cr, towardOutline(st::kBrow, 0.3));
             cairo_fill(cr);
             out.save(p, std::string(side == 0 ? "eyeBrow_L" : "eyeBrow_R") + std::to_string(i + 1) + ".png");
         }
