@@ -70,7 +70,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 16, wUp = 14.5, wEl = 11.5, wFore = 12, wWr = 8.4;
+    const double wSh = 17, wUp = 15.5, wEl = 12.5, wFore = 13, wWr = 9;
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -81,24 +81,27 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
 // A small real hand hanging from the wrist, as one outline: the palm widening from the wrist, the fingers
 // together with a rounded tip and their parts marked by two short lines, and the thumb standing off on the
 // side towards her body. No line crosses the wrist, so hand and arm read as one limb.
+// Hands drawn larger than life about the wrist, as the close-ups' are, so they read as hands.
+constexpr double kHandGrow = 1.9;
+
 void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
     const Pt d = unit(wr, hd), n{-d.y, d.x};
     const double t = n.x * inward > 0 ? 1 : -1;  // the normal that points towards her body
     auto at = [&](double u, double v) { return add(add(wr, d, u), n, v * t); };
     cairo_new_path(cr);
-    smoothClosed(cr, {at(-3, -6), at(5, -7.4), at(13, -7.4), at(19.5, -5.6), at(23, -1.5), at(22, 3),
-                      at(17, 5.6), at(14.5, 8.6), at(11.5, 11), at(8, 10), at(3.5, 7.4), at(-3, 6)});
+    smoothClosed(cr, {at(-3, -4.8), at(5, -6.6), at(13, -7), at(19.5, -5.4), at(23, -1.5), at(22, 3),
+                      at(17, 5.4), at(14.5, 8.2), at(11.5, 10.4), at(8, 9.4), at(3.5, 6.6), at(-3, 4.8)});
     skinFill(cr, shade0, shade1);
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_set_line_width(cr, lw(1.6 / 0.6) / 1.55);
+    cairo_set_line_width(cr, lw(1.6 / 0.6) / kHandGrow);
     cairo_stroke(cr);
     // the wrist's seam covered again
     cairo_save(cr);
     const Pt w = at(-3.2, 0);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, std::atan2(d.y, d.x));
-    cairo_scale(cr, 3.4, 5.3);
+    cairo_scale(cr, 3.4, 4.3);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     skinFill(cr, shade0, shade1);
@@ -113,7 +116,7 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
         cairo_line_to(cr, b.x, b.y);
     }
     setColor(cr, withAlpha(st::kOutline, 0.6));
-    cairo_set_line_width(cr, lw(1.0 / 0.6) / 1.55);
+    cairo_set_line_width(cr, lw(1.0 / 0.6) / kHandGrow);
     cairo_stroke(cr);
 }
 
@@ -167,10 +170,9 @@ void drawFigure(cairo_t* cr, bool child) {
         setColor(cr, withAlpha(st::kOutline, 0.9));
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
-        // Hands a little larger than life, as the close-ups' are, so they read as hands.
         cairo_save(cr);
         cairo_translate(cr, wr.x, wr.y);
-        cairo_scale(cr, 1.55, 1.55);
+        cairo_scale(cr, kHandGrow, kHandGrow);
         cairo_translate(cr, -wr.x, -wr.y);
         drawHand(cr, wr, hd, s ? -1 : 1, {sh.x - 10, 0}, {sh.x + 10, 0});  // shaded as her arm
         cairo_restore(cr);
