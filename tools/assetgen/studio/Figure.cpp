@@ -36,24 +36,6 @@ double torso(double y) {
     return 49;
 }
 
-void limb(cairo_t* cr, Pt a, Pt b, Pt c, double wa, double wb, double wc) {
-    // Two tapered segments with round joints.
-    auto seg = [&](Pt p, Pt q, double w0, double w1) {
-        const double dx = q.x - p.x, dy = q.y - p.y, d = std::hypot(dx, dy);
-        const double nx = -dy / d, ny = dx / d;
-        // wound the same way as the joint circles, so the union has no holes
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, p.x - nx * w0, p.y - ny * w0);
-        cairo_line_to(cr, q.x - nx * w1, q.y - ny * w1);
-        cairo_line_to(cr, q.x + nx * w1, q.y + ny * w1);
-        cairo_line_to(cr, p.x + nx * w0, p.y + ny * w0);
-        cairo_close_path(cr);
-        circle(cr, q.x, q.y, w1);
-    };
-    seg(a, b, wa, wb);
-    seg(b, c, wb, wc);
-}
-
 void skinFill(cairo_t* cr, Pt a, Pt b) {
     linear(cr, a, b, {{0, st::kSkin}, {1, st::kSkinShade}});
 }
