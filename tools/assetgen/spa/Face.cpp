@@ -196,7 +196,7 @@ void writeCap(Output& out) {
         for (int i = 0; i < 3; ++i) {
             const double x = X(176 + i * 16);
             const double s = left ? 1 : -1;
-            taper(cr, {x, 826}, {x - s * 16, 790.0 - i * 4}, {x + s * 2, 756.0 + i * 12}, 22, 14, 2);
+            taper(cr, {x, 826}, {x - s * 14, 792.0 - i * 4}, {x + s * 3, 762.0 + i * 10}, 22, 15, 7);
             linear(cr, {x, 826}, {x, 760}, {{0, st::kHair}, {1, st::kHairShade}});
             fillOutline(cr, 2);
         }
