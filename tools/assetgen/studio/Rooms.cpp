@@ -305,12 +305,9 @@ void dressRoom(cairo_t* cr) {
         for (double sg : {-1.0, 1.0}) {
             cairo_move_to(cr, x + sg * 22, y + h);
             cairo_curve_to(cr, x + sg * 22, y + h + 30, x + sg * 4, y + h + 30, x + sg * 4, y + h);
-            setColor(cr, st::kOutline);
-            cairo_set_line_width(cr, 7);
-            cairo_stroke_preserve(cr);
-            setColor(cr, st::kGold);
-            cairo_set_line_width(cr, 3.5);
-            cairo_stroke(cr);
+            assetgen::strokeRound(cr, 7);
+            assetgen::strokeRound(cr, 3.5, st::kGold);
+            cairo_new_path(cr);
         }
         cairo_move_to(cr, x - w, y + h);
         cairo_line_to(cr, x + w, y + h);
