@@ -1,5 +1,5 @@
 // The page's costs beside the native program's, in one run on this machine: a frame of the hair salon
-// (the page on the virtual clock against `--headless --draw-all`), load to the splash against the native
+// (the page on the virtual clock against `--headless --draw-all`), load to the splash's first frame against the native
 // start-up, and what a server sends. Usage: node web-bench.mjs WEB_DIR NATIVE_BUILD_DIR
 //
 // Both sides draw in software, each frame drawn and finished, 768x1024 pixels. The native program draws with
@@ -49,12 +49,21 @@ async function pageRound(r) {
   const page = await context.newPage();
   await page.goto(base + 'index.html?clock=virtual');
   await page.waitForFunction(() => window.vp && window.vp.playingAt, null, { timeout: 60000, polling: 10 });
-  r.loads.push(await page.evaluate(() => window.vp.playingAt));
-  // Where the load goes: the resources' arrival, the settings read, the context made, the game's start.
+  // The splash set up, then its first frame drawn and finished: the native start-up ends with its first frame.
+  r.loads.push(await page.evaluate(() => {
+    const gl = document.getElementById('canvas').getContext('webgl');
+    const t = performance.now();
+    vp.advance(1);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    return window.vp.playingAt + performance.now() - t;
+  }));
+  // Where the load goes: the resources' arrival, the settings read (in a new browser context IndexedDB is
+  // ready about as late, and it is the last thing the module waits for), the context made, the game's start.
   r.stages.push(await page.evaluate(() => {
     const at = (name) => { const m = performance.getEntriesByName(name)[0]; return m ? m.startTime : NaN; };
     const data = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.data'));
-    return { data: data ? data.responseEnd : NaN, settings: at('vp-settings-read'), context: at('vp-context'), main: at('vp-main') };
+    return { data: data ? data.responseEnd : NaN, settings: at('vp-settings-read'), context: at('vp-context'), main: at('vp-main'),
+             setup: window.vp.playingAt };
   }));
   r.renderer ??= await page.evaluate(() => {
     const gl = document.getElementById('canvas').getContext('webgl');
@@ -128,7 +137,7 @@ const loadRow = (r) => {
   const load = median(r.loads);
   return [`load to the splash, page / native start-up (${r.name})`, load / nativeStart, 3, 'x',
           `${load.toFixed(0)} ms / ${nativeStart.toFixed(0)} ms (` +
-          ['data', 'settings', 'context', 'main'].map((k) => `${k} ${median(r.stages.map((x) => x[k])).toFixed(0)}`).join(', ') + ' ms)'];
+          ['context', 'data', 'settings', 'main', 'setup'].map((k) => `${k} ${median(r.stages.map((x) => x[k])).toFixed(0)}`).join(', ') + ' ms)'];
 };
 const rows = [
   onMesa ? frameRow(mesa, 'both on llvmpipe') : [`frame (both on llvmpipe): not measured, chromium drew with ${mesa.renderer}`, NaN, 1.5, 'x', ''],
