@@ -1,6 +1,6 @@
 // The page's costs beside the native program's, in one run on this machine: a frame of the hair salon
-// (the page on the virtual clock against `--headless --draw-all`), load to the splash's first frame against the native
-// start-up, and what a server sends. Usage: node web-bench.mjs WEB_DIR NATIVE_BUILD_DIR
+// (the page on the virtual clock against `--headless --draw-all`), load to the splash's first frame against
+// the native start-up, and what a server sends. Usage: node web-bench.mjs WEB_DIR NATIVE_BUILD_DIR
 //
 // Both sides draw in software, each frame drawn and finished, 768x1024 pixels. The native program draws with
 // Mesa's llvmpipe; chromium's WebGL is measured on two rasterisers: SwiftShader (what the browser test runs
