@@ -595,8 +595,9 @@ void paintPreviousButton(cairo_t* cr, int w, int h) {
 void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
     // The discs sit well inside their pictures (the pictures are the tap areas): the settings disc
     // still covers a folded picture resting 10 points off it, and leaves the dress-up back arrow beside it
-    // in view.
-    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.3);
+    // in view. The fanned dress-up menu disc lies 36 points from that arrow: 41 points across, it leaves
+    // the (scaled) arrow whole beside it.
+    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.27);
     const double cx = w / 2.0, cy = h / 2.0 - 1;
     switch (icon) {
     case BarIcon::Settings:

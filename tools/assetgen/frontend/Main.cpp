@@ -72,7 +72,7 @@ std::vector<Picture> pictures() {
     // margin (tappable.txt).
     p.push_back({"Setting-button.png", 116, 116,
                  [](cairo_t* cr) { paintBarButton(cr, 116, 116, BarIcon::Settings); }});
-    // 72 x 72 (a 43-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
+    // 72 x 72 (a 39-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
     const std::pair<const char*, BarIcon> bar[] = {{"Menu-button.png", BarIcon::Menu},
                                                    {"Sound-on-button.png", BarIcon::SoundOn},
                                                    {"Sound-off-button.png", BarIcon::SoundOff},
