@@ -447,7 +447,7 @@ void writeIcons(Output& out) {
     // Page 2: eyebrows (icon 5), eyeliner (icon 7).
     tested(5, brows, 3, kMakeupCol[3]);
     deco(6, {250, 150}, brows, 16, st::kPink);
-    tested(7, liner, 4, kMakeupCol[4]);
+    tested(7, liner, 4, kMakeupCol[4], 180, 140);  // shorter: its top under the ledge's lace
     deco(8, {520, 162}, liner, 16, st::kPink);
     // Page 3: eye shadow (icon 9) and mascara, tested and drawn by icon 11. Icon 12 only lends its box to
     // the lipstick of page 4, so it is the lipstick tile's size around its place, with a few sparkles on
@@ -492,7 +492,7 @@ void writeIcons(Output& out) {
     // Page 4: blush, drawn by icon 13 with icon 14 (a badge on it) over it, both tested; lipstick drawn by
     // icon 16 where icon 12's box lies, tapped through that box.
     const Pt blush{191, 196}, blushBadge{259, 155};
-    tested(13, blush, 7, kMakeupCol[7]);
+    tested(13, blush, 7, kMakeupCol[7], 180, 150);  // shorter: under the lace
     {
         Piece p(48, 48, {blushBadge});
         badge(p.cr(), {blushBadge.x - 3, blushBadge.y + 2}, 16, st::kLilac);
@@ -505,7 +505,7 @@ void writeIcons(Output& out) {
         out.save(p, "Makeup-panelitem22_16.png");
     }
     // Page 5: earrings (icon 17), hair flowers (icon 18).
-    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 128);  // shorter: under the ledge
+    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 108);  // shorter: under the ledge's lace
     tested(18, {547, 142}, 10, kMakeupCol[10]);
 
     // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart. The tile
