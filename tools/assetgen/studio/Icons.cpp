@@ -448,7 +448,7 @@ void writeIcons(Output& out) {
     tested(5, brows, 3, kMakeupCol[3]);
     deco(6, {250, 150}, brows, 16, st::kPink);
     tested(7, liner, 4, kMakeupCol[4], 180, 140);  // shorter: its top under the ledge's lace
-    deco(8, {520, 162}, liner, 16, st::kPink);
+    deco(8, {520, 162}, {liner.x, liner.y - 15}, 16, st::kPink);  // on the shorter tile's corner
     // Page 3: eye shadow (icon 9) and mascara, tested and drawn by icon 11. Icon 12 only lends its box to
     // the lipstick of page 4, so it is the lipstick tile's size around its place, with a few sparkles on
     // the mascara tile.
