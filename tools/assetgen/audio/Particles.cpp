@@ -192,17 +192,18 @@ std::vector<Emitter> build() {
         e.finishColor = {0.4, 0.65, 1, 0.3};
         e.place = {"Background_Hairsalon.png", 350, 815, 1, -20, 1.5};
     }
-    {   // Hair dryer: puffs of warm air blown along the hair (the game turns it with the strands).
+    {   // Hair dryer: puffs of warm air blown along the hair, root to tip: the game turns it as front strand
+        // 1 (a strand's tip lies up its picture, so a hanging strand turns this down onto the hair).
         Emitter& e = add("drier.plist", "fx_puff.png");
         e.maxParticles = 70, e.lifespan = 0.7, e.lifespanVariance = 0.2;
-        e.angle = 270, e.angleVariance = 14, e.speed = 260, e.speedVariance = 60;
+        e.angle = 90, e.angleVariance = 14, e.speed = 260, e.speedVariance = 60;
         e.tangentialAccelVariance = 60;
         e.sourceVariancex = 6, e.sourceVariancey = 6;
         e.startSize = 34, e.startSizeVariance = 10, e.finishSize = 90, e.finishSizeVariance = 16;
-        e.startColor = {0.92, 0.97, 1, 0.45}, e.startColorVariance = {0, 0, 0, 0.1};
+        e.startColor = {0.92, 0.97, 1, 0.6}, e.startColorVariance = {0, 0, 0, 0.1};
         e.finishColor = {0.85, 0.95, 1, 0};
         e.rotationStartVariance = 180, e.rotationEndVariance = 180;
-        e.place = {"Background_Hairsalon.png", 520, 760, 1, 20, 1.5};
+        e.place = {"Background_Hairsalon.png", 520, 760, 1, 200, 1.5};
     }
     {   // Hair oil: magic glitter floating up around the finger (shown at 1.5 times).
         Emitter& e = add("magic.plist", "fx_star.png");
