@@ -358,15 +358,46 @@ void paintSplash(cairo_t* cr) {
     const double clouds[][3] = {{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70},
                                 {520, 930, 80}, {640, 912, 78}, {760, 930, 80}, {100, 1010, 100},
                                 {400, 1010, 120}, {700, 1010, 100}};
-    cairo_new_path(cr);
-    for (const auto& c : clouds) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
-    }
-    cairo_rectangle(cr, -10, 940, kCanvasW + 20, 100);
+    auto cloudBank = [&] {
+        cairo_new_path(cr);
+        for (const auto& c : clouds) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
+        }
+        cairo_rectangle(cr, -10, 940, kCanvasW + 20, 100);
+    };
+    // Outlined like everything else: the ink stroked under the fill shows only round the bank's edge.
+    cloudBank();
+    strokeRound(cr, 5, withAlpha(st::kOutline, 0.55));
+    cloudBank();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     fillLinear(cr, {0, 800}, kWhite, {0, 1024}, rgb(250, 220, 240));
     cairo_new_path(cr);
+    // A pinker bank of puffs in front, and little hearts and stars scattered on the clouds.
+    const double front[][3] = {{-20, 1030, 70}, {110, 1016, 62}, {250, 1034, 66}, {520, 1034, 66},
+                               {660, 1016, 62}, {790, 1030, 70}};
+    auto frontBank = [&] {
+        cairo_new_path(cr);
+        for (const auto& c : front) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
+        }
+    };
+    frontBank();
+    strokeRound(cr, 4, withAlpha(st::kOutline, 0.3));
+    frontBank();
+    fillLinear(cr, {0, 950}, rgb(255, 238, 248), {0, 1024}, rgb(246, 206, 232));
+    cairo_new_path(cr);
+    const double dots[][3] = {{60, 960, 0}, {170, 1000, 1}, {300, 972, 0}, {505, 990, 1}, {610, 966, 0}, {715, 998, 1}};
+    for (const auto& d : dots) {
+        if (d[2] > 0) {
+            heart(cr, d[0], d[1], 14);
+            fillSolid(cr, {1.0, 0.62, 0.80, 0.75});
+        } else {
+            sparkle(cr, d[0], d[1], 11, {0.86, 0.62, 0.95, 0.85});
+        }
+        cairo_new_path(cr);
+    }
     drawLogo(cr, 384, 150, 1.3);
 }
 
