@@ -625,6 +625,8 @@ void Make_up::placeBurst() {
     const int key = game::partical;
     const float y = key >= 1 && key <= kCategories ? row(key).burstY : 0;
     burst->setPosition(kBurstX, y);
+    // Its fan sprays down and to the sides: above her eyes it is turned to spray up, clear of them.
+    burst->setRotation(y > eyeLeft->position().y ? 180 : 0);
 }
 
 // ---- leaving --------------------------------------------------------------------------------------

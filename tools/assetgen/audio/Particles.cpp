@@ -282,13 +282,15 @@ std::vector<Emitter> build() {
         e.place = {"Spa_view_I-pad.png", 300, 700, 0.5, 0, 0.45};
     }
     {   // Makeup: twinkles bursting outwards round the feature that just changed, leaving the feature itself
-        // to be seen; it ends by itself.
+        // to be seen; it ends by itself. A fan down and to the sides: the studio turns it over when it
+        // bursts above her eyes, so it never sprays across them.
         Emitter& e = add("hairparticle.plist", "fx_star.png");
-        ringBurst(e, 28, 190, 290, 24);
+        ringBurst(e, 20, 190, 290, 22);
+        e.angle = 90, e.angleVariance = 95;  // a radial emitter places its particles opposite the angle
         e.startColor = {1, 0.6, 0.85, 1}, e.startColorVariance = {0, 0.3, 0.15, 0};
         e.finishColor = {1, 0.95, 0.7, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;
-        e.place = {"Makeup_backgroundI-pad.png", 400, 650, 1, 0, 0.7};
+        e.place = {"Makeup_backgroundI-pad.png", 400, 470, 1, 0, 0.7};
     }
     {   // Dress-up, at a category spot: stars swirling outwards round it, clear of her small face.
         Emitter& e = add("dressup_toolpartical.plist", "fx_star.png");
