@@ -305,8 +305,9 @@ std::vector<Emitter> build() {
         // her face.
         Emitter& e = add("Dreassup_partical5.plist", "fx_heart.png");
         e.maxParticles = 40, e.duration = 0.5, e.lifespan = 0.9, e.lifespanVariance = 0.2;
-        e.angle = 0, e.angleVariance = 180, e.speed = 70, e.speedVariance = 20, e.gravityy = -30;
-        e.sourceVariancex = 110, e.sourceVariancey = 110;
+        // Out to the sides and down, never up: the burst sits under her face.
+        e.angle = 270, e.angleVariance = 100, e.speed = 70, e.speedVariance = 20, e.gravityy = -30;
+        e.sourceVariancex = 110, e.sourceVariancey = 90;
         e.startSize = 22, e.startSizeVariance = 8, e.finishSize = 12, e.finishSizeVariance = 4;
         e.startColor = {1, 0.5, 0.72, 1}, e.startColorVariance = {0, 0.2, 0.25, 0};
         e.finishColor = {1, 0.7, 0.9, 0};
