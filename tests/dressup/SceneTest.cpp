@@ -300,7 +300,16 @@ TEST_F(Entrance, GlanceRestartsFiveSecondsAfterATouch) {
 
 // ---- leaving ---------------------------------------------------------------------------------------------
 
-using Leaving = DressUpTest;
+class Leaving : public DressUpTest {
+protected:
+    // Whether a tap at p takes her back to the makeup studio (the scene change itself is cancelled).
+    bool tapGoesBack(Vec2 p) {
+        game::choose_lebel = 0;
+        tap(p);
+        scene->unschedule("tapeffect_formdress");
+        return game::choose_lebel == 2;
+    }
+};
 
 TEST_F(Leaving, NextOpensTheHairSalonASecondAfterTheFirstTap) {
     openSettled();
@@ -326,11 +335,7 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
         for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 2) {
             if (!picture->drawsNear(picture->convertToNodeSpace({x, y}), 0)) continue;
             if (settings->containsCanvasPoint({x, y}) && settings->showsNear({x, y})) continue;
-            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-            game::choose_lebel = 0;
-            tap({x, y});
-            ASSERT_EQ(game::choose_lebel, 2);
-            scene->unschedule("tapeffect_formdress");
+            ASSERT_TRUE(tapGoesBack({x, y})) << x << "," << y;
             ++tried;
         }
     }
@@ -369,10 +374,7 @@ TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowWholeAndEachTakesItsOwnTaps) 
                 ++onHouse;
             }
             if (onA && !draws(house, {x, y}, engine::MenuItem::kTapSlack) && int(x) % 2 == 0 && int(y) % 2 == 0) {
-                game::choose_lebel = 0;
-                tap({x, y});
-                ASSERT_EQ(game::choose_lebel, 2);
-                scene->unschedule("tapeffect_formdress");
+                ASSERT_TRUE(tapGoesBack({x, y}));
                 ++onArrow;
             }
         }
