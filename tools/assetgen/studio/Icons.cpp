@@ -396,10 +396,10 @@ void makeupPictogram(cairo_t* cr, int cat, Pt c, double size) {
             fit(cr, {c.x - size * 0.12, c.y - size * 0.1}, size * 0.7, makeupBox(8), makeupItem(8, 2), 1.2);
             lipstickTube(cr, {c.x + size * 0.25, c.y + size * 0.1}, size / 150);
             break;
-        case 9: {
+        case 9: {  // a pair of drop earrings, apart, so they read as a pair and not as one charm
             Box b = makeupBox(9);
-            fit(cr, {c.x - size * 0.2, c.y}, size * 0.8, b, makeupItem(9, 3), 1.2);
-            fit(cr, {c.x + size * 0.2, c.y}, size * 0.8, b, makeupItem(9, 3), 1.2);
+            fit(cr, {c.x - size * 0.42, c.y + size * 0.3}, size * 1.05, b, makeupItem(9, 4), 1.2);
+            fit(cr, {c.x + size * 0.42, c.y + size * 0.3}, size * 1.05, b, makeupItem(9, 4), 1.2);
             break;
         }
         default:
