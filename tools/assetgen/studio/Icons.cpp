@@ -414,13 +414,13 @@ void writeIcons(Output& out) {
     const double tw = 180, th = 170;
     // A tested icon draws its tile centred on its own place (its shadow hangs 5 below, hence the half
     // shift), so that its box, trimmed to the drawing when written, is the tile a child taps.
-    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w, double h = 170) {
+    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w, double h = 170, double grow = 1) {
         const Pt c{at.x, at.y + 2.5};
         tile(cr, c, w, h, col);
         cairo_save(cr);
         roundedRect(cr, c.x - w / 2 + 6, c.y - h / 2 + 6, w - 12, h - 12, 30);
         cairo_clip(cr);
-        makeupPictogram(cr, cat, c, 118 * std::min(w / tw, h / th));
+        makeupPictogram(cr, cat, c, 118 * grow * std::min(w / tw, h / th));
         cairo_restore(cr);
     };
     auto tested = [&](int k, Pt at, int cat, const Rgba& col, double w = 180, double h = 170) {
@@ -479,7 +479,8 @@ void writeIcons(Output& out) {
         circle(cr, mascara.x, bowY, 5.5);
         setColor(cr, lighter(ribbon, 0.2));
         fillOutlineScaled(cr, 2.5, ink);
-        tileAround(cr, {mascaraTile.x, mascaraTile.y - 2.5}, 6, kMakeupCol[6], mw, mh);
+        // The eye and wand are wider than tall: on this squat tile they may take more of its height.
+        tileAround(cr, {mascaraTile.x, mascaraTile.y - 2.5}, 6, kMakeupCol[6], mw, mh, 1.3);
         out.save(p, "Makeup-panelitem22_11.png");
     }
     const Pt lipstick{550, 160};
