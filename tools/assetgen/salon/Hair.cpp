@@ -97,7 +97,8 @@ void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<
 // the root (the shines of neighbours line up into one band across the crown), and one faint
 // outline round the sides and the tip. The outline is barely darker than the lock: 230 locks
 // overlap, and every line they carry shows as a stripe in the mass.
-void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
+void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
+               const std::function<void()>& inside = {}) {
     outlinePath(cr, l, true);
     {
         // lighter at the crown, a little deeper towards the ends
@@ -116,6 +117,7 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
          [&](double s) { return -0.15 + 0.35 * lens(s); });
     grey(cr, kLight);
     cairo_fill(cr);
+    if (inside) inside();
     cairo_restore(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -133,6 +135,28 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
     cairo_stroke(cr);
 }
 
+// Bend by bend (half a sway each) of a lock swaying as sin(2 pi bends s + phase): a shade along the
+// inner side of the bend and a shine crescent on its outer side.
+void bendShading(cairo_t* cr, const Lock& l, double bends, double phase, double shade) {
+    for (int k = 0; k < int(2 * bends) + 1; ++k) {
+        const double s0 = std::max(0.04, (k * M_PI - phase) / (2 * M_PI * bends));
+        const double s1 = std::min(0.99, ((k + 1) * M_PI - phase) / (2 * M_PI * bends));
+        if (s1 <= s0 + 0.01) continue;
+        const double side = k % 2 ? -1 : 1;  // the sign of the sway over this bend
+        auto bulge = [&](double s) { return std::sin(M_PI * (s - s0) / (s1 - s0)); };
+        band(cr, l, s0, s1, [&](double) { return -side * 1.1; },
+             [&](double s) { return -side * (1.1 - shade * bulge(s)); });
+        grey(cr, kEndTone);
+        cairo_fill(cr);
+        const double m0 = s0 + 0.2 * (s1 - s0), m1 = s1 - 0.2 * (s1 - s0);
+        auto lens = [&](double s) { return std::sin(M_PI * (s - m0) / (m1 - m0)); };
+        band(cr, l, m0, m1, [&](double s) { return side * (0.78 - 0.3 * lens(s)); },
+             [&](double) { return side * 0.78; });
+        grey(cr, kLight);
+        cairo_fill(cr);
+    }
+}
+
 void straight(cairo_t* cr, int frame) {
     const double bend = frame == 1 ? 2.5 : -3;
     paintLock(cr,
@@ -148,71 +172,34 @@ void softCurl(cairo_t* cr, int frame) {
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
-    paintLock(cr, {x, [](double s) { return bluntHalf(s, 13, 0.38); }}, 0.08, 0.30);
+    const Lock l{x, [](double s) { return bluntHalf(s, 13, 0.38); }};
+    paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.4); });
 }
 
-// A ringlet: stacked round coils, each its own outlined ball slanting across the lock as a spiral
-// does, drawn from the tip up so every coil lies over the one below it. A cut squashes the coils,
-// which still read as a stack of curls.
+// A ringlet: a tight spring of bends, each with a shade along its inner side and a shine crescent
+// on its outer side, so the ringlet's edge is a row of round coils. Every ringlet bends in step, so
+// overlapping neighbours read as curls rather than as scales or a knit of creases; a cut squashes
+// the bends, which still read as curls.
 void curl(cairo_t* cr, int frame) {
-    // A soft crescent and a faint edge per coil: in the mass the coils' outlines would read as
-    // scales, their bumps along the outer edge read as curls.
-    constexpr double kCoilShade = 0.84, kCoilEdge = 0.84, kCoilEdgeW = 1.2;
-    const int coils = 4;
-    const double phase = frame == 1 ? 0 : 0.5;
-    const double len = kLen / (coils + 0.4);
-    for (int k = coils - 1; k >= 0; --k) {
-        const double s = (k + 0.7) / (coils + 0.4);
-        const double cx = kStrandW / 2.0 + 2.5 * std::sin(M_PI * (k + phase));
-        const double cy = kBottom + s * kLen;
-        const double rx = 13 - 0.5 * k, ry = len * 0.72;
-        const double slant = (k + frame) % 2 ? 0.20 : -0.20;
-        const Pt c = at(cx, cy);
-        auto coilPath = [&] {
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_rotate(cr, slant);
-            cairo_scale(cr, rx, ry);
-            cairo_new_path(cr);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-        };
-        coilPath();
-        grey(cr, kBase);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip_preserve(cr);
-        // shade: the lower right crescent of the coil
-        cairo_save(cr);
-        cairo_translate(cr, c.x - rx * 0.28, c.y - ry * 0.30);
-        cairo_rotate(cr, slant);
-        cairo_scale(cr, rx * 1.02, ry * 0.98);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, -3, -3, 6, 6);
-        cairo_arc_negative(cr, 0, 0, 1, 0, -2 * M_PI);
-        cairo_restore(cr);
-        grey(cr, kCoilShade);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        // highlight: a short curved streak on the upper left
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_rotate(cr, slant);
-        cairo_scale(cr, rx, ry);
-        cairo_new_path(cr);
-        cairo_arc(cr, -0.05, 0.05, 0.62, M_PI * 1.08, M_PI * 1.42);
-        cairo_restore(cr);
-        cairo_set_line_width(cr, 2.6);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        grey(cr, kLight);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        coilPath();
-        cairo_set_line_width(cr, kCoilEdgeW);
-        grey(cr, kCoilEdge);
-        cairo_stroke(cr);
-    }
+    constexpr double kBends = 3.5, kAmp = 10;
+    const double phase = frame == 1 ? 0 : 0.5 * M_PI;
+    auto angle = [=](double s) { return 2 * M_PI * kBends * s + phase; };
+    // the sway grows in from the root, so the crown stays smooth
+    auto sway = [=](double s) { return kAmp * std::min(1.0, 0.3 + s / 0.25); };
+    const Lock l{[=](double s) { return kStrandW / 2.0 + sway(s) * std::sin(angle(s)); },
+                 [](double s) { return bluntHalf(s, 13, 0.3); }};
+    outlinePath(cr, l, true);
+    grey(cr, kBase);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    bendShading(cr, l, kBends, phase, 0.55);
+    cairo_restore(cr);
+    outlinePath(cr, l, true);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, kEdgeW);
+    grey(cr, kEdge);
+    cairo_stroke(cr);
 }
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {
