@@ -4,7 +4,8 @@ namespace desktop {
 
 // The hair salon: every tool on the hair, every page and the menu bar. The "-held" shots are taken
 // mid-drag, with the held tool at the finger. The irons and colours come before the cuts, so they
-// show on long hair.
+// show on long hair. A cut's shot waits until its falling pieces (0.5 s) are gone, so it shows the
+// cut hair rather than a frozen half-faded piece.
 const char* salonTour() {
     return R"(mark tour: hair salon
 tap @hairSalonTile
@@ -101,6 +102,7 @@ wait 0.5
 screenshot salon-5-page5.png
 mark tour: colour
 drag 150 700 640 700 1
+drag 150 630 640 630 1
 drag 150 560 640 560 1
 wait 0.3
 screenshot salon-5-colour.png
@@ -128,19 +130,19 @@ tap @prevButton
 wait 0.5
 mark tour: scissors
 drag 120 520 660 520 1
-wait 0.3
+wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer
 tap @toolSprites[7]
 wait 0.4
 drag 300 760 480 760 0.5
-wait 0.3
+wait 0.6
 screenshot salon-3-trimmer.png
 mark tour: razor
 tap @toolSprites[11]
 wait 0.4
 drag 300 740 480 740 0.5
-wait 0.3
+wait 0.6
 screenshot salon-3-razor.png
 tap @prevButton
 wait 0.5
