@@ -144,10 +144,12 @@ void bendShading(cairo_t* cr, const Lock& l, double bends, double phase, double 
         if (s1 <= s0 + 0.01) continue;
         const double side = k % 2 ? -1 : 1;  // the sign of the sway over this bend
         auto bulge = [&](double s) { return std::sin(M_PI * (s - s0) / (s1 - s0)); };
-        band(cr, l, s0, s1, [&](double) { return -side * 1.1; },
-             [&](double s) { return -side * (1.1 - shade * bulge(s)); });
-        grey(cr, kEndTone);
-        cairo_fill(cr);
+        if (shade > 0) {
+            band(cr, l, s0, s1, [&](double) { return -side * 1.1; },
+                 [&](double s) { return -side * (1.1 - shade * bulge(s)); });
+            grey(cr, kEndTone);
+            cairo_fill(cr);
+        }
         const double m0 = s0 + 0.2 * (s1 - s0), m1 = s1 - 0.2 * (s1 - s0);
         auto lens = [&](double s) { return std::sin(M_PI * (s - m0) / (m1 - m0)); };
         band(cr, l, m0, m1, [&](double s) { return side * (0.78 - 0.3 * lens(s)); },
@@ -176,30 +178,63 @@ void softCurl(cairo_t* cr, int frame) {
     paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.4); });
 }
 
-// A ringlet: a tight spring of bends, each with a shade along its inner side and a shine crescent
-// on its outer side, so the ringlet's edge is a row of round coils. Every ringlet bends in step, so
-// overlapping neighbours read as curls rather than as scales or a knit of creases; a cut squashes
-// the bends, which still read as curls.
+// A ringlet: a tube wound round a shaded core. The back of each turn is drawn deeper than the
+// front, each front turn carries its own outline and shine, and the core shows between turns: a
+// corkscrew rather than a rope. Drawn from the tip up, so every turn lies over the one below it.
 void curl(cairo_t* cr, int frame) {
-    constexpr double kBends = 3.5, kAmp = 10;
-    const double phase = frame == 1 ? 0 : 0.5 * M_PI;
-    auto angle = [=](double s) { return 2 * M_PI * kBends * s + phase; };
-    // the sway grows in from the root, so the crown stays smooth
-    auto sway = [=](double s) { return kAmp * std::min(1.0, 0.3 + s / 0.25); };
-    const Lock l{[=](double s) { return kStrandW / 2.0 + sway(s) * std::sin(angle(s)); },
-                 [](double s) { return bluntHalf(s, 13, 0.3); }};
-    outlinePath(cr, l, true);
-    grey(cr, kBase);
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    bendShading(cr, l, kBends, phase, 0.55);
-    cairo_restore(cr);
-    outlinePath(cr, l, true);
+    constexpr double kTurns = 4, kAmp = 10, kTube = 17;
+    constexpr double kCore = 0.78, kBack = 0.83;
+    const double phase = frame == 1 ? 0 : M_PI;
+    const double y0 = kBottom + 10, y1 = kTop - kTube / 2;
+    auto point = [&](double t) {  // t in [0, 1] from the root
+        const double a = 2 * M_PI * kTurns * t + phase;
+        const double amp = kAmp * std::min(1.0, 0.35 + t / 0.2);
+        return std::pair<Pt, double>{at(kStrandW / 2.0 + amp * std::sin(a), y0 + (y1 - y0) * t), std::cos(a)};
+    };
+    // the core: the ringlet's shaded inside, showing between the turns
+    const Lock core{[](double) { return kStrandW / 2.0; }, [](double s) { return bluntHalf(s, 12, 0.3); }};
+    outlinePath(cr, core, true);
+    grey(cr, kCore);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, kEdgeW);
-    grey(cr, kEdge);
-    cairo_stroke(cr);
+    // a run of the tube from t0 to t1, outlined and filled
+    auto run = [&](double t0, double t1, double tone, bool front) {
+        auto path = [&] {
+            cairo_new_path(cr);
+            for (int i = 0; i <= 40; ++i) {
+                const Pt p = point(t0 + (t1 - t0) * i / 40).first;
+                i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
+            }
+        };
+        path();
+        cairo_set_line_width(cr, kTube + 2 * kEdgeW);
+        grey(cr, front ? kEdge : kCore);
+        cairo_stroke(cr);
+        path();
+        cairo_set_line_width(cr, kTube);
+        grey(cr, tone);
+        cairo_stroke(cr);
+        if (!front) return;
+        // the shine along the turn's middle
+        cairo_new_path(cr);
+        for (int i = 0; i <= 20; ++i) {
+            const double t = t0 + (t1 - t0) * (0.3 + 0.4 * i / 20.0);
+            const Pt p = point(t).first;
+            i ? cairo_line_to(cr, p.x - 2, p.y - 3) : cairo_move_to(cr, p.x - 2, p.y - 3);
+        }
+        cairo_set_line_width(cr, 3);
+        grey(cr, kLight);
+        cairo_stroke(cr);
+    };
+    // half turns from the tip up: every back half (cos < 0) deeper, then the front halves over them
+    const int halves = int(std::ceil(2 * kTurns + 1));
+    for (bool front : {false, true})
+        for (int h = halves; h >= -1; --h) {
+            const double t0 = std::max(0.0, (h * M_PI - phase + M_PI / 2) / (2 * M_PI * kTurns));
+            const double t1 = std::min(1.0, ((h + 1) * M_PI - phase + M_PI / 2) / (2 * M_PI * kTurns));
+            if (t1 > t0 && (point((t0 + t1) / 2).second > 0) == front) run(t0, t1, front ? kBase : kBack, front);
+        }
 }
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {
