@@ -131,8 +131,14 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
         cairo_line_to(cr, p.x, p.y);
     }
     cairo_set_line_width(cr, kEdgeW);
-    grey(cr, kEdge);
+    // The outline fades out before the round end: a row of tips lying over the locks below merges
+    // into them, and only the mass's last tips show their round edge.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
+    cairo_pattern_add_color_stop_rgba(g, 0.70, kEdge, kEdge, kEdge, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.92, kEdge, kEdge, kEdge, 0);
+    cairo_set_source(cr, g);
     cairo_stroke(cr);
+    cairo_pattern_destroy(g);
 }
 
 // Bend by bend (half a sway each) of a lock swaying as sin(2 pi bends s + phase): a shade along the
