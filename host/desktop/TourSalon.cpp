@@ -4,8 +4,9 @@ namespace desktop {
 
 // The hair salon: every tool on the hair, every page and the menu bar. The "-held" shots are taken
 // mid-drag, with the held tool at the finger. The irons and colours come before the cuts, so they
-// show on long hair. A cut's shot waits until its falling pieces (0.5 s) are gone, so it shows the
-// cut hair rather than a frozen half-faded piece.
+// show on long hair; the straightener follows the curler, so it has curls to straighten. A cut's
+// shot waits until its falling pieces (0.5 s) are gone, so it shows the cut hair rather than a
+// frozen half-faded piece.
 const char* salonTour() {
     return R"(mark tour: hair salon
 tap @hairSalonTile
@@ -80,10 +81,6 @@ screenshot salon-3-page3.png
 tap @nextButton
 wait 0.5
 screenshot salon-4-page4.png
-mark tour: straightener
-drag 200 620 200 420 0.6
-wait 0.2
-screenshot salon-4-straightener.png
 mark tour: curler
 tap @toolSprites[9]
 wait 0.4
@@ -91,10 +88,17 @@ drag 160 640 240 400 0.8
 drag 610 640 540 400 0.8
 wait 0.2
 screenshot salon-4-curler.png
+mark tour: straightener
+tap @toolSprites[8]
+wait 0.4
+drag 160 640 240 400 0.8
+wait 0.2
+screenshot salon-4-straightener.png
 mark tour: soft curler
 tap @toolSprites[10]
 wait 0.4
 drag 260 720 520 720 0.8
+drag 160 640 240 400 0.8
 wait 0.2
 screenshot salon-4-soft-curler.png
 tap @nextButton
