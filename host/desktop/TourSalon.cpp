@@ -140,6 +140,7 @@ mark tour: trimmer
 tap @toolSprites[7]
 wait 0.4
 drag 300 760 480 760 0.5
+drag 300 650 480 650 0.5
 wait 0.6
 screenshot salon-3-trimmer.png
 mark tour: razor
