@@ -1,9 +1,9 @@
 // Hair strand pictures: one flat lock per picture, root at the bottom, in greys so the strand's
-// tint decides the hair colour (white shows the tint itself). A lock is opaque and under half the
-// picture's width: wide enough that neighbours overlap into one mass over the scalp, narrow enough
-// that a cut piece, which falls as the whole picture squashed to the length cut off, reads as a
-// bit of hair rather than a blob. Tips are blunt and round, so a lock squashed shorter by a cut
-// ends in a neat rounded edge.
+// tint decides the hair colour (white shows the tint itself). A straight lock is opaque and under
+// half the picture's width: wide enough that neighbours overlap into one mass over the scalp,
+// narrow enough that a cut piece, which falls as the whole picture squashed to the length cut off,
+// reads as a bit of hair rather than a blob. Tips are blunt and round, so a lock squashed shorter
+// by a cut ends in a neat rounded edge. A ringlet's coils reach further out, as curled hair does.
 #include "salon/Character.h"
 #include "salon/Layout.h"
 
