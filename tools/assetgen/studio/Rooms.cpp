@@ -340,15 +340,21 @@ void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
 }
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
-    circle(cr, 0, -3, r);
-    setColor(cr, towardOutline(c, 0.4));
-    cairo_fill(cr);
+    // A soft shadow and a white ring inside the dark edge, as on the menu bar's discs: the arrow reads
+    // whole over a flag, a shelf or a curtain.
+    for (int k = 4; k >= 1; --k) {
+        circle(cr, 0, -2.0 - k * 0.6, r + k * 0.9);
+        setColor(cr, withAlpha(rgb(80, 30, 70), 0.07));
+        cairo_fill(cr);
+    }
     circle(cr, 0, 0, r);
-    radial(cr, {-r * 0.3, r * 0.35}, r * 1.3, {{0, lighter(c, 0.5)}, {0.6, c}, {1, towardOutline(c, 0.2)}});
+    setColor(cr, rgb(255, 255, 255));
     fillOutlineScaled(cr, 2.4);
     circle(cr, 0, 0, r * 0.8);
-    setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
-    cairo_set_line_width(cr, 2.5);
+    radial(cr, {-r * 0.3, r * 0.35}, r * 1.1, {{0, lighter(c, 0.5)}, {0.6, c}, {1, towardOutline(c, 0.2)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, towardOutline(c, 0.45));
+    cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     // A bold arrow: it still reads on the dress-up back arrow, drawn at two thirds.
     const double s = right ? 1 : -1;
