@@ -340,13 +340,11 @@ void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
 }
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
-    // A soft shadow and a white ring inside the dark edge, as on the menu bar's discs: the arrow reads
+    // A white ring inside the dark edge over its darker base, as on the menu bar's discs: the arrow reads
     // whole over a flag, a shelf or a curtain.
-    for (int k = 4; k >= 1; --k) {
-        circle(cr, 0, -2.0 - k * 0.6, r + k * 0.9);
-        setColor(cr, withAlpha(rgb(80, 30, 70), 0.07));
-        cairo_fill(cr);
-    }
+    circle(cr, 0, -3, r);
+    setColor(cr, towardOutline(c, 0.4));
+    cairo_fill(cr);
     circle(cr, 0, 0, r);
     setColor(cr, rgb(255, 255, 255));
     fillOutlineScaled(cr, 2.4);
