@@ -136,16 +136,15 @@ void categoryOpenWorstFrame(benchmark::State& state, Factory make, void (*tileTa
             Layer& layer = *static_cast<Layer*>(Director::instance().runningScene()->childAt(0));
             for (int k = 1; k <= categories; ++k) {
                 std::vector<double> changed, all;
-                auto play = [&](int n) {
+                // The tap's own work counts in the frame it is delivered in, as a touch's is.
+                auto play = [&](double tapMs, int n) {
                     for (int i = 0; i < n; ++i) {
-                        all.push_back(f.frame());
+                        all.push_back((i == 0 ? tapMs : 0) + f.frame());
                         if (i < kFirstFrames) changed.push_back(all.back());
                     }
                 };
-                open(layer, k);
-                play(72);  // the thumbnails' drop
-                item(layer, k);
-                play(150);  // its sparkle and compliment
+                play(timed([&] { open(layer, k); }), 72);  // the thumbnails' drop
+                play(timed([&] { item(layer, k); }), 150);  // its sparkle and compliment
                 f.round(k, changed, all);
             }
         }

@@ -81,6 +81,11 @@ public:
         std::lock_guard<std::mutex> lock(m_);
         return known_.count({path, fingerprint}) != 0;
     }
+    bool containsPath(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_);
+        auto it = known_.lower_bound({path, 0});
+        return it != known_.end() && it->first == path;
+    }
     void add(const std::string& path, uint64_t fingerprint) {
         std::lock_guard<std::mutex> lock(m_);
         known_.insert({path, fingerprint});
@@ -124,7 +129,9 @@ static Texture::Texels drawnTexelsOf(const SDL_Surface* s);
 // ---- deferred decoding --------------------------------------------------------------------------
 
 struct Texture::Job {
+    std::string path;                  // read on the worker when `bytes` is empty
     std::vector<unsigned char> bytes;
+    uint64_t fingerprint = 0;          // of the bytes decoded
     SDL_Surface* result = nullptr;
     Texels drawn{0, 0, 0, 0};  // of the result, measured on the worker
     bool done = false;
@@ -135,7 +142,7 @@ struct Texture::Job {
 namespace {
 void (*g_brokenHandler)(const std::string&) = nullptr;
 
-constexpr bool kThreads = platform::kHasThreads;
+std::atomic<bool> g_workers{platform::kHasThreads};
 
 // A few threads that decode pictures; never stopped (blocked threads end with the process).
 class DecodePool {
@@ -145,14 +152,11 @@ public:
         return *pool;
     }
     void submit(std::shared_ptr<Texture::Job> job) {
-        if (!kThreads) {  // decoded at once, as a worker would
-            job->result = decodeForJob(job->bytes);
-            if (job->result) job->drawn = drawnTexelsOf(job->result);
-            job->done = true;
-            job->bytes.clear();
-            job->bytes.shrink_to_fit();
+        if (!g_workers) {  // decoded at once, as a worker would
+            run(*job);
             return;
         }
+        start();
         {
             std::lock_guard<std::mutex> lock(m_);
             queue_.push_back(std::move(job));
@@ -161,9 +165,10 @@ public:
     }
 
 private:
-    DecodePool() {
-        IMG_Init(IMG_INIT_PNG);  // the decoder's library is loaded here, not by racing workers
-        if (!kThreads) return;
+    DecodePool() { IMG_Init(IMG_INIT_PNG); }  // the decoder's library is loaded here, not by racing workers
+    void start() {
+        if (started_) return;
+        started_ = true;
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) std::thread([this] { work(); }).detach();
     }
@@ -176,20 +181,15 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            SDL_Surface* s = decodeForJob(job->bytes);
-            const Texture::Texels drawn = s ? drawnTexelsOf(s) : Texture::Texels{0, 0, 0, 0};
-            {
-                std::lock_guard<std::mutex> lock(job->m);
-                job->result = s;
-                job->drawn = drawn;
-                job->done = true;
-                job->bytes.clear();
-                job->bytes.shrink_to_fit();
-            }
+            run(*job);
             job->cv.notify_all();
         }
     }
+    // The file's bytes (read here, off the thread that asked), their decode and its drawn texels.
+    static void run(Texture::Job& job);
     static SDL_Surface* decodeForJob(const std::vector<unsigned char>& bytes);
+
+    bool started_ = false;  // only the thread that submits starts the workers
 
     std::mutex m_;
     std::condition_variable cv_;
@@ -211,6 +211,7 @@ void Texture::settle() const {
         job->cv.wait(lock, [&] { return job->done; });
         s = job->result;
         drawn = job->drawn;
+        fingerprint_ = job->fingerprint;
         job->result = nullptr;
     }
     if (s && (s->w != w_ || s->h != h_)) {  // not what its header said
@@ -366,6 +367,23 @@ SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) {
     return decodeUncounted(bytes.data(), bytes.size());
 }
 
+void DecodePool::run(Texture::Job& job) {
+    std::vector<unsigned char> bytes = std::move(job.bytes);
+    if (bytes.empty()) bytes = readFile(job.path);
+    const uint64_t fingerprint = pngFingerprint(bytes.data(), bytes.size());
+    SDL_Surface* s = decodeForJob(bytes);
+    const Texture::Texels drawn = s ? drawnTexelsOf(s) : Texture::Texels{0, 0, 0, 0};
+    std::lock_guard<std::mutex> lock(job.m);
+    job.bytes = {};
+    job.fingerprint = fingerprint;
+    job.result = s;
+    job.drawn = drawn;
+    job.done = true;
+}
+
+void Texture::setDecodeWorkers(bool on) { g_workers = on && platform::kHasThreads; }
+bool Texture::decodeWorkers() { return g_workers; }
+
 std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
     SDL_Surface* rgba = toRgba(s);
     if (!rgba) return nullptr;
@@ -394,25 +412,70 @@ std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string 
     return t;
 }
 
-std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std::string name) {
-    std::vector<unsigned char> bytes = readFile(path);
+namespace {
+// What a deferred load reads where it is asked for: the file's length, its start (signature and IHDR) and
+// its last 12 bytes, which a PNG cut short does not end with (its IEND chunk).
+struct PngEnds {
+    bool found = false;
+    Sint64 length = 0;
+    unsigned char head[33] = {};
+    unsigned char tail[12] = {};
+};
+
+PngEnds readPngEnds(const std::string& path) {
+    PngEnds e;
+    SDL_RWops* rw = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return e;
+    e.found = true;
+    e.length = SDL_RWsize(rw);
+    if (e.length >= Sint64(sizeof e.head + sizeof e.tail) && SDL_RWread(rw, e.head, 1, sizeof e.head) == sizeof e.head &&
+        SDL_RWseek(rw, e.length - Sint64(sizeof e.tail), RW_SEEK_SET) >= 0)
+        SDL_RWread(rw, e.tail, 1, sizeof e.tail);
+    SDL_RWclose(rw);
+    return e;
+}
+
+bool looksLikeAWholePng(const PngEnds& e) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    // Anything but a PNG whose chunks are whole is judged now, as fromFile does.
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), sig, 8) != 0 || !pngHeaderSane(bytes.data(), bytes.size())) {
-        auto t = fromSurface(decode(bytes.data(), bytes.size()), std::move(name));
+    static const unsigned char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    if (e.length < Sint64(sizeof e.head + sizeof e.tail) || uint64_t(e.length) > kMaxFileBytes) return false;
+    if (std::memcmp(e.head, sig, 8) != 0 || readBE32(e.head + 8) != 13 || std::memcmp(e.head + 12, "IHDR", 4) != 0)
+        return false;
+    const uint32_t w = readBE32(e.head + 16), h = readBE32(e.head + 20);
+    return w > 0 && h > 0 && w <= uint32_t(Texture::kMaxSide) && h <= uint32_t(Texture::kMaxSide) &&
+           std::memcmp(e.tail, iend, sizeof iend) == 0;
+}
+}  // namespace
+
+std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std::string name) {
+    // Only the file's ends are read here: a scene asking for many pictures in a row, or a tap asking for a
+    // category's, costs its thread a few small reads; the rest is read where it is decoded.
+    const PngEnds ends = readPngEnds(path);
+    if (!ends.found) return nullptr;
+    std::vector<unsigned char> bytes;
+    // Anything but a PNG with a sane header that ends whole is judged now, as fromFile does.
+    auto judgedNow = [&](std::vector<unsigned char> all) {
+        auto t = fromSurface(decode(all.data(), all.size()), std::move(name));
         if (t && !t->transparent_) t->path_ = path;
         return t;
-    }
-    const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
+    };
+    if (!looksLikeAWholePng(ends)) return judgedNow(readFile(path));
+    const int w = int(readBE32(ends.head + 16)), h = int(readBE32(ends.head + 20));
     std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
-    t->fingerprint_ = pngFingerprint(bytes.data(), bytes.size());
-    if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
-        t->transparent_ = true;
-        return t;
-    }
     t->path_ = path;
     auto job = std::make_shared<Job>();
-    job->bytes = std::move(bytes);
+    if (TransparentFiles::instance().containsPath(path)) {  // an invisible hit area seen before: is it still?
+        job->bytes = readFile(path);
+        if (!pngHeaderSane(job->bytes.data(), job->bytes.size())) return judgedNow(std::move(job->bytes));
+        t->fingerprint_ = pngFingerprint(job->bytes.data(), job->bytes.size());
+        if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
+            t->transparent_ = true;
+            t->path_.clear();
+            return t;
+        }
+    } else {
+        job->path = path;
+    }
     t->pending_ = job;
     ++g_decodes;
     DecodePool::instance().submit(std::move(job));

@@ -56,6 +56,10 @@ public:
     // pictures in a row has them decoded side by side. A picture that then fails to decode draws nothing
     // and is reported through the broken-picture handler.
     static std::unique_ptr<Texture> fromFileDeferred(const std::string& path, std::string name);
+    // Whether deferred decodes run on worker threads (the default where there are threads); off, they run
+    // where they are asked for, as on a page without threads. Tests switch them off to play that page.
+    static void setDecodeWorkers(bool on);
+    static bool decodeWorkers();
     // Told (on the thread that needed the pixels) of a picture whose deferred decode failed.
     static void setBrokenHandler(void (*handler)(const std::string& name));
     static std::unique_ptr<Texture> fromMemory(const void* data, size_t size, std::string name);
@@ -158,7 +162,7 @@ private:
     mutable bool transparent_ = false;
     mutable bool broken_ = false;
     mutable bool shown_ = false;
-    uint64_t fingerprint_ = 0;  // of a deferred PNG file
+    mutable uint64_t fingerprint_ = 0;  // of a deferred PNG file, once read
 
     mutable Texels drawn_{0, 0, 0, 0};  // set with the pixels; empty: the whole picture
     mutable std::shared_ptr<Job> pending_;

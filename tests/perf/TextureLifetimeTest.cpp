@@ -238,4 +238,99 @@ TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhe
     EXPECT_EQ(Texture::shownCount(), shown + 1);
 }
 
+// The budget is a ceiling, not a threshold to pass: two pictures just under it take a frame each, and the
+// small ones behind the second fit in with it.
+TEST_F(TextureLifetime, AFrameUploadsNoMoreThanItsBudgetUnlessOnePictureIsLarger) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();
+    std::vector<std::string> files;
+    for (int i = 0; i < 2; ++i) {
+        files.push_back("tall" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / files.back(), 800, 1200, {250, uint8_t(100 * i), 10, 255});
+    }
+    for (int i = 0; i < 4; ++i) {
+        files.push_back("small" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / files.back(), 64, 64, {10, uint8_t(50 * i), 250, 255});
+    }
+    ASSERT_EQ(cache.preload(files), files.size());
+    for (const std::string& f : files) ASSERT_NE(cache.find(f)->surface(), nullptr);  // decoded
+    Director::instance().setRenderer(renderer.get());
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        Director::instance().mainLoop(1.0f / 60.0f);
+    };
+    frame();
+    EXPECT_EQ(cache.aheadPending(), files.size() - 1) << "the second tall one would pass the budget";
+    frame();
+    EXPECT_EQ(cache.aheadPending(), 0u);
+    Director::instance().setRenderer(nullptr);
+}
+
+// A page without threads decodes where pictures are asked for: a tap's preload decodes nothing in the tap,
+// the frames after it decode a few each and upload them, a picture shown before its turn is decoded where it
+// is shown (once), and one let go before its turn is never decoded.
+class PreloadWithoutWorkers : public TextureLifetime {
+protected:
+    void SetUp() override {
+        TextureLifetime::SetUp();
+        Texture::setDecodeWorkers(false);
+    }
+    void TearDown() override {
+        Texture::setDecodeWorkers(true);
+        Director::instance().setRenderer(nullptr);
+        TextureLifetime::TearDown();
+    }
+    void frame() {
+        renderer->beginFrame({0, 0, 0, 255});
+        Director::instance().mainLoop(1.0f / 60.0f);
+    }
+};
+
+TEST_F(PreloadWithoutWorkers, TheFramesAfterATapDecodeItsPicturesAFewAtATime) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();
+    // Two of a half decode budget each, then one more, one that is missing, one shown early, one let go.
+    const std::vector<std::string> files{"halfA.png", "halfB.png", "third.png", "nothere.png", "early.png",
+                                         "dropped.png"};
+    render_test::writeSolidPng(res / "halfA.png", 256, 256, {250, 10, 10, 255});
+    render_test::writeSolidPng(res / "halfB.png", 256, 256, {10, 250, 10, 255});
+    render_test::writeSolidPng(res / "third.png", 300, 300, {10, 10, 250, 255});
+    render_test::writeSolidPng(res / "early.png", 40, 40, {250, 250, 10, 255});
+    render_test::writeSolidPng(res / "dropped.png", 40, 40, {10, 250, 250, 255});
+    Director::instance().setRenderer(renderer.get());
+    Trace::instance().clear();
+
+    const size_t atTap = Texture::decodeCount();
+    cache.preload(files);
+    EXPECT_EQ(Texture::decodeCount(), atTap) << "the tap's frame decodes nothing";
+    EXPECT_EQ(cache.find("halfA.png"), nullptr);
+    cache.letGo({"dropped.png"});  // another category's tap, before its turn came
+
+    frame();
+    EXPECT_EQ(Texture::decodeCount(), atTap + 2) << "a decode budget's worth";
+    ASSERT_NE(cache.find("halfB.png"), nullptr);
+    EXPECT_EQ(cache.find("halfB.png")->decodedBytes(), 0u) << "decoded and uploaded in the same frame";
+    EXPECT_EQ(cache.find("third.png"), nullptr);
+
+    auto early = Sprite::create("early.png");  // a scene shows it before its turn
+    EXPECT_EQ(early->contentSize(), Size(40, 40));
+    EXPECT_EQ(Texture::decodeCount(), atTap + 3);
+
+    frame();
+    EXPECT_EQ(Texture::decodeCount(), atTap + 4) << "the third; the early one is not decoded again";
+    EXPECT_EQ(Trace::instance().eventsNamed("missing_asset").size(), 1u) << "the missing one, traced as usual";
+    EXPECT_EQ(cache.aheadPending(), 0u);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(Texture::decodeCount(), atTap + 4) << "nothing decoded for the one let go";
+    EXPECT_EQ(cache.find("dropped.png"), nullptr);
+    Director::instance().setRenderer(nullptr);
+
+    auto* sprite = static_cast<Sprite*>(Director::instance().runningScene()->childAt(0));
+    sprite->setTexture(cache.find("third.png"));
+    sprite->setScale(768.0f / 300, 1024.0f / 300);
+    EXPECT_TRUE(near(shoot().at(100, 100), {10, 10, 250, 255}));
+}
+
 }  // namespace
