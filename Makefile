@@ -81,7 +81,7 @@ bench-bless-instructions: deps
 
 assets:
 	@scripts/deps.sh assets
-	@tools/assetgen/generate.sh Resources
+	@JOBS=$(JOBS) tools/assetgen/generate.sh Resources
 
 # After an intended change of the look: the tour's screenshots (in $(BUILD)/tour/, with the contact sheet
 # index.png) become the look test's references in tests/look/references/.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace frontend {
@@ -138,7 +139,9 @@ void valance(cairo_t* cr, double y, const Rgba& c, const Rgba& trim) {
 }
 
 void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
+    // side -1: the left edge; the drape hangs inwards from it
     const double x = side < 0 ? 0 : kCanvasW;
+    side = -side;
     cairo_new_path(cr);
     cairo_move_to(cr, x - side * 10, 0);
     cairo_line_to(cr, x + side * 120, 0);
@@ -154,10 +157,28 @@ void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
         strokeRound(cr, 2.5, withAlpha(darker(c, 0.3), 0.6));
         cairo_new_path(cr);
     }
-    // tie-back
+    // tie-back: a gold cord round the drape's waist, knotted at its edge, with a tassel
+    const double ty = bottom * 0.61, kx = x + side * 60;
     cairo_new_path(cr);
-    openEllipse(cr, x + side * 50, bottom * 0.6, 36, 11);
-    fillLinear(cr, {x, bottom * 0.6 - 11}, lighter(st::kGold, 0.4), {x, bottom * 0.6 + 11}, st::kGold);
+    cairo_move_to(cr, x - side * 10, ty - 6);
+    cairo_curve_to(cr, x + side * 20, ty - 2, x + side * 40, ty - 2, kx, ty - 5);
+    cairo_line_to(cr, kx, ty + 6);
+    cairo_curve_to(cr, x + side * 40, ty + 9, x + side * 20, ty + 9, x - side * 10, ty + 6);
+    cairo_close_path(cr);
+    fillLinear(cr, {x, ty - 6}, lighter(st::kGold, 0.4), {x, ty + 6}, darker(st::kGold, 0.1));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kx - 6, ty + 4);
+    cairo_line_to(cr, kx + 6, ty + 4);
+    cairo_curve_to(cr, kx + 10, ty + 20, kx + 11, ty + 32, kx + 10, ty + 40);
+    cairo_line_to(cr, kx - 10, ty + 40);
+    cairo_curve_to(cr, kx - 11, ty + 32, kx - 10, ty + 20, kx - 6, ty + 4);
+    cairo_close_path(cr);
+    fillLinear(cr, {kx, ty}, st::kGold, {kx, ty + 40}, darker(st::kGold, 0.15));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, kx, ty, 9, 0, 2 * M_PI);
+    fillLinear(cr, {kx, ty - 9}, lighter(st::kGold, 0.45), {kx, ty + 9}, st::kGold);
     outline(cr, 2.5);
     cairo_new_path(cr);
 }
@@ -293,6 +314,23 @@ void paintTitleBackground(cairo_t* cr) {
     valance(cr, 86, rgb(200, 70, 140), st::kGold);
 
     assetgen::girl::drawBust(cr, kTitleGirl, assetgen::girl::Eyes::Open);
+    // The title shows her crown large: more strands fanning from the top of her head, so the hair over it
+    // reads as combed locks rather than one flat mass (all of it above the blink layer's ovals).
+    cairo_save(cr);
+    assetgen::girl::enter(cr, kTitleGirl);
+    const Pt strands[][3] = {{{-8, -246}, {-28, -190}, {-34, -120}}, {{8, -246}, {62, -196}, {74, -118}},
+                             {{-14, -244}, {-96, -200}, {-98, -112}}, {{12, -244}, {150, -196}, {170, -120}},
+                             {{-190, -40}, {-196, 60}, {-186, 150}}, {{194, -40}, {198, 60}, {190, 150}}};
+    for (const auto& l : strands) {
+        cairo_new_path(cr);
+        assetgen::smoothOpen(cr, {l[0], l[1], l[2]});
+        strokeRound(cr, assetgen::girl::px(kTitleGirl, 1.6), withAlpha(st::kHairShade, 0.6));
+    }
+    cairo_new_path(cr);
+    assetgen::smoothOpen(cr, {{60, -226}, {110, -212}, {150, -186}});
+    strokeRound(cr, assetgen::girl::px(kTitleGirl, 5), {1, 1, 1, 0.3});
+    cairo_new_path(cr);
+    cairo_restore(cr);
 
     // a wall shelf at the left with perfume and lipstick
     cairo_new_path(cr);
@@ -354,19 +392,42 @@ void paintSplash(cairo_t* cr) {
 
     assetgen::girl::drawBust(cr, {{384, 520}, 1.0}, assetgen::girl::Eyes::Open);
 
-    // clouds along the bottom, the play button sits on them
-    const double clouds[][3] = {{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70},
-                                {520, 930, 80}, {640, 912, 78}, {760, 930, 80}, {100, 1010, 100},
-                                {400, 1010, 120}, {700, 1010, 100}};
-    cairo_new_path(cr);
-    for (const auto& c : clouds) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
+    // Clouds along the bottom (the play button sits on them), then a pinker bank of puffs in front. Each
+    // bank is outlined like everything else: its ink, stroked under the fill, shows only round its edge.
+    struct Puff {
+        double x, y, r;
+    };
+    auto bank = [&](std::initializer_list<Puff> puffs, bool toTheFoot, double ink, double inkAlpha, Pt top,
+                    const Rgba& topColour, const Rgba& footColour) {
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            for (const Puff& c : puffs) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, c.x, c.y, c.r, 0, 2 * M_PI);
+            }
+            if (toTheFoot) cairo_rectangle(cr, -10, 940, kCanvasW + 20, 100);
+            if (pass == 0) strokeRound(cr, ink, withAlpha(st::kOutline, inkAlpha));
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        fillLinear(cr, top, topColour, {0, 1024}, footColour);
+        cairo_new_path(cr);
+    };
+    bank({{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70}, {520, 930, 80}, {640, 912, 78},
+          {760, 930, 80}, {100, 1010, 100}, {400, 1010, 120}, {700, 1010, 100}},
+         true, 5, 0.55, {0, 800}, kWhite, rgb(250, 220, 240));
+    bank({{-20, 1030, 70}, {110, 1016, 62}, {250, 1034, 66}, {520, 1034, 66}, {660, 1016, 62}, {790, 1030, 70}},
+         false, 4, 0.3, {0, 950}, rgb(255, 238, 248), rgb(246, 206, 232));
+    // Little hearts and stars scattered on the clouds.
+    const double dots[][3] = {{60, 960, 0}, {170, 1000, 1}, {300, 972, 0}, {505, 990, 1}, {610, 966, 0}, {715, 998, 1}};
+    for (const auto& d : dots) {
+        if (d[2] > 0) {
+            heart(cr, d[0], d[1], 14);
+            fillSolid(cr, {1.0, 0.62, 0.80, 0.75});
+        } else {
+            sparkle(cr, d[0], d[1], 11, {0.86, 0.62, 0.95, 0.85});
+        }
+        cairo_new_path(cr);
     }
-    cairo_rectangle(cr, -10, 940, kCanvasW + 20, 100);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    fillLinear(cr, {0, 800}, kWhite, {0, 1024}, rgb(250, 220, 240));
-    cairo_new_path(cr);
     drawLogo(cr, 384, 150, 1.3);
 }
 
@@ -595,8 +656,9 @@ void paintPreviousButton(cairo_t* cr, int w, int h) {
 void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
     // The discs sit well inside their pictures (the pictures are the tap areas): the settings disc
     // still covers a folded picture resting 10 points off it, and leaves the dress-up back arrow beside it
-    // in view.
-    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.3);
+    // in view. The fanned dress-up menu disc lies 36 points from that arrow: 41 points across, it leaves
+    // the (scaled) arrow whole beside it.
+    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.27);
     const double cx = w / 2.0, cy = h / 2.0 - 1;
     switch (icon) {
     case BarIcon::Settings:
