@@ -265,6 +265,7 @@ Texture::~Texture() {
         pending_->result = nullptr;
     }
     live().erase(this);
+    dropAheadCopy();
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     for (auto& [o, name] : gpuNamed_) o->releaseGpuCopy(name);
     if (surface_) SDL_FreeSurface(surface_);
@@ -599,12 +600,54 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     return t;
 }
 
-bool Texture::uploadAhead(SDL_Renderer* renderer, bool straight) const {
+bool Texture::uploadAhead(SDL_Renderer* renderer, bool straight, size_t maxPixels) const {
     for (auto& [r, t] : gpu_)
         if (r == renderer) return false;  // made already
     // Only pixels at hand: a picture whose pixels went (uploaded elsewhere, a lost surface) is read again
     // where it is drawn, not here.
-    return isDecoded() && surface() && sdlCopy(renderer, straight) != nullptr;
+    if (!renderer || !isDecoded() || !surface()) return false;
+    if (size_t(w_) * size_t(h_) <= maxPixels && !ahead_.tex) return sdlCopy(renderer, straight) != nullptr;
+    // A picture larger than a frame's share: a band of rows now, the next band in a later frame.
+    if (ahead_.tex && (ahead_.renderer != renderer || ahead_.straight != straight)) dropAheadCopy();
+    if (!ahead_.tex) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
+        if (!t) return false;
+        ahead_ = {renderer, t, 0, straight};
+    }
+    const int rows = std::max(1, int(maxPixels / size_t(w_)));
+    const int to = std::min(h_, ahead_.rows + rows);
+    uploadRows(ahead_.tex, ahead_.rows, to, straight);
+    ahead_.rows = to;
+    if (to == h_) finishAheadCopy();
+    return true;
+}
+
+void Texture::uploadRows(SDL_Texture* t, int y0, int y1, bool straight) const {
+    const uint8_t* from = static_cast<const uint8_t*>(surface_->pixels) + size_t(y0) * size_t(surface_->pitch);
+    const SDL_Rect rows{0, y0, w_, y1 - y0};
+    if (straight) {
+        std::vector<uint8_t> px(size_t(w_) * size_t(y1 - y0) * 4);
+        for (int y = 0; y < y1 - y0; ++y)
+            std::memcpy(px.data() + size_t(y) * size_t(w_) * 4, from + size_t(y) * size_t(surface_->pitch), size_t(w_) * 4);
+        unpremultiply(px.data(), size_t(w_) * size_t(y1 - y0));
+        SDL_UpdateTexture(t, &rows, px.data(), w_ * 4);
+    } else {
+        SDL_UpdateTexture(t, &rows, from, surface_->pitch);
+    }
+}
+
+void Texture::finishAheadCopy() const {
+    SDL_Texture* t = ahead_.tex;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    gpu_.emplace_back(ahead_.renderer, t);
+    ahead_ = {};
+    uploaded();
+}
+
+void Texture::dropAheadCopy() const {
+    if (ahead_.tex) SDL_DestroyTexture(ahead_.tex);
+    ahead_ = {};
 }
 
 SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
@@ -613,18 +656,15 @@ SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
         if (r == renderer) return t;
     // Nothing to draw, a render target of another renderer, or a file gone since.
     if (isTransparent() || targetOwner_ || !decodeAgain()) return nullptr;
+    if (ahead_.tex && ahead_.renderer == renderer && ahead_.straight == straight) {  // shown before its last band
+        SDL_Texture* t = ahead_.tex;
+        uploadRows(t, ahead_.rows, h_, straight);
+        finishAheadCopy();
+        return t;
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!t) return nullptr;  // the pixels stay for the next try
-    if (straight) {
-        std::vector<uint8_t> px(size_t(w_) * size_t(h_) * 4);
-        for (int y = 0; y < h_; ++y)
-            std::memcpy(px.data() + size_t(y) * size_t(w_) * 4,
-                        static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch), size_t(w_) * 4);
-        unpremultiply(px.data(), size_t(w_) * size_t(h_));
-        SDL_UpdateTexture(t, nullptr, px.data(), w_ * 4);
-    } else {
-        SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
-    }
+    uploadRows(t, 0, h_, straight);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
@@ -634,6 +674,7 @@ SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
 
 void Texture::releaseGpuCopies() {
     if (targetOwner_ || gpuTargetOwner_) return;  // a render target has nothing to upload again from
+    dropAheadCopy();
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     gpu_.clear();
     for (auto& [o, name] : gpuNamed_) o->releaseGpuCopy(name);
@@ -642,6 +683,7 @@ void Texture::releaseGpuCopies() {
 
 void Texture::forgetRenderer(SDL_Renderer* renderer) {
     for (Texture* tex : live()) {
+        if (tex->ahead_.renderer == renderer) tex->dropAheadCopy();
         auto& g = tex->gpu_;
         for (auto it = g.begin(); it != g.end();) {
             if (it->first == renderer) {

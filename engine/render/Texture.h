@@ -106,7 +106,10 @@ public:
     // The same copy made ahead of the first draw, once the decode has finished (never waits for it); the
     // picture does not count as shown until drawn. False when nothing was uploaded: a copy made already,
     // or no decoded pixels at hand.
-    bool uploadAhead(SDL_Renderer* renderer, bool straight = false) const;
+    // A picture of more than `maxPixels` is uploaded a band of rows a call; true when a band went up.
+    bool uploadAhead(SDL_Renderer* renderer, bool straight = false, size_t maxPixels = SIZE_MAX) const;
+    // Part of its GPU copy is made ahead, the rest still to come (a later call, or its first draw).
+    bool uploadUnderWay() const { return ahead_.tex != nullptr; }
     // The decode has finished (true for pictures that never had one running).
     bool isDecoded() const;
     // Forgets every GPU copy (the host recreated its surface); they are made again when next drawn.
@@ -151,6 +154,10 @@ private:
     // A GPU copy was made: its decoded pixels go when they can come back.
     void uploaded() const;
     SDL_Texture* sdlCopy(SDL_Renderer* renderer, bool straight) const;
+    // Rows y0..y1 of the decoded pixels into `t`.
+    void uploadRows(SDL_Texture* t, int y0, int y1, bool straight) const;
+    void finishAheadCopy() const;
+    void dropAheadCopy() const;
     // Takes over the result of a deferred decode, waiting for it if it still runs.
     void settle() const;
 
@@ -169,6 +176,13 @@ private:
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
     GpuCopyOwner* gpuTargetOwner_ = nullptr;
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> gpu_;
+    struct AheadCopy {  // a GPU copy made ahead in bands, the first `rows` uploaded
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* tex = nullptr;
+        int rows = 0;
+        bool straight = false;
+    };
+    mutable AheadCopy ahead_;
     mutable std::vector<std::pair<GpuCopyOwner*, unsigned>> gpuNamed_;
     int users_ = 0;
 };

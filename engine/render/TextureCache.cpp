@@ -131,12 +131,12 @@ size_t TextureCache::uploadAhead(Renderer& renderer) {
             ++it;
             continue;
         }
-        const size_t size = size_t(t.width()) * size_t(t.height());
-        if (made > 0 && pixels + size > kAheadPixels) break;  // the budget holds: the next frame takes it
-        if (renderer.uploadAhead(t)) {
-            ++made;
-            pixels += size;
-        }
+        const size_t size = std::min(kAheadPixels, size_t(t.width()) * size_t(t.height()));
+        if (pixels > 0 && pixels + size > kAheadPixels) break;  // the budget holds: the next frame takes it
+        const bool up = renderer.uploadAhead(t, kAheadPixels);
+        if (up) pixels += size;
+        if (t.uploadUnderWay()) break;  // its next band in the next frame
+        if (up) ++made;
         it = ahead_.erase(it);
     }
     return made;

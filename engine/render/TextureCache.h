@@ -40,10 +40,10 @@ public:
     // go now rather than with the scene. Only for pictures nobody keeps by plain pointer. Returns how many.
     size_t letGo(const std::vector<std::string>& files);
     // After a frame's drawing (the director calls it): GPU copies of preloaded pictures whose decode has
-    // finished, in the order asked for, at most kAheadPixels a frame (but at least one picture). Returns how
-    // many were made.
-    static constexpr size_t kAheadPixels = size_t(1) << 20;
-    static constexpr size_t kDecodeAheadPixels = kAheadPixels / 8;
+    // finished, in the order asked for, at most kAheadPixels a frame; a larger picture goes up a band of
+    // rows a frame where the renderer can (whole where it cannot). Returns how many copies were completed.
+    static constexpr size_t kAheadPixels = size_t(1) << 19;
+    static constexpr size_t kDecodeAheadPixels = kAheadPixels / 4;
     size_t uploadAhead(Renderer& renderer);
     // Preloaded pictures still waiting for their GPU copy.
     size_t aheadPending() const { return ahead_.size(); }

@@ -203,8 +203,9 @@ TEST_F(TextureLifetime, PreloadedPicturesStayWhileTheSceneRunsAndDrawWhenShown) 
     EXPECT_TRUE(near(shoot().at(100, 100), {10, 250, 10, 255}));
 }
 
-// Preloaded pictures get their GPU copies after the frames' drawing, about a screenful a frame, so the frame
-// that first shows one uploads nothing; a copy made ahead does not count the picture as shown until drawn.
+// Preloaded pictures get their GPU copies after the frames' drawing, half a million pixels a frame (a larger
+// picture in bands of rows), so the frame that first shows one uploads nothing; a copy made ahead does not
+// count the picture as shown until drawn.
 TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhenDrawn) {
     auto& cache = TextureCache::instance();
     run(sceneOf("red.png"));
@@ -223,10 +224,13 @@ TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhe
         Director::instance().mainLoop(1.0f / 60.0f);
     };
     frame();
-    EXPECT_EQ(cache.aheadPending(), 2u) << "one picture of a million pixels a frame";
+    EXPECT_EQ(cache.aheadPending(), 3u) << "half of the first picture";
+    EXPECT_TRUE(cache.find(big[0])->uploadUnderWay());
+    frame();
+    EXPECT_EQ(cache.aheadPending(), 2u) << "a picture of a million pixels in two frames";
+    EXPECT_FALSE(cache.find(big[0])->uploadUnderWay());
     EXPECT_EQ(cache.find(big[0])->decodedBytes(), 0u) << "uploaded: the decoded copy went";
-    frame();
-    frame();
+    for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(cache.aheadPending(), 0u);
     EXPECT_EQ(Texture::shownCount(), shown) << "nothing of them drawn yet";
     Director::instance().setRenderer(nullptr);
@@ -245,9 +249,9 @@ TEST_F(TextureLifetime, AFrameUploadsNoMoreThanItsBudgetUnlessOnePictureIsLarger
     run(sceneOf("red.png"));
     shoot();
     std::vector<std::string> files;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i) {  // 480,000 pixels each
         files.push_back("tall" + std::to_string(i) + ".png");
-        render_test::writeSolidPng(res / files.back(), 800, 1200, {250, uint8_t(100 * i), 10, 255});
+        render_test::writeSolidPng(res / files.back(), 600, 800, {250, uint8_t(100 * i), 10, 255});
     }
     for (int i = 0; i < 4; ++i) {
         files.push_back("small" + std::to_string(i) + ".png");
@@ -265,6 +269,37 @@ TEST_F(TextureLifetime, AFrameUploadsNoMoreThanItsBudgetUnlessOnePictureIsLarger
     frame();
     EXPECT_EQ(cache.aheadPending(), 0u);
     Director::instance().setRenderer(nullptr);
+}
+
+// A picture shown while its bands are still going up gets the rest where it is first drawn: whole, once.
+TEST_F(TextureLifetime, APictureShownBeforeItsLastBandIsDrawnWhole) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();
+    render_test::writeSolidPng(res / "wide.png", 1024, 1024, {10, 200, 250, 255});
+    ASSERT_EQ(cache.preload({"wide.png"}), 1u);
+    Texture* wide = cache.find("wide.png");
+    ASSERT_NE(wide->surface(), nullptr);
+    Director::instance().setRenderer(renderer.get());
+    renderer->beginFrame({0, 0, 0, 255});
+    Director::instance().mainLoop(1.0f / 60.0f);
+    Director::instance().setRenderer(nullptr);
+    ASSERT_TRUE(wide->uploadUnderWay()) << "its top half only";
+
+    auto* sprite = static_cast<Sprite*>(Director::instance().runningScene()->childAt(0));
+    sprite->setTexture(wide);
+    sprite->setScale(0.75f, 1);
+    const render_test::Pixels p = shoot();
+    EXPECT_TRUE(near(p.at(px(384), py(1000)), {10, 200, 250, 255})) << "its top rows";
+    EXPECT_TRUE(near(p.at(px(384), py(24)), {10, 200, 250, 255})) << "its bottom rows";
+    EXPECT_FALSE(wide->uploadUnderWay());
+    EXPECT_EQ(wide->decodedBytes(), 0u);
+    EXPECT_EQ(cache.aheadPending(), 1u) << "still in line, nothing left to do";
+    Director::instance().setRenderer(renderer.get());
+    renderer->beginFrame({0, 0, 0, 255});
+    Director::instance().mainLoop(1.0f / 60.0f);
+    Director::instance().setRenderer(nullptr);
+    EXPECT_EQ(cache.aheadPending(), 0u);
 }
 
 // A page without threads decodes where pictures are asked for: a tap's preload decodes nothing in the tap,
