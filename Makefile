@@ -143,7 +143,7 @@ web-test: program web
 
 # The page's frame, load and transfer size beside the native program's (a benchmark: figures, not a test).
 web-bench: program web
-	@cd tests/web && node web-bench.mjs $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
+	@scripts/web-test.sh $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD) web-bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz $(WEB)
