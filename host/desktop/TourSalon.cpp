@@ -4,7 +4,9 @@ namespace desktop {
 
 // The hair salon: every tool on the hair, every page and the menu bar. The "-held" shots are taken
 // mid-drag, with the held tool at the finger. The irons and colours come before the cuts, so they
-// show on long hair.
+// show on long hair; the straightener follows the curler, so it has curls to straighten. A cut's
+// shot waits until its falling pieces (0.5 s) are gone, so it shows the cut hair rather than a
+// frozen half-faded piece.
 const char* salonTour() {
     return R"(mark tour: hair salon
 tap @hairSalonTile
@@ -79,10 +81,6 @@ screenshot salon-3-page3.png
 tap @nextButton
 wait 0.5
 screenshot salon-4-page4.png
-mark tour: straightener
-drag 200 620 200 420 0.6
-wait 0.2
-screenshot salon-4-straightener.png
 mark tour: curler
 tap @toolSprites[9]
 wait 0.4
@@ -90,10 +88,17 @@ drag 160 640 240 400 0.8
 drag 610 640 540 400 0.8
 wait 0.2
 screenshot salon-4-curler.png
+mark tour: straightener
+tap @toolSprites[8]
+wait 0.4
+drag 160 640 240 400 0.8
+wait 0.2
+screenshot salon-4-straightener.png
 mark tour: soft curler
 tap @toolSprites[10]
 wait 0.4
 drag 260 720 520 720 0.8
+drag 160 640 240 400 0.8
 wait 0.2
 screenshot salon-4-soft-curler.png
 tap @nextButton
@@ -101,6 +106,7 @@ wait 0.5
 screenshot salon-5-page5.png
 mark tour: colour
 drag 150 700 640 700 1
+drag 150 630 640 630 1
 drag 150 560 640 560 1
 wait 0.3
 screenshot salon-5-colour.png
@@ -128,19 +134,20 @@ tap @prevButton
 wait 0.5
 mark tour: scissors
 drag 120 520 660 520 1
-wait 0.3
+wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer
 tap @toolSprites[7]
 wait 0.4
 drag 300 760 480 760 0.5
-wait 0.3
+drag 300 650 480 650 0.5
+wait 0.6
 screenshot salon-3-trimmer.png
 mark tour: razor
 tap @toolSprites[11]
 wait 0.4
 drag 300 740 480 740 0.5
-wait 0.3
+wait 0.6
 screenshot salon-3-razor.png
 tap @prevButton
 wait 0.5

@@ -138,7 +138,9 @@ void valance(cairo_t* cr, double y, const Rgba& c, const Rgba& trim) {
 }
 
 void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
+    // side -1: the left edge; the drape hangs inwards from it
     const double x = side < 0 ? 0 : kCanvasW;
+    side = -side;
     cairo_new_path(cr);
     cairo_move_to(cr, x - side * 10, 0);
     cairo_line_to(cr, x + side * 120, 0);
@@ -154,10 +156,28 @@ void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
         strokeRound(cr, 2.5, withAlpha(darker(c, 0.3), 0.6));
         cairo_new_path(cr);
     }
-    // tie-back
+    // tie-back: a gold cord round the drape's waist, knotted at its edge, with a tassel
+    const double ty = bottom * 0.61, kx = x + side * 60;
     cairo_new_path(cr);
-    openEllipse(cr, x + side * 50, bottom * 0.6, 36, 11);
-    fillLinear(cr, {x, bottom * 0.6 - 11}, lighter(st::kGold, 0.4), {x, bottom * 0.6 + 11}, st::kGold);
+    cairo_move_to(cr, x - side * 10, ty - 6);
+    cairo_curve_to(cr, x + side * 20, ty - 2, x + side * 40, ty - 2, kx, ty - 5);
+    cairo_line_to(cr, kx, ty + 6);
+    cairo_curve_to(cr, x + side * 40, ty + 9, x + side * 20, ty + 9, x - side * 10, ty + 6);
+    cairo_close_path(cr);
+    fillLinear(cr, {x, ty - 6}, lighter(st::kGold, 0.4), {x, ty + 6}, darker(st::kGold, 0.1));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kx - 6, ty + 4);
+    cairo_line_to(cr, kx + 6, ty + 4);
+    cairo_curve_to(cr, kx + 10, ty + 20, kx + 11, ty + 32, kx + 10, ty + 40);
+    cairo_line_to(cr, kx - 10, ty + 40);
+    cairo_curve_to(cr, kx - 11, ty + 32, kx - 10, ty + 20, kx - 6, ty + 4);
+    cairo_close_path(cr);
+    fillLinear(cr, {kx, ty}, st::kGold, {kx, ty + 40}, darker(st::kGold, 0.15));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, kx, ty, 9, 0, 2 * M_PI);
+    fillLinear(cr, {kx, ty - 9}, lighter(st::kGold, 0.45), {kx, ty + 9}, st::kGold);
     outline(cr, 2.5);
     cairo_new_path(cr);
 }
@@ -293,6 +313,23 @@ void paintTitleBackground(cairo_t* cr) {
     valance(cr, 86, rgb(200, 70, 140), st::kGold);
 
     assetgen::girl::drawBust(cr, kTitleGirl, assetgen::girl::Eyes::Open);
+    // The title shows her crown large: more strands fanning from the top of her head, so the hair over it
+    // reads as combed locks rather than one flat mass (all of it above the blink layer's ovals).
+    cairo_save(cr);
+    assetgen::girl::enter(cr, kTitleGirl);
+    const Pt strands[][3] = {{{-8, -246}, {-28, -190}, {-34, -120}}, {{8, -246}, {62, -196}, {74, -118}},
+                             {{-14, -244}, {-96, -200}, {-98, -112}}, {{12, -244}, {150, -196}, {170, -120}},
+                             {{-190, -40}, {-196, 60}, {-186, 150}}, {{194, -40}, {198, 60}, {190, 150}}};
+    for (const auto& l : strands) {
+        cairo_new_path(cr);
+        assetgen::smoothOpen(cr, {l[0], l[1], l[2]});
+        strokeRound(cr, assetgen::girl::px(kTitleGirl, 1.6), withAlpha(st::kHairShade, 0.6));
+    }
+    cairo_new_path(cr);
+    assetgen::smoothOpen(cr, {{60, -226}, {110, -212}, {150, -186}});
+    strokeRound(cr, assetgen::girl::px(kTitleGirl, 5), {1, 1, 1, 0.3});
+    cairo_new_path(cr);
+    cairo_restore(cr);
 
     // a wall shelf at the left with perfume and lipstick
     cairo_new_path(cr);

@@ -8,7 +8,7 @@
 namespace frontend {
 
 // The title screen girl: eye midpoint at canvas (588, 313), that is y-down 711.
-inline constexpr assetgen::girl::Pose kTitleGirl{{588, 1024 - 313}, 1.05};
+inline constexpr assetgen::girl::Pose kTitleGirl{{588, 1024 - 313}, 0.9};
 // The blink layer: centred on the eye midpoint, large enough for both eye ovals.
 inline constexpr int kEyeLayerW = 272, kEyeLayerH = 140;
 

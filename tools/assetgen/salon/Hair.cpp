@@ -1,9 +1,9 @@
 // Hair strand pictures: one flat lock per picture, root at the bottom, in greys so the strand's
-// tint decides the hair colour (white shows the tint itself). A lock is opaque and under half the
-// picture's width: wide enough that neighbours overlap into one mass over the scalp, narrow enough
-// that a cut piece, which falls as the whole picture squashed to the length cut off, reads as a
-// bit of hair rather than a blob. Tips are blunt and round, so a lock squashed shorter by a cut
-// ends in a neat rounded edge.
+// tint decides the hair colour (white shows the tint itself). A straight lock is opaque and under
+// half the picture's width: wide enough that neighbours overlap into one mass over the scalp,
+// narrow enough that a cut piece, which falls as the whole picture squashed to the length cut off,
+// reads as a bit of hair rather than a blob. Tips are blunt and round, so a lock squashed shorter
+// by a cut ends in a neat rounded edge. A ringlet's coils reach further out, as curled hair does.
 #include "salon/Character.h"
 #include "salon/Layout.h"
 
@@ -97,7 +97,8 @@ void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<
 // the root (the shines of neighbours line up into one band across the crown), and one faint
 // outline round the sides and the tip. The outline is barely darker than the lock: 230 locks
 // overlap, and every line they carry shows as a stripe in the mass.
-void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
+void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
+               const std::function<void()>& inside = {}) {
     outlinePath(cr, l, true);
     {
         // lighter at the crown, a little deeper towards the ends
@@ -116,6 +117,7 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
          [&](double s) { return -0.15 + 0.35 * lens(s); });
     grey(cr, kLight);
     cairo_fill(cr);
+    if (inside) inside();
     cairo_restore(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -129,8 +131,38 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo) {
         cairo_line_to(cr, p.x, p.y);
     }
     cairo_set_line_width(cr, kEdgeW);
-    grey(cr, kEdge);
+    // The outline fades out before the round end: a row of tips lying over the locks below merges
+    // into them, and only the mass's last tips show their round edge.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
+    cairo_pattern_add_color_stop_rgba(g, 0.70, kEdge, kEdge, kEdge, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.92, kEdge, kEdge, kEdge, 0);
+    cairo_set_source(cr, g);
     cairo_stroke(cr);
+    cairo_pattern_destroy(g);
+}
+
+// Bend by bend (half a sway each) of a lock swaying as sin(2 pi bends s + phase): a shade along the
+// inner side of the bend and a shine crescent on its outer side.
+void bendShading(cairo_t* cr, const Lock& l, double bends, double phase, double shade) {
+    for (int k = 0; k < int(2 * bends) + 1; ++k) {
+        const double s0 = std::max(0.04, (k * M_PI - phase) / (2 * M_PI * bends));
+        const double s1 = std::min(0.99, ((k + 1) * M_PI - phase) / (2 * M_PI * bends));
+        if (s1 <= s0 + 0.01) continue;
+        const double side = k % 2 ? -1 : 1;  // the sign of the sway over this bend
+        auto bulge = [&](double s) { return std::sin(M_PI * (s - s0) / (s1 - s0)); };
+        if (shade > 0) {
+            band(cr, l, s0, s1, [&](double) { return -side * 1.1; },
+                 [&](double s) { return -side * (1.1 - shade * bulge(s)); });
+            grey(cr, kEndTone);
+            cairo_fill(cr);
+        }
+        const double m0 = s0 + 0.2 * (s1 - s0), m1 = s1 - 0.2 * (s1 - s0);
+        auto lens = [&](double s) { return std::sin(M_PI * (s - m0) / (m1 - m0)); };
+        band(cr, l, m0, m1, [&](double s) { return side * (0.78 - 0.3 * lens(s)); },
+             [&](double) { return side * 0.78; });
+        grey(cr, kLight);
+        cairo_fill(cr);
+    }
 }
 
 void straight(cairo_t* cr, int frame) {
@@ -144,75 +176,71 @@ void straight(cairo_t* cr, int frame) {
 // A soft wave: an S of one and a half bends whose sway grows from the root.
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI * 0.6;
-    const double amp = 9.5;
+    const double amp = 13;
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
-    paintLock(cr, {x, [](double s) { return bluntHalf(s, 13, 0.38); }}, 0.08, 0.30);
+    const Lock l{x, [](double s) { return bluntHalf(s, 12.5, 0.38); }};
+    paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.4); });
 }
 
-// A ringlet: stacked round coils, each its own outlined ball slanting across the lock as a spiral
-// does, drawn from the tip up so every coil lies over the one below it. A cut squashes the coils,
-// which still read as a stack of curls.
+// A ringlet: a tube wound round a shaded core. The back of each turn is drawn deeper than the
+// front, each front turn carries its own outline and shine, and the core shows between turns: a
+// corkscrew rather than a rope. Drawn from the tip up, so every turn lies over the one below it.
 void curl(cairo_t* cr, int frame) {
-    // A soft crescent and a faint edge per coil: in the mass the coils' outlines would read as
-    // scales, their bumps along the outer edge read as curls.
-    constexpr double kCoilShade = 0.84, kCoilEdge = 0.84, kCoilEdgeW = 1.2;
-    const int coils = 4;
-    const double phase = frame == 1 ? 0 : 0.5;
-    const double len = kLen / (coils + 0.4);
-    for (int k = coils - 1; k >= 0; --k) {
-        const double s = (k + 0.7) / (coils + 0.4);
-        const double cx = kStrandW / 2.0 + 2.5 * std::sin(M_PI * (k + phase));
-        const double cy = kBottom + s * kLen;
-        const double rx = 13 - 0.5 * k, ry = len * 0.72;
-        const double slant = (k + frame) % 2 ? 0.20 : -0.20;
-        const Pt c = at(cx, cy);
-        auto coilPath = [&] {
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_rotate(cr, slant);
-            cairo_scale(cr, rx, ry);
+    constexpr double kTurns = 4, kAmp = 10, kTube = 17;
+    constexpr double kCore = 0.78, kBack = 0.83;
+    const double phase = frame == 1 ? 0 : M_PI;
+    const double y0 = kBottom + 10, y1 = kTop - kTube / 2;
+    auto point = [&](double t) {  // t in [0, 1] from the root
+        const double a = 2 * M_PI * kTurns * t + phase;
+        const double amp = kAmp * std::min(1.0, 0.35 + t / 0.2);
+        return std::pair<Pt, double>{at(kStrandW / 2.0 + amp * std::sin(a), y0 + (y1 - y0) * t), std::cos(a)};
+    };
+    // the core: the ringlet's shaded inside, showing between the turns
+    const Lock core{[](double) { return kStrandW / 2.0; }, [](double s) { return bluntHalf(s, 12, 0.3); }};
+    outlinePath(cr, core, true);
+    grey(cr, kCore);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // a run of the tube from t0 to t1, outlined and filled
+    auto run = [&](double t0, double t1, double tone, bool front) {
+        auto path = [&] {
             cairo_new_path(cr);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            for (int i = 0; i <= 40; ++i) {
+                const Pt p = point(t0 + (t1 - t0) * i / 40).first;
+                i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
+            }
         };
-        coilPath();
-        grey(cr, kBase);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip_preserve(cr);
-        // shade: the lower right crescent of the coil
-        cairo_save(cr);
-        cairo_translate(cr, c.x - rx * 0.28, c.y - ry * 0.30);
-        cairo_rotate(cr, slant);
-        cairo_scale(cr, rx * 1.02, ry * 0.98);
+        path();
+        cairo_set_line_width(cr, kTube + 2 * kEdgeW);
+        grey(cr, front ? kEdge : kCore);
+        cairo_stroke(cr);
+        path();
+        cairo_set_line_width(cr, kTube);
+        grey(cr, tone);
+        cairo_stroke(cr);
+        if (!front) return;
+        // the shine along the turn's middle
         cairo_new_path(cr);
-        cairo_rectangle(cr, -3, -3, 6, 6);
-        cairo_arc_negative(cr, 0, 0, 1, 0, -2 * M_PI);
-        cairo_restore(cr);
-        grey(cr, kCoilShade);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        // highlight: a short curved streak on the upper left
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_rotate(cr, slant);
-        cairo_scale(cr, rx, ry);
-        cairo_new_path(cr);
-        cairo_arc(cr, -0.05, 0.05, 0.62, M_PI * 1.08, M_PI * 1.42);
-        cairo_restore(cr);
-        cairo_set_line_width(cr, 2.6);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i <= 20; ++i) {
+            const double t = t0 + (t1 - t0) * (0.3 + 0.4 * i / 20.0);
+            const Pt p = point(t).first;
+            i ? cairo_line_to(cr, p.x - 2, p.y - 3) : cairo_move_to(cr, p.x - 2, p.y - 3);
+        }
+        cairo_set_line_width(cr, 3);
         grey(cr, kLight);
         cairo_stroke(cr);
-        cairo_restore(cr);
-        coilPath();
-        cairo_set_line_width(cr, kCoilEdgeW);
-        grey(cr, kCoilEdge);
-        cairo_stroke(cr);
-    }
+    };
+    // half turns from the tip up: every back half (cos < 0) deeper, then the front halves over them
+    const int halves = int(std::ceil(2 * kTurns + 1));
+    for (bool front : {false, true})
+        for (int h = halves; h >= -1; --h) {
+            const double t0 = std::max(0.0, (h * M_PI - phase + M_PI / 2) / (2 * M_PI * kTurns));
+            const double t1 = std::min(1.0, ((h + 1) * M_PI - phase + M_PI / 2) / (2 * M_PI * kTurns));
+            if (t1 > t0 && (point((t0 + t1) / 2).second > 0) == front) run(t0, t1, front ? kBase : kBack, front);
+        }
 }
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {

@@ -103,10 +103,11 @@ void writeBrowHairs(Output& out) {
             const Hair& h = side == 0 ? left[i] : right[i];
             Piece p(30, 36, {at});
             cairo_t* cr = p.cr();
-            // Bolder and darker than the brow, so each reads as a hair of its own on a phone.
-            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 4.6, 3.8,
-                  1.5);
-            setColor(cr, towardOutline(st::kBrow, 0.6));
+            // In the brow's own brown, a little darker, tapering to a fine tip: a hair of its own on a
+            // phone, where a near-black stroke read as a scratch on her lid.
+            taper(cr, {at.x + h.x0, at.y + h.y0}, {at.x + h.cx, at.y + h.cy}, {at.x + h.x1, at.y + h.y1}, 4.2, 3.2,
+                  1.1);
+            setColor(cr, towardOutline(st::kBrow, 0.3));
             cairo_fill(cr);
             out.save(p, std::string(side == 0 ? "eyeBrow_L" : "eyeBrow_R") + std::to_string(i + 1) + ".png");
         }
@@ -195,7 +196,7 @@ void writeCap(Output& out) {
         for (int i = 0; i < 3; ++i) {
             const double x = X(176 + i * 16);
             const double s = left ? 1 : -1;
-            taper(cr, {x, 826}, {x - s * 16, 790.0 - i * 4}, {x + s * 2, 756.0 + i * 12}, 22, 14, 2);
+            taper(cr, {x, 826}, {x - s * 14, 792.0 - i * 4}, {x + s * 3, 762.0 + i * 10}, 22, 15, 7);
             linear(cr, {x, 826}, {x, 760}, {{0, st::kHair}, {1, st::kHairShade}});
             fillOutline(cr, 2);
         }
@@ -390,18 +391,31 @@ void writeDirt(Output& out) {
     const Blot blots[] = {{372, 795, 70, 20, 0.45}, {252, 612, 52, 38, 0.5},  {514, 618, 50, 40, 0.5},
                           {384, 616, 22, 20, 0.4},  {382, 448, 44, 22, 0.45}, {205, 700, 26, 44, 0.35},
                           {560, 700, 24, 40, 0.35}, {300, 510, 30, 20, 0.35}, {462, 505, 30, 22, 0.35}};
+    // Flat, wavy-edged smudges with a few crumbs, as the cartoon draws dirt: a soft radial spot of dark
+    // brown read as a bruise.
+    Rng rng(9);
+    auto blob = [&](const Blot& b, double grow) {
+        std::vector<Pt> pts;
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * 2 * M_PI / 10, k = 0.7 + 0.26 * std::fabs(std::sin(i * 2.3 + b.x));
+            pts.push_back({b.x + std::cos(a) * (b.rx * k + grow), b.y + std::sin(a) * (b.ry * k + grow)});
+        }
+        assetgen::smoothClosed(cr, pts);
+    };
     for (const Blot& b : blots) {
-        ellipse(cr, b.x, b.y, b.rx, b.ry);
-        radial(cr, {b.x, b.y}, std::fmax(b.rx, b.ry),
-               {{0, withAlpha(mud, b.a)}, {0.6, withAlpha(mud, b.a * 0.8)}, {1, withAlpha(mud, 0)}});
+        cairo_new_path(cr);
+        blob(b, 5);
+        setColor(cr, withAlpha(mud, b.a * 0.3));
+        cairo_fill(cr);
+        blob(b, 0);
+        setColor(cr, withAlpha(mud, b.a * 0.55));
         cairo_fill(cr);
     }
-    Rng rng(9);
     for (const Blot& b : blots)
-        for (int i = 0; i < 6; ++i) {
-            const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 0.8);
-            circle(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(2, 5));
-            setColor(cr, withAlpha(mud, 0.35));
+        for (int i = 0; i < 5; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.75);
+            ellipse(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(2.5, 4.5), rng.range(2, 3.5));
+            setColor(cr, withAlpha(towardOutline(mud, 0.25), 0.45));
             cairo_fill(cr);
         }
     out.save(p, "Dirty-Mask.png");

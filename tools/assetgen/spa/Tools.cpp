@@ -125,48 +125,61 @@ void drawCreamPuff(cairo_t* cr, Pt c, double s) {
 
 // A facial steamer: a round water tank on a foot, a neck with a wide bell nozzle, and puffs of
 // steam rising from the bell, so it reads as steaming on the tray as well as in the hand.
+// A facial steamer: a round water tank on a foot, a bent neck rising from it, and the nozzle at its top
+// puffing steam where the steam effect starts (20 above the centre).
 void drawSteamer(cairo_t* cr, Pt c) {
-    const double k = 0.74;
-    auto P = [&](double x, double y) { return Pt{c.x + x * k, c.y - 18 + y * k}; };
+    const double k = 0.9;
+    auto P = [&](double x, double y) { return Pt{c.x + x * k, c.y - 20 + y * k}; };
     // Foot.
-    const Pt foot = P(0, -58);
-    ellipse(cr, foot.x, foot.y, 48 * k, 10 * k);
-    setColor(cr, towardOutline(st::kMint, 0.25));
+    const Pt foot = P(-14, -62);
+    roundedRect(cr, foot.x - 46 * k, foot.y - 8 * k, 92 * k, 16 * k, 8 * k);
+    linear(cr, {0, foot.y + 8 * k}, {0, foot.y - 8 * k}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.15)}});
     fillOutline(cr, 2.5);
+    // The neck: a bent tube from the tank's top up and over to the nozzle.
+    const Pt n0 = P(-14, -10), n1 = P(-16, 30), n2 = P(-8, 44), n3 = P(4, 42);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, n0.x, n0.y);
+        cairo_curve_to(cr, n1.x, n1.y, n2.x, n2.y, n3.x, n3.y);
+        setColor(cr, pass ? st::kCream : st::kOutline);
+        cairo_set_line_width(cr, (pass ? 9 : 14) * k);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     // Tank with its water window and a dial.
-    const Pt tank = P(0, -26);
-    ellipse(cr, tank.x, tank.y, 52 * k, 36 * k);
+    const Pt tank = P(-14, -28);
+    ellipse(cr, tank.x, tank.y, 44 * k, 34 * k);
     radial(cr, {tank.x - 12, tank.y + 10}, 46, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
     fillOutline(cr, 2.5);
-    ellipse(cr, tank.x - 14 * k, tank.y - 4 * k, 16 * k, 18 * k);
-    linear(cr, {0, tank.y + 12 * k}, {0, tank.y - 22 * k}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
+    ellipse(cr, tank.x - 12 * k, tank.y - 4 * k, 14 * k, 17 * k);
+    linear(cr, {0, tank.y + 12 * k}, {0, tank.y - 21 * k}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
     fillOutline(cr, 2);
-    circle(cr, tank.x + 22 * k, tank.y + 2 * k, 9 * k);
+    circle(cr, tank.x + 20 * k, tank.y + 2 * k, 8.5 * k);
     setColor(cr, {1, 1, 1});
     fillOutline(cr, 2);
-    circle(cr, tank.x + 22 * k, tank.y + 2 * k, 3 * k);
+    circle(cr, tank.x + 20 * k, tank.y + 2 * k, 3 * k);
     setColor(cr, st::kPink);
     cairo_fill(cr);
-    shine(cr, tank.x - 26 * k, tank.y + 16 * k, 10 * k, 5 * k, 0.8);
-    // Neck, then the bell the steam comes out of, opening upwards.
-    const Pt neck = P(0, 8);
-    roundedRect(cr, neck.x - 8 * k, neck.y - 4 * k, 16 * k, 28 * k, 5 * k);
-    setColor(cr, st::kCream);
-    fillOutline(cr, 2.5);
-    const Pt bell = P(0, 24);
-    cairo_move_to(cr, bell.x - 12 * k, bell.y);
-    cairo_curve_to(cr, bell.x - 20 * k, bell.y + 12 * k, bell.x - 40 * k, bell.y + 26 * k, bell.x - 44 * k, bell.y + 36 * k);
-    cairo_line_to(cr, bell.x + 44 * k, bell.y + 36 * k);
-    cairo_curve_to(cr, bell.x + 40 * k, bell.y + 26 * k, bell.x + 20 * k, bell.y + 12 * k, bell.x + 12 * k, bell.y);
+    shine(cr, tank.x - 24 * k, tank.y + 16 * k, 9 * k, 5 * k, 0.8);
+    // The nozzle: a little bell turned up and to the right.
+    cairo_save(cr);
+    cairo_translate(cr, n3.x, n3.y);
+    cairo_rotate(cr, -0.55);  // its mouth points up-right (y up)
+    cairo_scale(cr, 1.4, 1.4);
+    cairo_move_to(cr, -2 * k, -7 * k);
+    cairo_line_to(cr, 14 * k, -15 * k);
+    cairo_curve_to(cr, 20 * k, -8 * k, 20 * k, 8 * k, 14 * k, 15 * k);
+    cairo_line_to(cr, -2 * k, 7 * k);
     cairo_close_path(cr);
-    linear(cr, {bell.x - 44 * k, 0}, {bell.x + 44 * k, 0}, {{0, lighter(st::kLilac, 0.35)}, {1, towardOutline(st::kLilac, 0.1)}});
+    linear(cr, {0, 15 * k}, {0, -15 * k}, {{0, lighter(st::kLilac, 0.35)}, {1, towardOutline(st::kLilac, 0.1)}});
     fillOutline(cr, 2.5);
-    ellipse(cr, bell.x, bell.y + 36 * k, 44 * k, 8 * k);
+    ellipse(cr, 16.5 * k, 0, 3.5 * k, 13 * k);
     setColor(cr, {0.97, 0.97, 1});
-    fillOutline(cr, 2);
-    // Steam: three soft outlined puffs rising and drifting, with a curl in each.
+    fillOutline(cr, 1.8);
+    cairo_restore(cr);
+    // Steam: soft outlined puffs rising from the nozzle, with a curl in each.
     struct Puff { double x, y, r; };
-    const Puff puffs[] = {{-10, 62, 14}, {8, 72, 16}, {-2, 90, 13}, {16, 96, 10}, {-18, 80, 10}};
+    const Puff puffs[] = {{30, 66, 13}, {42, 84, 16}, {24, 98, 14}, {48, 104, 11}, {14, 82, 10}};
     cairo_new_path(cr);
     for (const Puff& q : puffs) {
         const Pt at = P(q.x, q.y);
@@ -231,19 +244,19 @@ void drawTweezers(cairo_t* cr, Pt tip, Pt end, double gap) {
     cairo_rotate(cr, ang);
     for (double side : {-1.0, 1.0}) {
         const double g = gap / 2 * side;
-        cairo_move_to(cr, 0, side * 12);
-        cairo_curve_to(cr, len * 0.4, side * 13 + g * 0.5, len * 0.8, side * 9 + g, len, g + side * 3);
+        cairo_move_to(cr, 0, side * 14);
+        cairo_curve_to(cr, len * 0.4, side * 16 + g * 0.5, len * 0.8, side * 11 + g, len, g + side * 4);
         cairo_line_to(cr, len - 2, g - side * 1);
         cairo_curve_to(cr, len * 0.8, g + side * 1, len * 0.4, side * 2 + g * 0.3, 0, side * 1);
         cairo_close_path(cr);
         linear(cr, {0, side * 12}, {0, 0},
                {{0, towardOutline(st::kPink, 0.15)}, {0.6, lighter(st::kPink, 0.25)}, {1, st::kPink}});
         fillOutline(cr, 2.5);
-        capsule(cr, {len * 0.25, side * 9 + g * 0.3}, {len * 0.55, side * 9.5 + g * 0.6}, 1.6);
+        capsule(cr, {len * 0.25, side * 10.5 + g * 0.3}, {len * 0.55, side * 11 + g * 0.6}, 2);
         setColor(cr, {1, 1, 1, 0.8});
         cairo_fill(cr);
     }
-    roundedRect(cr, -8, -13, 18, 26, 6);
+    roundedRect(cr, -8, -15, 18, 30, 6);
     setColor(cr, lighter(kMetal, 0.2));
     fillOutline(cr, 2.5);
     cairo_restore(cr);
@@ -472,7 +485,7 @@ constexpr IconSize kIconSize[20] = {
     {94, 110},   // 4 cream jar: x 91..185, left of the puff (from x 188)
     {104, 90},   // 5 cream puff
     {250, 1060}, // 6 shower, as 3
-    {150, 140},  // 7 steamer
+    {150, 176},  // 7 steamer
     {290, 70},   // 8 plucker: x 245..535, clear of the steamer and the tweezers
     {236, 132},  // 9 tweezers lying along their grab zone
     {110, 80},   // 10 clay bowl

@@ -11,17 +11,22 @@ namespace {
 using assetgen::smoothClosed;
 
 constexpr double kAxis = 369;
+// The wardrobe draws her below the neck at a child's size about the foot of her neck: the face is
+// fixed by the irises' places, so a smaller body is what gives her the close-ups' proportions.
+constexpr Pt kNeckFoot{369, 801};
 // Joints of the figure.
 constexpr Pt kShoulderL{326, 772}, kElbowL{309, 684}, kWristL{298, 612}, kHandL{295, 590};
 constexpr Pt kShoulderR{412, 772}, kElbowR{442, 692}, kWristR{478, 624}, kHandR{492, 604};
-constexpr Pt kHipL{352, 585}, kKneeL{349, 382}, kAnkleL{346, 172};
-constexpr Pt kHipR{386, 585}, kKneeR{390, 382}, kAnkleR{397, 172};
+// A child's short legs: the shoes are drawn kShoeLift above the places they were first drawn for.
+constexpr double kShoeLift = 60;
+constexpr Pt kHipL{352, 585}, kKneeL{349, 412}, kAnkleL{346, 172 + kShoeLift};
+constexpr Pt kHipR{386, 585}, kKneeR{390, 412}, kAnkleR{397, 172 + kShoeLift};
 const Rgba kGold = rgb(240, 196, 80), kSilver = rgb(205, 210, 222);
 
-// Half width of the torso at height y.
+// Half width of the torso at height y: a child's, nearly straight from the chest to the hips.
 double torso(double y) {
-    static const Pt k[] = {{790, 42}, {772, 51}, {750, 41}, {720, 39}, {690, 32},
-                           {660, 30}, {620, 40}, {590, 48}, {560, 49}};
+    static const Pt k[] = {{790, 43}, {772, 52}, {750, 45}, {720, 43}, {690, 40},
+                           {660, 39}, {620, 43}, {590, 48}, {560, 49}};
     if (y >= k[0].x) return k[0].y;
     for (size_t i = 0; i + 1 < std::size(k); ++i)
         if (y <= k[i].x && y >= k[i + 1].x) {
@@ -29,24 +34,6 @@ double torso(double y) {
             return k[i].y + (k[i + 1].y - k[i].y) * t;
         }
     return 49;
-}
-
-void limb(cairo_t* cr, Pt a, Pt b, Pt c, double wa, double wb, double wc) {
-    // Two tapered segments with round joints.
-    auto seg = [&](Pt p, Pt q, double w0, double w1) {
-        const double dx = q.x - p.x, dy = q.y - p.y, d = std::hypot(dx, dy);
-        const double nx = -dy / d, ny = dx / d;
-        // wound the same way as the joint circles, so the union has no holes
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, p.x - nx * w0, p.y - ny * w0);
-        cairo_line_to(cr, q.x - nx * w1, q.y - ny * w1);
-        cairo_line_to(cr, q.x + nx * w1, q.y + ny * w1);
-        cairo_line_to(cr, p.x + nx * w0, p.y + ny * w0);
-        cairo_close_path(cr);
-        circle(cr, q.x, q.y, w1);
-    };
-    seg(a, b, wa, wb);
-    seg(b, c, wb, wc);
 }
 
 void skinFill(cairo_t* cr, Pt a, Pt b) {
@@ -65,7 +52,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 13.5, wUp = 12, wEl = 9, wFore = 9.5, wWr = 6.4;
+    const double wSh = 17, wUp = 15.5, wEl = 12.5, wFore = 13, wWr = 9;
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -73,77 +60,86 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
                       add(fore, n1, -wFore), add(el, ne, -wEl), add(up, n0, -wUp), add(sh, n0, -wSh)});
 }
 
-// A small real hand hanging from the wrist: the palm, the fingers together with their tips parted by two
-// short lines, and the thumb lying forward on the side towards her body.
-void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward) {
+// A small real hand hanging from the wrist, as one outline: the palm widening from the wrist, the fingers
+// together with a rounded tip and their parts marked by two short lines, and the thumb standing off on the
+// side towards her body. No line crosses the wrist, so hand and arm read as one limb.
+// Hands drawn larger than life about the wrist, as the close-ups' are, so they read as hands.
+constexpr double kHandGrow = 1.9;
+
+void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
     const Pt d = unit(wr, hd), n{-d.y, d.x};
-    const double ang = std::atan2(d.y, d.x);
-    auto oval = [&](Pt c, double along, double across, double turn) {
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_rotate(cr, ang + turn);
-        cairo_scale(cr, along, across);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-    };
     const double t = n.x * inward > 0 ? 1 : -1;  // the normal that points towards her body
-    const Pt palm = add(wr, d, 9), fingers = add(wr, d, 17), thumb = add(add(wr, d, 9), n, 5.5 * t);
+    auto at = [&](double u, double v) { return add(add(wr, d, u), n, v * t); };
     cairo_new_path(cr);
-    oval(fingers, 7.5, 5.6, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+    smoothClosed(cr, {at(-3, -4.8), at(5, -6.6), at(13, -7), at(19.5, -5.4), at(23, -1.5), at(22, 3),
+                      at(17, 5.4), at(14.5, 8.2), at(11.5, 10.4), at(8, 9.4), at(3.5, 6.6), at(-3, 4.8)});
+    skinFill(cr, shade0, shade1);
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_set_line_width(cr, lw(1.6 / 0.6));
+    cairo_set_line_width(cr, lw(1.6 / 0.6) / kHandGrow);
     cairo_stroke(cr);
-    cairo_new_path(cr);
-    oval(palm, 8.5, 6.6, 0);
-    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
-    cairo_fill_preserve(cr);
-    setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_stroke(cr);
-    // the palm's line where it meets the fingers is covered again, so palm and fingers read as one hand
-    cairo_new_path(cr);
-    oval(add(wr, d, 12.5), 6.5, 5.2, 0);
-    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
+    // the wrist's seam covered again
+    cairo_save(cr);
+    const Pt w = at(-3.2, 0);
+    cairo_translate(cr, w.x, w.y);
+    cairo_rotate(cr, std::atan2(d.y, d.x));
+    cairo_scale(cr, 3.4, 4.3);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    skinFill(cr, shade0, shade1);
     cairo_fill(cr);
-    cairo_new_path(cr);
-    oval(thumb, 5.2, 2.9, 0.55 * t);
-    skinFill(cr, {hd.x - 8, 0}, {hd.x + 9, 0});
-    cairo_fill_preserve(cr);
-    setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_stroke(cr);
-    for (double k : {-1.0, 1.0}) {
-        const Pt a = add(add(wr, d, 19), n, 2.2 * k), b = add(add(wr, d, 23.5), n, 2.2 * k);
+    // the thumb's crease and the fingers' parts
+    const Pt c0 = at(7, 5.2), c1 = at(12.5, 6.2);
+    cairo_move_to(cr, c0.x, c0.y);
+    cairo_line_to(cr, c1.x, c1.y);
+    for (double k : {-2.6, 1.0}) {
+        const Pt a = at(17, k), b = at(22, k * 0.8);
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
-    setColor(cr, withAlpha(st::kOutline, 0.55));
-    cairo_set_line_width(cr, lw(1.0 / 0.6));
+    setColor(cr, withAlpha(st::kOutline, 0.6));
+    cairo_set_line_width(cr, lw(1.0 / 0.6) / kHandGrow);
     cairo_stroke(cr);
 }
 
 }  // namespace
 
-void drawFigure(cairo_t* cr) {
+void enterBody(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, kNeckFoot.x, kNeckFoot.y);
+    cairo_scale(cr, kChildBody, kChildBody);
+    cairo_translate(cr, -kNeckFoot.x, -kNeckFoot.y);
+}
+
+void drawFigure(cairo_t* cr, bool child) {
     // Head, neck and face first, in the face frame; the torso covers the foot of the neck.
     enterFrame(cr, kDressFace);
     drawHead(cr);
     drawLashes(cr, 9);  // her lids over the irises, with no mascara on
     cairo_restore(cr);
     gLine = 0.6;
-    // Legs and feet.
+    if (child) enterBody(cr);
+    // Legs and feet: each leg one smooth outline, a round thigh, a soft knee, a calf and a sturdy ankle.
     for (int s = 0; s < 2; ++s) {
         const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
+        const double sg = s ? 1 : -1;
         cairo_new_path(cr);
-        limb(cr, h, k, a, 21.5, 14, 8.6);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
-        cairo_fill(cr);
-        ellipse(cr, a.x + (s ? 4 : -4), 150, 12, 22);
+        ellipse(cr, a.x + sg * 4, a.y - 22, 12, 22);
         skinFill(cr, {a.x - 10, 0}, {a.x + 12, 0});
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        setColor(cr, withAlpha(st::kOutline, 0.9));
+        cairo_set_line_width(cr, lw(1.6 / 0.6));
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 27, h.y + 6}, {k.x + sg * 22, (h.y + k.y) / 2},
+                          {k.x + sg * 17, k.y + 4}, {k.x + sg * 18.5, k.y - 70}, {a.x + sg * 12.5, a.y + 40},
+                          {a.x + sg * 11.5, a.y - 4}, {a.x - sg * 11.5, a.y - 4}, {a.x - sg * 12.5, a.y + 50},
+                          {k.x - sg * 16, k.y - 60}, {k.x - sg * 16, k.y + 6}, {k.x - sg * 18, (h.y + k.y) / 2}});
+        skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
+        cairo_fill_preserve(cr);
+        setColor(cr, withAlpha(st::kOutline, 0.9));
+        cairo_set_line_width(cr, lw(1.6 / 0.6));
+        cairo_stroke(cr);
     }
     // Arms, each with its outline, under the torso (which covers their inner shoulder), and the hands.
     for (int s = 0; s < 2; ++s) {
@@ -156,12 +152,11 @@ void drawFigure(cairo_t* cr) {
         setColor(cr, withAlpha(st::kOutline, 0.9));
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
-        // Hands a little larger than life, as the close-ups' are, so they read as hands.
         cairo_save(cr);
         cairo_translate(cr, wr.x, wr.y);
-        cairo_scale(cr, 1.18, 1.18);
+        cairo_scale(cr, kHandGrow, kHandGrow);
         cairo_translate(cr, -wr.x, -wr.y);
-        drawHand(cr, wr, hd, s ? -1 : 1);
+        drawHand(cr, wr, hd, s ? -1 : 1, {sh.x - 10, 0}, {sh.x + 10, 0});  // shaded as her arm
         cairo_restore(cr);
     }
     // Torso, its top sloping from her neck down over the shoulders.
@@ -192,23 +187,6 @@ void drawFigure(cairo_t* cr) {
     setColor(cr, withAlpha(st::kOutline, 0.9));
     cairo_set_line_width(cr, lw(1.6 / 0.6));
     cairo_stroke(cr);
-    // Soft outline around the whole silhouette: a stroke under a refill would be heavy work,
-    // so each part gets its own thin line.
-    setColor(cr, withAlpha(st::kOutline, 0.9));
-    cairo_set_line_width(cr, lw(1.6 / 0.6));
-    for (int s = 0; s < 2; ++s) {
-        const Pt h = s ? kHipR : kHipL, k = s ? kKneeR : kKneeL, a = s ? kAnkleR : kAnkleL;
-        const double sg = s ? 1 : -1;
-        cairo_move_to(cr, h.x + sg * 21.5, h.y);
-        cairo_curve_to(cr, k.x + sg * 18, k.y + 80, k.x + sg * 14, k.y + 10, k.x + sg * 13, k.y);
-        cairo_curve_to(cr, k.x + sg * 18, k.y - 60, a.x + sg * 11, a.y + 60, a.x + sg * 8.6, a.y);
-        cairo_move_to(cr, h.x - sg * 17, 560);
-        cairo_curve_to(cr, k.x - sg * 14, k.y + 60, k.x - sg * 13, k.y + 10, k.x - sg * 13, k.y);
-        cairo_curve_to(cr, k.x - sg * 14, k.y - 60, a.x - sg * 8.6, a.y + 60, a.x - sg * 8.6, a.y);
-        cairo_stroke(cr);
-        ellipse(cr, a.x + sg * 4, 150, 12, 22);
-        cairo_stroke(cr);
-    }
     // A simple white slip, so the girl is dressed even under a short dress.
     cairo_new_path(cr);
     cairo_move_to(cr, kAxis - torso(745), 745);
@@ -219,6 +197,7 @@ void drawFigure(cairo_t* cr) {
     cairo_close_path(cr);
     setColor(cr, rgb(255, 246, 250));
     fillOutlineScaled(cr, 2.4, rgb(200, 160, 180));
+    if (child) cairo_restore(cr);
 }
 
 // ---- dresses --------------------------------------------------------------------------------
@@ -241,9 +220,9 @@ struct DressCut {
     bool sash;
 };
 const DressCut kCuts[10] = {
-    {0, 0, 420, 96, 0, 1, true},  {0, 0, 420, 96, 0, 1, true},   {1, 0, 215, 140, 1, 2, false},
-    {0, 0, 455, 92, 0, 5, false}, {2, 0, 210, 104, 2, 2, false}, {3, 2, 400, 100, 0, 3, true},
-    {3, 1, 430, 116, 0, 5, true}, {3, 1, 220, 150, 4, 2, true},  {3, 2, 440, 90, 0, 4, false},
+    {0, 0, 430, 96, 0, 1, true},  {0, 0, 430, 96, 0, 1, true},   {1, 0, 262, 140, 1, 2, false},
+    {0, 0, 462, 92, 0, 5, false}, {2, 0, 258, 104, 2, 2, false}, {3, 2, 414, 100, 0, 3, true},
+    {3, 1, 440, 116, 0, 5, true}, {3, 1, 266, 150, 4, 2, true},  {3, 2, 448, 90, 0, 4, false},
     {0, 0, 380, 110, 3, 0, false},
 };
 
@@ -252,8 +231,8 @@ void skirtPath(cairo_t* cr, const DressCut& c) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, kAxis - wT, top);
     if (c.skirt == 2) {  // fitted to the knee, then a fishtail
-        cairo_curve_to(cr, kAxis - 52, 590, kAxis - 40, 420, kAxis - 34, 360);
-        cairo_curve_to(cr, kAxis - 60, 300, kAxis - c.flare, 250, kAxis - c.flare, c.hem);
+        cairo_curve_to(cr, kAxis - 52, 590, kAxis - 40, 450, kAxis - 34, 390);
+        cairo_curve_to(cr, kAxis - 60, 340, kAxis - c.flare, 290, kAxis - c.flare, c.hem);
     } else if (c.skirt == 1 || c.skirt == 4) {
         cairo_curve_to(cr, kAxis - wT - 50, 630, kAxis - c.flare, 420, kAxis - c.flare, c.hem);
     } else {
@@ -267,8 +246,8 @@ void skirtPath(cairo_t* cr, const DressCut& c) {
         cairo_curve_to(cr, x0 + (x1 - x0) * 0.25, c.hem - sag, x0 + (x1 - x0) * 0.75, c.hem - sag, x1, c.hem);
     }
     if (c.skirt == 2) {
-        cairo_curve_to(cr, kAxis + c.flare, 250, kAxis + 60, 300, kAxis + 34, 360);
-        cairo_curve_to(cr, kAxis + 40, 420, kAxis + 52, 590, kAxis + wT, top);
+        cairo_curve_to(cr, kAxis + c.flare, 290, kAxis + 60, 340, kAxis + 34, 390);
+        cairo_curve_to(cr, kAxis + 40, 450, kAxis + 52, 590, kAxis + wT, top);
     } else if (c.skirt == 1 || c.skirt == 4) {
         cairo_curve_to(cr, kAxis + c.flare, 420, kAxis + wT + 50, 630, kAxis + wT, top);
     } else {
@@ -470,6 +449,8 @@ void drawDress(cairo_t* cr, int v) {
 
 void drawShoes(cairo_t* cr, int v) {
     gLine = 0.6;
+    cairo_save(cr);
+    cairo_translate(cr, 0, kShoeLift);
     struct S {
         Rgba c;
         int kind;  // 0 flat, 1 heel, 2 sneaker, 3 sandal, 4 ankle boot, 5 pump glitter, 6 mary jane, 7 flower sandal, 8 tall boot
@@ -484,7 +465,7 @@ void drawShoes(cairo_t* cr, int v) {
         const double toeY = 132;
         // shaft for boots
         if (s.kind == 4 || s.kind == 8) {
-            const double top = s.kind == 8 ? 360 : 215;
+            const double top = s.kind == 8 ? 330 : 215;
             cairo_move_to(cr, x - 13, 150);
             cairo_line_to(cr, x - (s.kind == 8 ? 14 : 11), top);
             cairo_curve_to(cr, x - 4, top + 5, x + 4, top + 5, x + (s.kind == 8 ? 15 : 11), top);
@@ -558,18 +539,24 @@ void drawShoes(cairo_t* cr, int v) {
             shine(cr, x - 5, 144, 4, 6, 0.6);
         }
         if (s.kind == 4 || s.kind == 8) {  // boot cuff
-            const double top = s.kind == 8 ? 360 : 215;
+            const double top = s.kind == 8 ? 330 : 215;
             capsule(cr, {x - 13, top - 4}, {x + 13, top - 4}, 4);
             setColor(cr, lighter(s.c, 0.35));
             fillOutlineScaled(cr, 2, edge);
         }
     }
+    cairo_restore(cr);
 }
 
 // ---- bags -----------------------------------------------------------------------------------
 
-void drawBag(cairo_t* cr, int v, Pt at) {
+void drawBag(cairo_t* cr, int v, Pt at, double grow) {
     gLine = 0.6;
+    // Grown about the hand that holds it.
+    cairo_save(cr);
+    cairo_translate(cr, kHandR.x, kHandR.y);
+    cairo_scale(cr, grow, grow);
+    cairo_translate(cr, -kHandR.x, -kHandR.y);
     const Rgba k[11] = {rgb(255, 130, 180), rgb(255, 120, 170), rgb(220, 50, 60),   rgb(70, 130, 230), rgb(255, 210, 70),
                         rgb(150, 90, 220),  rgb(250, 248, 240), rgb(80, 180, 110),  rgb(255, 150, 60), rgb(200, 170, 250),
                         kGold};
@@ -706,6 +693,7 @@ void drawBag(cairo_t* cr, int v, Pt at) {
             shine(cr, body.x - 10, body.y + 8, 6, 4, 0.8);
         }
     }
+    cairo_restore(cr);
 }
 
 // ---- necklaces ------------------------------------------------------------------------------
@@ -822,7 +810,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
-    cairo_scale(cr, 1.45, 1.45);  // larger than life, so it reads on the small figure
+    cairo_scale(cr, 1.9, 1.9);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});

@@ -63,10 +63,13 @@ Rgba lensColour(int v);
 Rgba lipColour(int v);
 
 // Wardrobe items, drawn in canvas coordinates of the wardrobe scene.
-void drawFigure(cairo_t* cr);             // the whole girl without clothes and face layers
+// child: the body at the wardrobe's child size (enterBody); thumbnails draw it at full size.
+void drawFigure(cairo_t* cr, bool child = false);  // the whole girl without clothes and face layers
+inline constexpr double kChildBody = 0.82;
+void enterBody(cairo_t* cr);  // cairo_save + the child-size transform; pair with cairo_restore
 void drawDress(cairo_t* cr, int v);
 void drawShoes(cairo_t* cr, int v);
-void drawBag(cairo_t* cr, int v, Pt at);  // at: where its sprite sits
+void drawBag(cairo_t* cr, int v, Pt at, double grow = 1);  // at: where its sprite sits
 void drawNecklace(cairo_t* cr, int v);
 void drawBracelet(cairo_t* cr, int v);
 void drawGlasses(cairo_t* cr, int v);

@@ -158,14 +158,14 @@ void dressRoom(cairo_t* cr) {
     rack(cr, 150, 300, 760, 3);
     rack(cr, 450, 620, 760, 9);
     // A tall mirror behind the girl.
-    roundedRect(cr, 250, 200, 240, 760, 120);
-    linear(cr, {250, 960}, {490, 200}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
+    roundedRect(cr, 250, 346, 240, 614, 120);
+    linear(cr, {250, 960}, {490, 346}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
     fillOutlineScaled(cr, 4);
     // An arched alcove, softly lit, so the girl stands out against it.
-    roundedRect(cr, 266, 214, 208, 730, 104);
-    linear(cr, {370, 940}, {370, 214}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
+    roundedRect(cr, 266, 360, 208, 584, 104);
+    linear(cr, {370, 940}, {370, 360}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
     fillOutlineScaled(cr, 3);
-    for (int i = 0; i < 7; ++i) sparkle(cr, 290 + (i * 53) % 170, 300 + (i * 97) % 600, 6 + i % 3 * 2, {1, 1, 1, 0.9});
+    for (int i = 0; i < 7; ++i) sparkle(cr, 290 + (i * 53) % 170, 420 + (i * 97) % 480, 6 + i % 3 * 2, {1, 1, 1, 0.9});
     // Curtains at the top.
     for (int side = 0; side < 2; ++side) {
         const double sg = side ? -1 : 1, x = side ? 768 : 0;
@@ -213,30 +213,116 @@ void dressRoom(cairo_t* cr) {
         setColor(cr, rgb(230, 100, 160));
         fillOutlineScaled(cr, 3);
     }
-    // Floor and a round rug under the girl.
-    cairo_rectangle(cr, 0, 0, 768, 200);
-    linear(cr, {0, 200}, {0, 0}, {{0, rgb(240, 200, 160)}, {1, rgb(210, 160, 120)}});
+    // Floor and a round rug under the girl, where her child-size body stands.
+    const double floorY = 350, rugY = 300;
+    cairo_rectangle(cr, 0, 0, 768, floorY);
+    linear(cr, {0, floorY}, {0, 0}, {{0, rgb(240, 200, 160)}, {1, rgb(210, 160, 120)}});
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i) {
-        cairo_move_to(cr, i * 96, 200);
-        cairo_line_to(cr, i * 96 - 40, 0);
+        cairo_move_to(cr, i * 96, floorY);
+        cairo_line_to(cr, i * 96 - 60, 0);
         setColor(cr, withAlpha(rgb(170, 120, 90), 0.5));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    cairo_rectangle(cr, 0, 196, 768, 10);
+    for (double y : {floorY - 90, floorY - 200}) {  // board ends
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 768, y);
+        setColor(cr, withAlpha(rgb(170, 120, 90), 0.25));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 0, floorY - 4, 768, 10);
     setColor(cr, rgb(255, 248, 240));
     fillOutlineScaled(cr, 2);
-    ellipse(cr, 372, 130, 200, 46);
-    setColor(cr, rgb(255, 170, 205));
+    // A wide rug, and on it the round stage she stands on.
+    ellipse(cr, 372, rugY - 70, 250, 52);
+    setColor(cr, rgb(255, 190, 215));
     fillOutlineScaled(cr, 3);
-    ellipse(cr, 372, 130, 176, 36);
+    ellipse(cr, 372, rugY - 70, 226, 42);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    const double stageRx = 168, stageRy = 38, stageH = 64;
+    cairo_move_to(cr, 372 - stageRx, rugY);
+    cairo_line_to(cr, 372 - stageRx, rugY - stageH);
+    cairo_curve_to(cr, 372 - stageRx, rugY - stageH - stageRy * 1.33, 372 + stageRx, rugY - stageH - stageRy * 1.33,
+                   372 + stageRx, rugY - stageH);
+    cairo_line_to(cr, 372 + stageRx, rugY);
+    cairo_close_path(cr);
+    linear(cr, {372 - stageRx, 0}, {372 + stageRx, 0},
+           {{0, rgb(226, 120, 170)}, {0.45, rgb(250, 160, 200)}, {1, rgb(214, 104, 158)}});
+    fillOutlineScaled(cr, 3);
+    for (double f : {0.3, 0.62}) {  // gold bands round the stage
+        const double y = rugY - stageH * f;
+        cairo_move_to(cr, 372 - stageRx, y);
+        cairo_curve_to(cr, 372 - stageRx, y - stageRy * 1.33, 372 + stageRx, y - stageRy * 1.33, 372 + stageRx, y);
+        setColor(cr, st::kGold);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    ellipse(cr, 372, rugY, stageRx, stageRy);
+    linear(cr, {0, rugY + stageRy}, {0, rugY - stageRy}, {{0, rgb(255, 236, 245)}, {1, rgb(255, 200, 225)}});
+    fillOutlineScaled(cr, 3);
+    ellipse(cr, 372, rugY, stageRx - 18, stageRy - 8);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // A hat box and a shopping bag on the floor, below the columns, so the front of the room is hers too.
+    {
+        const double x = 228, y = 38, w = 60, h = 62;
+        cairo_move_to(cr, x - w, y + h);
+        cairo_line_to(cr, x - w, y);
+        cairo_curve_to(cr, x - w, y - 22, x + w, y - 22, x + w, y);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_close_path(cr);
+        linear(cr, {x - w, 0}, {x + w, 0}, {{0, rgb(150, 200, 245)}, {0.45, rgb(190, 225, 255)}, {1, rgb(120, 175, 230)}});
+        fillOutlineScaled(cr, 3);
+        for (int i = 0; i < 5; ++i) {
+            circle(cr, x - 40 + i * 20, y + 24 + (i % 2) * 14, 5);
+            setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
+            cairo_fill(cr);
+        }
+        ellipse(cr, x, y + h + 2, w + 6, 17);
+        linear(cr, {0, y + h + 19}, {0, y + h - 15}, {{0, rgb(255, 190, 215)}, {1, rgb(236, 130, 175)}});
+        fillOutlineScaled(cr, 3);
+        capsule(cr, {x - 6, y + h - 2}, {x - 6, y - 14}, 5);
+        setColor(cr, st::kPink);
+        fillOutlineScaled(cr, 2);
+        for (double sg : {-1.0, 1.0}) {
+            cairo_move_to(cr, x - 6, y + h + 6);
+            cairo_curve_to(cr, x - 6 + sg * 10, y + h + 30, x - 6 + sg * 30, y + h + 26, x - 6 + sg * 26, y + h + 8);
+            cairo_curve_to(cr, x - 6 + sg * 22, y + h - 4, x - 6 + sg * 8, y + h, x - 6, y + h + 6);
+            setColor(cr, st::kPink);
+            fillOutlineScaled(cr, 2.4);
+        }
+        circle(cr, x - 6, y + h + 6, 5);
+        setColor(cr, lighter(st::kPink, 0.3));
+        fillOutlineScaled(cr, 2);
+    }
+    {
+        const double x = 688, y = 16, w = 38, h = 68;  // below the thumbnail column (from y 122)
+        for (double sg : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + sg * 22, y + h);
+            cairo_curve_to(cr, x + sg * 22, y + h + 30, x + sg * 4, y + h + 30, x + sg * 4, y + h);
+            assetgen::strokeRound(cr, 7);
+            assetgen::strokeRound(cr, 3.5, st::kGold);
+            cairo_new_path(cr);
+        }
+        cairo_move_to(cr, x - w, y + h);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_line_to(cr, x + w + 6, y);
+        cairo_line_to(cr, x - w - 6, y);
+        cairo_close_path(cr);
+        linear(cr, {x - w, 0}, {x + w, 0}, {{0, rgb(190, 120, 230)}, {0.45, rgb(215, 160, 245)}, {1, rgb(165, 95, 210)}});
+        fillOutlineScaled(cr, 3);
+        heartPath(cr, x, y + 38, 14);
+        setColor(cr, rgb(255, 240, 250));
+        fillOutlineScaled(cr, 2);
+    }
     // Spotlight on the girl.
-    ellipse(cr, 372, 520, 260, 460);
-    radial(cr, {372, 560}, 460, {{0, {1, 1, 1, 0.35}}, {1, {1, 1, 1, 0}}});
+    ellipse(cr, 372, 580, 250, 400);
+    radial(cr, {372, 600}, 400, {{0, {1, 1, 1, 0.35}}, {1, {1, 1, 1, 0}}});
     cairo_fill(cr);
 }
 

@@ -23,10 +23,20 @@ void piece(Output& out, const std::string& name, int w, int h, Pt at, F draw) {
     out.save(p, name);
 }
 
+// What she wears below the neck, at the body's child size.
+template <class F>
+void bodyPiece(Output& out, const std::string& name, int w, int h, Pt at, F draw) {
+    piece(out, name, w, h, at, [&](cairo_t* cr) {
+        enterBody(cr);
+        draw(cr);
+        cairo_restore(cr);
+    });
+}
+
 }  // namespace
 
 void writeWardrobeLayers(Output& out) {
-    piece(out, "Character-body_fordresup.png", 280, 850, {384, 512}, [](cairo_t* cr) { drawFigure(cr); });
+    piece(out, "Character-body_fordresup.png", 280, 850, {384, 512}, [](cairo_t* cr) { drawFigure(cr, true); });
     facePiece(out, "DRESS-UP-EYE-PART.png", 84, 30, {{367, 871}}, [](cairo_t* cr) { drawEyeWhites(cr); });
     for (int v = 1; v <= 9; ++v) {
         // The small iris, drawn round (the face frame is slightly wider than high) and low in
@@ -52,16 +62,16 @@ void writeWardrobeLayers(Output& out) {
         facePiece(out, numbered("charecter_makeup10_img%d.png", v), 40, 32, {{367, 830}},
                   [&](cairo_t* cr) { drawLips(cr, v); });
         // Earrings and bracelet drawn larger than life, or they would not read on the small figure.
-        facePiece(out, numbered("charecter_makeup4_img%d.png", v), 140, 72, {{369, 836}},
-                  [&](cairo_t* cr) { drawEarrings(cr, v, true, 1.75); });
+        facePiece(out, numbered("charecter_makeup4_img%d.png", v), 180, 110, {{369, 836}},
+                  [&](cairo_t* cr) { drawEarrings(cr, v, true, 2.4); });
         facePiece(out, numbered("charecter_makeup_img%d.png", v), 40, 40, {{402, 924}},
                   [&](cairo_t* cr) { drawFlower(cr, v); });
-        piece(out, numbered("charecter_makeup2_img%d.png", v), 56, 56, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
-        piece(out, numbered("charecter_makeup3_img%d.png", v), 390, 660, {402, 479}, [&](cairo_t* cr) { drawDress(cr, v); });
+        bodyPiece(out, numbered("charecter_makeup2_img%d.png", v), 100, 100, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
+        bodyPiece(out, numbered("charecter_makeup3_img%d.png", v), 390, 660, {402, 479}, [&](cairo_t* cr) { drawDress(cr, v); });
         piece(out, numbered("charecter_makeup5_img%d.png", v), 116, 64, {366, 867}, [&](cairo_t* cr) { drawGlasses(cr, v); });
-        piece(out, numbered("charecter_makeupdressup6_img%d.png", v), 72, 128, {369, 788},
+        bodyPiece(out, numbered("charecter_makeupdressup6_img%d.png", v), 72, 128, {369, 788},
               [&](cairo_t* cr) { drawNecklace(cr, v); });
-        piece(out, numbered("Shoes_ (%d).png", v), 112, 500, {373, 154}, [&](cairo_t* cr) { drawShoes(cr, v); });
+        bodyPiece(out, numbered("Shoes_ (%d).png", v), 112, 500, {373, 154}, [&](cairo_t* cr) { drawShoes(cr, v); });
     }
     for (int v = 1; v <= 10; ++v)
         facePiece(out, numbered("charecter_makeup9_img%d.png", v), 184, 260, {{362, 836}},
@@ -70,8 +80,8 @@ void writeWardrobeLayers(Output& out) {
     static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},
                                   {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
     for (int v = 1; v <= 10; ++v)
-        piece(out, numbered("charecter_makeupprops_img%d.png", v), 140, 170, places[v],
-              [&](cairo_t* cr) { drawBag(cr, v, places[v]); });
+        bodyPiece(out, numbered("charecter_makeupprops_img%d.png", v), 190, 200, places[v],
+              [&](cairo_t* cr) { drawBag(cr, v, places[v], 1 / kChildBody); });  // as large as before the child size
 }
 
 }  // namespace studio
