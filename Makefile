@@ -81,7 +81,7 @@ bench-bless-instructions: deps
 
 assets:
 	@scripts/deps.sh assets
-	@tools/assetgen/generate.sh Resources
+	@JOBS=$(JOBS) tools/assetgen/generate.sh Resources
 
 # After an intended change of the look: the tour's screenshots (in $(BUILD)/tour/, with the contact sheet
 # index.png) become the look test's references in tests/look/references/.
@@ -143,7 +143,7 @@ web-test: program web
 
 # The page's frame, load and transfer size beside the native program's (a benchmark: figures, not a test).
 web-bench: program web
-	@cd tests/web && node web-bench.mjs $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD)
+	@scripts/web-test.sh $(CURDIR)/$(WEB) $(CURDIR)/$(BUILD) web-bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN) build-bench build-fuzz $(WEB)

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "ActivityScenes.h"
+#include "DesignCanvas.h"
 #include "GameState.h"
 #include "HairDefaultTable.h"
 #include "Level_screen.h"
@@ -153,8 +154,8 @@ bool HairSalon::idle(const Node* n) { return n->numberOfRunningActions() == 0; }
 
 void HairSalon::init() {
     const Size win = Director::instance().winSize();
-    POSX = win.width / 768.0f;
-    POSY = win.height / 1024.0f;
+    POSX = win.width / game::kDesignWidth;
+    POSY = win.height / game::kDesignHeight;
     uniformScale = (POSX + POSY) / 2;
 
     setKeypadEnabled(true);

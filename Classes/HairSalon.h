@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActivityMenuBar.h"
+#include "DesignCanvas.h"
 #include "FollowedFinger.h"
 #include "HairStrands.h"
 #include "core/Scene.h"
@@ -188,7 +189,7 @@ private:
     // costs what it removes, not what the batch holds.
     struct Spots {
         static constexpr float kCell = 64;
-        static constexpr int kColumns = 12, kRows = 16;  // 768 x 1024
+        static constexpr int kColumns = int(game::kDesignWidth / kCell), kRows = int(game::kDesignHeight / kCell);
         engine::SpriteBatchNode* batch = nullptr;
         std::vector<float> x, y;
         std::vector<engine::Node*> nodes;

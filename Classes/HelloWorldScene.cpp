@@ -45,6 +45,8 @@ constexpr const char* kIrisPattern = "dresspup_singleye%d.png";
 constexpr const char* kPursePattern = "charecter_makeupprops_img%d.png";
 }  // namespace wardrobe_files
 
+constexpr float kBackArrowScale = 0.64f;
+
 using Scene_ = HelloWorldScene;
 
 struct PartEntry {
@@ -366,6 +368,9 @@ void HelloWorldScene::buildMenuBar() {
 void HelloWorldScene::buildBackArrow() {
     backArrow = addChild(named(Sprite::create(wardrobe_files::kBackArrow), "backArrow"), 504);
     backArrow->setPosition(650, 940);
+    // The fanned bar's menu disc rests 36 points up-left of it: smaller than the paging arrows that share
+    // its picture, the arrow stays whole beside that disc and clear of the settings disc.
+    backArrow->setScale(kBackArrowScale);
     backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
     backMenu->setShownBy(backArrow);
 

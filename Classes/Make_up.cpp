@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ActivityScenes.h"
+#include "DesignCanvas.h"
 #include "GameState.h"
 #include "Level_screen.h"
 #include "OneShotBurst.h"
@@ -204,7 +205,7 @@ const Vec2 kIconPlaces[Make_up::kIcons] = {
 };
 int pageOfIcon(int k) { return (k - 1) / 4 + 1; }
 
-const engine::Rect kStripArea{1, 50, 768, 200};
+const engine::Rect kStripArea{1, 50, game::kDesignWidth, 200};
 constexpr Vec2 kStripStart{-5000, 50};
 constexpr float kStripSlide = 1.5f;
 constexpr Vec2 kThumbPanelOpen{699, 642};
@@ -642,6 +643,8 @@ void Make_up::placeBurst() {
     const int key = game::partical;
     const float y = key >= 1 && key <= kCategories ? row(key).burstY : 0;
     burst->setPosition(kBurstX, y);
+    // Its fan sprays down and to the sides: above her eyes it is turned to spray up, clear of them.
+    burst->setRotation(y > eyeLeft->position().y ? 180 : 0);
 }
 
 // ---- leaving --------------------------------------------------------------------------------------

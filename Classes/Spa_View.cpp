@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "DesignCanvas.h"
 #include "GameState.h"
 #include "Level_screen.h"
 #include "OneShotBurst.h"
@@ -132,8 +133,8 @@ Vec2 Spa_View::iconHome(int n) { return kIconTable[n - 1].place; }
 
 void Spa_View::init() {
     const Size win = Director::instance().winSize();
-    POSX = win.width / 768.0f;
-    POSY = win.height / 1024.0f;
+    POSX = win.width / game::kDesignWidth;
+    POSY = win.height / game::kDesignHeight;
     uniformScale = (POSX + POSY) / 2;
 
     game::page5Cnt2 = game::page5Cnt1 = game::page4Cnt = game::page2Cnt = game::page1Cnt = 0;
@@ -317,7 +318,7 @@ void Spa_View::createPages() {
         icon->setScale(uniformScale);
         toolIcons[n] = icon;
     }
-    auto strip = ScrollLayer::create(std::move(pages), 0, Rect{10, 50, 768, 200});
+    auto strip = ScrollLayer::create(std::move(pages), 0, Rect{10, 50, game::kDesignWidth, 200});
     strip->setName("Main_ScrollLayer");
     // Off screen until it slides in. Its touch stays on: the strip has to take swipes from the start
     // (the touches of the layer come on at 2.5 s, page turns with the scroll flag at 2 s).

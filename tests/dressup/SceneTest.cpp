@@ -1,4 +1,5 @@
 // The wardrobe's setup, the girl sliding in with the choices stored earlier, her eyes, and the ways out.
+#include <algorithm>
 #include <cmath>
 
 #include "DressUpFixture.h"
@@ -299,7 +300,16 @@ TEST_F(Entrance, GlanceRestartsFiveSecondsAfterATouch) {
 
 // ---- leaving ---------------------------------------------------------------------------------------------
 
-using Leaving = DressUpTest;
+class Leaving : public DressUpTest {
+protected:
+    // Whether a tap at p takes her back to the makeup studio (the scene change itself is cancelled).
+    bool tapGoesBack(Vec2 p) {
+        game::choose_lebel = 0;
+        tap(p);
+        scene->unschedule("tapeffect_formdress");
+        return game::choose_lebel == 2;
+    }
+};
 
 TEST_F(Leaving, NextOpensTheHairSalonASecondAfterTheFirstTap) {
     openSettled();
@@ -321,15 +331,11 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     const engine::Rect arrow = picture->worldBoundingBox();
     const engine::MenuItem* settings = scene->menuBar().settingsMenu()->items().front();
     int tried = 0;
-    for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 4) {
-        for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 4) {
+    for (float x = arrow.minX() + 1; x < arrow.maxX(); x += 2) {
+        for (float y = arrow.minY() + 1; y < arrow.maxY(); y += 2) {
             if (!picture->drawsNear(picture->convertToNodeSpace({x, y}), 0)) continue;
             if (settings->containsCanvasPoint({x, y}) && settings->showsNear({x, y})) continue;
-            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-            game::choose_lebel = 0;
-            tap({x, y});
-            ASSERT_EQ(game::choose_lebel, 2);
-            scene->unschedule("tapeffect_formdress");
+            ASSERT_TRUE(tapGoesBack({x, y})) << x << "," << y;
             ++tried;
         }
     }
@@ -340,6 +346,40 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     tap(centre(scene->backArrowPicture()));
     advance(1.05);
     EXPECT_EQ(runningClass(), "Make_up");
+}
+
+// Fanned, the bar's menu disc rests 36 points from the arrow: each is drawn whole, and each takes the taps
+// on it (the menu, drawn on top, also takes a near miss of its disc).
+TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowWholeAndEachTakesItsOwnTaps) {
+    openSettled();
+    tap({700, 960});
+    advance(1.0);
+    const engine::Sprite* house = scene->menuBar().picture(MenuBarLayout::kMenu);
+    const engine::Menu* houseButton = scene->menuBar().button(MenuBarLayout::kMenu);
+    const engine::Sprite* arrow = scene->backArrowPicture();
+    ASSERT_EQ(house->position(), Vec2(615, 950));
+    ASSERT_TRUE(houseButton->isEnabled());
+    auto draws = [](const engine::Sprite* s, Vec2 p, float slack) { return s->drawsNear(s->convertToNodeSpace(p), slack); };
+    const engine::Rect h = house->worldBoundingBox(), a = arrow->worldBoundingBox();
+    const float x0 = std::min(h.minX(), a.minX()), x1 = std::max(h.maxX(), a.maxX());
+    const float y0 = std::min(h.minY(), a.minY()), y1 = std::max(h.maxY(), a.maxY());
+    int onHouse = 0, onArrow = 0;
+    for (float x = std::floor(x0) + 0.5f; x < x1; x += 1)
+        for (float y = std::floor(y0) + 0.5f; y < y1; y += 1) {
+            const bool onH = draws(house, {x, y}, 0), onA = draws(arrow, {x, y}, 0);
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            ASSERT_FALSE(onH && onA);
+            if (onH) {
+                ASSERT_NE(houseButton->itemAt({x, y}), nullptr);
+                ++onHouse;
+            }
+            if (onA && !draws(house, {x, y}, engine::MenuItem::kTapSlack) && int(x) % 2 == 0 && int(y) % 2 == 0) {
+                ASSERT_TRUE(tapGoesBack({x, y}));
+                ++onArrow;
+            }
+        }
+    EXPECT_GT(onHouse, 400);
+    EXPECT_GT(onArrow, 50);
 }
 
 TEST_F(Leaving, BackKeyAfterASecondGoesToTheActivitySelect) {

@@ -1,6 +1,8 @@
 // Opening categories from the strip, the thumbnail column and its paging, and what the item taps do.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "MakeupFixture.h"
 #include "render/Texture.h"
@@ -235,6 +237,36 @@ const ItemCase kItems[] = {
     {Make_up::kHairFlowers, 10, nullptr, 0, nullptr, true, 950},
 };
 INSTANTIATE_TEST_SUITE_P(Makeup, ItemTap, ::testing::ValuesIn(kItems));
+
+// Each category's sparkle plays out round the feature it changed without crossing her eyes: the result
+// appears just as it bursts.
+TEST_F(Categories, TheSparkleOfEveryCategoryStaysClearOfHerEyes) {
+    for (int c = 1; c <= Make_up::kCategories; ++c) {
+        SCOPED_TRACE("category " + std::to_string(c));
+        enterSettled();
+        openCategory(c);
+        tapThumbnail(2);
+        ASSERT_NE(makeup->lastBurst(), nullptr);
+        const engine::Rect eyes[] = {makeup->leftEye()->worldBoundingBox(), makeup->rightEye()->worldBoundingBox()};
+        std::vector<engine::Quad> quads;
+        int seen = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            advance(1.0 / 60);
+            const engine::ParticleSystem* burst = makeup->lastBurst();  // cleared once it has played out
+            if (!burst) break;
+            burst->buildQuads(burst->nodeToWorldTransform(), quads);
+            for (const engine::Quad& q : quads) {
+                float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+                for (const auto& v : q.v)
+                    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+                const engine::Rect box{x0, y0, x1 - x0, y1 - y0};
+                for (const engine::Rect& eye : eyes) ASSERT_FALSE(box.intersectsRect(eye)) << "frame " << frame;
+                ++seen;
+            }
+        }
+        EXPECT_GT(seen, 100);
+    }
+}
 
 TEST_F(Categories, ItemTapsStoreTheirNumber) {
     enterSettled();

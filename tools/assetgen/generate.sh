@@ -2,6 +2,7 @@
 # Builds the generator programs and runs each one into the resources folder.
 # Usage: tools/assetgen/generate.sh [OUT_DIR]   (default: Resources/)
 #   ASSETGEN_BUILD=DIR picks the build folder (default: build/assetgen-build).
+#   JOBS=N caps the parallel compile jobs, as in the Makefile (default: all cores).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -27,7 +28,7 @@ fi
 
 mkdir -p "$out"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --build "$build" -j"${JOBS:-$(nproc)}" >/dev/null
 for prog in "$build"/assetgen/assetgen-*; do
   echo "assetgen: $(basename "$prog")"
   "$prog" "$out"

@@ -192,17 +192,18 @@ std::vector<Emitter> build() {
         e.finishColor = {0.4, 0.65, 1, 0.3};
         e.place = {"Background_Hairsalon.png", 350, 815, 1, -20, 1.5};
     }
-    {   // Hair dryer: puffs of warm air blown along the hair (the game turns it with the strands).
+    {   // Hair dryer: puffs of warm air blown along the hair, root to tip: the game turns it as front strand
+        // 1 (a strand's tip lies up its picture, so a hanging strand turns this down onto the hair).
         Emitter& e = add("drier.plist", "fx_puff.png");
         e.maxParticles = 70, e.lifespan = 0.7, e.lifespanVariance = 0.2;
-        e.angle = 270, e.angleVariance = 14, e.speed = 260, e.speedVariance = 60;
+        e.angle = 90, e.angleVariance = 14, e.speed = 260, e.speedVariance = 60;
         e.tangentialAccelVariance = 60;
         e.sourceVariancex = 6, e.sourceVariancey = 6;
         e.startSize = 34, e.startSizeVariance = 10, e.finishSize = 90, e.finishSizeVariance = 16;
-        e.startColor = {0.92, 0.97, 1, 0.45}, e.startColorVariance = {0, 0, 0, 0.1};
+        e.startColor = {0.92, 0.97, 1, 0.6}, e.startColorVariance = {0, 0, 0, 0.1};
         e.finishColor = {0.85, 0.95, 1, 0};
         e.rotationStartVariance = 180, e.rotationEndVariance = 180;
-        e.place = {"Background_Hairsalon.png", 520, 760, 1, 20, 1.5};
+        e.place = {"Background_Hairsalon.png", 520, 760, 1, 200, 1.5};
     }
     {   // Hair oil: magic glitter floating up around the finger (shown at 1.5 times).
         Emitter& e = add("magic.plist", "fx_star.png");
@@ -281,13 +282,15 @@ std::vector<Emitter> build() {
         e.place = {"Spa_view_I-pad.png", 300, 700, 0.5, 0, 0.45};
     }
     {   // Makeup: twinkles bursting outwards round the feature that just changed, leaving the feature itself
-        // to be seen; it ends by itself.
+        // to be seen; it ends by itself. A fan down and to the sides: the studio turns it over when it
+        // bursts above her eyes, so it never sprays across them.
         Emitter& e = add("hairparticle.plist", "fx_star.png");
-        ringBurst(e, 28, 190, 290, 24);
+        ringBurst(e, 20, 190, 290, 22);
+        e.angle = 90, e.angleVariance = 95;  // a radial emitter places its particles opposite the angle
         e.startColor = {1, 0.6, 0.85, 1}, e.startColorVariance = {0, 0.3, 0.15, 0};
         e.finishColor = {1, 0.95, 0.7, 0};
         e.rotationStartVariance = 180, e.rotationEnd = 360;
-        e.place = {"Makeup_backgroundI-pad.png", 400, 650, 1, 0, 0.7};
+        e.place = {"Makeup_backgroundI-pad.png", 400, 470, 1, 0, 0.7};
     }
     {   // Dress-up, at a category spot: stars swirling outwards round it, clear of her small face.
         Emitter& e = add("dressup_toolpartical.plist", "fx_star.png");
@@ -302,8 +305,9 @@ std::vector<Emitter> build() {
         // her face.
         Emitter& e = add("Dreassup_partical5.plist", "fx_heart.png");
         e.maxParticles = 40, e.duration = 0.5, e.lifespan = 0.9, e.lifespanVariance = 0.2;
-        e.angle = 0, e.angleVariance = 180, e.speed = 70, e.speedVariance = 20, e.gravityy = -30;
-        e.sourceVariancex = 110, e.sourceVariancey = 110;
+        // Out to the sides and down, never up: the burst sits under her face.
+        e.angle = 270, e.angleVariance = 100, e.speed = 70, e.speedVariance = 20, e.gravityy = -30;
+        e.sourceVariancex = 110, e.sourceVariancey = 90;
         e.startSize = 22, e.startSizeVariance = 8, e.finishSize = 12, e.finishSizeVariance = 4;
         e.startColor = {1, 0.5, 0.72, 1}, e.startColorVariance = {0, 0.2, 0.25, 0};
         e.finishColor = {1, 0.7, 0.9, 0};

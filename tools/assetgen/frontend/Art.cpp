@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace frontend {
@@ -391,19 +392,42 @@ void paintSplash(cairo_t* cr) {
 
     assetgen::girl::drawBust(cr, {{384, 520}, 1.0}, assetgen::girl::Eyes::Open);
 
-    // clouds along the bottom, the play button sits on them
-    const double clouds[][3] = {{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70},
-                                {520, 930, 80}, {640, 912, 78}, {760, 930, 80}, {100, 1010, 100},
-                                {400, 1010, 120}, {700, 1010, 100}};
-    cairo_new_path(cr);
-    for (const auto& c : clouds) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
+    // Clouds along the bottom (the play button sits on them), then a pinker bank of puffs in front. Each
+    // bank is outlined like everything else: its ink, stroked under the fill, shows only round its edge.
+    struct Puff {
+        double x, y, r;
+    };
+    auto bank = [&](std::initializer_list<Puff> puffs, bool toTheFoot, double ink, double inkAlpha, Pt top,
+                    const Rgba& topColour, const Rgba& footColour) {
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            for (const Puff& c : puffs) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, c.x, c.y, c.r, 0, 2 * M_PI);
+            }
+            if (toTheFoot) cairo_rectangle(cr, -10, 940, kCanvasW + 20, 100);
+            if (pass == 0) strokeRound(cr, ink, withAlpha(st::kOutline, inkAlpha));
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        fillLinear(cr, top, topColour, {0, 1024}, footColour);
+        cairo_new_path(cr);
+    };
+    bank({{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70}, {520, 930, 80}, {640, 912, 78},
+          {760, 930, 80}, {100, 1010, 100}, {400, 1010, 120}, {700, 1010, 100}},
+         true, 5, 0.55, {0, 800}, kWhite, rgb(250, 220, 240));
+    bank({{-20, 1030, 70}, {110, 1016, 62}, {250, 1034, 66}, {520, 1034, 66}, {660, 1016, 62}, {790, 1030, 70}},
+         false, 4, 0.3, {0, 950}, rgb(255, 238, 248), rgb(246, 206, 232));
+    // Little hearts and stars scattered on the clouds.
+    const double dots[][3] = {{60, 960, 0}, {170, 1000, 1}, {300, 972, 0}, {505, 990, 1}, {610, 966, 0}, {715, 998, 1}};
+    for (const auto& d : dots) {
+        if (d[2] > 0) {
+            heart(cr, d[0], d[1], 14);
+            fillSolid(cr, {1.0, 0.62, 0.80, 0.75});
+        } else {
+            sparkle(cr, d[0], d[1], 11, {0.86, 0.62, 0.95, 0.85});
+        }
+        cairo_new_path(cr);
     }
-    cairo_rectangle(cr, -10, 940, kCanvasW + 20, 100);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    fillLinear(cr, {0, 800}, kWhite, {0, 1024}, rgb(250, 220, 240));
-    cairo_new_path(cr);
     drawLogo(cr, 384, 150, 1.3);
 }
 
@@ -632,8 +656,9 @@ void paintPreviousButton(cairo_t* cr, int w, int h) {
 void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
     // The discs sit well inside their pictures (the pictures are the tap areas): the settings disc
     // still covers a folded picture resting 10 points off it, and leaves the dress-up back arrow beside it
-    // in view.
-    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.3);
+    // in view. The fanned dress-up menu disc lies 36 points from that arrow: 41 points across, it leaves
+    // the (scaled) arrow whole beside it.
+    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.27);
     const double cx = w / 2.0, cy = h / 2.0 - 1;
     switch (icon) {
     case BarIcon::Settings:

@@ -72,7 +72,7 @@ std::vector<Picture> pictures() {
     // margin (tappable.txt).
     p.push_back({"Setting-button.png", 116, 116,
                  [](cairo_t* cr) { paintBarButton(cr, 116, 116, BarIcon::Settings); }});
-    // 72 x 72 (a 43-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
+    // 72 x 72 (a 39-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
     const std::pair<const char*, BarIcon> bar[] = {{"Menu-button.png", BarIcon::Menu},
                                                    {"Sound-on-button.png", BarIcon::SoundOn},
                                                    {"Sound-off-button.png", BarIcon::SoundOff},
@@ -103,10 +103,10 @@ std::vector<Picture> pictures() {
     // x 141..621, y 634..844). Taps are only taken at rest: during its 1.2 s tap pulse the
     // area is disarmed, so the pulse may outgrow it.
     p.push_back(hitZone("PopUp_Bg.png", 1640, 2100));
-    // Icon-Small-50.png, 60 x 60: at scale 1 each invisible menu-bar button lies on the drawn disc
-    // of its picture (about 56 across with its rim and shadow). The Next buttons and the dress-up
-    // back arrow use it at scale 1 too: a 60-point touch square over a disc of about the same size.
-    p.push_back(hitZone("Icon-Small-50.png", 60, 60));
+    // Icon-Small-50.png, 56 x 56: at scale 1 each invisible menu-bar button lies on the drawn disc
+    // of its picture (about 42 across with its rim and shadow), at most 7 points past it. The Next
+    // buttons use it at scale 1 too, over discs of 44; the dress-up back arrow's takes its picture's box.
+    p.push_back(hitZone("Icon-Small-50.png", 56, 56));
     return p;
 }
 

@@ -396,10 +396,10 @@ void makeupPictogram(cairo_t* cr, int cat, Pt c, double size) {
             fit(cr, {c.x - size * 0.12, c.y - size * 0.1}, size * 0.7, makeupBox(8), makeupItem(8, 2), 1.2);
             lipstickTube(cr, {c.x + size * 0.25, c.y + size * 0.1}, size / 150);
             break;
-        case 9: {
+        case 9: {  // a pair of drop earrings, apart, so they read as a pair and not as one charm
             Box b = makeupBox(9);
-            fit(cr, {c.x - size * 0.2, c.y}, size * 0.8, b, makeupItem(9, 3), 1.2);
-            fit(cr, {c.x + size * 0.2, c.y}, size * 0.8, b, makeupItem(9, 3), 1.2);
+            fit(cr, {c.x - size * 0.42, c.y + size * 0.3}, size * 1.05, b, makeupItem(9, 4), 1.2);
+            fit(cr, {c.x + size * 0.42, c.y + size * 0.3}, size * 1.05, b, makeupItem(9, 4), 1.2);
             break;
         }
         default:
@@ -414,13 +414,13 @@ void writeIcons(Output& out) {
     const double tw = 180, th = 170;
     // A tested icon draws its tile centred on its own place (its shadow hangs 5 below, hence the half
     // shift), so that its box, trimmed to the drawing when written, is the tile a child taps.
-    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w, double h = 170) {
+    auto tileAround = [&](cairo_t* cr, Pt at, int cat, const Rgba& col, double w, double h = 170, double grow = 1) {
         const Pt c{at.x, at.y + 2.5};
         tile(cr, c, w, h, col);
         cairo_save(cr);
         roundedRect(cr, c.x - w / 2 + 6, c.y - h / 2 + 6, w - 12, h - 12, 30);
         cairo_clip(cr);
-        makeupPictogram(cr, cat, c, 118 * std::min(w / tw, h / th));
+        makeupPictogram(cr, cat, c, 118 * grow * std::min(w / tw, h / th));
         cairo_restore(cr);
     };
     auto tested = [&](int k, Pt at, int cat, const Rgba& col, double w = 180, double h = 170) {
@@ -447,27 +447,53 @@ void writeIcons(Output& out) {
     // Page 2: eyebrows (icon 5), eyeliner (icon 7).
     tested(5, brows, 3, kMakeupCol[3]);
     deco(6, {250, 150}, brows, 16, st::kPink);
-    tested(7, liner, 4, kMakeupCol[4]);
-    deco(8, {520, 162}, liner, 16, st::kPink);
+    tested(7, liner, 4, kMakeupCol[4], 180, 140);  // shorter: its top under the ledge's lace
+    deco(8, {520, 162}, {liner.x, liner.y - 15}, 16, st::kPink);  // on the shorter tile's corner
     // Page 3: eye shadow (icon 9) and mascara, tested and drawn by icon 11. Icon 12 only lends its box to
     // the lipstick of page 4, so it is the lipstick tile's size around its place, with a few sparkles on
     // the mascara tile.
     tested(9, shadow, 5, kMakeupCol[5]);
     deco(10, {250, 149}, shadow, 16, st::kMint);
-    // The mascara's place is high and far right: a smaller tile stays under the panel's ledge and clear
-    // of the thumbnail column.
-    tested(11, mascara, 6, kMakeupCol[6], 150, 104);
+    // The mascara's place is so high that any tile centred on it meets the panel's ledge: the tile hangs
+    // lower, from a ribbon bow tied over the ledge, the bow balancing the box on the place. Narrower than
+    // the others, it stays clear of the thumbnail column.
+    // The tile's top stays under the ledge's lace (canvas 276 and up); the bow above the ledge.
+    const double mw = 150, mh = 84;
+    const Pt mascaraTile{mascara.x, 274 - mh / 2};
+    const double bowY = 2 * mascara.y - (mascaraTile.y - mh / 2 - 6) - 11;
+    {
+        Piece p(int(mw) + 24, int(2 * (bowY + 20 - mascara.y)), {mascara});
+        cairo_t* cr = p.cr();
+        const Rgba ribbon = rgb(255, 140, 190), ink = towardOutline(ribbon, 0.5);
+        roundedRect(cr, mascara.x - 6, mascaraTile.y + mh / 2 - 8, 12, bowY - (mascaraTile.y + mh / 2) + 8, 4);
+        setColor(cr, ribbon);
+        fillOutlineScaled(cr, 2.5, ink);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, mascara.x, bowY);
+            cairo_curve_to(cr, mascara.x + side * 8, bowY + 14, mascara.x + side * 24, bowY + 12, mascara.x + side * 22, bowY);
+            cairo_curve_to(cr, mascara.x + side * 24, bowY - 12, mascara.x + side * 8, bowY - 10, mascara.x, bowY);
+            cairo_close_path(cr);
+            linear(cr, {0, bowY + 12}, {0, bowY - 12}, {{0, lighter(ribbon, 0.4)}, {1, ribbon}});
+            fillOutlineScaled(cr, 2.5, ink);
+        }
+        circle(cr, mascara.x, bowY, 5.5);
+        setColor(cr, lighter(ribbon, 0.2));
+        fillOutlineScaled(cr, 2.5, ink);
+        // The eye and wand are wider than tall: on this squat tile they may take more of its height.
+        tileAround(cr, {mascaraTile.x, mascaraTile.y - 2.5}, 6, kMakeupCol[6], mw, mh, 1.3);
+        out.save(p, "Makeup-panelitem22_11.png");
+    }
     const Pt lipstick{550, 160};
     {
         Piece p(int(tw) + 12, int(th) + 18, {lipstick});
-        sparkle(p.cr(), mascara.x + 54, mascara.y - 36, 10, {1, 1, 1, 0.9});
-        sparkle(p.cr(), mascara.x - 60, mascara.y - 44, 7, {1, 1, 1, 0.8});
+        sparkle(p.cr(), mascaraTile.x + 54, mascaraTile.y - 28, 10, {1, 1, 1, 0.9});
+        sparkle(p.cr(), mascaraTile.x - 58, mascaraTile.y - 34, 7, {1, 1, 1, 0.8});
         out.save(p, "Makeup-panelitem22_12.png");
     }
     // Page 4: blush, drawn by icon 13 with icon 14 (a badge on it) over it, both tested; lipstick drawn by
     // icon 16 where icon 12's box lies, tapped through that box.
     const Pt blush{191, 196}, blushBadge{259, 155};
-    tested(13, blush, 7, kMakeupCol[7]);
+    tested(13, blush, 7, kMakeupCol[7], 180, 150);  // shorter: under the lace
     {
         Piece p(48, 48, {blushBadge});
         badge(p.cr(), {blushBadge.x - 3, blushBadge.y + 2}, 16, st::kLilac);
@@ -480,7 +506,7 @@ void writeIcons(Output& out) {
         out.save(p, "Makeup-panelitem22_16.png");
     }
     // Page 5: earrings (icon 17), hair flowers (icon 18).
-    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 128);  // shorter: under the ledge
+    tested(17, {250, 217}, 9, kMakeupCol[9], 180, 108);  // shorter: under the ledge's lace
     tested(18, {547, 142}, 10, kMakeupCol[10]);
 
     // Wardrobe category buttons: 120 x 130, shown at 0.95 in the 130-wide column, 150 apart. The tile

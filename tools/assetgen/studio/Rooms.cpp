@@ -350,14 +350,15 @@ void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
+    // A bold arrow: it still reads on the dress-up back arrow, drawn at two thirds.
     const double s = right ? 1 : -1;
-    cairo_move_to(cr, -s * r * 0.48, r * 0.18);
-    cairo_line_to(cr, s * r * 0.04, r * 0.18);
-    cairo_line_to(cr, s * r * 0.04, r * 0.46);
-    cairo_line_to(cr, s * r * 0.56, 0);
-    cairo_line_to(cr, s * r * 0.04, -r * 0.46);
-    cairo_line_to(cr, s * r * 0.04, -r * 0.18);
-    cairo_line_to(cr, -s * r * 0.48, -r * 0.18);
+    cairo_move_to(cr, -s * r * 0.52, r * 0.21);
+    cairo_line_to(cr, s * r * 0.02, r * 0.21);
+    cairo_line_to(cr, s * r * 0.02, r * 0.5);
+    cairo_line_to(cr, s * r * 0.6, 0);
+    cairo_line_to(cr, s * r * 0.02, -r * 0.5);
+    cairo_line_to(cr, s * r * 0.02, -r * 0.21);
+    cairo_line_to(cr, -s * r * 0.52, -r * 0.21);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 255, 255));
     // Outlined in the ink of every other button's glyph, its corners soft.
