@@ -129,6 +129,10 @@ static Texture::Texels drawnTexelsOf(const SDL_Surface* s);
 // ---- deferred decoding --------------------------------------------------------------------------
 
 struct Texture::Job {
+    // A picture let go while its decode runs: whoever holds the job last frees what it made.
+    ~Job() {
+        if (result) SDL_FreeSurface(result);
+    }
     std::string path;                  // read on the worker when `bytes` is empty
     std::vector<unsigned char> bytes;
     uint64_t fingerprint = 0;          // of the bytes decoded
@@ -181,6 +185,7 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
+            if (job.use_count() == 1) continue;  // its picture went before the decode began
             run(*job);
             job->cv.notify_all();
         }
@@ -258,12 +263,8 @@ bool Texture::isDecoded() const {
 }
 
 Texture::~Texture() {
-    if (pending_) {  // nobody needs the pixels any more: only the worker's result is freed
-        std::unique_lock<std::mutex> lock(pending_->m);
-        pending_->cv.wait(lock, [&] { return pending_->done; });
-        if (pending_->result) SDL_FreeSurface(pending_->result);
-        pending_->result = nullptr;
-    }
+    // A decode still running is not waited for: the job frees its result when the worker is done with it.
+    pending_.reset();
     live().erase(this);
     dropAheadCopy();
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);

@@ -14,7 +14,7 @@ namespace engine {
 TextureCache& TextureCache::instance() {
     static auto* c = [] {
         auto* cache = new TextureCache;
-        Director::instance().setSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
+        Director::instance().addSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
         Director::instance().setFrameDrawnHook([cache](Renderer& r) {
             if (!cache->ahead_.empty()) cache->uploadAhead(r);
         });

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/Action.h"
 #include "core/Trace.h"
@@ -136,6 +138,26 @@ TEST_F(TextureLifetime, ScenePicturesGoOnceNoRunningSceneUsesThem) {
     run(sceneOf("red.png"));
     EXPECT_EQ(Texture::liveCount(), baseline + 1);
     EXPECT_TRUE(near(shoot().at(100, 100), {250, 10, 10, 255}));
+}
+
+// Pictures let go while their decodes run go at once, without waiting for the decodes (whose results the
+// workers' side frees), and come back as ever when asked for again.
+TEST_F(TextureLifetime, PicturesLetGoWhileDecodingGoAndComeBackWhenAskedAgain) {
+    auto& cache = TextureCache::instance();
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) {
+        files.push_back("ahead" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / files.back(), 300, 400, {10, 10, 250, 255});
+    }
+    const size_t live = Texture::liveCount();
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(cache.preload(files), files.size());
+        EXPECT_EQ(cache.letGo(files), files.size());
+        EXPECT_EQ(cache.aheadPending(), 0u);
+        EXPECT_EQ(Texture::liveCount(), live);
+    }
+    run(sceneOf(files[5]));
+    EXPECT_TRUE(near(shoot().at(100, 100), {10, 10, 250, 255}));
 }
 
 // Pictures asked for in a row are decoded side by side off the main thread: each has its size at once,
