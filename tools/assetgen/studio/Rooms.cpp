@@ -328,18 +328,19 @@ void dressRoom(cairo_t* cr) {
 }
 
 // The box hangs a few points past the screen's right edge: the panel is drawn short of the box's
-// right side (by `inset`) so its outline shows there too.
-void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c, double inset) {
-    roundedRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6 - inset, h - 6, 34);
+// right side (by `inset`) so its outline shows there too, and `lift` short of its bottom where
+// something below would be crowded.
+void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c, double inset, double lift = 0) {
+    roundedRect(cr, -w / 2 + 3, -h / 2 + 3 + lift, w - 6 - inset, h - 6 - lift, 34);
     linear(cr, {-w / 2, 0}, {w / 2, 0}, {{0, withAlpha(lighter(c, 0.55), 0.95)}, {1, withAlpha(lighter(c, 0.3), 0.95)}});
     fillOutlineScaled(cr, 5, towardOutline(c, 0.45));
-    roundedRect(cr, -w / 2 + 14, -h / 2 + 14, w - 28 - inset, h - 28, 26);
+    roundedRect(cr, -w / 2 + 14, -h / 2 + 14 + lift, w - 28 - inset, h - 28 - lift, 26);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
     cairo_set_line_width(cr, 3);
     cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    for (double y : {-h / 2 + 24, h / 2 - 24}) sparkle(cr, -inset / 2, y, 9, {1, 1, 1, 0.9});
+    for (double y : {-h / 2 + 24 + lift, h / 2 - 24}) sparkle(cr, -inset / 2, y, 9, {1, 1, 1, 0.9});
 }
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
@@ -391,7 +392,7 @@ void writeRooms(Output& out) {
     }
     {
         Piece p(170, 760, {{0, 0}});
-        thumbPanel(p.cr(), 170, 760, st::kLilac, 9);
+        thumbPanel(p.cr(), 170, 760, st::kLilac, 9, 18);  // clear of the shopping bag below
         out.save(p, "Thumb-Panel.png");
     }
     // The arrows' discs sit inside their boxes (written with a wider margin, so the boxes keep their
