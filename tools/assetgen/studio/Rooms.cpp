@@ -186,7 +186,7 @@ void dressRoom(cairo_t* cr) {
         // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel. Only on the right:
         // the left curtain lies under the category column, and a cord there peeks out between its tiles.
         if (side == 0) continue;
-        capsule(cr, {x + sg * 14, 703}, {x + sg * 60, 695}, 6);
+        capsule(cr, {x - sg * 10, 704}, {x + sg * 60, 695}, 6);
         setColor(cr, st::kGold);
         fillOutlineScaled(cr, 2.4);
         const double kx = x + sg * 60, ky = 695;
