@@ -239,13 +239,12 @@ void noneMark(cairo_t* cr, double r) {
 
 void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn& item, Box box, bool none,
                double fill = 0.8) {
-    // The box keeps its size (it is the tap area); the card sits a little left of its centre and short of
-    // its right side, so at the column's place it ends inside the panel's outline, short of the screen edge.
+    // The box (the tap area) keeps its size; the card is a little smaller, so at the column's place it
+    // ends inside the panel's outline, short of the screen edge, and still covers the box to its margin.
     const int size = 130;
-    const double cardSize = 118, dx = -5;
+    const double cardSize = 116;
     Piece p(size, size, {{0, 0}});
     cairo_t* cr = p.cr();
-    cairo_translate(cr, dx, 0);
     card(cr, cardSize, c);
     roundedRect(cr, -cardSize / 2 + 8, -cardSize / 2 + 10, cardSize - 16, cardSize - 18, 18);
     cairo_save(cr);

@@ -387,12 +387,12 @@ void writeRooms(Output& out) {
     {
         // 160 wide: at scale 0.9 it is 144 across, so at x 899 it starts at 827, fully off screen.
         Piece p(160, 760, {{0, 0}});
-        thumbPanel(p.cr(), 160, 760, st::kPink, 8);
+        thumbPanel(p.cr(), 160, 760, st::kPink, 4);
         out.save(p, "Thumb-Panel_makeup.png");
     }
     {
         Piece p(170, 760, {{0, 0}});
-        thumbPanel(p.cr(), 170, 760, st::kLilac, 9, 18);  // clear of the shopping bag below
+        thumbPanel(p.cr(), 170, 760, st::kLilac, 4, 18);  // clear of the shopping bag below
         out.save(p, "Thumb-Panel.png");
     }
     // The arrows' discs sit inside their boxes (written with a wider margin, so the boxes keep their
