@@ -274,7 +274,8 @@ void writeSoapCoat(Output& out) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     coatClip(cr, false, 10);
-    radial(cr, {382, 680}, 260, {{0, {1, 1, 1, 0.92}}, {1, {0.86, 0.93, 1.0, 0.85}}});
+    // Lather, not plaster: thick in the middle, thinning towards the face's edge so no hard rim shows.
+    radial(cr, {382, 660}, 240, {{0, {1, 1, 1, 0.95}}, {0.7, {0.97, 0.98, 1.0, 0.9}}, {1, {0.95, 0.97, 1.0, 0.1}}});
     cairo_paint(cr);
     cairo_restore(cr);
     // Bubbles spill a little over the coat's edge but never into the eyes.
@@ -286,7 +287,7 @@ void writeSoapCoat(Output& out) {
     cairo_rectangle(cr, 0, 412, 768, 428);
     cairo_clip(cr);
     Rng rng(11);
-    for (int i = 0; i < 420; ++i) {
+    for (int i = 0; i < 560; ++i) {
         const double x = rng.range(170, 600), y = rng.range(420, 850);
         const double r = rng.range(7, 22);
         // Keep bubble centres inside the face and off the eyes.
@@ -298,9 +299,11 @@ void writeSoapCoat(Output& out) {
         headPath(cr);
         const bool inHead = cairo_in_fill(cr, x, y);
         cairo_new_path(cr);
-        if (inEye || !inHead) continue;
+        // Thinner towards the edge, so the lather ends in loose bubbles rather than a mask's rim.
+        const double d = std::hypot((x - 382) / 215, (y - 660) / 230);
+        if (inEye || !inHead || rng.range(0, 1) < d * d * d * 0.7) continue;
         circle(cr, x, y, r);
-        radial(cr, {x, y}, r, {{0, {1, 1, 1, 0.55}}, {0.8, {0.93, 0.97, 1, 0.85}}, {1, {0.70, 0.82, 0.96, 0.95}}});
+        radial(cr, {x, y}, r, {{0, {1, 1, 1, 0.8}}, {0.8, {0.97, 0.99, 1, 0.95}}, {1, {0.80, 0.88, 0.98, 1}}});
         cairo_fill_preserve(cr);
         setColor(cr, {0.55, 0.70, 0.90, 0.7});
         cairo_set_line_width(cr, 1.4);

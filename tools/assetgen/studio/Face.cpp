@@ -243,7 +243,7 @@ void drawLiner(cairo_t* cr, int v) {
 namespace {
 Rgba shadowColour(int v) {
     static const Rgba k[10] = {rgb(250, 140, 190), rgb(250, 140, 190), rgb(180, 140, 230), rgb(110, 170, 240),
-                               rgb(235, 190, 80),  rgb(120, 200, 120), rgb(250, 170, 130), rgb(130, 125, 140),
+                               rgb(235, 190, 80),  rgb(120, 200, 120), rgb(250, 170, 130), rgb(180, 165, 215),
                                rgb(250, 120, 160), rgb(150, 80, 200)};
     return k[(v >= 0 && v < 10) ? v : 1];
 }
@@ -272,15 +272,15 @@ void drawShadow(cairo_t* cr, int v) {
                                               {1, withAlpha(rgb(120, 160, 250), 0.8)}});
         } else {
             linear(cr, {0, kEyeL.y + kEyeRy + 2}, {0, kEyeL.y + kEyeRy + 30},
-                   {{0, withAlpha(c, 0.55)}, {0.35, withAlpha(c, 0.85)}, {1, withAlpha(lighter(c, 0.3), 0.35)}});
+                   {{0, withAlpha(c, 0.6)}, {0.35, withAlpha(c, 0.8)}, {1, withAlpha(lighter(c, 0.3), 0)}});
         }
         cairo_fill_preserve(cr);
-        if (v == 7) {  // smoky outer corner
-            radial(cr, onLid(10, 10), 40, {{0, withAlpha(rgb(70, 60, 80), 0.6)}, {1, withAlpha(rgb(70, 60, 80), 0)}});
+        if (v == 7) {  // silver-lilac, deeper plum at the outer corner (a grey one read as a hard hood)
+            radial(cr, onLid(10, 10), 40, {{0, withAlpha(rgb(150, 100, 180), 0.45)}, {1, withAlpha(rgb(150, 100, 180), 0)}});
             cairo_fill_preserve(cr);
         }
         cairo_new_path(cr);
-        if (v == 9 || v == 4) {
+        if (v == 9 || v == 4 || v == 7) {
             Rng rng(v * 11);
             for (int i = 0; i < 14; ++i) {
                 const Pt p = onLid(rng.range(10, 170), rng.range(8, 22));

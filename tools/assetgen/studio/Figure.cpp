@@ -1,6 +1,7 @@
 // The full figure of the wardrobe and what she wears, in the wardrobe's canvas coordinates.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "studio/Items.h"
 
@@ -357,8 +358,9 @@ void drawDress(cairo_t* cr, int v) {
     }
     skirtPath(cr, c);
     if (v == 9) {
-        linear(cr, {0, 660}, {0, c.hem}, {{0, rgb(250, 120, 160)}, {0.33, rgb(255, 200, 90)}, {0.66, rgb(120, 210, 170)},
-                                            {1, rgb(120, 160, 250)}});
+        // Rainbow tiers in flat bands, as everything else is painted (a blend read as airbrushed).
+        const Rgba a = rgb(250, 120, 160), b = rgb(255, 200, 90), m = rgb(120, 210, 170), d = rgb(120, 160, 250);
+        linear(cr, {0, 662}, {0, c.hem}, {{0, a}, {0.25, a}, {0.25, b}, {0.5, b}, {0.5, m}, {0.75, m}, {0.75, d}, {1, d}});
     } else {
         linear(cr, {kAxis - c.flare, 0}, {kAxis + c.flare, 0},
                {{0, towardOutline(col, 0.12)}, {0.4, lighter(col, 0.15)}, {1, towardOutline(col, 0.18)}});
@@ -377,8 +379,9 @@ void drawDress(cairo_t* cr, int v) {
         cairo_curve_to(cr, kAxis + i * 16, 560, kAxis + i * c.flare * 0.3, c.hem + 80, kAxis + i * c.flare * 0.36, c.hem);
     }
     cairo_stroke(cr);
-    if (c.skirt == 3) {  // tier lines
-        for (double f : {0.33, 0.66}) {
+    if (c.skirt == 3) {  // tier lines, on the rainbow's band edges
+        const std::vector<double> tiers = v == 9 ? std::vector<double>{0.25, 0.5, 0.75} : std::vector<double>{0.33, 0.66};
+        for (double f : tiers) {
             const double y = 662 + (c.hem - 662) * f;
             cairo_move_to(cr, 250, y);
             for (double x = 250; x < 500; x += 16) cairo_curve_to(cr, x + 4, y - 7, x + 12, y - 7, x + 16, y);
@@ -810,7 +813,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
-    cairo_scale(cr, 1.9, 1.9);  // larger than life, so it reads on the small figure
+    cairo_scale(cr, 2.3, 2.3);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});
@@ -827,7 +830,7 @@ void drawBracelet(cairo_t* cr, int v) {
     };
     switch (v) {
         case 1: band(kGold, 6); break;
-        case 2: beadRow(5, 3, [](int) { return rgb(250, 248, 240); }); break;
+        case 2: beadRow(5, 3.2, [](int) { return rgb(245, 225, 230); }); break;  // pearls, blush-tinted to stand off the skin
         case 3: beadRow(5, 3.2, [](int i) { return i % 2 ? rgb(255, 110, 170) : rgb(255, 190, 220); }); break;
         case 4:
             band(kSilver, 3.6);

@@ -96,24 +96,29 @@ Box bagBox(int v) {
     return low ? Box{p.x - 40, p.y - 30, p.x + 40, 630} : Box{p.x - 48, p.y - 42, p.x + 48, p.y + 40};
 }
 
+// The girl as the studio shows her at the start (lens 1, liner 1, lashes 9), with a hairstyle and blush:
+// without the liner her eyes read smaller than on screen.
+void wholeFace(cairo_t* cr, int hair, int blush) {
+    drawEyeWhites(cr);
+    for (Pt e : {kEyeL, kEyeR}) {
+        cairo_save(cr);
+        cairo_translate(cr, e.x, e.y);
+        drawIris(cr, 1);
+        cairo_restore(cr);
+    }
+    drawHead(cr);
+    drawLiner(cr, 1);
+    drawLashes(cr, 9);
+    drawBrows(cr, 0);
+    drawLips(cr, 1);
+    if (blush) drawBlush(cr, blush);
+    drawHair(cr, hair);
+}
+
 // The item picture of makeup category c (1..10), variant v.
 DrawFn makeupItem(int c, int v) {
     switch (c) {
-        case 1:
-            return face([v](cairo_t* cr) {
-                drawEyeWhites(cr);
-                for (Pt e : {kEyeL, kEyeR}) {
-                    cairo_save(cr);
-                    cairo_translate(cr, e.x, e.y);
-                    drawIris(cr, 1);
-                    cairo_restore(cr);
-                }
-                drawHead(cr);
-                drawLashes(cr, 9);
-                drawBrows(cr, 0);
-                drawLips(cr, 1);
-                drawHair(cr, v);
-            });
+        case 1: return face([v](cairo_t* cr) { wholeFace(cr, v, 0); });
         case 2: return face([v](cairo_t* cr) { drawIris(cr, v); });
         case 3:
             return face([v](cairo_t* cr) {
@@ -134,22 +139,7 @@ DrawFn makeupItem(int c, int v) {
                 });
             });
         case 6: return face([v](cairo_t* cr) { eyeCloseup(cr, 1); leftEyeOnly(cr, [&] { drawLashes(cr, v); }); });
-        case 7:
-            return face([v](cairo_t* cr) {
-                drawEyeWhites(cr);
-                for (Pt e : {kEyeL, kEyeR}) {
-                    cairo_save(cr);
-                    cairo_translate(cr, e.x, e.y);
-                    drawIris(cr, 1);
-                    cairo_restore(cr);
-                }
-                drawHead(cr);
-                drawLashes(cr, 9);
-                drawBrows(cr, 0);
-                drawLips(cr, 1);
-                drawBlush(cr, v);
-                drawHair(cr, 2);
-            });
+        case 7: return face([v](cairo_t* cr) { wholeFace(cr, 2, v); });
         case 8: return face([v](cairo_t* cr) { drawLips(cr, v); });
         case 9: return face([v](cairo_t* cr) { drawEarrings(cr, v, false); });
         default: return face([v](cairo_t* cr) { drawFlower(cr, v); });
@@ -249,21 +239,24 @@ void noneMark(cairo_t* cr, double r) {
 
 void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn& item, Box box, bool none,
                double fill = 0.8) {
+    // The box (the tap area) keeps its size; the card is a little smaller, so at the column's place it
+    // ends inside the panel's outline, short of the screen edge, and still covers the box to its margin.
     const int size = 130;
+    const double cardSize = 116;
     Piece p(size, size, {{0, 0}});
     cairo_t* cr = p.cr();
-    card(cr, size, c);
-    roundedRect(cr, -size / 2 + 8, -size / 2 + 10, size - 16, size - 18, 18);
+    card(cr, cardSize, c);
+    roundedRect(cr, -cardSize / 2 + 8, -cardSize / 2 + 10, cardSize - 16, cardSize - 18, 18);
     cairo_save(cr);
     cairo_clip(cr);
     if (none) cairo_push_group(cr);
-    fit(cr, {0, 2}, size * fill, box, item);
+    fit(cr, {0, 2}, cardSize * fill, box, item);
     if (none) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.35);
     }
     cairo_restore(cr);
-    if (none) noneMark(cr, 38);
+    if (none) noneMark(cr, 35);
     out.save(p, name);
 }
 

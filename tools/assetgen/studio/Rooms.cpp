@@ -183,8 +183,9 @@ void dressRoom(cairo_t* cr) {
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
         }
-        // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel, all of it on
-        // the curtain or hanging from it (a bare bar poked out past the cloth, between the column's tiles).
+        // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel. Only on the right:
+        // the left curtain lies under the category column, and a cord there peeks out between its tiles.
+        if (side == 0) continue;
         capsule(cr, {x - sg * 10, 704}, {x + sg * 60, 695}, 6);
         setColor(cr, st::kGold);
         fillOutlineScaled(cr, 2.4);
@@ -326,17 +327,20 @@ void dressRoom(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
-    roundedRect(cr, -w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 34);
+// The box hangs a few points past the screen's right edge: the panel is drawn short of the box's
+// right side (by `inset`) so its outline shows there too, and `lift` short of its bottom where
+// something below would be crowded.
+void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c, double inset, double lift = 0) {
+    roundedRect(cr, -w / 2 + 3, -h / 2 + 3 + lift, w - 6 - inset, h - 6 - lift, 34);
     linear(cr, {-w / 2, 0}, {w / 2, 0}, {{0, withAlpha(lighter(c, 0.55), 0.95)}, {1, withAlpha(lighter(c, 0.3), 0.95)}});
     fillOutlineScaled(cr, 5, towardOutline(c, 0.45));
-    roundedRect(cr, -w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 26);
+    roundedRect(cr, -w / 2 + 14, -h / 2 + 14 + lift, w - 28 - inset, h - 28 - lift, 26);
     setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
     cairo_set_line_width(cr, 3);
     cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    for (double y : {-h / 2 + 24, h / 2 - 24}) sparkle(cr, 0, y, 9, {1, 1, 1, 0.9});
+    for (double y : {-h / 2 + 24 + lift, h / 2 - 24}) sparkle(cr, -inset / 2, y, 9, {1, 1, 1, 0.9});
 }
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
@@ -387,12 +391,12 @@ void writeRooms(Output& out) {
     {
         // 160 wide: at scale 0.9 it is 144 across, so at x 899 it starts at 827, fully off screen.
         Piece p(160, 760, {{0, 0}});
-        thumbPanel(p.cr(), 160, 760, st::kPink);
+        thumbPanel(p.cr(), 160, 760, st::kPink, 4);
         out.save(p, "Thumb-Panel_makeup.png");
     }
     {
         Piece p(170, 760, {{0, 0}});
-        thumbPanel(p.cr(), 170, 760, st::kLilac);
+        thumbPanel(p.cr(), 170, 760, st::kLilac, 4, 18);  // clear of the shopping bag below
         out.save(p, "Thumb-Panel.png");
     }
     // The arrows' discs sit inside their boxes (written with a wider margin, so the boxes keep their
