@@ -31,17 +31,32 @@ move 360 640
 move 320 650
 move 280 640
 move 250 620
+move 230 580
+move 280 590
+move 330 580
+move 380 590
+move 430 580
+move 480 590
+move 530 580
+move 560 600
 wait 0.3
 screenshot salon-1-shampoo-held.png
-up 250 620
+up 560 600
 wait 0.2
 screenshot salon-1-shampoo.png
 mark tour: shower
 tap @toolSprites[2]
 wait 0.4
-drag 560 560 300 560 1
-wait 0.2
+down 560 560
+move 500 560
+move 440 560
+move 380 560
+move 320 560
+move 300 560
+wait 0.3
 screenshot salon-1-shower.png
+up 300 560
+wait 0.6
 mark tour: towel
 tap @toolSprites[1]
 wait 0.4
@@ -108,6 +123,11 @@ mark tour: colour
 drag 150 700 640 700 1
 drag 150 630 640 630 1
 drag 150 560 640 560 1
+drag 120 490 670 490 1
+drag 120 420 670 420 1
+drag 120 350 670 350 1
+drag 120 280 670 280 1
+drag 280 245 500 245 0.5
 wait 0.3
 screenshot salon-5-colour.png
 tap @nextButton
