@@ -31,31 +31,40 @@ move 360 640
 move 320 650
 move 280 640
 move 250 620
-move 230 580
-move 280 590
-move 330 580
-move 380 590
-move 430 580
-move 480 590
-move 530 580
-move 560 600
+move 270 680
+move 300 730
+move 340 745
+move 380 750
+move 420 750
+move 460 745
+move 500 730
 wait 0.3
 screenshot salon-1-shampoo-held.png
-up 560 600
+up 500 730
+down 190 640
+move 180 600
+move 170 560
+move 165 520
+up 165 520
+down 590 640
+move 600 600
+move 610 560
+move 615 520
+up 615 520
 wait 0.2
 screenshot salon-1-shampoo.png
 mark tour: shower
 tap @toolSprites[2]
 wait 0.4
-down 560 560
-move 500 560
-move 440 560
-move 380 560
-move 320 560
-move 300 560
+down 620 700
+move 570 700
+move 520 700
+move 470 700
+move 420 700
+move 380 700
 wait 0.3
 screenshot salon-1-shower.png
-up 300 560
+up 380 700
 wait 0.6
 mark tour: towel
 tap @toolSprites[1]
