@@ -240,6 +240,13 @@ std::vector<std::string> Make_up::categoryPictures(int c, int page) {
     // The thumbnails first: they are shown first.
     for (int j = 1; j <= ThumbnailColumn::kItems; ++j) out.push_back(numbered(r.thumbnails, j));
     if (r.choice.natural) out.push_back(r.choice.natural);
+    for (const std::string& f : pageItemPictures(c, page)) out.push_back(f);
+    return out;
+}
+
+std::vector<std::string> Make_up::pageItemPictures(int c, int page) {
+    const CategoryRow& r = row(c);
+    std::vector<std::string> out;
     const int from = page == 2 ? ThumbnailColumn::kPerPage + 1 : 1;
     const int to = page == 1 ? ThumbnailColumn::kPerPage : ThumbnailColumn::kItems;
     for (int j = from; j <= to; ++j)
@@ -529,12 +536,23 @@ void Make_up::panel_hairBow(float) { buildThumbnails(kHairFlowers); }
 void Make_up::out_of_screen() { thumbs->slideOut(); }
 void Make_up::set_image_on_screen() { thumbs->slideIn(); }
 
+// A page turn decodes the items its five thumbnails put on and lets go of the other page's, but for what
+// the character wears (a page of hairstyles is 18 MiB decoded).
+void Make_up::turnPage(int to) {
+    for (int c = 1; c <= kCategories; ++c)
+        if (categoryOpen[c - 1]) {
+            TextureCache::instance().letGo(pageItemPictures(c, to == 2 ? 1 : 2));
+            TextureCache::instance().preload(categoryPictures(c, to));
+        }
+}
 void Make_up::move_next(MenuItem*) {
-    for (int c = 1; c <= kCategories; ++c)  // the items the next five thumbnails put on
-        if (categoryOpen[c - 1]) TextureCache::instance().preload(categoryPictures(c, 2));
+    turnPage(2);
     thumbs->nextTap();
 }
-void Make_up::move_previous(MenuItem*) { thumbs->previousTap(); }
+void Make_up::move_previous(MenuItem*) {
+    turnPage(1);
+    thumbs->previousTap();
+}
 
 // ---- item taps ------------------------------------------------------------------------------------
 

@@ -45,6 +45,8 @@ public:
     // The pictures category c shows: its thumbnails and what its items put on the character, those of
     // thumbnail page 1 or 2 alone or (0) of both (ten hairstyles are 37 MiB decoded).
     static std::vector<std::string> categoryPictures(int c, int page = 0);
+    // The items alone of a page's five thumbnails (1 or 2; 0: both), without the thumbnails.
+    static std::vector<std::string> pageItemPictures(int c, int page);
     std::string className() const override { return "Make_up"; }
     void init();
 
@@ -82,6 +84,7 @@ public:
     void set_image_on_screen();
     void move_next(engine::MenuItem*);
     void move_previous(engine::MenuItem*);
+    void turnPage(int to);
 
     // Item handlers of the ten categories; the thumbnail's tag is the item number.
     void panelhair(engine::MenuItem*);

@@ -1,12 +1,17 @@
 // A scene change as a player sees it: from the activity select into a scene (the tile's 1.5 s wait included,
-// as the game plays it), every frame drawn, presented and finished. A round's figure is the worst of the new
-// scene's first frames against the median of its steady frames that follow, in the same run; every round is
-// a run's first visit (the cache holds only what the select shows when its tile is tapped).
+// as the game plays it), every frame drawn, presented and finished. A round's frames are the new scene's first
+// frames, each against the median of its steady frames that follow, in the same run; every round is a run's
+// first visit (the cache holds only what the select shows when its tile is tapped).
 //
-// A category opening in the studio and the wardrobe likewise: from the category's tap, through its thumbnails
-// dropping in, to an item's tap and what it puts on the character; the worst of those frames against the
-// scene's median frame over the same time. Each visit to the scene (a first one each time) opens every
-// category once, and each category counts with its median visit.
+// A category opening in the studio and the wardrobe likewise: from the category's tap (its own work counted
+// in the frame it lands in), through its thumbnails dropping in, to an item's tap and what it puts on the
+// character; those frames against the scene's median frame over the same time. Each visit to the scene (a
+// first one each time) opens every category once.
+//
+// Every round of a change plays the same frames on the virtual clock, so the change's figure is its worst
+// frame taken at its median over the rounds: work the game does in that frame shows in every round, while a
+// shared machine's pause of another process lands on a random frame of one round and does not count. The
+// worst single frame of any round is shown beside it, and so is each change's median round.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -73,33 +78,49 @@ public:
     }
     // One round of change `key`: its frames and the scene's steady ones.
     void round(int key, const std::vector<double>& changed, const std::vector<double>& steady) {
-        const double worst = *std::max_element(changed.begin(), changed.end()), med = median(steady);
-        if (med > 0) rounds_[key].push_back({worst / med, worst, med});
+        const double med = median(steady);
+        if (med > 0) rounds_[key].push_back({changed, med});
     }
-    // Every round of a change starts alike (a run's first visit, a category's first opening), so its median
-    // round is the change's figure and a spike of the shared machine in one round is not; the worst change
-    // counts, and the worst round of all is shown beside it.
+    // The worst change counts: its worst frame at its median over the rounds.
     void report(benchmark::State& state) const {
-        Round figure{}, worstRound{};
+        double figure = 0, worstMs = 0, medianMs = 0, worstRound = 0, medianRound = 0;
         int n = 0;
         for (const auto& [key, list] : rounds_) {
-            std::vector<Round> sorted = list;
-            std::sort(sorted.begin(), sorted.end(), [](const Round& a, const Round& b) { return a.ratio < b.ratio; });
-            if (sorted[sorted.size() / 2].ratio > figure.ratio) figure = sorted[sorted.size() / 2];
-            if (sorted.back().ratio > worstRound.ratio) worstRound = sorted.back();
-            n += int(sorted.size());
+            std::vector<double> meds, worsts;
+            for (const Round& r : list) {
+                meds.push_back(r.medianMs);
+                const double w = *std::max_element(r.frames.begin(), r.frames.end()) / r.medianMs;
+                worsts.push_back(w);
+                worstRound = std::max(worstRound, w);
+            }
+            medianRound = std::max(medianRound, median(worsts));
+            for (size_t i = 0; i < list.front().frames.size(); ++i) {
+                std::vector<double> ratios, ms;
+                for (const Round& r : list) {
+                    ratios.push_back(r.frames[i] / r.medianMs);
+                    ms.push_back(r.frames[i]);
+                }
+                if (median(ratios) > figure) {
+                    figure = median(ratios);
+                    worstMs = median(ms);
+                    medianMs = median(meds);
+                }
+            }
+            n += int(list.size());
         }
-        state.SetIterationTime(figure.worstMs / 1000);
-        state.counters["ratio"] = figure.ratio;
-        state.counters["worst_ms"] = figure.worstMs;
-        state.counters["median_ms"] = figure.medianMs;
-        state.counters["worst_round_ratio"] = worstRound.ratio;
+        state.SetIterationTime(worstMs / 1000);
+        state.counters["ratio"] = figure;
+        state.counters["worst_ms"] = worstMs;
+        state.counters["median_ms"] = medianMs;
+        state.counters["worst_round_ratio"] = worstRound;
+        state.counters["median_round_ratio"] = medianRound;
         state.counters["rounds"] = n;
     }
 
 private:
     struct Round {
-        double ratio, worstMs, medianMs;
+        std::vector<double> frames;  // ms
+        double medianMs;
     };
     frame_bench::SceneWindow w_;
     std::map<int, std::vector<Round>> rounds_;
@@ -136,16 +157,15 @@ void categoryOpenWorstFrame(benchmark::State& state, Factory make, void (*tileTa
             Layer& layer = *static_cast<Layer*>(Director::instance().runningScene()->childAt(0));
             for (int k = 1; k <= categories; ++k) {
                 std::vector<double> changed, all;
-                auto play = [&](int n) {
+                // The tap's own work counts in the frame it is delivered in, as a touch's is.
+                auto play = [&](double tapMs, int n) {
                     for (int i = 0; i < n; ++i) {
-                        all.push_back(f.frame());
+                        all.push_back((i == 0 ? tapMs : 0) + f.frame());
                         if (i < kFirstFrames) changed.push_back(all.back());
                     }
                 };
-                open(layer, k);
-                play(72);  // the thumbnails' drop
-                item(layer, k);
-                play(150);  // its sparkle and compliment
+                play(timed([&] { open(layer, k); }), 72);  // the thumbnails' drop
+                play(timed([&] { item(layer, k); }), 150);  // its sparkle and compliment
                 f.round(k, changed, all);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "core/Renderer.h"
 #include "core/Trace.h"
+#include "platform/Platform.h"
 
 namespace engine {
 
@@ -133,7 +134,8 @@ void Director::releasePending() {
     }
     if (sceneInGraveyard_) {
         sceneInGraveyard_ = false;
-        if (sceneReleased_) sceneReleased_(sceneSerial_);
+        for (const auto& hook : sceneReleased_) hook(sceneSerial_);
+        platform::returnFreeMemory();
     }
 }
 

@@ -72,8 +72,9 @@ public:
     // Counts the scenes that have started running; 0 before the first.
     uint64_t sceneSerial() const { return sceneSerial_; }
     // Called at the end of the frame in which a scene was destroyed, with the serial of the one running now
-    // (caches drop what no running scene uses).
-    void setSceneReleasedHook(std::function<void(uint64_t)> fn) { sceneReleased_ = std::move(fn); }
+    // (caches drop what no running scene uses), in the order they were added. Then the memory freed goes
+    // back to the system (platform::returnFreeMemory).
+    void addSceneReleasedHook(std::function<void(uint64_t)> fn) { sceneReleased_.push_back(std::move(fn)); }
     // Called after each frame's drawing, with its renderer (caches upload what is about to be shown).
     void setFrameDrawnHook(std::function<void(Renderer&)> fn) { frameDrawn_ = std::move(fn); }
 
@@ -114,7 +115,7 @@ private:
     std::vector<std::unique_ptr<Node>> graveyard_;
     uint64_t sceneSerial_ = 0;
     bool sceneInGraveyard_ = false;
-    std::function<void(uint64_t)> sceneReleased_;
+    std::vector<std::function<void(uint64_t)>> sceneReleased_;
     std::function<void(Renderer&)> frameDrawn_;
     std::vector<std::function<void()>> posted_;
 };

@@ -57,9 +57,11 @@ public:
     virtual void pushClip(const Rect& canvasRect) = 0;
     virtual void popClip() = 0;
     // A picture about to be shown gets its GPU copy now, between draws (see TextureCache::preload): false
-    // when none was made (its decode still runs, nothing to upload, or a renderer without copies).
-    virtual bool uploadAhead(const Texture& texture) {
+    // when nothing was uploaded (its decode still runs, nothing to upload, or a renderer without copies).
+    // A renderer may upload a picture of more than `maxPixels` a band at a time (Texture::uploadUnderWay).
+    virtual bool uploadAhead(const Texture& texture, size_t maxPixels) {
         (void)texture;
+        (void)maxPixels;
         return false;
     }
 };

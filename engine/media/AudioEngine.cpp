@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Director.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Trace.h"
@@ -18,7 +19,11 @@ void traceId(const char* ev, unsigned id) { trace(ev, Json::object({{"id", stati
 
 AudioEngine& AudioEngine::instance() {
     // Never destroyed: the mixer must not be torn down by a static destructor after SDL has quit.
-    static AudioEngine* engine = new AudioEngine();
+    static AudioEngine* engine = [] {
+        auto* e = new AudioEngine();
+        Director::instance().addSceneReleasedHook([e](uint64_t serial) { e->releaseAfterScene(serial); });
+        return e;
+    }();
     return *engine;
 }
 
@@ -160,13 +165,35 @@ void AudioEngine::sweep() {
 }
 
 bool AudioEngine::ensureEffectLoaded(const std::string& file) {
-    if (loaded_.count(file)) return true;
+    const uint64_t serial = Director::instance().sceneSerial();
+    if (auto it = loaded_.find(file); it != loaded_.end()) {
+        it->second = serial;
+        return true;
+    }
     if (broken_.count(file) || !backend_->loadEffect(pathOf(file))) {  // a broken file is not tried again
         reportMissing(file);
         return false;
     }
-    loaded_.insert(file);
+    loaded_[file] = serial;
     return true;
+}
+
+size_t AudioEngine::releaseAfterScene(uint64_t sceneSerial) {
+    if (!backend_) return 0;
+    sweep();
+    std::set<std::string> sounding;
+    for (const auto& [id, l] : live_) sounding.insert(l.file);
+    size_t n = 0;
+    for (auto it = loaded_.begin(); it != loaded_.end();) {
+        if (it->second + 1 < sceneSerial && !sounding.count(it->first)) {
+            backend_->unloadEffect(pathOf(it->first));
+            it = loaded_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
 }
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {

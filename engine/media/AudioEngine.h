@@ -93,6 +93,12 @@ public:
     // False when the file is missing or cannot be decoded (traced and logged once).
     bool preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
+    // A scene was released (the director calls it, as for pictures): decoded effects last asked for
+    // (played or preloaded) before the previous scene started, and sounding no more, are let go; a later
+    // play decodes them again. Decoded effects are the mixer's format, several times their file. Returns
+    // how many went.
+    size_t releaseAfterScene(uint64_t sceneSerial);
+    size_t loadedEffectCount() const { return loaded_.size(); }
 
     // Effects still sounding or paused, and the most there have been at once since the last reset.
     size_t liveEffectCount();
@@ -120,7 +126,7 @@ private:
     };
     std::map<unsigned, Live> live_;     // by effect id
     std::map<int, unsigned> voiceOwner_;  // which id a voice plays now
-    std::set<std::string> loaded_;      // decoded effects
+    std::map<std::string, uint64_t> loaded_;  // decoded effects, with the scene serial when last asked for
     std::set<std::string> broken_;      // files found missing or undecodable
     unsigned nextId_ = 1;
     size_t peakLive_ = 0;

@@ -1,10 +1,16 @@
 #include "platform/Platform.h"
 
 #include <cctype>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine::platform {
 
@@ -55,6 +61,47 @@ const std::string& writableDir() {
     std::error_code ec;
     std::filesystem::create_directories(g_writable, ec);  // failure shows up when a file is written
     return g_writable;
+}
+
+#if defined(__GLIBC__)
+namespace {
+// Trimming walks every heap and takes up to a few milliseconds: on a thread of its own, never stopped
+// (blocked, it ends with the process). Requests made while it runs are served by one more pass.
+class Trimmer {
+public:
+    Trimmer() {
+        std::thread([this] {
+            for (;;) {
+                {
+                    std::unique_lock<std::mutex> lock(m_);
+                    cv_.wait(lock, [this] { return wanted_; });
+                    wanted_ = false;
+                }
+                malloc_trim(0);
+            }
+        }).detach();
+    }
+    void request() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            wanted_ = true;
+        }
+        cv_.notify_one();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool wanted_ = false;
+};
+}  // namespace
+#endif
+
+void returnFreeMemory() {
+#if defined(__GLIBC__)
+    static auto* trimmer = new Trimmer;
+    trimmer->request();
+#endif
 }
 
 namespace {

@@ -13,6 +13,10 @@ inline constexpr bool kHasThreads = false;
 inline constexpr bool kHasThreads = true;
 #endif
 
+// Hands the memory freed so far back to the system, in the background: a released scene leaves holes
+// between live blocks that the allocator would keep. A no-op where the allocator cannot.
+void returnFreeMemory();
+
 void setResourceDir(const std::string& dir);
 const std::string& resourceDir();
 // Full path of a resource file name ("" stays ""); names are plain file names inside the folder.

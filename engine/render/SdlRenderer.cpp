@@ -254,7 +254,9 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
-bool SdlRenderer::uploadAhead(const Texture& texture) { return r_ && texture.uploadAhead(r_, !premultiplied_); }
+bool SdlRenderer::uploadAhead(const Texture& texture, size_t maxPixels) {
+    return r_ && texture.uploadAhead(r_, !premultiplied_, maxPixels);
+}
 
 bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     flush();

@@ -55,7 +55,7 @@ public:
     void drawQuads(const Texture* texture, BlendFunc blend, const Quad* quads, size_t count) override;
     void pushClip(const Rect& canvasRect) override;
     void popClip() override;
-    bool uploadAhead(const Texture& texture) override;
+    bool uploadAhead(const Texture& texture, size_t maxPixels) override;
 
     // Since beginFrame (or resetCounters).
     int drawCalls() const { return drawCalls_; }

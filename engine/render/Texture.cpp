@@ -81,6 +81,11 @@ public:
         std::lock_guard<std::mutex> lock(m_);
         return known_.count({path, fingerprint}) != 0;
     }
+    bool containsPath(const std::string& path) {
+        std::lock_guard<std::mutex> lock(m_);
+        auto it = known_.lower_bound({path, 0});
+        return it != known_.end() && it->first == path;
+    }
     void add(const std::string& path, uint64_t fingerprint) {
         std::lock_guard<std::mutex> lock(m_);
         known_.insert({path, fingerprint});
@@ -124,7 +129,13 @@ static Texture::Texels drawnTexelsOf(const SDL_Surface* s);
 // ---- deferred decoding --------------------------------------------------------------------------
 
 struct Texture::Job {
+    // A picture let go while its decode runs: whoever holds the job last frees what it made.
+    ~Job() {
+        if (result) SDL_FreeSurface(result);
+    }
+    std::string path;                  // read on the worker when `bytes` is empty
     std::vector<unsigned char> bytes;
+    uint64_t fingerprint = 0;          // of the bytes decoded
     SDL_Surface* result = nullptr;
     Texels drawn{0, 0, 0, 0};  // of the result, measured on the worker
     bool done = false;
@@ -135,7 +146,7 @@ struct Texture::Job {
 namespace {
 void (*g_brokenHandler)(const std::string&) = nullptr;
 
-constexpr bool kThreads = platform::kHasThreads;
+std::atomic<bool> g_workers{platform::kHasThreads};
 
 // A few threads that decode pictures; never stopped (blocked threads end with the process).
 class DecodePool {
@@ -145,14 +156,11 @@ public:
         return *pool;
     }
     void submit(std::shared_ptr<Texture::Job> job) {
-        if (!kThreads) {  // decoded at once, as a worker would
-            job->result = decodeForJob(job->bytes);
-            if (job->result) job->drawn = drawnTexelsOf(job->result);
-            job->done = true;
-            job->bytes.clear();
-            job->bytes.shrink_to_fit();
+        if (!g_workers) {  // decoded at once, as a worker would
+            run(*job);
             return;
         }
+        start();
         {
             std::lock_guard<std::mutex> lock(m_);
             queue_.push_back(std::move(job));
@@ -161,9 +169,10 @@ public:
     }
 
 private:
-    DecodePool() {
-        IMG_Init(IMG_INIT_PNG);  // the decoder's library is loaded here, not by racing workers
-        if (!kThreads) return;
+    DecodePool() { IMG_Init(IMG_INIT_PNG); }  // the decoder's library is loaded here, not by racing workers
+    void start() {
+        if (started_) return;
+        started_ = true;
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < std::min(4u, cores - 1); ++i) std::thread([this] { work(); }).detach();
     }
@@ -176,20 +185,16 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            SDL_Surface* s = decodeForJob(job->bytes);
-            const Texture::Texels drawn = s ? drawnTexelsOf(s) : Texture::Texels{0, 0, 0, 0};
-            {
-                std::lock_guard<std::mutex> lock(job->m);
-                job->result = s;
-                job->drawn = drawn;
-                job->done = true;
-                job->bytes.clear();
-                job->bytes.shrink_to_fit();
-            }
+            if (job.use_count() == 1) continue;  // its picture went before the decode began
+            run(*job);
             job->cv.notify_all();
         }
     }
+    // The file's bytes (read here, off the thread that asked), their decode and its drawn texels.
+    static void run(Texture::Job& job);
     static SDL_Surface* decodeForJob(const std::vector<unsigned char>& bytes);
+
+    bool started_ = false;  // only the thread that submits starts the workers
 
     std::mutex m_;
     std::condition_variable cv_;
@@ -211,6 +216,7 @@ void Texture::settle() const {
         job->cv.wait(lock, [&] { return job->done; });
         s = job->result;
         drawn = job->drawn;
+        fingerprint_ = job->fingerprint;
         job->result = nullptr;
     }
     if (s && (s->w != w_ || s->h != h_)) {  // not what its header said
@@ -257,13 +263,10 @@ bool Texture::isDecoded() const {
 }
 
 Texture::~Texture() {
-    if (pending_) {  // nobody needs the pixels any more: only the worker's result is freed
-        std::unique_lock<std::mutex> lock(pending_->m);
-        pending_->cv.wait(lock, [&] { return pending_->done; });
-        if (pending_->result) SDL_FreeSurface(pending_->result);
-        pending_->result = nullptr;
-    }
+    // A decode still running is not waited for: the job frees its result when the worker is done with it.
+    pending_.reset();
     live().erase(this);
+    dropAheadCopy();
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     for (auto& [o, name] : gpuNamed_) o->releaseGpuCopy(name);
     if (surface_) SDL_FreeSurface(surface_);
@@ -366,6 +369,23 @@ SDL_Surface* DecodePool::decodeForJob(const std::vector<unsigned char>& bytes) {
     return decodeUncounted(bytes.data(), bytes.size());
 }
 
+void DecodePool::run(Texture::Job& job) {
+    std::vector<unsigned char> bytes = std::move(job.bytes);
+    if (bytes.empty()) bytes = readFile(job.path);
+    const uint64_t fingerprint = pngFingerprint(bytes.data(), bytes.size());
+    SDL_Surface* s = decodeForJob(bytes);
+    const Texture::Texels drawn = s ? drawnTexelsOf(s) : Texture::Texels{0, 0, 0, 0};
+    std::lock_guard<std::mutex> lock(job.m);
+    job.bytes = {};
+    job.fingerprint = fingerprint;
+    job.result = s;
+    job.drawn = drawn;
+    job.done = true;
+}
+
+void Texture::setDecodeWorkers(bool on) { g_workers = on && platform::kHasThreads; }
+bool Texture::decodeWorkers() { return g_workers; }
+
 std::unique_ptr<Texture> Texture::fromSurface(SDL_Surface* s, std::string name) {
     SDL_Surface* rgba = toRgba(s);
     if (!rgba) return nullptr;
@@ -394,25 +414,70 @@ std::unique_ptr<Texture> Texture::fromFile(const std::string& path, std::string 
     return t;
 }
 
-std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std::string name) {
-    std::vector<unsigned char> bytes = readFile(path);
+namespace {
+// What a deferred load reads where it is asked for: the file's length, its start (signature and IHDR) and
+// its last 12 bytes, which a PNG cut short does not end with (its IEND chunk).
+struct PngEnds {
+    bool found = false;
+    Sint64 length = 0;
+    unsigned char head[33] = {};
+    unsigned char tail[12] = {};
+};
+
+PngEnds readPngEnds(const std::string& path) {
+    PngEnds e;
+    SDL_RWops* rw = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return e;
+    e.found = true;
+    e.length = SDL_RWsize(rw);
+    if (e.length >= Sint64(sizeof e.head + sizeof e.tail) && SDL_RWread(rw, e.head, 1, sizeof e.head) == sizeof e.head &&
+        SDL_RWseek(rw, e.length - Sint64(sizeof e.tail), RW_SEEK_SET) >= 0)
+        SDL_RWread(rw, e.tail, 1, sizeof e.tail);
+    SDL_RWclose(rw);
+    return e;
+}
+
+bool looksLikeAWholePng(const PngEnds& e) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    // Anything but a PNG whose chunks are whole is judged now, as fromFile does.
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), sig, 8) != 0 || !pngHeaderSane(bytes.data(), bytes.size())) {
-        auto t = fromSurface(decode(bytes.data(), bytes.size()), std::move(name));
+    static const unsigned char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    if (e.length < Sint64(sizeof e.head + sizeof e.tail) || uint64_t(e.length) > kMaxFileBytes) return false;
+    if (std::memcmp(e.head, sig, 8) != 0 || readBE32(e.head + 8) != 13 || std::memcmp(e.head + 12, "IHDR", 4) != 0)
+        return false;
+    const uint32_t w = readBE32(e.head + 16), h = readBE32(e.head + 20);
+    return w > 0 && h > 0 && w <= uint32_t(Texture::kMaxSide) && h <= uint32_t(Texture::kMaxSide) &&
+           std::memcmp(e.tail, iend, sizeof iend) == 0;
+}
+}  // namespace
+
+std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std::string name) {
+    // Only the file's ends are read here: a scene asking for many pictures in a row, or a tap asking for a
+    // category's, costs its thread a few small reads; the rest is read where it is decoded.
+    const PngEnds ends = readPngEnds(path);
+    if (!ends.found) return nullptr;
+    std::vector<unsigned char> bytes;
+    // Anything but a PNG with a sane header that ends whole is judged now, as fromFile does.
+    auto judgedNow = [&](std::vector<unsigned char> all) {
+        auto t = fromSurface(decode(all.data(), all.size()), std::move(name));
         if (t && !t->transparent_) t->path_ = path;
         return t;
-    }
-    const int w = int(readBE32(bytes.data() + 16)), h = int(readBE32(bytes.data() + 20));
+    };
+    if (!looksLikeAWholePng(ends)) return judgedNow(readFile(path));
+    const int w = int(readBE32(ends.head + 16)), h = int(readBE32(ends.head + 20));
     std::unique_ptr<Texture> t(new Texture(std::move(name), w, h));
-    t->fingerprint_ = pngFingerprint(bytes.data(), bytes.size());
-    if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
-        t->transparent_ = true;
-        return t;
-    }
     t->path_ = path;
     auto job = std::make_shared<Job>();
-    job->bytes = std::move(bytes);
+    if (TransparentFiles::instance().containsPath(path)) {  // an invisible hit area seen before: is it still?
+        job->bytes = readFile(path);
+        if (!pngHeaderSane(job->bytes.data(), job->bytes.size())) return judgedNow(std::move(job->bytes));
+        t->fingerprint_ = pngFingerprint(job->bytes.data(), job->bytes.size());
+        if (TransparentFiles::instance().contains(path, t->fingerprint_)) {  // its size is all it needs
+            t->transparent_ = true;
+            t->path_.clear();
+            return t;
+        }
+    } else {
+        job->path = path;
+    }
     t->pending_ = job;
     ++g_decodes;
     DecodePool::instance().submit(std::move(job));
@@ -536,12 +601,54 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, bool straight) const {
     return t;
 }
 
-bool Texture::uploadAhead(SDL_Renderer* renderer, bool straight) const {
+bool Texture::uploadAhead(SDL_Renderer* renderer, bool straight, size_t maxPixels) const {
     for (auto& [r, t] : gpu_)
         if (r == renderer) return false;  // made already
     // Only pixels at hand: a picture whose pixels went (uploaded elsewhere, a lost surface) is read again
     // where it is drawn, not here.
-    return isDecoded() && surface() && sdlCopy(renderer, straight) != nullptr;
+    if (!renderer || !isDecoded() || !surface()) return false;
+    if (size_t(w_) * size_t(h_) <= maxPixels && !ahead_.tex) return sdlCopy(renderer, straight) != nullptr;
+    // A picture larger than a frame's share: a band of rows now, the next band in a later frame.
+    if (ahead_.tex && (ahead_.renderer != renderer || ahead_.straight != straight)) dropAheadCopy();
+    if (!ahead_.tex) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
+        if (!t) return false;
+        ahead_ = {renderer, t, 0, straight};
+    }
+    const int rows = std::max(1, int(maxPixels / size_t(w_)));
+    const int to = std::min(h_, ahead_.rows + rows);
+    uploadRows(ahead_.tex, ahead_.rows, to, straight);
+    ahead_.rows = to;
+    if (to == h_) finishAheadCopy();
+    return true;
+}
+
+void Texture::uploadRows(SDL_Texture* t, int y0, int y1, bool straight) const {
+    const uint8_t* from = static_cast<const uint8_t*>(surface_->pixels) + size_t(y0) * size_t(surface_->pitch);
+    const SDL_Rect rows{0, y0, w_, y1 - y0};
+    if (straight) {
+        std::vector<uint8_t> px(size_t(w_) * size_t(y1 - y0) * 4);
+        for (int y = 0; y < y1 - y0; ++y)
+            std::memcpy(px.data() + size_t(y) * size_t(w_) * 4, from + size_t(y) * size_t(surface_->pitch), size_t(w_) * 4);
+        unpremultiply(px.data(), size_t(w_) * size_t(y1 - y0));
+        SDL_UpdateTexture(t, &rows, px.data(), w_ * 4);
+    } else {
+        SDL_UpdateTexture(t, &rows, from, surface_->pitch);
+    }
+}
+
+void Texture::finishAheadCopy() const {
+    SDL_Texture* t = ahead_.tex;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    gpu_.emplace_back(ahead_.renderer, t);
+    ahead_ = {};
+    uploaded();
+}
+
+void Texture::dropAheadCopy() const {
+    if (ahead_.tex) SDL_DestroyTexture(ahead_.tex);
+    ahead_ = {};
 }
 
 SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
@@ -550,18 +657,15 @@ SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
         if (r == renderer) return t;
     // Nothing to draw, a render target of another renderer, or a file gone since.
     if (isTransparent() || targetOwner_ || !decodeAgain()) return nullptr;
+    if (ahead_.tex && ahead_.renderer == renderer && ahead_.straight == straight) {  // shown before its last band
+        SDL_Texture* t = ahead_.tex;
+        uploadRows(t, ahead_.rows, h_, straight);
+        finishAheadCopy();
+        return t;
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!t) return nullptr;  // the pixels stay for the next try
-    if (straight) {
-        std::vector<uint8_t> px(size_t(w_) * size_t(h_) * 4);
-        for (int y = 0; y < h_; ++y)
-            std::memcpy(px.data() + size_t(y) * size_t(w_) * 4,
-                        static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch), size_t(w_) * 4);
-        unpremultiply(px.data(), size_t(w_) * size_t(h_));
-        SDL_UpdateTexture(t, nullptr, px.data(), w_ * 4);
-    } else {
-        SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
-    }
+    uploadRows(t, 0, h_, straight);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     gpu_.emplace_back(renderer, t);
@@ -571,6 +675,7 @@ SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
 
 void Texture::releaseGpuCopies() {
     if (targetOwner_ || gpuTargetOwner_) return;  // a render target has nothing to upload again from
+    dropAheadCopy();
     for (auto& [r, t] : gpu_) SDL_DestroyTexture(t);
     gpu_.clear();
     for (auto& [o, name] : gpuNamed_) o->releaseGpuCopy(name);
@@ -579,6 +684,7 @@ void Texture::releaseGpuCopies() {
 
 void Texture::forgetRenderer(SDL_Renderer* renderer) {
     for (Texture* tex : live()) {
+        if (tex->ahead_.renderer == renderer) tex->dropAheadCopy();
         auto& g = tex->gpu_;
         for (auto it = g.begin(); it != g.end();) {
             if (it->first == renderer) {

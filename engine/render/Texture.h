@@ -56,6 +56,10 @@ public:
     // pictures in a row has them decoded side by side. A picture that then fails to decode draws nothing
     // and is reported through the broken-picture handler.
     static std::unique_ptr<Texture> fromFileDeferred(const std::string& path, std::string name);
+    // Whether deferred decodes run on worker threads (the default where there are threads); off, they run
+    // where they are asked for, as on a page without threads. Tests switch them off to play that page.
+    static void setDecodeWorkers(bool on);
+    static bool decodeWorkers();
     // Told (on the thread that needed the pixels) of a picture whose deferred decode failed.
     static void setBrokenHandler(void (*handler)(const std::string& name));
     static std::unique_ptr<Texture> fromMemory(const void* data, size_t size, std::string name);
@@ -102,7 +106,10 @@ public:
     // The same copy made ahead of the first draw, once the decode has finished (never waits for it); the
     // picture does not count as shown until drawn. False when nothing was uploaded: a copy made already,
     // or no decoded pixels at hand.
-    bool uploadAhead(SDL_Renderer* renderer, bool straight = false) const;
+    // A picture of more than `maxPixels` is uploaded a band of rows a call; true when a band went up.
+    bool uploadAhead(SDL_Renderer* renderer, bool straight = false, size_t maxPixels = SIZE_MAX) const;
+    // Part of its GPU copy is made ahead, the rest still to come (a later call, or its first draw).
+    bool uploadUnderWay() const { return ahead_.tex != nullptr; }
     // The decode has finished (true for pictures that never had one running).
     bool isDecoded() const;
     // Forgets every GPU copy (the host recreated its surface); they are made again when next drawn.
@@ -147,6 +154,10 @@ private:
     // A GPU copy was made: its decoded pixels go when they can come back.
     void uploaded() const;
     SDL_Texture* sdlCopy(SDL_Renderer* renderer, bool straight) const;
+    // Rows y0..y1 of the decoded pixels into `t`.
+    void uploadRows(SDL_Texture* t, int y0, int y1, bool straight) const;
+    void finishAheadCopy() const;
+    void dropAheadCopy() const;
     // Takes over the result of a deferred decode, waiting for it if it still runs.
     void settle() const;
 
@@ -158,13 +169,20 @@ private:
     mutable bool transparent_ = false;
     mutable bool broken_ = false;
     mutable bool shown_ = false;
-    uint64_t fingerprint_ = 0;  // of a deferred PNG file
+    mutable uint64_t fingerprint_ = 0;  // of a deferred PNG file, once read
 
     mutable Texels drawn_{0, 0, 0, 0};  // set with the pixels; empty: the whole picture
     mutable std::shared_ptr<Job> pending_;
     SDL_Renderer* targetOwner_ = nullptr;  // set for render targets
     GpuCopyOwner* gpuTargetOwner_ = nullptr;
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> gpu_;
+    struct AheadCopy {  // a GPU copy made ahead in bands, the first `rows` uploaded
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* tex = nullptr;
+        int rows = 0;
+        bool straight = false;
+    };
+    mutable AheadCopy ahead_;
     mutable std::vector<std::pair<GpuCopyOwner*, unsigned>> gpuNamed_;
     int users_ = 0;
 };

@@ -14,7 +14,7 @@ namespace engine {
 TextureCache& TextureCache::instance() {
     static auto* c = [] {
         auto* cache = new TextureCache;
-        Director::instance().setSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
+        Director::instance().addSceneReleasedHook([cache](uint64_t serial) { cache->purgeAfterScene(serial); });
         Director::instance().setFrameDrawnHook([cache](Renderer& r) {
             if (!cache->ahead_.empty()) cache->uploadAhead(r);
         });
@@ -84,7 +84,7 @@ size_t TextureCache::preload(const std::vector<std::string>& files) {
     for (const std::string& f : files) {
         // Without decoding threads a picture decodes where it is asked for: the frames after the tap take
         // them a few at a time instead of the tap's frame all at once.
-        if (platform::kHasThreads || find(f)) {
+        if (Texture::decodeWorkers() || find(f)) {
             if (!addImage(f)) continue;
         } else if (failed_.count(f)) {
             continue;
@@ -99,7 +99,11 @@ size_t TextureCache::letGo(const std::vector<std::string>& files) {
     size_t n = 0;
     for (const std::string& f : files) {
         auto it = textures_.find(f);
-        if (it == textures_.end() || it->second.texture->users() > 0) continue;
+        if (it == textures_.end()) {  // still waiting for its decode here: never made
+            std::erase(ahead_, f);
+            continue;
+        }
+        if (it->second.texture->users() > 0) continue;
         textures_.erase(it);
         std::erase(ahead_, f);
         ++n;
@@ -108,10 +112,16 @@ size_t TextureCache::letGo(const std::vector<std::string>& files) {
 }
 
 size_t TextureCache::uploadAhead(Renderer& renderer) {
-    size_t made = 0, pixels = 0;
+    size_t made = 0, pixels = 0, decoded = 0;
     for (auto it = ahead_.begin(); it != ahead_.end() && pixels < kAheadPixels;) {
         auto e = textures_.find(*it);
-        if (e == textures_.end() && !platform::kHasThreads && addImage(*it)) e = textures_.find(*it);
+        if (e == textures_.end() && !Texture::decodeWorkers()) {  // decoded here, a few a frame
+            if (decoded >= kDecodeAheadPixels) break;
+            if (Texture* t = addImage(*it)) {
+                e = textures_.find(*it);
+                decoded += size_t(t->width()) * size_t(t->height());
+            }
+        }
         if (e == textures_.end()) {  // gone with its scene
             it = ahead_.erase(it);
             continue;
@@ -121,10 +131,12 @@ size_t TextureCache::uploadAhead(Renderer& renderer) {
             ++it;
             continue;
         }
-        if (renderer.uploadAhead(t)) {
-            ++made;
-            pixels += size_t(t.width()) * size_t(t.height());
-        }
+        const size_t size = std::min(kAheadPixels, size_t(t.width()) * size_t(t.height()));
+        if (pixels > 0 && pixels + size > kAheadPixels) break;  // the budget holds: the next frame takes it
+        const bool up = renderer.uploadAhead(t, kAheadPixels);
+        if (up) pixels += size;
+        if (t.uploadUnderWay()) break;  // its next band in the next frame
+        if (up) ++made;
         it = ahead_.erase(it);
     }
     return made;
@@ -179,7 +191,7 @@ size_t TextureCache::purgeAfterScene(uint64_t sceneSerial) {
         }
     }
     // Without a renderer that uploads (tests, a lost surface) the names would pile up.
-    if (platform::kHasThreads)
+    if (Texture::decodeWorkers())
         std::erase_if(ahead_, [this](const std::string& f) { return textures_.find(f) == textures_.end(); });
     return n;
 }

@@ -34,14 +34,16 @@ public:
     // drawing (uploadAhead), so the frame that shows them waits for neither. They stay cached while the
     // scene that asked for them can run. Returns how many are cached (missing ones are traced as usual).
     // Where pictures decode on the calling thread (a page without threads), the frames after the call
-    // decode them, within the same budget as the uploads.
+    // decode them, about kDecodeAheadPixels a frame (at least one picture: a decode costs many uploads).
     size_t preload(const std::vector<std::string>& files);
     // Preloaded pictures no longer likely to show (a category closed by another's tap): those nothing uses
     // go now rather than with the scene. Only for pictures nobody keeps by plain pointer. Returns how many.
     size_t letGo(const std::vector<std::string>& files);
     // After a frame's drawing (the director calls it): GPU copies of preloaded pictures whose decode has
-    // finished, about kAheadPixels a frame (at least one picture). Returns how many were made.
-    static constexpr size_t kAheadPixels = size_t(1) << 20;
+    // finished, in the order asked for, at most kAheadPixels a frame; a larger picture goes up a band of
+    // rows a frame where the renderer can (whole where it cannot). Returns how many copies were completed.
+    static constexpr size_t kAheadPixels = size_t(1) << 19;
+    static constexpr size_t kDecodeAheadPixels = kAheadPixels / 4;
     size_t uploadAhead(Renderer& renderer);
     // Preloaded pictures still waiting for their GPU copy.
     size_t aheadPending() const { return ahead_.size(); }

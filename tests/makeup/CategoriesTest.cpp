@@ -525,4 +525,45 @@ TEST_F(Categories, ACategorysPicturesAreDecodedFromItsTapOn) {
     }
 }
 
+// A page turn keeps the pictures of one page of items: the other page's go, but for what the character
+// wears, and come back decoding from the arrow's tap on, so a tap after the way back waits for none.
+TEST_F(Categories, APageTurnLetsGoOfTheOtherPagesItemsButWhatIsWorn) {
+    auto& cache = engine::TextureCache::instance();
+    cache.removeUnused();
+    enterSettled();
+    for (int c = 1; c <= Make_up::kCategories; ++c) {
+        SCOPED_TRACE(c);
+        toPage(c == Make_up::kLipstick ? 4 : (Make_up::iconOf(c) - 1) / 4 + 1);
+        tap(iconCentre(Make_up::iconOf(c)));
+        advance(1.2);
+        tapThumbnail(3);
+        frames(1);
+        // Those nothing shows, and the next page does not ask for (an item may be the natural look).
+        const std::vector<std::string> next = Make_up::categoryPictures(c, 2);
+        std::vector<std::string> unused;
+        for (const std::string& f : Make_up::pageItemPictures(c, 1)) {
+            const engine::Texture* t = cache.find(f);
+            ASSERT_NE(t, nullptr) << f;
+            if (t->users() == 0 && std::find(next.begin(), next.end(), f) == next.end()) unused.push_back(f);
+        }
+        EXPECT_FALSE(unused.empty());
+        tap(centre(makeup->column().nextArrow()));
+        for (const std::string& f : Make_up::pageItemPictures(c, 1)) {
+            const bool letGo = std::find(unused.begin(), unused.end(), f) != unused.end();
+            EXPECT_EQ(cache.find(f) == nullptr, letGo) << f;
+        }
+        advance(0.6);
+        tapThumbnail(7);
+        frames(1);
+        tap(centre(makeup->column().prevArrow()));
+        for (const std::string& f : Make_up::pageItemPictures(c, 1)) EXPECT_NE(cache.find(f), nullptr) << f;
+        const size_t atArrow = engine::Texture::decodeCount();
+        advance(0.6);
+        tapThumbnail(2);
+        frames(1);
+        EXPECT_EQ(engine::Texture::decodeCount(), atArrow) << "nothing decoded after the arrow's tap";
+        advance(2);
+    }
+}
+
 }  // namespace

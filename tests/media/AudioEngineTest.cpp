@@ -5,6 +5,8 @@
 #include <set>
 
 #include "common/EngineFixture.h"
+#include "core/Director.h"
+#include "core/Scene.h"
 #include "media/AudioEngine.h"
 #include "media/MediaTestSupport.h"
 #include "media/RecordingAudioBackend.h"
@@ -318,6 +320,33 @@ TEST_F(AudioTest, PreloadDecodesOnceAndUnloadStopsTheFile) {
     EXPECT_EQ(backend->loadedEffects.count(path("tap.mp3")), 0u);
     audio().playEffect("tap.mp3");
     EXPECT_EQ(backend->effectLoads, 3);
+}
+
+// Decoded effects go with the scenes that asked for them, as pictures do: what the running scene or the one
+// before it played or preloaded stays, and so does whatever still sounds; a later play decodes it again.
+TEST_F(AudioTest, DecodedEffectsGoWithTheScenesThatAskedForThem) {
+    auto nextScene = [] {
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        frames(2);
+    };
+    audio().playEffect("tap.mp3");
+    const unsigned looped = audio().playEffect("voice.mp3", true);
+    backend->finish(0);  // the tap is over
+    nextScene();
+    EXPECT_EQ(audio().loadedEffectCount(), 2u) << "asked for by the scene before the running one";
+    nextScene();
+    EXPECT_EQ(backend->loadedEffects.count(path("tap.mp3")), 0u);
+    EXPECT_EQ(backend->loadedEffects.count(path("voice.mp3")), 1u) << "still sounding";
+    EXPECT_TRUE(audio().isEffectLive(looped));
+    audio().stopEffect(looped);
+    audio().preloadEffect("tap.mp3");
+    nextScene();
+    nextScene();
+    EXPECT_EQ(audio().loadedEffectCount(), 0u);
+    const int loads = backend->effectLoads;
+    audio().playEffect("voice.mp3");
+    EXPECT_EQ(backend->effectLoads, loads + 1);
+    EXPECT_EQ(backend->activeVoices(), 1);
 }
 
 // The real mixer on SDL's dummy driver: what headless runs use.

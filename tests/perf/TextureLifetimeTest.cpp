@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/Action.h"
 #include "core/Trace.h"
@@ -138,6 +140,26 @@ TEST_F(TextureLifetime, ScenePicturesGoOnceNoRunningSceneUsesThem) {
     EXPECT_TRUE(near(shoot().at(100, 100), {250, 10, 10, 255}));
 }
 
+// Pictures let go while their decodes run go at once, without waiting for the decodes (whose results the
+// workers' side frees), and come back as ever when asked for again.
+TEST_F(TextureLifetime, PicturesLetGoWhileDecodingGoAndComeBackWhenAskedAgain) {
+    auto& cache = TextureCache::instance();
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) {
+        files.push_back("ahead" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / files.back(), 300, 400, {10, 10, 250, 255});
+    }
+    const size_t live = Texture::liveCount();
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(cache.preload(files), files.size());
+        EXPECT_EQ(cache.letGo(files), files.size());
+        EXPECT_EQ(cache.aheadPending(), 0u);
+        EXPECT_EQ(Texture::liveCount(), live);
+    }
+    run(sceneOf(files[5]));
+    EXPECT_TRUE(near(shoot().at(100, 100), {10, 10, 250, 255}));
+}
+
 // Pictures asked for in a row are decoded side by side off the main thread: each has its size at once,
 // its pixels when first drawn. One whose data turns out broken after an intact header draws nothing and is
 // reported then.
@@ -203,8 +225,9 @@ TEST_F(TextureLifetime, PreloadedPicturesStayWhileTheSceneRunsAndDrawWhenShown) 
     EXPECT_TRUE(near(shoot().at(100, 100), {10, 250, 10, 255}));
 }
 
-// Preloaded pictures get their GPU copies after the frames' drawing, about a screenful a frame, so the frame
-// that first shows one uploads nothing; a copy made ahead does not count the picture as shown until drawn.
+// Preloaded pictures get their GPU copies after the frames' drawing, half a million pixels a frame (a larger
+// picture in bands of rows), so the frame that first shows one uploads nothing; a copy made ahead does not
+// count the picture as shown until drawn.
 TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhenDrawn) {
     auto& cache = TextureCache::instance();
     run(sceneOf("red.png"));
@@ -223,10 +246,13 @@ TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhe
         Director::instance().mainLoop(1.0f / 60.0f);
     };
     frame();
-    EXPECT_EQ(cache.aheadPending(), 2u) << "one picture of a million pixels a frame";
+    EXPECT_EQ(cache.aheadPending(), 3u) << "half of the first picture";
+    EXPECT_TRUE(cache.find(big[0])->uploadUnderWay());
+    frame();
+    EXPECT_EQ(cache.aheadPending(), 2u) << "a picture of a million pixels in two frames";
+    EXPECT_FALSE(cache.find(big[0])->uploadUnderWay());
     EXPECT_EQ(cache.find(big[0])->decodedBytes(), 0u) << "uploaded: the decoded copy went";
-    frame();
-    frame();
+    for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(cache.aheadPending(), 0u);
     EXPECT_EQ(Texture::shownCount(), shown) << "nothing of them drawn yet";
     Director::instance().setRenderer(nullptr);
@@ -236,6 +262,132 @@ TEST_F(TextureLifetime, PreloadedPicturesAreUploadedAFewAFrameAndCountAsShownWhe
     sprite->setScale(0.75f, 1);
     EXPECT_TRUE(near(shoot().at(100, 100), {10, 160, 250, 255}));
     EXPECT_EQ(Texture::shownCount(), shown + 1);
+}
+
+// The budget is a ceiling, not a threshold to pass: two pictures just under it take a frame each, and the
+// small ones behind the second fit in with it.
+TEST_F(TextureLifetime, AFrameUploadsNoMoreThanItsBudgetUnlessOnePictureIsLarger) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();
+    std::vector<std::string> files;
+    for (int i = 0; i < 2; ++i) {  // 480,000 pixels each
+        files.push_back("tall" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / files.back(), 600, 800, {250, uint8_t(100 * i), 10, 255});
+    }
+    for (int i = 0; i < 4; ++i) {
+        files.push_back("small" + std::to_string(i) + ".png");
+        render_test::writeSolidPng(res / files.back(), 64, 64, {10, uint8_t(50 * i), 250, 255});
+    }
+    ASSERT_EQ(cache.preload(files), files.size());
+    for (const std::string& f : files) ASSERT_NE(cache.find(f)->surface(), nullptr);  // decoded
+    Director::instance().setRenderer(renderer.get());
+    auto frame = [&] {
+        renderer->beginFrame({0, 0, 0, 255});
+        Director::instance().mainLoop(1.0f / 60.0f);
+    };
+    frame();
+    EXPECT_EQ(cache.aheadPending(), files.size() - 1) << "the second tall one would pass the budget";
+    frame();
+    EXPECT_EQ(cache.aheadPending(), 0u);
+    Director::instance().setRenderer(nullptr);
+}
+
+// A picture shown while its bands are still going up gets the rest where it is first drawn: whole, once.
+TEST_F(TextureLifetime, APictureShownBeforeItsLastBandIsDrawnWhole) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();
+    render_test::writeSolidPng(res / "wide.png", 1024, 1024, {10, 200, 250, 255});
+    ASSERT_EQ(cache.preload({"wide.png"}), 1u);
+    Texture* wide = cache.find("wide.png");
+    ASSERT_NE(wide->surface(), nullptr);
+    Director::instance().setRenderer(renderer.get());
+    renderer->beginFrame({0, 0, 0, 255});
+    Director::instance().mainLoop(1.0f / 60.0f);
+    Director::instance().setRenderer(nullptr);
+    ASSERT_TRUE(wide->uploadUnderWay()) << "its top half only";
+
+    auto* sprite = static_cast<Sprite*>(Director::instance().runningScene()->childAt(0));
+    sprite->setTexture(wide);
+    sprite->setScale(0.75f, 1);
+    const render_test::Pixels p = shoot();
+    EXPECT_TRUE(near(p.at(px(384), py(1000)), {10, 200, 250, 255})) << "its top rows";
+    EXPECT_TRUE(near(p.at(px(384), py(24)), {10, 200, 250, 255})) << "its bottom rows";
+    EXPECT_FALSE(wide->uploadUnderWay());
+    EXPECT_EQ(wide->decodedBytes(), 0u);
+    EXPECT_EQ(cache.aheadPending(), 1u) << "still in line, nothing left to do";
+    Director::instance().setRenderer(renderer.get());
+    renderer->beginFrame({0, 0, 0, 255});
+    Director::instance().mainLoop(1.0f / 60.0f);
+    Director::instance().setRenderer(nullptr);
+    EXPECT_EQ(cache.aheadPending(), 0u);
+}
+
+// A page without threads decodes where pictures are asked for: a tap's preload decodes nothing in the tap,
+// the frames after it decode a few each and upload them, a picture shown before its turn is decoded where it
+// is shown (once), and one let go before its turn is never decoded.
+class PreloadWithoutWorkers : public TextureLifetime {
+protected:
+    void SetUp() override {
+        TextureLifetime::SetUp();
+        Texture::setDecodeWorkers(false);
+    }
+    void TearDown() override {
+        Texture::setDecodeWorkers(true);
+        Director::instance().setRenderer(nullptr);
+        TextureLifetime::TearDown();
+    }
+    void frame() {
+        renderer->beginFrame({0, 0, 0, 255});
+        Director::instance().mainLoop(1.0f / 60.0f);
+    }
+};
+
+TEST_F(PreloadWithoutWorkers, TheFramesAfterATapDecodeItsPicturesAFewAtATime) {
+    auto& cache = TextureCache::instance();
+    run(sceneOf("red.png"));
+    shoot();
+    // Two of a half decode budget each, then one more, one that is missing, one shown early, one let go.
+    const std::vector<std::string> files{"halfA.png", "halfB.png", "third.png", "nothere.png", "early.png",
+                                         "dropped.png"};
+    render_test::writeSolidPng(res / "halfA.png", 256, 256, {250, 10, 10, 255});
+    render_test::writeSolidPng(res / "halfB.png", 256, 256, {10, 250, 10, 255});
+    render_test::writeSolidPng(res / "third.png", 300, 300, {10, 10, 250, 255});
+    render_test::writeSolidPng(res / "early.png", 40, 40, {250, 250, 10, 255});
+    render_test::writeSolidPng(res / "dropped.png", 40, 40, {10, 250, 250, 255});
+    Director::instance().setRenderer(renderer.get());
+    Trace::instance().clear();
+
+    const size_t atTap = Texture::decodeCount();
+    cache.preload(files);
+    EXPECT_EQ(Texture::decodeCount(), atTap) << "the tap's frame decodes nothing";
+    EXPECT_EQ(cache.find("halfA.png"), nullptr);
+    cache.letGo({"dropped.png"});  // another category's tap, before its turn came
+
+    frame();
+    EXPECT_EQ(Texture::decodeCount(), atTap + 2) << "a decode budget's worth";
+    ASSERT_NE(cache.find("halfB.png"), nullptr);
+    EXPECT_EQ(cache.find("halfB.png")->decodedBytes(), 0u) << "decoded and uploaded in the same frame";
+    EXPECT_EQ(cache.find("third.png"), nullptr);
+
+    auto early = Sprite::create("early.png");  // a scene shows it before its turn
+    EXPECT_EQ(early->contentSize(), Size(40, 40));
+    EXPECT_EQ(Texture::decodeCount(), atTap + 3);
+
+    frame();
+    EXPECT_EQ(Texture::decodeCount(), atTap + 4) << "the third; the early one is not decoded again";
+    EXPECT_EQ(Trace::instance().eventsNamed("missing_asset").size(), 1u) << "the missing one, traced as usual";
+    EXPECT_EQ(cache.aheadPending(), 0u);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(Texture::decodeCount(), atTap + 4) << "nothing decoded for the one let go";
+    EXPECT_EQ(cache.find("dropped.png"), nullptr);
+    Director::instance().setRenderer(nullptr);
+
+    auto* sprite = static_cast<Sprite*>(Director::instance().runningScene()->childAt(0));
+    sprite->setTexture(cache.find("third.png"));
+    sprite->setScale(768.0f / 300, 1024.0f / 300);
+    EXPECT_TRUE(near(shoot().at(100, 100), {10, 10, 250, 255}));
 }
 
 }  // namespace

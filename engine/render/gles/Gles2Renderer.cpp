@@ -369,7 +369,7 @@ unsigned Gles2Renderer::textureName(const Texture* t) {
     return t->gpuCopy(this);
 }
 
-bool Gles2Renderer::uploadAhead(const Texture& t) {
+bool Gles2Renderer::uploadAhead(const Texture& t, size_t) {  // whole pictures only
     if (!ready_ || t.gpuCopy(this)) return false;
     if (!t.isDecoded() || !t.surface()) return false;  // pixels at hand only (see Texture::uploadAhead)
     return t.makeGpuCopy(this, [&](const uint8_t* rgba, int pitch) { return upload(t, rgba, pitch); });

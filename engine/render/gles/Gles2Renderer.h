@@ -45,7 +45,7 @@ public:
     void flush() override;
 
     void releaseGpuCopy(unsigned name) override;
-    bool uploadAhead(const Texture& texture) override;
+    bool uploadAhead(const Texture& texture, size_t maxPixels) override;
 
     // Since beginFrame.
     int drawCalls() const { return drawCalls_; }
