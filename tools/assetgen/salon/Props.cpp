@@ -39,6 +39,17 @@ void cylinder(cairo_t* cr, double x0, double x1, const Rgba& c) {
     cairo_pattern_destroy(g);
 }
 
+// A straight bar of colour c and the given width, inside an outline stroke `outer` wide.
+void outlinedBar(cairo_t* cr, Pt a, Pt b, double outer, double width, const Rgba& c) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        if (pass == 0) strokeOutline(cr, outer, st::kOutline);
+        else strokeOutline(cr, width, c);
+    }
+}
+
 void heart(cairo_t* cr, double x, double y, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, y - s);
@@ -380,13 +391,7 @@ void comb(cairo_t* cr, double w, double) {
 void dryer(cairo_t* cr, double, double) {
     const Rgba c = st::kLilac;
     // Handle slanting down to the right under the body, with its switch.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 60, 24);
-    cairo_line_to(cr, 76, 8);
-    strokeOutline(cr, 20, st::kOutline);
-    cairo_move_to(cr, 60, 24);
-    cairo_line_to(cr, 76, 8);
-    strokeOutline(cr, 14, shade(c, 0.9));
+    outlinedBar(cr, {60, 24}, {76, 8}, 20, 14, shade(c, 0.9));
     rrect(cr, 66, 12, 9, 7, 2.5);
     setColor(cr, kRose);
     cairo_fill_preserve(cr);
@@ -537,13 +542,7 @@ void curlingWand(cairo_t* cr, double, double) {
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     // Clamp lever.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 60, 140);
-    cairo_line_to(cr, 62, 76);
-    strokeOutline(cr, 8, st::kOutline);
-    cairo_move_to(cr, 60, 140);
-    cairo_line_to(cr, 62, 76);
-    strokeOutline(cr, 4, kChrome);
+    outlinedBar(cr, {60, 140}, {62, 76}, 8, 4, kChrome);
     // Handle.
     rrect(cr, 22, 6, 36, 70, 14);
     cylinder(cr, 22, 58, kPurple);
