@@ -51,7 +51,7 @@ bool Letterbox::ensure(SDL_Renderer* r, const GameSurface& s) {
     scene_ = target(s.w, s.h);
     mid_ = target(s.w / 8, s.h / 8);
     small_ = target(s.w / 32, s.h / 32);
-    tiny_ = target(6, 8);
+    tiny_ = target(1, 8);
     if (!scene_ || !mid_ || !small_ || !tiny_) {
         engine::log("letterbox: no render targets (%s): the game fills the window", SDL_GetError());
         drop();
@@ -75,8 +75,9 @@ void Letterbox::end(engine::SdlRenderer& r) {
     if (!active_) return;
     r.popTarget();
     SDL_Renderer* sdl = r.sdl();
-    // The band: the scene shrunk in steps to a few pixels, spread over the whole window (a soft blur of its
-    // own colours), then lifted towards white so nothing in it calls for the eye.
+    // The band: the scene shrunk in steps to one column of a few rows, spread over the whole window (its
+    // colours from top to bottom, the same all the way across, so no blob of one picture's detail shows), then
+    // lifted towards white so nothing in it calls for the eye.
     SDL_SetRenderTarget(sdl, mid_);
     SDL_RenderCopy(sdl, scene_, nullptr, nullptr);
     SDL_SetRenderTarget(sdl, small_);
@@ -90,9 +91,10 @@ void Letterbox::end(engine::SdlRenderer& r) {
     SDL_SetRenderDrawColor(sdl, 255, 255, 255, 130);
     SDL_RenderFillRect(sdl, nullptr);
     const SDL_Rect at{surface_.x, surface_.y, surface_.w, surface_.h};
-    // A faint edge round the game, as a page lies on a table.
-    SDL_SetRenderDrawColor(sdl, 90, 60, 80, 40);
-    for (int k = 1; k <= 3; ++k) {
+    // A soft shade round the game, fading out over a few pixels: it lies on the band like a page on a
+    // table, with no drawn line at its edge.
+    for (int k = 1; k <= 6; ++k) {
+        SDL_SetRenderDrawColor(sdl, 90, 60, 80, Uint8(4 * (7 - k)));
         const SDL_Rect edge{at.x - k, at.y - k, at.w + 2 * k, at.h + 2 * k};
         SDL_RenderDrawRect(sdl, &edge);
     }

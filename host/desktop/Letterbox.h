@@ -41,7 +41,7 @@ private:
     SDL_Texture* scene_ = nullptr;  // the game's frame
     SDL_Texture* mid_ = nullptr;    // an eighth of it, then a thirty-second,
     SDL_Texture* small_ = nullptr;
-    SDL_Texture* tiny_ = nullptr;   // then a few pixels: the band's colours
+    SDL_Texture* tiny_ = nullptr;   // then one column of a few rows: the band's colours
     int w_ = 0, h_ = 0;
     bool active_ = false;
     GameSurface surface_;

@@ -390,7 +390,9 @@ void paintSplash(cairo_t* cr) {
     cairo_fill(cr);
     sparkleField(cr, 0, 0, kCanvasW, 900, 60, 21, 18, 0.85);
 
-    assetgen::girl::drawBust(cr, {{384, 520}, 1.0}, assetgen::girl::Eyes::Open);
+    // A little smaller and higher than on the title: her chest stays clear above the play button, and
+    // she rests in a mound of cloud that rises round her waist rather than a flat bank across her body.
+    assetgen::girl::drawBust(cr, {{384, 478}, 0.86}, assetgen::girl::Eyes::Open);
 
     // Clouds along the bottom (the play button sits on them), then a pinker bank of puffs in front. Each
     // bank is outlined like everything else: its ink, stroked under the fill, shows only round its edge.
@@ -413,8 +415,9 @@ void paintSplash(cairo_t* cr) {
         cairo_new_path(cr);
     };
     bank({{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70}, {520, 930, 80}, {640, 912, 78},
-          {760, 930, 80}, {100, 1010, 100}, {400, 1010, 120}, {700, 1010, 100}},
-         true, 5, 0.55, {0, 800}, kWhite, rgb(250, 220, 240));
+          {760, 930, 80}, {100, 1010, 100}, {400, 1010, 120}, {700, 1010, 100}, {236, 842, 62}, {318, 806, 66},
+          {358, 784, 60}, {400, 796, 70}, {478, 812, 64}, {548, 846, 60}},
+         true, 5, 0.55, {0, 740}, kWhite, rgb(250, 220, 240));
     bank({{-20, 1030, 70}, {110, 1016, 62}, {250, 1034, 66}, {520, 1034, 66}, {660, 1016, 62}, {790, 1030, 70}},
          false, 4, 0.3, {0, 950}, rgb(255, 238, 248), rgb(246, 206, 232));
     // Little hearts and stars scattered on the clouds.

@@ -97,17 +97,19 @@ void label(cairo_t* cr, const char* family, double size, const std::string& text
 }
 
 void roundButton(cairo_t* cr, double cx, double cy, double r, const Rgba& body, const Rgba& rim) {
-    softShadow(cr, cx, cy + r * 0.12, r * 1.02, r * 1.02, 0.3);
+    // A white ring inside a dark edge, over a soft drop shadow: the disc reads whole on any scenery,
+    // pink curtain or yellow flag alike, at the same size as before.
+    softShadow(cr, cx, cy + r * 0.2, r * 1.14, r * 1.1, 0.5);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillLinear(cr, {cx, cy - r}, lighter(rim, 0.35), {cx, cy + r}, darker(rim, 0.15));
-    outline(cr, std::max(2.0, r * 0.05));
+    fillLinear(cr, {cx, cy - r}, Rgba{1, 1, 1, 1}, {cx, cy + r}, rgb(244, 236, 248));
+    outline(cr, std::max(2.2, r * 0.07));
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * M_PI);
-    fillLinear(cr, {cx, cy - r}, lighter(body, 0.45), {cx, cy + r}, darker(body, 0.1));
-    strokeRound(cr, std::max(1.0, r * 0.03), withAlpha(darker(rim, 0.35), 0.6));
+    cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+    fillLinear(cr, {cx, cy - r * 0.8}, lighter(body, 0.15), {cx, cy + r * 0.8}, rim);
+    strokeRound(cr, std::max(1.4, r * 0.05), darker(rim, 0.25));
     cairo_new_path(cr);
-    gloss(cr, cx, cy - r * 0.42, r * 0.55, r * 0.3, 0.55);
+    gloss(cr, cx, cy - r * 0.4, r * 0.5, r * 0.26, 0.55);
 }
 
 }  // namespace frontend

@@ -340,15 +340,19 @@ void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c) {
 }
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
+    // A white ring inside the dark edge over its darker base, as on the menu bar's discs: the arrow reads
+    // whole over a flag, a shelf or a curtain.
     circle(cr, 0, -3, r);
     setColor(cr, towardOutline(c, 0.4));
     cairo_fill(cr);
     circle(cr, 0, 0, r);
-    radial(cr, {-r * 0.3, r * 0.35}, r * 1.3, {{0, lighter(c, 0.5)}, {0.6, c}, {1, towardOutline(c, 0.2)}});
+    setColor(cr, rgb(255, 255, 255));
     fillOutlineScaled(cr, 2.4);
     circle(cr, 0, 0, r * 0.8);
-    setColor(cr, withAlpha(rgb(255, 255, 255), 0.5));
-    cairo_set_line_width(cr, 2.5);
+    radial(cr, {-r * 0.3, r * 0.35}, r * 1.1, {{0, lighter(c, 0.5)}, {0.6, c}, {1, towardOutline(c, 0.2)}});
+    cairo_fill_preserve(cr);
+    setColor(cr, towardOutline(c, 0.45));
+    cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     // A bold arrow: it still reads on the dress-up back arrow, drawn at two thirds.
     const double s = right ? 1 : -1;
