@@ -31,17 +31,41 @@ move 360 640
 move 320 650
 move 280 640
 move 250 620
+move 270 680
+move 300 730
+move 340 745
+move 380 750
+move 420 750
+move 460 745
+move 500 730
 wait 0.3
 screenshot salon-1-shampoo-held.png
-up 250 620
+up 500 730
+down 190 640
+move 180 600
+move 170 560
+move 165 520
+up 165 520
+down 590 640
+move 600 600
+move 610 560
+move 615 520
+up 615 520
 wait 0.2
 screenshot salon-1-shampoo.png
 mark tour: shower
 tap @toolSprites[2]
 wait 0.4
-drag 560 560 300 560 1
-wait 0.2
+down 620 700
+move 570 700
+move 520 700
+move 470 700
+move 420 700
+move 380 700
+wait 0.3
 screenshot salon-1-shower.png
+up 380 700
+wait 0.6
 mark tour: towel
 tap @toolSprites[1]
 wait 0.4
@@ -108,6 +132,11 @@ mark tour: colour
 drag 150 700 640 700 1
 drag 150 630 640 630 1
 drag 150 560 640 560 1
+drag 120 490 670 490 1
+drag 120 420 670 420 1
+drag 120 350 670 350 1
+drag 120 280 670 280 1
+drag 280 245 500 245 0.5
 wait 0.3
 screenshot salon-5-colour.png
 tap @nextButton

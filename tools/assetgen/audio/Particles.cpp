@@ -189,7 +189,8 @@ std::vector<Emitter> build() {
         e.sourceVariancex = 28, e.sourceVariancey = 4;
         e.startSize = 24, e.startSizeVariance = 5, e.finishSize = 10, e.finishSizeVariance = 4;
         e.startColor = {0.45, 0.7, 1, 0.95}, e.startColorVariance = {0.1, 0.1, 0, 0.05};
-        e.finishColor = {0.4, 0.65, 1, 0.3};
+        // Drops end light and still fairly opaque: faint blue specks over skin read as grey dirt.
+        e.finishColor = {0.7, 0.88, 1, 0.65};
         e.place = {"Background_Hairsalon.png", 350, 815, 1, -20, 1.5};
     }
     {   // Hair dryer: puffs of warm air blown along the hair, root to tip: the game turns it as front strand

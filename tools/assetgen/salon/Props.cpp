@@ -39,6 +39,17 @@ void cylinder(cairo_t* cr, double x0, double x1, const Rgba& c) {
     cairo_pattern_destroy(g);
 }
 
+// A straight bar of colour c and the given width, inside an outline stroke `outer` wide.
+void outlinedBar(cairo_t* cr, Pt a, Pt b, double outer, double width, const Rgba& c) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        if (pass == 0) strokeOutline(cr, outer, st::kOutline);
+        else strokeOutline(cr, width, c);
+    }
+}
+
 void heart(cairo_t* cr, double x, double y, double s) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, y - s);
@@ -165,18 +176,7 @@ void background(cairo_t* cr, double w, double h) {
     cairo_move_to(cr, -20, 300);
     cairo_line_to(cr, 790, 300);
     strokeOutline(cr, 10, {1, 1, 1, 0.9});
-    // Salon chair back behind the shoulders.
-    cairo_new_path(cr);
-    rrect(cr, 120, 120, 534, 300, 110);
-    fillLinear(cr, {387, 420}, {0.96, 0.50, 0.64}, {387, 120}, {0.80, 0.32, 0.48});
-    strokeOutline(cr, 3);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 2; ++j) {
-            cairo_new_path(cr);
-            openEllipse(cr, 190 + i * 130 + j * 65, 360 - j * 70, 7, 7);
-            setColor(cr, {0.7, 0.25, 0.4});
-            cairo_fill(cr);
-        }
+    // No chair back: between the back strands its pink read as something poking through her hair.
 }
 
 // ---- panel -----------------------------------------------------------------------
@@ -274,53 +274,65 @@ void towel(cairo_t* cr, double w, double) {
     folded(46, kRose);
 }
 
+// A hand shower: a round sprinkler disc seen face on at the top, a long slim handle and a ribbed hose
+// curled back up inside the picture (a bell with a short grip read as a hair dryer).
 void shower(cairo_t* cr, double, double) {
-    // Hose: down from the handle and curled back up inside the picture, so it never leaves the screen.
+    // Hose first, behind the handle.
     auto hose = [&](double width, const Rgba& col) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 84, 56);
-        cairo_curve_to(cr, 86, 30, 70, 12, 48, 12);
-        cairo_curve_to(cr, 24, 12, 16, 30, 22, 46);
+        cairo_move_to(cr, 86, 30);
+        cairo_curve_to(cr, 90, 8, 60, 2, 40, 8);
+        cairo_curve_to(cr, 18, 14, 12, 34, 20, 48);
         strokeOutline(cr, width, col);
     };
-    hose(10, st::kOutline);
-    hose(6, kChrome);
-    openEllipse(cr, 23, 48, 7, 6);
+    hose(11, st::kOutline);
+    hose(7, kChrome);
+    const double ribs[] = {2, 4};
+    cairo_set_dash(cr, ribs, 2, 0);
+    hose(7, shade(kChrome, 0.8));
+    cairo_set_dash(cr, nullptr, 0, 0);
+    openEllipse(cr, 21, 50, 7, 6);
     setColor(cr, kChrome);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
-    // Handle, from the head down.
+    // Long slim handle from the disc down to the hose, a little wider at the bottom.
     cairo_new_path(cr);
-    cairo_move_to(cr, 62, 126);
-    cairo_curve_to(cr, 76, 108, 82, 84, 84, 56);
-    strokeOutline(cr, 28, st::kOutline);
-    cairo_move_to(cr, 62, 126);
-    cairo_curve_to(cr, 76, 108, 82, 84, 84, 56);
-    strokeOutline(cr, 22, kTeal);
-    cairo_move_to(cr, 66, 120);
-    cairo_curve_to(cr, 76, 104, 80, 84, 80, 62);
-    strokeOutline(cr, 5, {1, 1, 1, 0.5});
-    // Bell of the head, its sprinkler face looking left.
+    smoothClosed(cr, {{50, 104}, {66, 108}, {96, 36}, {90, 24}, {78, 28}});
+    fillLinear(cr, {60, 0}, shade(kTeal, 1.2), {96, 0}, shade(kTeal, 0.85));
+    strokeOutline(cr);
     cairo_new_path(cr);
-    smoothClosed(cr, {{24, 166}, {66, 160}, {92, 146}, {92, 122}, {62, 104}, {24, 98}});
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 166, 0, 98);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.97, 1.0);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.78, 0.82, 0.9);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.6, 0.64, 0.74);
-    cairo_set_source(cr, g);
+    cairo_move_to(cr, 60, 100);
+    cairo_line_to(cr, 82, 40);
+    strokeOutline(cr, 3, {1, 1, 1, 0.55});
+    rrect(cr, 80, 20, 16, 14, 4);
+    setColor(cr, kChrome);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    strokeOutline(cr, 2);
+    // Round head: chrome rim, pale face with rings of nozzles.
+    const double cx = 42, cy = 130;
+    openEllipse(cr, cx, cy, 34, 34);
+    setColor(cr, kChrome);
+    cairo_fill_preserve(cr);
     strokeOutline(cr);
-    openEllipse(cr, 22, 132, 13, 34);
-    fillLinear(cr, {9, 132}, {0.55, 0.85, 0.98}, {35, 132}, {0.85, 0.95, 1.0});
-    strokeOutline(cr);
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 2; ++j) {
-            openEllipse(cr, 18 + j * 7, 114 + i * 9 + j * 4, 1.9, 1.9);
-            setColor(cr, {0.3, 0.45, 0.6});
-            cairo_fill(cr);
-        }
-    shine(cr, 62, 154, 22, 5, 0.7);
+    openEllipse(cr, cx, cy, 26, 26);
+    setColor(cr, {0.86, 0.95, 1.0});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2);
+    auto nozzle = [&](double x, double y) {
+        openEllipse(cr, x, y, 2.2, 2.2);
+        setColor(cr, {0.32, 0.52, 0.72});
+        cairo_fill(cr);
+    };
+    nozzle(cx, cy);
+    for (int i = 0; i < 6; ++i) {
+        const double t = i * M_PI / 3;
+        nozzle(cx + 9 * std::cos(t), cy + 9 * std::sin(t));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double t = i * M_PI / 5 + 0.3;
+        nozzle(cx + 18 * std::cos(t), cy + 18 * std::sin(t));
+    }
+    shine(cr, cx - 14, cy + 20, 10, 5, 0.8);
 }
 
 void hairOil(cairo_t* cr, double, double) {
@@ -374,45 +386,39 @@ void comb(cairo_t* cr, double w, double) {
     }
 }
 
-// Lying on the panel, low enough that the Next button above it stays clear of it.
+// Lying on the panel, low enough that the Next button above it stays clear of it, and compact: the
+// handle hangs down under the body rather than reaching for the screen's right edge.
 void dryer(cairo_t* cr, double, double) {
     const Rgba c = st::kLilac;
-    // Handle lying to the right, with its switch; its round end (half the 24-wide stroke) stays inside
-    // the picture.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 70, 20);
-    cairo_curve_to(cr, 82, 18, 96, 15, 108, 13);
-    strokeOutline(cr, 24, st::kOutline);
-    cairo_move_to(cr, 70, 20);
-    cairo_curve_to(cr, 82, 18, 96, 15, 108, 13);
-    strokeOutline(cr, 18, shade(c, 0.9));
-    rrect(cr, 86, 10, 14, 10, 3);
+    // Handle slanting down to the right under the body, with its switch.
+    outlinedBar(cr, {60, 24}, {76, 8}, 20, 14, shade(c, 0.9));
+    rrect(cr, 66, 12, 9, 7, 2.5);
     setColor(cr, kRose);
     cairo_fill_preserve(cr);
-    strokeOutline(cr, 2);
+    strokeOutline(cr, 1.5);
     // Nozzle to the left.
     cairo_new_path(cr);
-    cairo_move_to(cr, 34, 36);
-    cairo_line_to(cr, 5, 40);
-    cairo_line_to(cr, 5, 14);
-    cairo_line_to(cr, 34, 18);
+    cairo_move_to(cr, 38, 38);
+    cairo_line_to(cr, 12, 42);
+    cairo_line_to(cr, 12, 18);
+    cairo_line_to(cr, 38, 22);
     cairo_close_path(cr);
-    fillLinear(cr, {0, 40}, shade(c, 1.3), {0, 14}, shade(c, 0.75));
+    fillLinear(cr, {0, 42}, shade(c, 1.3), {0, 18}, shade(c, 0.75));
     strokeOutline(cr);
     // Round body with a vent.
-    openEllipse(cr, 54, 26, 23, 23);
-    fillRadial(cr, {54, 26}, 23, shade(c, 1.35), shade(c, 0.8), {47, 34});
+    openEllipse(cr, 56, 30, 20, 20);
+    fillRadial(cr, {56, 30}, 20, shade(c, 1.35), shade(c, 0.8), {50, 37});
     strokeOutline(cr);
-    openEllipse(cr, 57, 26, 12, 12);
+    openEllipse(cr, 58, 30, 10, 10);
     setColor(cr, shade(c, 0.7));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, 50, 26 + i * 5);
-        cairo_line_to(cr, 64, 26 + i * 5);
+        cairo_move_to(cr, 52, 30 + i * 4);
+        cairo_line_to(cr, 64, 30 + i * 4);
     }
     strokeOutline(cr, 2, {1, 1, 1, 0.7});
-    shine(cr, 44, 41, 8, 3.5, 0.8);
+    shine(cr, 48, 43, 7, 3, 0.8);
 }
 
 void scissors(cairo_t* cr, double, double) {
@@ -536,13 +542,7 @@ void curlingWand(cairo_t* cr, double, double) {
     cairo_fill_preserve(cr);
     strokeOutline(cr);
     // Clamp lever.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 60, 140);
-    cairo_line_to(cr, 62, 76);
-    strokeOutline(cr, 8, st::kOutline);
-    cairo_move_to(cr, 60, 140);
-    cairo_line_to(cr, 62, 76);
-    strokeOutline(cr, 4, kChrome);
+    outlinedBar(cr, {60, 140}, {62, 76}, 8, 4, kChrome);
     // Handle.
     rrect(cr, 22, 6, 36, 70, 14);
     cylinder(cr, 22, 58, kPurple);
@@ -839,9 +839,11 @@ void drop(cairo_t* cr, double w, double h) {
     cairo_arc_negative(cr, w / 2, 11, w / 2 - 2, 0, M_PI);
     cairo_curve_to(cr, 2, h / 2 - 2, w / 2 - 4, h - 10, w / 2, h - 2);
     cairo_close_path(cr);
-    fillLinear(cr, {0, h}, {0.80, 0.93, 1.0, 0.9}, {0, 0}, {0.36, 0.66, 0.96, 0.95});
-    strokeOutline(cr, 1.5, {0.2, 0.45, 0.8, 0.9});
-    shine(cr, w / 2 - 3, 12, 3, 4, 0.95);
+    // Light water with a soft blue rim: the game shrinks many drops to specks, and a dark rim would
+    // make those read as dirt on her skin.
+    fillLinear(cr, {0, h}, {0.88, 0.96, 1.0, 0.95}, {0, 0}, {0.55, 0.80, 1.0, 0.95});
+    strokeOutline(cr, 1.5, {0.42, 0.68, 0.98, 0.9});
+    shine(cr, w / 2 - 3, 12, 3.5, 5, 1.0);
 }
 
 // Spray puff: white so the colour's tint shows through unchanged.
