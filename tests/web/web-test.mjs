@@ -235,8 +235,21 @@ await test('the canvas fits at 3:4, sharp, follows resizes; a hidden page pauses
   await context.close();
 });
 
-await test('settings survive a reload', async () => {
-  const { page, lines, context } = await openPage('?clock=virtual');
+// Late: IndexedDB opens half a second after it is asked, long after the window is set up. A game that read
+// its settings before they were in place would start from nothing and flush that over what was stored.
+const lateStorage = () => {
+  const open = IDBFactory.prototype.open;
+  const onsuccess = Object.getOwnPropertyDescriptor(IDBRequest.prototype, 'onsuccess');
+  IDBFactory.prototype.open = function (...args) {
+    const req = open.apply(this, args);
+    Object.defineProperty(req, 'onsuccess', { set(f) { onsuccess.set.call(req, (e) => setTimeout(() => f.call(req, e), 500)); } });
+    return req;
+  };
+};
+for (const [when, init] of [['', null], [' when the storage answers late', lateStorage]]) await test('settings survive a reload' + when, async () => {
+  const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
+  if (init) await context.addInitScript(init);
+  const { page, lines } = await openPage('?clock=virtual', context);
   await playing(page);
   // With nothing on its way to IndexedDB, so the flush's own copy must carry the new value.
   expect(await page.evaluate(() => vp.storageSettled()) === 'saved', 'the launch settings were not saved');
