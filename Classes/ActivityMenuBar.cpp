@@ -311,9 +311,13 @@ std::vector<Node*> ActivityMenuBar::nodes() const {
 bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide, std::function<void(bool)> written) {
     Scene* scene = Director::instance().runningScene();
     const Size win = Director::instance().winSize();
-    auto target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    if (!scene || !target) return false;
-    target->setPosition(win.width / 2, win.height / 2);
+    if (!scene) return false;
+    const int w = static_cast<int>(win.width), h = static_cast<int>(win.height);
+    // A save still waiting to read the last photo back keeps it; a window of another size needs another.
+    if (!photo_ || photo_.use_count() > 1 || photo_->pixelWidth() != w || photo_->pixelHeight() != h)
+        photo_ = RenderTexture::create(w, h);
+    if (!photo_) return false;
+    photo_->setPosition(win.width / 2, win.height / 2);
 
     std::vector<Node*> hidden = nodes();
     hidden.insert(hidden.end(), alsoHide.begin(), alsoHide.end());
@@ -322,9 +326,9 @@ bool ActivityMenuBar::savePhoto(const std::vector<Node*>& alsoHide, std::functio
         wasVisible.push_back(n->isVisible());
         n->setVisible(false);
     }
-    target->render(*scene);
+    photo_->render(*scene);
     // Shown again before the frame is drawn, so the screen never flickers.
     for (size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(wasVisible[i]);
     // Read back next frame: the tap's frame does not wait for the GPU to finish the photo.
-    return RenderTexture::saveToFileNextFrame(std::move(target), kPhotoFile, std::move(written));
+    return RenderTexture::saveToFileNextFrame(photo_, kPhotoFile, std::move(written));
 }

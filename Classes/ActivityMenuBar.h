@@ -14,6 +14,7 @@ class Layer;
 class Menu;
 class MenuItem;
 class Node;
+class RenderTexture;
 class Sprite;
 }  // namespace engine
 
@@ -157,6 +158,9 @@ private:
     engine::Menu* settingsMenu_ = nullptr;
     engine::Sprite* pictures_[MenuBarLayout::kPairs] = {};
     engine::Menu* buttons_[MenuBarLayout::kPairs] = {};
+    // The photo's picture, kept with the scene and drawn into again: making a window-sized target costs
+    // the tap's frame more than drawing it. Shared with a save until that save has read it back.
+    std::shared_ptr<engine::RenderTexture> photo_;
     // Photos are reported after the tap: a report for a bar that is gone does nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

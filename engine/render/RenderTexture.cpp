@@ -106,12 +106,11 @@ bool RenderTexture::saveToFile(const std::string& name, std::function<void(bool 
     return true;
 }
 
-bool RenderTexture::saveToFileNextFrame(std::unique_ptr<RenderTexture> rt, const std::string& name,
+bool RenderTexture::saveToFileNextFrame(std::shared_ptr<RenderTexture> shot, const std::string& name,
                                         std::function<void(bool written)> done) {
-    if (!rt) return false;
+    if (!shot) return false;
     // Whatever the target holds goes to the GPU now (a render target drawn into is flushed already).
-    if (rt->drawing_) rt->end();
-    std::shared_ptr<RenderTexture> shot(std::move(rt));
+    if (shot->drawing_) shot->end();
     PhotoWriter::instance().saveLater(
         [shot](std::vector<uint8_t>& rgba, int& w, int& h) {
             w = shot->w_;

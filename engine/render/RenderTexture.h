@@ -48,8 +48,9 @@ public:
     bool saveToFile(const std::string& name, std::function<void(bool written)> done = {});
     // The same, but read back at the start of the next frame, so the frame that took the photo does not
     // wait for the GPU to draw it (the picture is the same: nothing draws into `rt` meanwhile). Keeps `rt`
-    // until then; the photo counts as taken now. False when `rt` is null.
-    static bool saveToFileNextFrame(std::unique_ptr<RenderTexture> rt, const std::string& name,
+    // until then; the photo counts as taken now. False when `rt` is null. A caller that draws into `rt`
+    // again waits until it is the only one holding it.
+    static bool saveToFileNextFrame(std::shared_ptr<RenderTexture> rt, const std::string& name,
                                     std::function<void(bool written)> done = {});
 
     void draw(Renderer& r, const AffineTransform& nodeToWorld) override;

@@ -10,6 +10,7 @@
 #include "GameState.h"
 #include "HairSalon.h"
 #include "HelloWorldScene.h"
+#include "Level_screen.h"
 #include "Make_up.h"
 #include "Spa_View.h"
 #include "common/GameFixture.h"
@@ -283,6 +284,38 @@ TEST_P(ActivityBar, ThePhotoHasTheWindowSizeAndLeavesOutTheBarAndTheOverlays) {
     EXPECT_EQ(differsFromBare, 0u);
     EXPECT_GT(differsFromShown, 10000u);
     EXPECT_GT(differsOnTheBar, 1000u) << "the bar itself is left out";
+}
+
+TEST_P(ActivityBar, ALaterPhotoIsDrawnAfreshAndEveryPhotoGoesWithItsScene) {
+    openSettled();
+    engine::Director::instance().runningScene()->cleanup();
+    const auto path = dataDir / "Image_Save.png";
+    auto photo = [&] {
+        EXPECT_TRUE(bar().savePhoto());
+        engine::PhotoWriter::instance().finish();
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(engine::loadPng(path.string(), px, w, h));
+        return px;
+    };
+    const auto first = photo();
+    // Nothing left to draw: the second photo shows that, not what the first one's picture held.
+    layer->setVisible(false);
+    const auto second = photo();
+    auto rt = engine::RenderTexture::create(768, 1024);
+    std::vector<uint8_t> now;
+    ASSERT_TRUE(rt && rt->render(*engine::Director::instance().runningScene()) && rt->readPixels(now));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, now);
+    layer->setVisible(true);
+
+    // One more taken as the scene is left: it is still written, and the scene's picture goes with it.
+    EXPECT_TRUE(bar().savePhoto());
+    engine::Director::instance().replaceScene(Level_screen::scene());
+    frames(2);
+    engine::PhotoWriter::instance().finish();
+    EXPECT_EQ(events("photo_saved").size(), 3u);
+    EXPECT_EQ(runningClass(), "Level_screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryActivity, ActivityBar, ::testing::ValuesIn(kScenes),
