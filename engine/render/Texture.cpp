@@ -167,6 +167,10 @@ public:
         }
         cv_.notify_one();
     }
+    void waitIdle() {
+        std::unique_lock<std::mutex> lock(m_);
+        idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+    }
 
 private:
     DecodePool() { IMG_Init(IMG_INIT_PNG); }  // the decoder's library is loaded here, not by racing workers
@@ -184,10 +188,15 @@ private:
                 cv_.wait(lock, [this] { return !queue_.empty(); });
                 job = std::move(queue_.front());
                 queue_.pop_front();
+                ++running_;
             }
-            if (job.use_count() == 1) continue;  // its picture went before the decode began
-            run(*job);
-            job->cv.notify_all();
+            if (job.use_count() > 1) {  // else its picture went before the decode began
+                run(*job);
+                job->cv.notify_all();
+            }
+            job.reset();
+            std::lock_guard<std::mutex> lock(m_);
+            if (--running_ == 0 && queue_.empty()) idle_.notify_all();
         }
     }
     // The file's bytes (read here, off the thread that asked), their decode and its drawn texels.
@@ -198,6 +207,8 @@ private:
 
     std::mutex m_;
     std::condition_variable cv_;
+    std::condition_variable idle_;
+    int running_ = 0;
     std::deque<std::shared_ptr<Texture::Job>> queue_;
 };
 }  // namespace
@@ -382,6 +393,8 @@ void DecodePool::run(Texture::Job& job) {
     job.drawn = drawn;
     job.done = true;
 }
+
+void Texture::waitForDecodes() { DecodePool::instance().waitIdle(); }
 
 void Texture::setDecodeWorkers(bool on) { g_workers = on && platform::kHasThreads; }
 bool Texture::decodeWorkers() { return g_workers; }

@@ -60,6 +60,8 @@ public:
     // where they are asked for, as on a page without threads. Tests switch them off to play that page.
     static void setDecodeWorkers(bool on);
     static bool decodeWorkers();
+    // Returns once every decode asked for so far has finished: profiles cut at a point in time count them alike.
+    static void waitForDecodes();
     // Told (on the thread that needed the pixels) of a picture whose deferred decode failed.
     static void setBrokenHandler(void (*handler)(const std::string& name));
     static std::unique_ptr<Texture> fromMemory(const void* data, size_t size, std::string name);

@@ -14,10 +14,16 @@
 #include "render/Texture.h"
 
 // Under callgrind a mark also ends a part of the profile (named by the mark): the instruction-count bench
-// counts what lies between two marks. Elsewhere the request is a few instructions that do nothing.
+// counts what lies between two marks. The decodes asked for before a mark finish first, so a part's count does
+// not depend on how valgrind happened to schedule the decode workers. Elsewhere the request is a few
+// instructions that do nothing.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-#define VP_PROFILE_PART(text) CALLGRIND_DUMP_STATS_AT(text)
+#define VP_PROFILE_PART(text)                                       \
+    do {                                                            \
+        if (RUNNING_ON_VALGRIND) engine::Texture::waitForDecodes(); \
+        CALLGRIND_DUMP_STATS_AT(text);                              \
+    } while (0)
 #else
 #define VP_PROFILE_PART(text) ((void)(text))
 #endif
