@@ -467,7 +467,6 @@ std::unique_ptr<Texture> Texture::fromFileDeferred(const std::string& path, std:
     // category's, costs its thread a few small reads; the rest is read where it is decoded.
     const PngEnds ends = readPngEnds(path);
     if (!ends.found) return nullptr;
-    std::vector<unsigned char> bytes;
     // Anything but a PNG with a sane header that ends whole is judged now, as fromFile does.
     auto judgedNow = [&](std::vector<unsigned char> all) {
         auto t = fromSurface(decode(all.data(), all.size()), std::move(name));
@@ -651,11 +650,15 @@ void Texture::uploadRows(SDL_Texture* t, int y0, int y1, bool straight) const {
 }
 
 void Texture::finishAheadCopy() const {
-    SDL_Texture* t = ahead_.tex;
+    const AheadCopy a = ahead_;
+    ahead_ = {};
+    adoptCopy(a.renderer, a.tex);
+}
+
+void Texture::adoptCopy(SDL_Renderer* renderer, SDL_Texture* t) const {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    gpu_.emplace_back(ahead_.renderer, t);
-    ahead_ = {};
+    gpu_.emplace_back(renderer, t);
     uploaded();
 }
 
@@ -679,10 +682,7 @@ SDL_Texture* Texture::sdlCopy(SDL_Renderer* renderer, bool straight) const {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w_, h_);
     if (!t) return nullptr;  // the pixels stay for the next try
     uploadRows(t, 0, h_, straight);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    gpu_.emplace_back(renderer, t);
-    uploaded();
+    adoptCopy(renderer, t);
     return t;
 }
 

@@ -159,6 +159,8 @@ private:
     // Rows y0..y1 of the decoded pixels into `t`.
     void uploadRows(SDL_Texture* t, int y0, int y1, bool straight) const;
     void finishAheadCopy() const;
+    // A finished GPU copy becomes this picture's copy for `renderer`.
+    void adoptCopy(SDL_Renderer* renderer, SDL_Texture* t) const;
     void dropAheadCopy() const;
     // Takes over the result of a deferred decode, waiting for it if it still runs.
     void settle() const;
