@@ -14,9 +14,46 @@
   const kExitBadInput = 2;
   let started = false;
 
+  // ---- the start, as early as the page can make it -----------------------------------------------------
+  // Everything the module waits for begins here, while velvet-parlor.js still downloads: the wasm compiles
+  // as its bytes arrive, the resources come, IndexedDB opens the settings' database, and the WebGL context
+  // is made.
+  const kWasm = 'velvet-parlor.wasm';
+  const compiled = (() => {
+    const bytes = () => fetch(kWasm, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error('"' + kWasm + '" is not served (HTTP ' + r.status + ')');
+      return r.arrayBuffer();
+    }).then((b) => WebAssembly.compile(b));
+    if (typeof WebAssembly.compileStreaming !== 'function') return bytes();
+    return WebAssembly.compileStreaming(fetch(kWasm, { credentials: 'same-origin' })).catch((e) => {
+      // A server that sends the module with another type than application/wasm: compiled once it is all here.
+      console.warn('velvet-parlor: the module could not be compiled as it arrived (' + e + '); compiling it whole');
+      return bytes();
+    });
+  })();
+  const resources = fetchResources();
+  const settingsDb = openSettingsDb();
+  // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
+  // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
+  // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
+  let context = null;
+  try {
+    canvas.width = 1;
+    canvas.height = 1;
+    context = canvas.getContext('webgl', {
+      alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+      preserveDrawingBuffer: false,
+    });
+  } catch (e) {
+    context = null;  // the renderer tries again and says why it cannot
+  }
+  performance.mark('vp-context');
+
   function say(text) { message.textContent = text; }
   // A run that cannot start, or a script that ended badly: the page and the console say why.
+  let stopped = false;  // the page said why the game cannot run: nothing more is said over it
   function failed(text, code) {
+    stopped = true;
     veil.classList.remove('gone');
     veil.classList.add('failed');
     say(text + (code !== undefined ? ' (exit status ' + code + ')' : ''));
@@ -52,9 +89,10 @@
     }
     return { w: 3 * unit(), h: 4 * unit() };
   }
+  let windowOpen = false;  // the game's window is made: it follows the canvas's size from then on
   function refit() {
     placeCanvas();
-    if (!started || virtualClock) return;
+    if (!windowOpen || virtualClock) return;
     const s = surfaceSize();
     if (s.w !== canvas.width || s.h !== canvas.height) Module._vp_resize(s.w, s.h);
   }
@@ -66,6 +104,65 @@
     q.addEventListener('change', () => { refit(); watchDensity(); }, { once: true });
   })();
   placeCanvas();
+
+  // ---- the resources: one package and its index (names and places), fetched by the page itself ----------
+  // A worker downloads them, so the download goes on at full speed while this thread makes the WebGL
+  // context and the game's window, and hands the package over whole (moved, not copied). The bar shows its
+  // progress. Once it is in and the module's file system is there, its files are made in /res, each a view
+  // of the package's bytes.
+  function resourceWorker() {
+    onmessage = async ({ data: { data, index } }) => {
+      const get = (url) => fetch(url, { credentials: 'same-origin' }).then((r) => {
+        if (!r.ok) throw new Error('"' + url.split('/').pop() + '" is not served (HTTP ' + r.status + ')');
+        return r;
+      });
+      try {
+        const response = get(data);
+        const files = await (await get(index)).json();
+        const bytes = new Uint8Array(files.size), reader = (await response).body.getReader();
+        let at = 0, said = -1;
+        for (;;) {
+          const { done, value } = await reader.read();
+          if (done) break;
+          if (at + value.length > bytes.length) throw new Error('the resources are larger than their index says');
+          bytes.set(value, at);
+          at += value.length;
+          const percent = Math.floor(100 * at / bytes.length);
+          if (percent !== said) postMessage({ percent: (said = percent) });
+        }
+        if (at !== bytes.length) throw new Error('the resources arrived incomplete (' + at + ' of ' + bytes.length + ' bytes)');
+        postMessage({ files, bytes }, [bytes.buffer]);
+      } catch (e) {
+        postMessage({ error: e.message });
+      }
+    };
+  }
+  function fetchResources() {
+    return new Promise((ok, fail) => {
+      const url = URL.createObjectURL(new Blob(['(' + resourceWorker + ')()'], { type: 'text/javascript' }));
+      const worker = new Worker(url);
+      URL.revokeObjectURL(url);
+      worker.onmessage = ({ data }) => {
+        if (data.percent !== undefined) {
+          if (stopped) return;
+          fill.style.width = data.percent + '%';
+          say('Loading… ' + data.percent + '%');
+          return;
+        }
+        worker.terminate();
+        performance.mark('vp-resources');
+        if (data.error) fail(new Error(data.error));
+        else ok({ index: data.files, bytes: data.bytes });
+      };
+      worker.onerror = (e) => { e.preventDefault(); worker.terminate(); fail(new Error(e.message || 'the download stopped')); };
+      const at = (name) => new URL(name, location.href).href;
+      worker.postMessage({ data: at('velvet-parlor.data'), index: at('velvet-parlor-files.json') });
+    });
+  }
+  function makeResourceFiles({ index, bytes }) {
+    FS.mkdir('/res');
+    for (const [name, start, end] of index.files) FS.createDataFile('/res', name, bytes.subarray(start, end), true, true, true);
+  }
 
   // ---- sound: browsers start audio only after a gesture ----------------------------------------------
   function wakeSound() {
@@ -197,30 +294,56 @@
     }
   }
 
-  // The settings' folder lives in IndexedDB: read before the game starts.
+  // The settings' database, opened as emscripten's IndexedDB file system opens it (same name, version and
+  // store): opened at the page's start, it is ready by the time the module reads the settings. Resolves
+  // with null where there is no IndexedDB or it refuses the page (the module then says why).
+  let settingsDbError = '';
+  function openSettingsDb() {
+    return new Promise((ok) => {
+      let request;
+      try {
+        request = window.indexedDB && window.indexedDB.open('/data', 21);
+      } catch (e) {
+        settingsDbError = String(e);
+      }
+      if (!request) { ok(null); return; }
+      request.onupgradeneeded = () => {
+        const store = request.result.objectStoreNames.contains('FILE_DATA')
+          ? request.transaction.objectStore('FILE_DATA') : request.result.createObjectStore('FILE_DATA');
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      request.onsuccess = () => { performance.mark('vp-settings-open'); ok(request.result); };
+      request.onerror = (e) => { settingsDbError = String(request.error); e.preventDefault(); ok(null); };
+    });
+  }
+
+  // The settings' folder lives in IndexedDB: read before the game starts. Resolves once it is read, or
+  // refused (the game then keeps its settings in memory).
   function readSettings() {
     FS.mkdir('/data');
-    // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
-    let idb = null;
-    try { idb = window.indexedDB; } catch (e) { idb = null; }
-    if (!idb) {
-      storage = 'refused';
-      storageFailed('this browser gives the page no IndexedDB', '');
-      return;
-    }
-    try {
-      FS.mount(IDBFS, {}, '/data');
-    } catch (e) {
-      storage = 'refused';
-      storageFailed('no IndexedDB', e);
-      return;
-    }
-    Module.addRunDependency('vp-settings');
-    FS.syncfs(true, (err) => {
-      if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
-      performance.mark('vp-settings-read');
-      Module.removeRunDependency('vp-settings');
-    });
+    const done = () => performance.mark('vp-settings-read');
+    return settingsDb.then((db) => new Promise((ok) => {
+      // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
+      if (!db) {
+        storage = 'refused';
+        storageFailed(settingsDbError ? 'no IndexedDB: ' + settingsDbError : 'this browser gives the page no IndexedDB', '');
+        ok();
+        return;
+      }
+      try {
+        FS.mount(IDBFS, {}, '/data');
+        IDBFS.dbs['/data'] = db;  // the file system's own cache of open databases: ours is the one
+      } catch (e) {
+        storage = 'refused';
+        storageFailed('no IndexedDB', e);
+        ok();
+        return;
+      }
+      FS.syncfs(true, (err) => {
+        if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
+        ok();
+      });
+    })).then(done);
   }
 
   // ---- start ------------------------------------------------------------------------------------------
@@ -258,46 +381,47 @@
     // The game's window sets the canvas's pixels: set here as well, they would make the WebGL context
     // reallocate its drawing buffer once more.
     placeCanvas(s.w, s.h);
-    started = true;
-    history.pushState({ velvetParlor: true }, '');
+    // The window and its renderer first, while the resources and the settings may still be on their way.
     performance.mark('vp-main');
     Module.callMain(args);
+    if (window.vp.exitCode !== null) return;  // it said why it cannot run
+    performance.mark('vp-window');
+    windowOpen = true;
+    refit();
+    try {
+      await Promise.all([filesMade, settingsRead]);
+    } catch (e) {
+      failed('the game\'s pictures and sounds could not be loaded: ' + e.message);
+      return;
+    }
+    started = true;
+    history.pushState({ velvetParlor: true }, '');
+    Module._vp_start();
   }
 
+  let filesMade = null, settingsRead = null;
   window.Module = {
     canvas,
     noInitialRun: true,
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
-    setStatus(text) {
-      const m = /\(([\d.]+)\/([\d.]+)\)/.exec(text || '');
-      if (m) {
-        fill.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
-        say('Loading… ' + Math.round(100 * m[1] / m[2]) + '%');
-      } else if (text) {
-        say(text);
-      }
+    preinitializedWebGLContext: context,
+    // The module compiled from its first byte on (above), instantiated with the imports it brings.
+    instantiateWasm(imports, done) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+        performance.mark('vp-compiled');
+        done(instance, module);
+      })).catch((e) => failed('the game could not be loaded: ' + e));
+      return {};
     },
-    // Once the module's downloads are on their way, and while they come: the stored settings are read from
-    // IndexedDB and the WebGL context is made (both take longer than the wasm's compilation).
+    // Once the module's file system is there: the settings read (the database is already open), the
+    // resource files made as soon as the package is in.
     preInit: [() => {
-      readSettings();
-      // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
-      // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
-      // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
-      try {
-        canvas.width = 1;
-        canvas.height = 1;
-        Module.preinitializedWebGLContext = canvas.getContext('webgl', {
-          alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
-          preserveDrawingBuffer: false,
-        });
-      } catch (e) {
-        Module.preinitializedWebGLContext = null;  // the renderer tries again and says why it cannot
-      }
-      performance.mark('vp-context');
+      settingsRead = readSettings();
+      filesMade = resources.then(makeResourceFiles);
+      filesMade.catch(() => {});  // said when the game would start
     }],
-    onRuntimeInitialized() { performance.mark('vp-runtime'); fill.style.width = '100%'; start(); },
+    onRuntimeInitialized() { performance.mark('vp-runtime'); start(); },
     onAbort(what) { failed('the game stopped: ' + what); },
     vpPersist: flushed,
     // The game asks at its start: why the settings cannot be stored ('' when they can).
