@@ -32,6 +32,7 @@
     });
   })();
   const resources = fetchResources();
+  let settingsDbError = '';  // why IndexedDB refused the page, when it threw rather than answered
   const settingsDb = openSettingsDb();
   // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
   // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
@@ -106,57 +107,34 @@
   placeCanvas();
 
   // ---- the resources: one package and its index (names and places), fetched by the page itself ----------
-  // A worker downloads them, so the download goes on at full speed while this thread makes the WebGL
-  // context and the game's window, and hands the package over whole (moved, not copied). The bar shows its
-  // progress. Once it is in and the module's file system is there, its files are made in /res, each a view
-  // of the package's bytes.
-  function resourceWorker() {
-    onmessage = async ({ data: { data, index } }) => {
-      const get = (url) => fetch(url, { credentials: 'same-origin' }).then((r) => {
-        if (!r.ok) throw new Error('"' + url.split('/').pop() + '" is not served (HTTP ' + r.status + ')');
-        return r;
-      });
-      try {
-        const response = get(data);
-        const files = await (await get(index)).json();
-        const bytes = new Uint8Array(files.size), reader = (await response).body.getReader();
-        let at = 0, said = -1;
-        for (;;) {
-          const { done, value } = await reader.read();
-          if (done) break;
-          if (at + value.length > bytes.length) throw new Error('the resources are larger than their index says');
-          bytes.set(value, at);
-          at += value.length;
-          const percent = Math.floor(100 * at / bytes.length);
-          if (percent !== said) postMessage({ percent: (said = percent) });
-        }
-        if (at !== bytes.length) throw new Error('the resources arrived incomplete (' + at + ' of ' + bytes.length + ' bytes)');
-        postMessage({ files, bytes }, [bytes.buffer]);
-      } catch (e) {
-        postMessage({ error: e.message });
-      }
-    };
-  }
+  // Read as they arrive (the bar shows it) rather than held for the module; once the package is in and the
+  // module's file system is there, its files are made in /res, each a view of the package's bytes. (A worker
+  // fetching them was slower here, even with this thread busy.)
   function fetchResources() {
-    return new Promise((ok, fail) => {
-      const url = URL.createObjectURL(new Blob(['(' + resourceWorker + ')()'], { type: 'text/javascript' }));
-      const worker = new Worker(url);
-      URL.revokeObjectURL(url);
-      worker.onmessage = ({ data }) => {
-        if (data.percent !== undefined) {
-          if (stopped) return;
-          fill.style.width = data.percent + '%';
-          say('Loading… ' + data.percent + '%');
-          return;
+    const get = (name) => fetch(name, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error('"' + name + '" is not served (HTTP ' + r.status + ')');
+      return r;
+    });
+    const response = get('velvet-parlor.data');
+    response.catch(() => {});  // said through the index's promise below
+    return get('velvet-parlor-files.json').then((r) => r.json()).then(async (index) => {
+      const bytes = new Uint8Array(index.size), reader = (await response).body.getReader();
+      let at = 0, said = -1;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        if (at + value.length > bytes.length) throw new Error('the resources are larger than their index says');
+        bytes.set(value, at);
+        at += value.length;
+        const percent = Math.floor(100 * at / bytes.length);
+        if (percent !== said && !stopped) {
+          fill.style.width = (said = percent) + '%';
+          say('Loading… ' + percent + '%');
         }
-        worker.terminate();
-        performance.mark('vp-resources');
-        if (data.error) fail(new Error(data.error));
-        else ok({ index: data.files, bytes: data.bytes });
-      };
-      worker.onerror = (e) => { e.preventDefault(); worker.terminate(); fail(new Error(e.message || 'the download stopped')); };
-      const at = (name) => new URL(name, location.href).href;
-      worker.postMessage({ data: at('velvet-parlor.data'), index: at('velvet-parlor-files.json') });
+      }
+      if (at !== bytes.length) throw new Error('the resources arrived incomplete (' + at + ' of ' + bytes.length + ' bytes)');
+      performance.mark('vp-resources');
+      return { index, bytes };
     });
   }
   function makeResourceFiles({ index, bytes }) {
@@ -297,7 +275,6 @@
   // The settings' database, opened as emscripten's IndexedDB file system opens it (same name, version and
   // store): opened at the page's start, it is ready by the time the module reads the settings. Resolves
   // with null where there is no IndexedDB or it refuses the page (the module then says why).
-  let settingsDbError = '';
   function openSettingsDb() {
     return new Promise((ok) => {
       let request;
