@@ -21,6 +21,7 @@
 #include "Options.h"
 #include "Runner.h"
 #include "Script.h"
+#include "SplashActivity.h"
 #include "WebDriver.h"
 #include "core/Director.h"
 #include "core/Random.h"
@@ -30,6 +31,7 @@
 #include "media/UserDefault.h"
 #include "platform/Platform.h"
 #include "render/PhotoWriter.h"
+#include "render/TextureCache.h"
 
 // library.js: what SDL's own JavaScript calls, brought into the build.
 extern "C" void vp_sdl_helpers();
@@ -270,6 +272,16 @@ EMSCRIPTEN_KEEPALIVE const char* vp_check_sounds() {
 
 // The page starts the game in two calls: main, then vp_start once the resources and settings are in.
 EMSCRIPTEN_KEEPALIVE void vp_start() { guarded(start); }
+
+// The resources are in the page's files, after main: the first scene's pictures decode now, while the page
+// may still wait for the stored settings (the splash then finds them in the cache).
+EMSCRIPTEN_KEEPALIVE void vp_resources_in() {
+    guarded([] {
+        for (const std::string& f : SplashActivity::assetNames())
+            if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) engine::TextureCache::instance().addImage(f);
+        return 0;
+    });
+}
 
 }  // extern "C"
 

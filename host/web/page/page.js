@@ -365,6 +365,7 @@
     performance.mark('vp-window');
     windowOpen = true;
     refit();
+    filesMade.then(() => Module._vp_resources_in(), () => {});
     try {
       await Promise.all([filesMade, settingsRead]);
     } catch (e) {
