@@ -40,6 +40,7 @@ const fs::path kFigures = kSource / "bench" / "instructions.txt";
 struct Count {
     double total = -1;    // every counted thread, between the marks
     double program = 0;   // of which in the program itself (engine and game code)
+    double leftOut = 0;   // threads that never ran the program's code (the mixer), not in `total`
     std::string error;
 };
 
@@ -110,19 +111,22 @@ Count collect(const std::string& scene, const fs::path& dir, int status) {
         return c;
     }
     const std::string game = fs::weakly_canonical(std::string(VP_BINARY_DIR) + "/velvet-parlor").string();
-    double total = 0, program = 0;
+    double total = 0, program = 0, leftOut = 0;
     bool found = false;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
         if (name.rfind(scene + ".cg.", 0) != 0 || !endsAtGateEnd(e.path())) continue;
         const ThreadPart t = readThreadPart(e.path(), game);
         found = true;
-        if (t.inObject <= 0) continue;  // the mixer: SDL's and SDL_mixer's code only
+        if (t.inObject <= 0) {  // the mixer: SDL's and SDL_mixer's code only
+            leftOut += t.summary;
+            continue;
+        }
         total += t.summary;
         program += t.inObject;
     }
     if (!found) c.error = scene + ": no part ends at \"mark gate: end\"";
-    else c.total = total, c.program = program;
+    else c.total = total, c.program = program, c.leftOut = leftOut;
     return c;
 }
 
@@ -197,6 +201,7 @@ void BM_Instructions(benchmark::State& state, const char* scene) {
         }
         state.counters["mir"] = c.total / 1e6;
         state.counters["program_mir"] = c.program / 1e6;
+        state.counters["left_out_mir"] = c.leftOut / 1e6;
         const auto main = figures.find(scene);
         if (main == figures.end() || main->second <= 0) {
             state.SkipWithError("no figure of main in bench/instructions.txt (make bench-bless-instructions)");
