@@ -16,8 +16,9 @@
 
   // ---- the start, as early as the page can make it -----------------------------------------------------
   // Everything the module waits for begins here, while velvet-parlor.js still downloads: the wasm compiles
-  // as its bytes arrive, the resources come, IndexedDB opens the settings' database, and the WebGL context
-  // is made.
+  // as its bytes arrive, the resources come and IndexedDB opens the settings' database. This thread stays
+  // as free as it can meanwhile: the package reaches the page only as fast as it takes it in, and IndexedDB
+  // answers only once the package is in.
   const kWasm = 'velvet-parlor.wasm';
   const compiled = (() => {
     const bytes = () => fetch(kWasm, { credentials: 'same-origin' }).then((r) => {
@@ -34,21 +35,6 @@
   const resources = fetchResources();
   let settingsDbError = '';  // why IndexedDB refused the page, when it threw rather than answered
   const settingsDb = openSettingsDb();
-  // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
-  // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
-  // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
-  let context = null;
-  try {
-    canvas.width = 1;
-    canvas.height = 1;
-    context = canvas.getContext('webgl', {
-      alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
-      preserveDrawingBuffer: false,
-    });
-  } catch (e) {
-    context = null;  // the renderer tries again and says why it cannot
-  }
-  performance.mark('vp-context');
 
   function say(text) { message.textContent = text; }
   // A run that cannot start, or a script that ended badly: the page and the console say why.
@@ -107,32 +93,34 @@
   placeCanvas();
 
   // ---- the resources: one package and its index (names and places), fetched by the page itself ----------
-  // Read as they arrive (the bar shows it) rather than held for the module; once the package is in and the
-  // module's file system is there, its files are made in /res, each a view of the package's bytes. (A worker
-  // fetching them was slower here, even with this thread busy.)
+  // The package comes by XMLHttpRequest, which gathers it outside JavaScript and reports its progress every
+  // few milliseconds (the bar shows it); read chunk by chunk from a fetch, it came 50 ms later, and the
+  // settings' database, which IndexedDB opens only after it, with it. Once the package is in and the
+  // module's file system is there, its files are made in /res, each a view of the package's bytes.
   function fetchResources() {
-    const get = (name) => fetch(name, { credentials: 'same-origin' }).then((r) => {
-      if (!r.ok) throw new Error('"' + name + '" is not served (HTTP ' + r.status + ')');
-      return r;
+    const kData = 'velvet-parlor.data', kIndex = 'velvet-parlor-files.json';
+    const notServed = (name, status) => new Error('"' + name + '" is not served (HTTP ' + status + ')');
+    const data = new Promise((ok, fail) => {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', kData);
+      xhr.responseType = 'arraybuffer';
+      xhr.onprogress = (e) => {
+        if (stopped || !e.lengthComputable) return;
+        const percent = Math.floor(100 * e.loaded / e.total);
+        fill.style.width = percent + '%';
+        say('Loading… ' + percent + '%');
+      };
+      xhr.onload = () => (xhr.status === 200 ? ok(new Uint8Array(xhr.response)) : fail(notServed(kData, xhr.status)));
+      xhr.onerror = () => fail(new Error('"' + kData + '" cannot be fetched'));
+      xhr.send();
     });
-    const response = get('velvet-parlor.data');
-    response.catch(() => {});  // said through the index's promise below
-    return get('velvet-parlor-files.json').then((r) => r.json()).then(async (index) => {
-      const bytes = new Uint8Array(index.size), reader = (await response).body.getReader();
-      let at = 0, said = -1;
-      for (;;) {
-        const { done, value } = await reader.read();
-        if (done) break;
-        if (at + value.length > bytes.length) throw new Error('the resources are larger than their index says');
-        bytes.set(value, at);
-        at += value.length;
-        const percent = Math.floor(100 * at / bytes.length);
-        if (percent !== said && !stopped) {
-          fill.style.width = (said = percent) + '%';
-          say('Loading… ' + percent + '%');
-        }
-      }
-      if (at !== bytes.length) throw new Error('the resources arrived incomplete (' + at + ' of ' + bytes.length + ' bytes)');
+    data.catch(() => {});  // said through the promise below
+    const index = fetch(kIndex, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw notServed(kIndex, r.status);
+      return r.json();
+    });
+    return Promise.all([index, data]).then(([index, bytes]) => {
+      if (bytes.length !== index.size) throw new Error('the resources arrived incomplete (' + bytes.length + ' of ' + index.size + ' bytes)');
       performance.mark('vp-resources');
       return { index, bytes };
     });
@@ -355,23 +343,39 @@
       args.push('--script', '/tmp/script.txt');
       say('Playing the script…');
     }
+    // The resources first (the game's window made before them held them back), then the window and its
+    // renderer, the splash's pictures, and the game once the settings are read too.
+    try {
+      await filesMade;
+    } catch (e) {
+      failed('the game\'s pictures and sounds could not be loaded: ' + e.message);
+      return;
+    }
     // The game's window sets the canvas's pixels: set here as well, they would make the WebGL context
     // reallocate its drawing buffer once more.
     placeCanvas(s.w, s.h);
-    // The window and its renderer first, while the resources and the settings may still be on their way.
+    // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
+    // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
+    // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
+    try {
+      canvas.width = 1;
+      canvas.height = 1;
+      Module.preinitializedWebGLContext = canvas.getContext('webgl', {
+        alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+        preserveDrawingBuffer: false,
+      });
+    } catch (e) {
+      Module.preinitializedWebGLContext = null;  // the renderer tries again and says why it cannot
+    }
+    performance.mark('vp-context');
     performance.mark('vp-main');
     Module.callMain(args);
     if (window.vp.exitCode !== null) return;  // it said why it cannot run
     performance.mark('vp-window');
     windowOpen = true;
     refit();
-    filesMade.then(() => Module._vp_resources_in(), () => {});
-    try {
-      await Promise.all([filesMade, settingsRead]);
-    } catch (e) {
-      failed('the game\'s pictures and sounds could not be loaded: ' + e.message);
-      return;
-    }
+    Module._vp_resources_in();
+    await settingsRead;
     started = true;
     history.pushState({ velvetParlor: true }, '');
     Module._vp_start();
@@ -383,7 +387,6 @@
     noInitialRun: true,
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
-    preinitializedWebGLContext: context,
     // The module compiled from its first byte on (above), instantiated with the imports it brings.
     instantiateWasm(imports, done) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
@@ -392,9 +395,9 @@
       })).catch((e) => failed('the game could not be loaded: ' + e));
       return {};
     },
-    // Once the module's file system is there: the settings read (the database is already open), the
-    // resource files made as soon as the package is in.
-    preInit: [() => {
+    // Once the module is instantiated (its file system writes through the module's memory): the settings
+    // read (the database is already open), the resource files made as soon as the package is in.
+    preRun: [() => {
       settingsRead = readSettings();
       filesMade = resources.then(makeResourceFiles);
       filesMade.catch(() => {});  // said when the game would start
