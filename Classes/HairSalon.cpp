@@ -66,6 +66,8 @@ constexpr const char* kButtonTap = shared_files::kButtonTap;
 constexpr const char* kArrow = shared_files::kBackButton;
 constexpr const char* kHairSpray = HairSalon::kSprayPicture;
 constexpr const char* kHairBow = "Hair_Bow.png";
+constexpr const char* kHairCap = "Hair_Cap.png";
+constexpr const char* kHairGloss = "Hair_Gloss.png";
 }  // namespace salon_files
 
 constexpr const char* kTapSound = "tap button.mp3";
@@ -136,7 +138,8 @@ std::vector<std::string> HairSalon::assetNames() {
                                  salon_files::kShampooHand,   salon_files::kTowel,         salon_files::kShowerHead,
                                  salon_files::kShowerSpray,   salon_files::kDryerAir,      salon_files::kMagic,
                                  salon_files::kHintSparkle,   salon_files::kMusic,         salon_files::kButtonTap,
-                                 salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow};
+                                 salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow,
+                                 salon_files::kHairCap,       salon_files::kHairGloss};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -193,17 +196,26 @@ void HairSalon::createCharacter() {
     background->setScale(POSX + 1.15f, POSY + 1.15f);
     toolPanel = addSprite(*this, salon_files::kToolPanel, "toolPanel", {384, 90}, 6009);
     toolPanel->setScale(1, 1.1f);
-    eyeWhites = addSprite(*this, salon_files::kEyeWhites, "eyeWhites", {386, 499.03f}, 1);
-    leftEyeLens = addSprite(*this, salon_files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, 1);
-    rightEyeLens = addSprite(*this, salon_files::kEyeLens, "rightEyeLens", {483.9f, 499}, 1);
+    // Her eyes over the strands, as the fringe of a drawn girl leaves them in view: a wet lock hanging
+    // straight down from her temple, or one combed across, never covers an eye or its lashes.
+    eyeWhites = addSprite(*this, salon_files::kEyeWhites, "eyeWhites", {386, 499.03f}, kEyesZ);
+    leftEyeLens = addSprite(*this, salon_files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, kEyesZ);
+    rightEyeLens = addSprite(*this, salon_files::kEyeLens, "rightEyeLens", {483.9f, 499}, kEyesZ);
     body = addSprite(*this, salon_files::kBody, "body", {380, 70}, 1);
     face = addSprite(*this, salon_files::kFace, "face", {389.02f, 256.54f}, 1);
     eyebrows = addSprite(*this, salon_files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
     lips = addSprite(*this, salon_files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
-    eyeLids = addSprite(*this, salon_files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
+    eyeLids = addSprite(*this, salon_files::kEyeLids1, "eyeLids", {389.02f, 504}, kEyesZ);
+    // The short cut over the skull, under every strand and tinted as they are: it fills the gaps of the
+    // crown and is what the trimmer and the razor leave. Only drawn: no tool tests it.
+    hairCap = addSprite(*this, salon_files::kHairCap, "hairCap", {386.54f, 650}, 1);
+    hairCap->setColor(hair::kStrandTint);
     // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
     // the panel; nothing tests it.
     hairBow = addSprite(*this, salon_files::kHairBow, "hairBow", {262, 742}, kHairBowZ);
+    // The hair oil's shine over the strands, shown while oiling; only drawn.
+    hairGloss = addSprite(*this, salon_files::kHairGloss, "hairGloss", {386.54f, 740}, kHairGlossZ);
+    hairGloss->setVisible(false);
 }
 
 void HairSalon::createPanel() {
@@ -262,6 +274,12 @@ void HairSalon::createEffects() {
     showerParticles->setStartSizeVar(showerParticles->startSizeVar() * POSY);
     showerParticles->setEndSize(showerParticles->endSize() * POSY);
     showerParticles->setEndSizeVar(showerParticles->endSizeVar() * POSY);
+    // The emitter sits up-left of the finger; the water leaves the held shower's head, down and right of it.
+    {
+        const AffineTransform t = showerParticles->nodeToParentTransform();
+        const AffineTransform linear{t.a, t.b, t.c, t.d, 0, 0};
+        showerParticles->setSourcePosition(linear.inverse().apply(Vec2{55, -132} * uniformScale));
+    }
 
     // The held tool at the finger while it is dragged (the shampoo hand, towel and shower follow the
     // finger themselves). It is only drawn: nothing tests it. For the colour it is the chosen bottle.

@@ -396,6 +396,14 @@ void HairSalon::SoftCurlMethod(Vec2 p) { restyleTouched(p, hair::kSoftCurl); }
 
 void HairSalon::HairOilMethod(Vec2 p) {
     magicParticles->setPosition(p);
+    // The oil's gloss sweeps over the crown with the finger and fades once the finger rests.
+    if (hairGloss) {
+        hairGloss->stopAllActions();
+        hairGloss->setVisible(true);
+        hairGloss->setOpacity(255);
+        hairGloss->setPositionX(std::clamp(p.x, 330 * POSX, 440 * POSX));
+        hairGloss->runAction(Sequence::create(DelayTime::create(0.6f), FadeOut::create(0.8f)));
+    }
     hitProbe->setPosition(p);
     const Rect probe = hitProbe->boundingBox();
     eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
@@ -411,6 +419,13 @@ void HairSalon::HairOilMethod(Vec2 p) {
 void HairSalon::ColorMethod(Vec2 p) {
     const Color3B tint{static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
                        static_cast<uint8_t>(selectedHairColor[2])};
+    // The short cut under the strands takes the colour too, so no gap at the crown keeps the old one.
+    // Only over the skull's dome: a colour run along the long side locks leaves the crown as it is.
+    if (hairCap) {
+        const Vec2 c = hairCap->position();
+        const float dx = (p.x - c.x) / (210 * uniformScale), dy = (p.y - c.y + 50 * uniformScale) / (200 * uniformScale);
+        if (p.y >= c.y - 90 * uniformScale && dx * dx + dy * dy <= 1) hairCap->setColor(tint);
+    }
     Texture* spray = nullptr;
     bool sprayLooked = false;
     eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,

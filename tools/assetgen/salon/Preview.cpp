@@ -62,6 +62,8 @@ void buildSalon(Scene& c, const Options& o) {
     c.add(o.brows, kBrows.x, kBrows.y, 1);
     c.add(o.lips, kLips.x, kLips.y, 1);
     c.add(o.lids, kLids.x, kLids.y, 1);
+    auto& cap = c.add("Hair_Cap.png", kCapPlace.x, kCapPlace.y, 1);
+    std::copy(o.tint, o.tint + 3, cap.tint);
     if (o.page < 6) c.add("Next_Button.png", 736, 199, 6012);
     c.add("Prev_Button.png", 30, 199, 6012);
     // Tools of the page, the first one selected (wobbling, anchor (0.5, 0.3), shadow hidden).
