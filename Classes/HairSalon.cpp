@@ -696,10 +696,29 @@ void HairSalon::parkEffects() {
                                                 dryerParticles, magicParticles, toolCursor})
         n->setPosition(kOffScreen);
     toolCursor->setVisible(false);
+    for (Sprite* s : heldTools) s->setOpacity(255);
+    heldTools.clear();
 }
 
 void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
+    // The tool in her hand leaves only a faint ghost on the counter, not a second copy.
+    auto ghost = [this](Sprite* s) {
+        if (s->opacity() != kHeldToolGhost) heldTools.push_back(s);
+        s->setOpacity(kHeldToolGhost);
+    };
+    if (f == kShowerFlag) ghost(toolSprites[kShowerTool]);
     if (f == kShampooFlag || f == kTowelFlag || f == kShowerFlag) return;
+    for (int k = 0; k < kTools; ++k)
+        if (kToolTable[k].flag == f && toolSprites[k]->isVisible()) ghost(toolSprites[k]);
+    if (f == kColorFlag)
+        for (int k = 0; k < kBottles; ++k) {
+            const Color3B c = colorBottleBodies[k]->color();
+            if (colorBottleBodies[k]->isVisible() && c.r == selectedHairColor[0] && c.g == selectedHairColor[1] &&
+                c.b == selectedHairColor[2]) {
+                ghost(colorBottleBodies[k]);
+                ghost(colorBottleOverlays[k]);
+            }
+        }
     if (f == kColorFlag) {
         toolCursor->setTexture(salon_files::kBottleBody);
         toolCursor->setColor({static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),

@@ -234,6 +234,9 @@ private:
     engine::Sprite* hairGloss = nullptr;
     engine::Sprite* toolCursor = nullptr;         // the held tool at the finger; no hit test uses it
     engine::Sprite* toolCursorOverlay = nullptr;  // the bottle's overlay when the colour is held
+    // The counter's copies of the held tool, faint while it is in her hand.
+    static constexpr uint8_t kHeldToolGhost = 60;
+    std::vector<engine::Sprite*> heldTools;
 
     // Strands.
     std::vector<engine::Point> PositionsFrontHair;

@@ -82,6 +82,8 @@ mark tour: towel
 tap @toolSprites[1]
 wait 0.4
 drag 300 700 480 600 0.6
+drag 215 600 150 470 0.4
+drag 570 600 630 470 0.4
 wait 0.2
 screenshot salon-1-towel.png
 tap @nextButton
@@ -176,10 +178,17 @@ wait 0.5
 tap @prevButton
 wait 0.5
 mark tour: scissors
-drag 120 520 660 520 1
-wait 0.12
+down 120 520
+move 140 520
+move 160 520
+move 180 520
+move 200 520
+move 220 520
+wait 0.1
 screenshot salon-3-scissors-falling.png
-wait 0.5
+up 220 520
+drag 120 520 660 520 1
+wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer
 tap @toolSprites[7]

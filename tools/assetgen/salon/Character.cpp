@@ -96,13 +96,13 @@ void hairGloss(cairo_t* cr) {
     using assetgen::strokeRound;
     cairo_save(cr);
     girl::enter(cr, kGirl);
-    auto band = [&] { smoothOpen(cr, {{-136, -128}, {-80, -172}, {0, -188}, {80, -172}, {136, -128}}); };
-    for (const auto& [w, a] : {std::pair{30.0, 0.22}, std::pair{18.0, 0.4}, std::pair{7.0, 0.85}}) {
+    auto band = [&] { smoothOpen(cr, {{-118, -112}, {-70, -150}, {0, -164}, {70, -150}, {118, -112}}); };
+    for (const auto& [w, a] : {std::pair{34.0, 0.25}, std::pair{20.0, 0.45}, std::pair{8.0, 0.9}}) {
         cairo_new_path(cr);
         band();
         strokeRound(cr, girl::px(kGirl, w), {1, 1, 1, a});
     }
-    const Pt glints[] = {{-96, -164}, {-20, -190}, {64, -180}, {118, -140}};
+    const Pt glints[] = {{-84, -142}, {-14, -166}, {58, -156}, {104, -124}};
     const double sizes[] = {14, 10, 16, 9};
     for (size_t i = 0; i < std::size(glints); ++i) {
         const Pt c = glints[i];
