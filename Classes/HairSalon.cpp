@@ -67,6 +67,7 @@ constexpr const char* kArrow = shared_files::kBackButton;
 constexpr const char* kHairSpray = HairSalon::kSprayPicture;
 constexpr const char* kHairBow = "Hair_Bow.png";
 constexpr const char* kHairCap = "Hair_Cap.png";
+constexpr const char* kHairBack = "Hair_Back.png";
 constexpr const char* kHairGloss = "Hair_Gloss.png";
 }  // namespace salon_files
 
@@ -139,7 +140,7 @@ std::vector<std::string> HairSalon::assetNames() {
                                  salon_files::kShowerSpray,   salon_files::kDryerAir,      salon_files::kMagic,
                                  salon_files::kHintSparkle,   salon_files::kMusic,         salon_files::kButtonTap,
                                  salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow,
-                                 salon_files::kHairCap,       salon_files::kHairGloss};
+                                 salon_files::kHairCap,       salon_files::kHairGloss,     salon_files::kHairBack};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -194,6 +195,9 @@ void HairSalon::init() {
 void HairSalon::createCharacter() {
     background = addSprite(*this, salon_files::kBackground, "background", {384, 512}, 0);
     background->setScale(POSX + 1.15f, POSY + 1.15f);
+    // The uncut hairdo's mass behind every strand (the strands come later at the same z-order); only drawn.
+    hairBack = addSprite(*this, salon_files::kHairBack, "hairBack", {383, 470}, 0);
+    hairBack->setColor(hair::kStrandTint);
     toolPanel = addSprite(*this, salon_files::kToolPanel, "toolPanel", {384, 90}, 6009);
     toolPanel->setScale(1, 1.1f);
     // Her eyes over the strands, as the fringe of a drawn girl leaves them in view: a wet lock hanging
@@ -406,6 +410,20 @@ void HairSalon::SetDefaultHait() {
     for (int i = 0; i < front; ++i) FrontHair[i]->setTexture(picture(isFrontHairStraight[i]));
     for (int i = 0; i < back; ++i) BackHair[i]->setTexture(picture(isBackHairStraight[i]));
     SetPreviousRotation();
+    showMassWhileUncut();
+}
+
+void HairSalon::showMassWhileUncut() {
+    if (!hairBack) return;
+    auto uncut = [this](Sprite* const* strands, const hair::DefaultStrand* rows, int count) {
+        for (int i = 0; i < count; ++i) {
+            const Sprite* s = strands[i];
+            if (!s->isVisible() || s->scaleX() < 0.99f * POSX || s->scaleY() < rows[i].length * POSY - 1e-3f) return false;
+        }
+        return true;
+    };
+    hairBack->setVisible(uncut(FrontHair, hair::kFrontDefault, frontCount()) &&
+                         uncut(BackHair, hair::kBackDefault, backCount()));
 }
 
 void HairSalon::SetPreviousRotation() {

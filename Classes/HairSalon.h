@@ -69,6 +69,8 @@ public:
     // The strands.
     void SetDefaultHait();
     void SetPreviousRotation();
+    // The hairdo's mass behind the strands shows only while no strand is shorter than it began.
+    void showMassWhileUncut();
     void startWave();
     // A bubble or a drop at p, tagged with the next number of its run (the washing tools make them).
     engine::Sprite* addBubble(engine::Vec2 p);
@@ -143,6 +145,7 @@ public:
     engine::Sprite* hint() const { return hintHand; }
     engine::Sprite* cursor() const { return toolCursor; }
     engine::Sprite* cap() const { return hairCap; }
+    engine::Sprite* mass() const { return hairBack; }
     engine::Sprite* gloss() const { return hairGloss; }
     engine::SpriteBatchNode* bubbles() const { return bubbleBatch; }
     engine::SpriteBatchNode* drops() const { return dropBatch; }
@@ -231,6 +234,7 @@ private:
     engine::Sprite* eyeLids = nullptr;
     engine::Sprite* hairBow = nullptr;
     engine::Sprite* hairCap = nullptr;
+    engine::Sprite* hairBack = nullptr;
     engine::Sprite* hairGloss = nullptr;
     engine::Sprite* toolCursor = nullptr;         // the held tool at the finger; no hit test uses it
     engine::Sprite* toolCursorOverlay = nullptr;  // the bottle's overlay when the colour is held

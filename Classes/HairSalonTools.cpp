@@ -308,6 +308,7 @@ void HairSalon::SccisorMethod(Vec2 p) {
                    const float ns = cutLength(*s, p);
                    if (longEnoughToCut(*s, ns)) cut(s, p, ns);
                });
+    showMassWhileUncut();
 }
 
 void HairSalon::TrimmerMethod(Vec2 p) {
@@ -323,6 +324,7 @@ void HairSalon::TrimmerMethod(Vec2 p) {
                        ParticleGenerator(s, p, ns);
                    }
                });
+    showMassWhileUncut();
 }
 
 void HairSalon::RazorMethod(Vec2 p) {
@@ -346,6 +348,7 @@ void HairSalon::RazorMethod(Vec2 p) {
                        ParticleGenerator(s, p, ns);
                    }
                });
+    showMassWhileUncut();
 }
 
 // ---- styling ------------------------------------------------------------------------------------
@@ -414,6 +417,7 @@ void HairSalon::HairOilMethod(Vec2 p) {
                    s->setScaleY(s->scaleY() + 0.1f * uniformScale);
                    s->setVisible(true);
                });
+    showMassWhileUncut();
 }
 
 void HairSalon::ColorMethod(Vec2 p) {
@@ -444,4 +448,13 @@ void HairSalon::ColorMethod(Vec2 p) {
                    puff->runAction(Sequence::create(DelayTime::create(0.15f),
                                                     CallFunc::create([this, puff] { RemoveChildSeq(puff); })));
                });
+    // The mass behind takes the colour most of the back strands have now.
+    if (hairBack) {
+        int best = 0;
+        for (int i = 0; i < backCount(); ++i) {
+            int same = 0;
+            for (int k = 0; k < backCount(); ++k) same += BackHair[k]->color() == BackHair[i]->color() ? 1 : 0;
+            if (same > best) best = same, hairBack->setColor(BackHair[i]->color());
+        }
+    }
 }

@@ -178,16 +178,16 @@ wait 0.5
 tap @prevButton
 wait 0.5
 mark tour: scissors
-down 120 520
-move 140 520
-move 160 520
-move 180 520
-move 200 520
-move 220 520
+down 110 390
+move 130 390
+move 150 390
+move 170 390
+move 190 390
+move 210 390
 wait 0.1
 screenshot salon-3-scissors-falling.png
-up 220 520
-drag 120 520 660 520 1
+up 210 390
+drag 110 390 680 390 1
 wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer

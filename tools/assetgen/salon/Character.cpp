@@ -91,6 +91,44 @@ void hairCap(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+// The long hairdo as one mass behind every strand, in greys the scene tints: its outlined silhouette
+// down both sides to rounded ends on the shoulders, a little deeper than the locks, so the strands
+// read as lying on a hairdo and gaps between them never show the mirror. The scene shows it only
+// while no strand is cut shorter than it began.
+void hairBack(cairo_t* cr) {
+    using assetgen::strokeRound;
+    auto massPath = [&] {
+        cairo_new_path(cr);
+        const std::vector<Pt> left{{383, 770}, {262, 752}, {170, 700}, {126, 640}, {96, 580}, {70, 510},
+                                   {54, 440}, {52, 370}, {62, 305}, {78, 250}, {88, 205}, {104, 178},
+                                   {136, 172}, {170, 160}, {200, 150}};
+        std::vector<Pt> all(left);
+        for (auto it = left.rbegin(); it != left.rend(); ++it)
+            if (it->x != 383) all.push_back({766 - it->x, it->y});
+        smoothClosed(cr, all);
+    };
+    massPath();
+    fillLinear(cr, {383, 770}, {0.90, 0.90, 0.90}, {383, 160}, {0.80, 0.80, 0.80});
+    cairo_save(cr);
+    massPath();
+    cairo_clip(cr);
+    // a deeper shade just inside the edge, and a few long locks down each side
+    massPath();
+    strokeRound(cr, 20, {0.76, 0.76, 0.76, 0.5});
+    for (int side : {-1, 1})
+        for (int i = 0; i < 3; ++i) {
+            auto X = [&](double x) { return 383 + side * x; };
+            cairo_new_path(cr);
+            smoothOpen(cr, {{X(250 + i * 26), 640.0 - i * 40}, {X(300 + i * 10), 460.0 - i * 10},
+                            {X(285 + i * 6), 260.0 + i * 10}});
+            strokeRound(cr, 3, {0.74, 0.74, 0.74, 0.8});
+        }
+    cairo_restore(cr);
+    massPath();
+    strokeRound(cr, 3, {0.42, 0.42, 0.42});
+    cairo_new_path(cr);
+}
+
 // The hair oil's gloss: a wet shine swept over the crown with a few glints, white over any colour.
 void hairGloss(cairo_t* cr) {
     using assetgen::strokeRound;
@@ -216,6 +254,7 @@ std::vector<Picture> characterPictures() {
         v.push_back(at("Character_EyeAnimation" + std::to_string(i + 1) + ".png", 380, 200, kLids,
                        [l = lid[i]](cairo_t* cr) { lids(cr, l); }));
     v.push_back(at("Hair_Cap.png", kCapW, kCapH, kCapPlace, hairCap));
+    v.push_back(at("Hair_Back.png", kBackW, kBackH, kBackPlace, hairBack));
     v.push_back(at("Hair_Gloss.png", kGlossW, kGlossH, kGlossPlace, hairGloss));
     // Her bow, over every strand (the scene draws it above the hair).
     v.push_back(at("Hair_Bow.png", kBowW, kBowH, kBowPlace, [](cairo_t* cr) {

@@ -52,6 +52,8 @@ void buildSalon(Scene& c, const Options& o) {
     using namespace layout;
     auto& bg = c.add("Background_Hairsalon.png", 384, 512, 0);
     bg.sx = bg.sy = 2.15;
+    auto& mass = c.add("Hair_Back.png", kBackPlace.x, kBackPlace.y, 0);
+    std::copy(o.tint, o.tint + 3, mass.tint);
     auto& panel = c.add("Tool_Panel.png", 384, 90, 6009);
     panel.sy = 1.1;
     c.add("Character_EyeWhitePart.png", kEyeWhites.x, kEyeWhites.y, 1);
