@@ -26,7 +26,7 @@ constexpr double kLen = kTop - kBottom;
 // Greys the tint multiplies: base (with its root and end tones), shine and outline.
 constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 0.99;
 constexpr double kEdge = 0.84;
-constexpr double kCurlShade = 0.86, kCurlRim = 0.80;
+constexpr double kCurlShade = 0.87, kCurlInside = 0.89, kCurlRim = 0.82;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
@@ -222,7 +222,7 @@ void curl(cairo_t* cr, int frame) {
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
         }
-        grey(cr, kCurlShade);
+        grey(cr, kCurlInside);
         cairo_fill(cr);
         // the shine on the root side
         cairo_new_path(cr);
@@ -241,8 +241,9 @@ void curl(cairo_t* cr, int frame) {
         coil();
         cairo_set_line_width(cr, 4);
         cairo_pattern_t* r = cairo_pattern_create_linear(0, at(0, cy - ry).y, 0, at(0, cy + ry).y);
-        cairo_pattern_add_color_stop_rgba(r, 0, kCurlRim, kCurlRim, kCurlRim, 0.1);
-        cairo_pattern_add_color_stop_rgba(r, 1, kCurlRim, kCurlRim, kCurlRim, 0.8);
+        cairo_pattern_add_color_stop_rgba(r, 0, kCurlRim, kCurlRim, kCurlRim, 0);
+        cairo_pattern_add_color_stop_rgba(r, 0.5, kCurlRim, kCurlRim, kCurlRim, 0.15);
+        cairo_pattern_add_color_stop_rgba(r, 1, kCurlRim, kCurlRim, kCurlRim, 0.7);
         cairo_set_source(cr, r);
         cairo_stroke(cr);
         cairo_pattern_destroy(r);
