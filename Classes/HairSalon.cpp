@@ -749,7 +749,8 @@ void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
         for (const ToolEntry& t : kToolTable)
             if (t.flag == f) toolCursor->setTexture(t.picture);
         toolCursor->setColor({255, 255, 255});
-        toolCursor->setScale(uniformScale);
+        // The counter's compact dryer, held, is drawn larger: in her hand it must read at a glance.
+        toolCursor->setScale(f == kDryerFlag ? kHeldDryerScale * uniformScale : uniformScale);
         toolCursorOverlay->setVisible(false);
     }
     toolCursor->setPosition(p);

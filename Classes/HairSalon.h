@@ -240,6 +240,7 @@ private:
     engine::Sprite* toolCursorOverlay = nullptr;  // the bottle's overlay when the colour is held
     // The counter's copies of the held tool, faint while it is in her hand.
     static constexpr uint8_t kHeldToolGhost = 60;
+    static constexpr float kHeldDryerScale = 1.5f;
     std::vector<engine::Sprite*> heldTools;
 
     // Strands.

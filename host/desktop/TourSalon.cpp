@@ -107,12 +107,12 @@ screenshot salon-2-comb.png
 mark tour: dryer
 tap @toolSprites[5]
 wait 0.4
-down 390 870
-move 400 860
-move 390 850
+down 390 840
+move 400 830
+move 390 820
 wait 0.3
 screenshot salon-2-dryer-held.png
-up 390 850
+up 390 820
 wait 0.2
 screenshot salon-2-dryer.png
 tap @nextButton
