@@ -448,13 +448,17 @@ void HairSalon::ColorMethod(Vec2 p) {
                    puff->runAction(Sequence::create(DelayTime::create(0.15f),
                                                     CallFunc::create([this, puff] { RemoveChildSeq(puff); })));
                });
-    // The mass behind takes the colour most of the back strands have now.
+    // The mass behind takes the colour most of the back strands have now (a handful of colours at most).
     if (hairBack) {
-        int best = 0;
+        std::vector<std::pair<Color3B, int>> counts;
         for (int i = 0; i < backCount(); ++i) {
-            int same = 0;
-            for (int k = 0; k < backCount(); ++k) same += BackHair[k]->color() == BackHair[i]->color() ? 1 : 0;
-            if (same > best) best = same, hairBack->setColor(BackHair[i]->color());
+            const Color3B c = BackHair[i]->color();
+            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == c; });
+            if (it == counts.end()) counts.push_back({c, 1});
+            else ++it->second;
         }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most != counts.end()) hairBack->setColor(most->first);
     }
 }

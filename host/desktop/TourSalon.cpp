@@ -168,7 +168,12 @@ move 190 480
 wait 0.2
 screenshot salon-6-colour-held.png
 up 190 480
-drag 660 640 580 420 0.6
+drag 90 560 130 300 0.5
+drag 150 620 170 300 0.5
+drag 200 560 200 300 0.5
+drag 680 560 640 300 0.5
+drag 620 620 600 300 0.5
+drag 570 560 570 300 0.5
 wait 0.3
 screenshot salon-6-colour.png
 tap @prevButton

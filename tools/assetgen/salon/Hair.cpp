@@ -26,7 +26,7 @@ constexpr double kLen = kTop - kBottom;
 // Greys the tint multiplies: base (with its root and end tones), shine and outline.
 constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 0.99;
 constexpr double kEdge = 0.84;
-constexpr double kCurlShade = 0.87, kCurlInside = 0.89, kCurlRim = 0.82;
+constexpr double kCurlShade = 0.85, kCurlInside = 0.88, kCurlRim = 0.74;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
@@ -243,7 +243,7 @@ void curl(cairo_t* cr, int frame) {
         cairo_pattern_t* r = cairo_pattern_create_linear(0, at(0, cy - ry).y, 0, at(0, cy + ry).y);
         cairo_pattern_add_color_stop_rgba(r, 0, kCurlRim, kCurlRim, kCurlRim, 0);
         cairo_pattern_add_color_stop_rgba(r, 0.5, kCurlRim, kCurlRim, kCurlRim, 0.15);
-        cairo_pattern_add_color_stop_rgba(r, 1, kCurlRim, kCurlRim, kCurlRim, 0.7);
+        cairo_pattern_add_color_stop_rgba(r, 1, kCurlRim, kCurlRim, kCurlRim, 0.85);
         cairo_set_source(cr, r);
         cairo_stroke(cr);
         cairo_pattern_destroy(r);
