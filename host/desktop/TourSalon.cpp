@@ -189,7 +189,7 @@ move 150 390
 move 170 390
 move 190 390
 move 210 390
-wait 0.1
+wait 0.22
 screenshot salon-3-scissors-falling.png
 up 210 390
 drag 110 390 680 390 1
