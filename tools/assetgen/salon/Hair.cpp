@@ -33,6 +33,29 @@ void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 // Picture space with y up from the bottom edge.
 Pt at(double x, double yUp) { return {x, kStrandH - yUp}; }
 
+// Fills (and keeps) the current path with greys running from `from` at picture height yFrom through
+// `mid` (at fraction midAt) to `to` at yTo.
+void fillTones(cairo_t* cr, double yFrom, double yTo, double from, double midAt, double mid, double to) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, at(0, yFrom).y, 0, at(0, yTo).y);
+    cairo_pattern_add_color_stop_rgb(g, 0, from, from, from);
+    cairo_pattern_add_color_stop_rgb(g, midAt, mid, mid, mid);
+    cairo_pattern_add_color_stop_rgb(g, 1, to, to, to);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
+// A new path: the ellipse of radii rx, ry about c (picture space), turned by `turn` radians.
+void ellipse(cairo_t* cr, Pt c, double rx, double ry, double turn = 0) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 struct Lock {
     std::function<double(double)> x;     // centre line at s (0 root .. 1 tip)
     std::function<double(double)> half;  // half width at s
@@ -102,16 +125,7 @@ void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<
 void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
                const std::function<void()>& inside = {}) {
     outlinePath(cr, l, true);
-    {
-        // lighter at the crown, a little deeper towards the ends
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
-        cairo_pattern_add_color_stop_rgb(g, 0, kRootTone, kRootTone, kRootTone);
-        cairo_pattern_add_color_stop_rgb(g, 0.35, kBase, kBase, kBase);
-        cairo_pattern_add_color_stop_rgb(g, 1, kEndTone, kEndTone, kEndTone);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-    }
+    fillTones(cr, kBottom, kTop, kRootTone, 0.35, kBase, kEndTone);  // lighter at the crown, deeper at the ends
     cairo_save(cr);
     cairo_clip(cr);
     auto lens = [&](double s) { return std::sin(M_PI * std::clamp((s - hiFrom) / (hiTo - hiFrom), 0.0, 1.0)); };
@@ -193,48 +207,17 @@ void curl(cairo_t* cr, int frame) {
         const double cx = kStrandW / 2.0 + 3.5 * std::sin(k * M_PI / 2 + phase);
         const double cy = y0 + k * step;
         const double rx = 13 + 8 * std::min(1.0, t / 0.35) - 2 * t, ry = 0.5 * step + 6;
-        auto coil = [&] {
-            cairo_new_path(cr);
-            cairo_save(cr);
-            const Pt c = at(cx, cy);
-            cairo_translate(cr, c.x, c.y);
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-        };
+        auto coil = [&] { ellipse(cr, at(cx, cy), rx, ry); };
         coil();
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, at(0, cy - ry).y, 0, at(0, cy + ry).y);
-        cairo_pattern_add_color_stop_rgb(g, 0, kRootTone, kRootTone, kRootTone);
-        cairo_pattern_add_color_stop_rgb(g, 0.55, kBase, kBase, kBase);
-        cairo_pattern_add_color_stop_rgb(g, 1, kCurlShade, kCurlShade, kCurlShade);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillTones(cr, cy - ry, cy + ry, kRootTone, 0.55, kBase, kCurlShade);
         cairo_save(cr);
         cairo_clip_preserve(cr);
         // the turn inside the coil: a deeper crescent on its tip side
-        cairo_new_path(cr);
-        {
-            const Pt c = at(cx + 2, cy + 0.35 * ry);
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_scale(cr, 0.55 * rx, 0.35 * ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-        }
+        ellipse(cr, at(cx + 2, cy + 0.35 * ry), 0.55 * rx, 0.35 * ry);
         grey(cr, kCurlInside);
         cairo_fill(cr);
         // the shine on the root side
-        cairo_new_path(cr);
-        {
-            const Pt c = at(cx - 0.3 * rx, cy - 0.45 * ry);
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_rotate(cr, -0.35);
-            cairo_scale(cr, 0.45 * rx, 0.16 * ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-        }
+        ellipse(cr, at(cx - 0.3 * rx, cy - 0.45 * ry), 0.45 * rx, 0.16 * ry, -0.35);
         grey(cr, kLight);
         cairo_fill(cr);
         // the soft rim, deeper on the tip side where the coil lies over the next
