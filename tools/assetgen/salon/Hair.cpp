@@ -185,12 +185,12 @@ void straight(cairo_t* cr, int frame) {
 // A soft wave: an S of one and a half bends whose sway grows from the root.
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI * 0.6;
-    const double amp = 13;
+    const double amp = 15;
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
     const Lock l{x, [](double s) { return bluntHalf(s, 12.5, 0.38); }};
-    paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.4); });
+    paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.6); });
 }
 
 // A ringlet: coils stacked from the root to the tip, each a flat rounded loop, lighter on its root
