@@ -27,11 +27,15 @@ std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 p, 
     return engine::Vec2{x, y};
 }
 
+namespace {
+constexpr int kBandRows = 8;  // the band's colours from the top of the scene to its bottom
+}
+
 void Letterbox::drop() {
-    for (SDL_Texture** t : {&scene_, &mid_, &small_, &tiny_}) {
-        if (*t) SDL_DestroyTexture(*t);
-        *t = nullptr;
-    }
+    if (scene_) SDL_DestroyTexture(scene_);
+    scene_ = nullptr;
+    for (SDL_Texture* t : halves_) SDL_DestroyTexture(t);
+    halves_.clear();
     w_ = h_ = 0;
     active_ = false;
 }
@@ -48,11 +52,15 @@ bool Letterbox::ensure(SDL_Renderer* r, const GameSurface& s) {
         }
         return t;
     };
-    scene_ = target(s.w, s.h);
-    mid_ = target(s.w / 8, s.h / 8);
-    small_ = target(s.w / 32, s.h / 32);
-    tiny_ = target(1, 8);
-    if (!scene_ || !mid_ || !small_ || !tiny_) {
+    bool made = (scene_ = target(s.w, s.h)) != nullptr;
+    for (int w = s.w, h = s.h; made && (w > 1 || h > kBandRows);) {
+        w = std::max(1, (w + 1) / 2);
+        h = std::max(kBandRows, (h + 1) / 2);
+        SDL_Texture* t = target(w, h);
+        made = t != nullptr;
+        if (t) halves_.push_back(t);
+    }
+    if (!made) {
         engine::log("letterbox: no render targets (%s): the game fills the window", SDL_GetError());
         drop();
         return false;
@@ -78,15 +86,15 @@ void Letterbox::end(engine::SdlRenderer& r) {
     // The band: the scene shrunk in steps to one column of a few rows, spread over the whole window (its
     // colours from top to bottom, the same all the way across, so no blob of one picture's detail shows), then
     // lifted towards white so nothing in it calls for the eye.
-    SDL_SetRenderTarget(sdl, mid_);
-    SDL_RenderCopy(sdl, scene_, nullptr, nullptr);
-    SDL_SetRenderTarget(sdl, small_);
-    SDL_RenderCopy(sdl, mid_, nullptr, nullptr);
-    SDL_SetRenderTarget(sdl, tiny_);
-    SDL_RenderCopy(sdl, small_, nullptr, nullptr);
+    SDL_Texture* from = scene_;
+    for (SDL_Texture* half : halves_) {
+        SDL_SetRenderTarget(sdl, half);
+        SDL_RenderCopy(sdl, from, nullptr, nullptr);
+        from = half;
+    }
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderCopy(sdl, tiny_, nullptr, nullptr);
+    SDL_RenderCopy(sdl, from, nullptr, nullptr);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, 255, 255, 255, 130);
     SDL_RenderFillRect(sdl, nullptr);
