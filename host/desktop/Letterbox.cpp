@@ -29,6 +29,7 @@ std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 p, 
 
 namespace {
 constexpr int kBandRows = 8;  // the band's colours from the top of the scene to its bottom
+constexpr unsigned kFramesPerBand = 6;
 }
 
 void Letterbox::drop() {
@@ -37,6 +38,7 @@ void Letterbox::drop() {
     for (SDL_Texture* t : halves_) SDL_DestroyTexture(t);
     halves_.clear();
     w_ = h_ = 0;
+    frames_ = 0;
     active_ = false;
 }
 
@@ -86,12 +88,17 @@ void Letterbox::end(engine::SdlRenderer& r) {
     // The band: the scene shrunk in steps to one column of a few rows, spread over the whole window (its
     // colours from top to bottom, the same all the way across, so no blob of one picture's detail shows), then
     // lifted towards white so nothing in it calls for the eye.
-    SDL_Texture* from = scene_;
-    for (SDL_Texture* half : halves_) {
-        SDL_SetRenderTarget(sdl, half);
-        SDL_RenderCopy(sdl, from, nullptr, nullptr);
-        from = half;
+    // The band changes with the scene, slowly: its colours are taken again every few frames (the first
+    // halving copies a quarter of the frame).
+    if (frames_++ % kFramesPerBand == 0) {
+        SDL_Texture* from = scene_;
+        for (SDL_Texture* half : halves_) {
+            SDL_SetRenderTarget(sdl, half);
+            SDL_RenderCopy(sdl, from, nullptr, nullptr);
+            from = half;
+        }
     }
+    SDL_Texture* from = halves_.empty() ? scene_ : halves_.back();
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_RenderCopy(sdl, from, nullptr, nullptr);

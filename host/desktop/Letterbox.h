@@ -45,6 +45,7 @@ private:
     // a few rows: the band's colours.
     std::vector<SDL_Texture*> halves_;
     int w_ = 0, h_ = 0;
+    unsigned frames_ = 0;  // frames drawn with these targets
     bool active_ = false;
     GameSurface surface_;
 };
