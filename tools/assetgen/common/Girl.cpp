@@ -481,16 +481,17 @@ void bow(cairo_t* cr, const Pose& p, Pt c, double turn) {
 
 namespace {
 
-// The fringe's tips, right to left, each lock a soft point over the brow.
-constexpr Pt kFringeTips[] = {{142, -62}, {104, -100}, {58, -96}, {14, -112}, {-30, -100}, {-74, -106}, {-112, -94},
-                              {-142, -62}};
+// The fringe, right to left from the right lock's inner edge to the left lock's: a soft, blunt-cut fringe of
+// four rounded locks parted by three small splits. Each row: the curve's two controls and its end.
+constexpr Pt kFringeStart{142, -62};
+constexpr Pt kFringe[][3] = {
+    {{132, -86}, {100, -100}, {68, -98}},  {{64, -104}, {62, -112}, {60, -120}},   {{58, -112}, {56, -104}, {52, -98}},
+    {{34, -94}, {10, -96}, {-4, -102}},    {{-7, -110}, {-10, -118}, {-12, -126}}, {{-14, -118}, {-16, -110}, {-20, -102}},
+    {{-36, -96}, {-58, -94}, {-70, -98}},  {{-73, -104}, {-75, -110}, {-78, -118}}, {{-80, -110}, {-82, -102}, {-86, -96}},
+    {{-108, -96}, {-130, -86}, {-142, -62}}};
 
 void fringeEdge(cairo_t* cr) {
-    for (size_t i = 0; i + 1 < std::size(kFringeTips); ++i) {
-        const Pt a = kFringeTips[i], b = kFringeTips[i + 1];
-        const double d = a.x - b.x;
-        cairo_curve_to(cr, a.x - d * 0.3, a.y - 16, b.x + d * 0.45, b.y - 10, b.x, b.y);
-    }
+    for (const auto& c : kFringe) cairo_curve_to(cr, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
 }
 
 // The front hair's outline: over the crown, down both side locks to two rounded tips each, up their inner
@@ -515,7 +516,7 @@ void frontHair(cairo_t* cr, const Pose& p) {
     cairo_clip(cr);
     cairo_translate(cr, 0, 9);
     cairo_move_to(cr, 142, -200);
-    cairo_line_to(cr, kFringeTips[0].x, kFringeTips[0].y);
+    cairo_line_to(cr, kFringeStart.x, kFringeStart.y);
     fringeEdge(cr);
     cairo_line_to(cr, -142, -200);
     cairo_close_path(cr);
@@ -545,8 +546,9 @@ void frontHair(cairo_t* cr, const Pose& p) {
     cairo_new_path(cr);
 
     // lock lines: from the crown into the fringe's partings and down the side locks
-    const Pt lines[][3] = {{{-30, -236}, {-56, -170}, {-52, -106}}, {{24, -238}, {32, -178}, {36, -110}},
-                           {{96, -216}, {116, -160}, {124, -100}}, {{-100, -214}, {-130, -150}, {-126, -88}},
+    const Pt lines[][3] = {{{40, -238}, {58, -180}, {60, -124}}, {{-20, -242}, {-14, -182}, {-12, -130}},
+                           {{-66, -232}, {-82, -176}, {-78, -122}}, {{112, -214}, {130, -150}, {122, -98}},
+                           {{-122, -206}, {-142, -140}, {-130, -94}},
                            {{184, -60}, {186, 60}, {170, 200}}, {{-186, -60}, {-188, 60}, {-172, 200}},
                            {{158, 100}, {160, 170}, {162, 206}}, {{-158, 100}, {-162, 170}, {-164, 206}}};
     for (const auto& l : lines) {
@@ -554,13 +556,10 @@ void frontHair(cairo_t* cr, const Pose& p) {
         strokeRound(cr, px(p, 2.4), withAlpha(darker(st::kHairShade, 0.05), 0.85));
         cairo_new_path(cr);
     }
-    // the shine: a broken band of short tapered strokes across the crown
-    for (int i = 0; i < 5; ++i) {
-        const double t0 = -0.72 + i * 0.3, t1 = t0 + 0.22;
-        auto at = [](double t) { return Pt{200 * std::sin(t), -160 - 42 * std::cos(t)}; };
-        const Pt a = at(t0), b = at(t1), m = at((t0 + t1) / 2);
-        taper(cr, a, {m.x, m.y - 5}, b, 3, 15, 3);
-        setColor(cr, {1, 1, 1, 0.55});
+    // the shine: a soft arc on each side of the crown's top, where light catches the round of her head
+    for (int side : {-1, 1}) {
+        taper(cr, {side * 30.0, -214}, {side * 100.0, -212}, {side * 160.0, -160}, 4, 14, 3);
+        setColor(cr, {1, 1, 1, 0.5});
         cairo_fill(cr);
     }
 }
