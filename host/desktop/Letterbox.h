@@ -39,6 +39,7 @@ public:
 
 private:
     bool ensure(SDL_Renderer* r, const GameSurface& s);
+    void bleedEdges(SDL_Renderer* sdl, const SDL_Rect& at);
     SDL_Texture* scene_ = nullptr;  // the game's frame
     // Its halves, each half the last (a linear copy at half size averages every pixel, where a larger step
     // would sample a few rows and let one stripe of the picture colour the whole band), down to one column of
