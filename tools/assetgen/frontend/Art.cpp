@@ -505,6 +505,51 @@ void paintLevelBackground(cairo_t* cr) {
     strokeRound(cr, 7, st::kOutline);
     fillLinear(cr, {0, 100}, kWhite, {0, 132}, rgb(255, 232, 246));
     cairo_new_path(cr);
+    // a low shelf under the tiles with a few things of the four activities on it
+    cairo_new_path(cr);
+    assetgen_rounded(cr, 30, 962, kCanvasW - 60, 16, 8);
+    fillSolid(cr, rgb(255, 236, 246));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    perfume(cr, 80, 962, 0.5, st::kLilac);
+    perfume(cr, 126, 962, 0.38, st::kMint);
+    // a lipstick
+    cairo_rectangle(cr, 160, 934, 18, 28);
+    fillSolid(cr, st::kGold);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 163, 934);
+    cairo_line_to(cr, 163, 918);
+    cairo_line_to(cr, 175, 911);
+    cairo_line_to(cr, 175, 934);
+    cairo_close_path(cr);
+    fillSolid(cr, kRose);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    // three hearts standing in the middle
+    for (int i = -1; i <= 1; ++i) {
+        const double size = i == 0 ? 40 : 30;
+        heart(cr, 384 + i * 46, 961 - 0.45 * size, size);
+        fillSolid(cr, i == 0 ? kRose : rgb(255, 170, 206));
+        outline(cr, 2.5);
+        cairo_new_path(cr);
+    }
+    // a nail polish and a round compact
+    assetgen_rounded(cr, 592, 930, 26, 32, 8);
+    fillSolid(cr, rgb(120, 196, 255));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 598, 914, 14, 16);
+    fillSolid(cr, st::kGold);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    openEllipse(cr, 668, 950, 30, 12);
+    fillSolid(cr, st::kGold);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    openEllipse(cr, 668, 946, 20, 6);
+    fillSolid(cr, rgb(255, 160, 190));
+    cairo_new_path(cr);
     // a floor strip
     cairo_rectangle(cr, -10, 990, kCanvasW + 20, 40);
     fillLinear(cr, {0, 990}, rgb(236, 160, 206), {0, 1024}, rgb(200, 110, 170));
