@@ -183,6 +183,23 @@ void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
     cairo_new_path(cr);
 }
 
+// A lipstick standing on `base`, its case's left edge at x; 26 x 80 at scale 1.
+void lipstick(cairo_t* cr, double x, double base, double s) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, base - 44 * s, 26 * s, 44 * s);
+    fillLinear(cr, {x, 0}, lighter(st::kGold, 0.4), {x + 26 * s, 0}, darker(st::kGold, 0.2));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 4 * s, base - 44 * s);
+    cairo_line_to(cr, x + 4 * s, base - 70 * s);
+    cairo_line_to(cr, x + 22 * s, base - 80 * s);
+    cairo_line_to(cr, x + 22 * s, base - 44 * s);
+    cairo_close_path(cr);
+    fillSolid(cr, kRose);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+}
+
 void perfume(cairo_t* cr, double cx, double base, double s, const Rgba& c) {
     cairo_new_path(cr);
     assetgen::roundedRect(cr, cx - 30 * s, base - 70 * s, 60 * s, 70 * s, 16 * s);
@@ -343,18 +360,7 @@ void paintTitleBackground(cairo_t* cr) {
     }
     perfume(cr, 80, 930, 1.0, st::kLilac);
     perfume(cr, 152, 930, 0.7, st::kMint);
-    cairo_rectangle(cr, 206, 886, 26, 44);
-    fillLinear(cr, {206, 0}, lighter(st::kGold, 0.4), {232, 0}, darker(st::kGold, 0.2));
-    outline(cr, 2.5);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 210, 886);
-    cairo_line_to(cr, 210, 860);
-    cairo_line_to(cr, 228, 850);
-    cairo_line_to(cr, 228, 886);
-    cairo_close_path(cr);
-    fillSolid(cr, kRose);
-    outline(cr, 2.5);
-    cairo_new_path(cr);
+    lipstick(cr, 206, 930, 1.0);
     openEllipse(cr, 270, 916, 26, 14);
     fillLinear(cr, {270, 902}, rgb(255, 250, 220), {270, 930}, st::kGold);
     outline(cr, 2.5);
@@ -513,19 +519,7 @@ void paintLevelBackground(cairo_t* cr) {
     cairo_new_path(cr);
     perfume(cr, 80, 962, 0.5, st::kLilac);
     perfume(cr, 126, 962, 0.38, st::kMint);
-    // a lipstick
-    cairo_rectangle(cr, 160, 934, 18, 28);
-    fillSolid(cr, st::kGold);
-    outline(cr, 2.5);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 163, 934);
-    cairo_line_to(cr, 163, 918);
-    cairo_line_to(cr, 175, 911);
-    cairo_line_to(cr, 175, 934);
-    cairo_close_path(cr);
-    fillSolid(cr, kRose);
-    outline(cr, 2.5);
-    cairo_new_path(cr);
+    lipstick(cr, 160, 962, 0.68);
     // three hearts standing in the middle
     for (int i = -1; i <= 1; ++i) {
         const double size = i == 0 ? 40 : 30;
