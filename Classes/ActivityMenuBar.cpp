@@ -196,11 +196,6 @@ void ActivityMenuBar::settingsTap() {
 void ActivityMenuBar::fanOut() {
     barState_ = 2;
     setBusy(true);
-    for (Node* n : givingWay_)
-        if (n->isVisible()) {
-            n->setVisible(false);
-            hiddenWhileFanned_.push_back(n);
-        }
     for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
         const MenuBarLayout::Move& mv = layout_.open[p];
         Node* pair[] = {buttons_[p], pictures_[p]};
@@ -216,8 +211,6 @@ void ActivityMenuBar::fold() {
     if (layout_.cancelTouchOnBeforeFold) owner_.unschedule(handlers_.touchOnName);
     barState_ = 1;
     setBusy(true);
-    for (Node* n : hiddenWhileFanned_) n->setVisible(true);
-    hiddenWhileFanned_.clear();
     for (int p = 0; p < MenuBarLayout::kPairs; ++p) {
         // An item still bouncing would jump back to its open place after the fold and stay there, apart
         // from its button: the fold ends the bounce first. Only the bounce: the spa's completion pulse on

@@ -113,10 +113,6 @@ public:
     bool isBusy() const;
     int state() const { return barState_; }
 
-    // Nodes of the scene that lie where the fanned bar's pictures come to rest: hidden (so taking no touch)
-    // while the bar is fanned, shown again as it folds.
-    void giveWayWhileFanned(std::vector<engine::Node*> nodes) { givingWay_ = std::move(nodes); }
-
     // The item bounce; a picture still bouncing starts no second bounce.
     void bounce(MenuBarLayout::Pair pair);
     // The menu item, back to the activity select. The salon and the spa leave at once, every effect
@@ -159,8 +155,6 @@ private:
     int& barState_;
     bool& flag_;
     Handlers handlers_;
-    std::vector<engine::Node*> givingWay_;
-    std::vector<engine::Node*> hiddenWhileFanned_;
     engine::Menu* settingsMenu_ = nullptr;
     engine::Sprite* pictures_[MenuBarLayout::kPairs] = {};
     engine::Menu* buttons_[MenuBarLayout::kPairs] = {};

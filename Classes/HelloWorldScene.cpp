@@ -373,8 +373,6 @@ void HelloWorldScene::buildBackArrow() {
     backArrow->setScale(kBackArrowScale);
     backMenu = invisibleButton("backMenu", "backItem", {600, 940}, 503, [this](MenuItem* i) { Privioust2(i); });
     backMenu->setShownBy(backArrow);
-    // The fanned bar's menu disc comes to rest over the arrow: the arrow steps aside meanwhile.
-    bar->giveWayWhileFanned({backArrow, backMenu});
 
     // The arrow is drawn right of its button and only a sliver of it would take a tap. The button's area
     // becomes the arrow's picture, no more (a child taps what she sees); neither moves, and the invisible

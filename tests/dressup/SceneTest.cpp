@@ -348,36 +348,41 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
     EXPECT_EQ(runningClass(), "Make_up");
 }
 
-// Fanned, the bar's menu disc comes to rest 35 points from the arrow, too close for both to be drawn large:
-// the arrow steps aside while the bar is open (its place takes no tap), every drawn point of the disc takes
-// its tap, and the fold brings the arrow back, taking its taps again.
-TEST_F(Leaving, TheBackArrowStepsAsideWhileTheBarIsFannedAndComesBackWithTheFold) {
+// Fanned, the bar's menu disc rests 36 points from the arrow: each is drawn whole, and each takes the taps
+// on it (the menu, drawn on top, also takes a near miss of its disc).
+TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowReadableAndEachTakesItsOwnTaps) {
     openSettled();
-    const engine::Sprite* arrow = scene->backArrowPicture();
-    const Vec2 arrowCentre = centre(arrow);
     tap({700, 960});
     advance(1.0);
     const engine::Sprite* house = scene->menuBar().picture(MenuBarLayout::kMenu);
     const engine::Menu* houseButton = scene->menuBar().button(MenuBarLayout::kMenu);
+    const engine::Sprite* arrow = scene->backArrowPicture();
     ASSERT_EQ(house->position(), Vec2(615, 950));
     ASSERT_TRUE(houseButton->isEnabled());
-    EXPECT_FALSE(arrow->isVisible());
-    EXPECT_FALSE(scene->backArrowButton()->isVisible());
-    const engine::Rect h = house->worldBoundingBox();
-    int onHouse = 0;
-    for (float x = std::floor(h.minX()) + 0.5f; x < h.maxX(); x += 1)
-        for (float y = std::floor(h.minY()) + 0.5f; y < h.maxY(); y += 1)
-            if (house->drawsNear(house->convertToNodeSpace({x, y}), 0)) {
-                ASSERT_NE(houseButton->itemAt({x, y}), nullptr) << x << "," << y;
+    auto draws = [](const engine::Sprite* s, Vec2 p, float slack) { return s->drawsNear(s->convertToNodeSpace(p), slack); };
+    const engine::Rect h = house->worldBoundingBox(), a = arrow->worldBoundingBox();
+    const float x0 = std::min(h.minX(), a.minX()), x1 = std::max(h.maxX(), a.maxX());
+    const float y0 = std::min(h.minY(), a.minY()), y1 = std::max(h.maxY(), a.maxY());
+    // The child-sized disc may rest on the arrow's tip, never on more of it.
+    int onHouse = 0, onArrow = 0, arrowPixels = 0, shared = 0;
+    for (float x = std::floor(x0) + 0.5f; x < x1; x += 1)
+        for (float y = std::floor(y0) + 0.5f; y < y1; y += 1) {
+            const bool onH = draws(house, {x, y}, 0), onA = draws(arrow, {x, y}, 0);
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            if (onA) ++arrowPixels;
+            if (onH && onA) ++shared;
+            if (onH) {
+                ASSERT_NE(houseButton->itemAt({x, y}), nullptr);
                 ++onHouse;
             }
-    EXPECT_GT(onHouse, 1500);  // a disc about 48 points across
-    EXPECT_FALSE(tapGoesBack(arrowCentre));
-
-    tap({700, 960});  // the fold
-    advance(1.0);
-    EXPECT_TRUE(arrow->isVisible());
-    EXPECT_TRUE(tapGoesBack(arrowCentre));
+            if (onA && !draws(house, {x, y}, engine::MenuItem::kTapSlack) && int(x) % 2 == 0 && int(y) % 2 == 0) {
+                ASSERT_TRUE(tapGoesBack({x, y}));
+                ++onArrow;
+            }
+        }
+    EXPECT_GT(onHouse, 400);
+    EXPECT_GT(onArrow, 50);
+    EXPECT_LT(shared * 20, arrowPixels) << shared << " of the arrow's " << arrowPixels << " pixels under the disc";
 }
 
 TEST_F(Leaving, BackKeyAfterASecondGoesToTheActivitySelect) {

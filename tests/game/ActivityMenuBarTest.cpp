@@ -241,9 +241,6 @@ TEST_P(ActivityBar, ThePhotoHasTheWindowSizeAndLeavesOutTheBarAndTheOverlays) {
     engine::Texture::waitForDecodes();
     frames(2);
     engine::Director::instance().runningScene()->cleanup();
-    // Each node is shown again as it was (the dress-up's back arrow steps aside while the bar is fanned).
-    std::vector<bool> wasVisible;
-    for (engine::Node* n : hidden) wasVisible.push_back(n->isVisible());
     tap(centre(item("shareItem")));
     engine::PhotoWriter::instance().finish();  // the photo written and reported
     const auto path = dataDir / "Image_Save.png";
@@ -251,7 +248,7 @@ TEST_P(ActivityBar, ThePhotoHasTheWindowSizeAndLeavesOutTheBarAndTheOverlays) {
     const auto saved = events("photo_saved");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].str("file"), "Image_Save.png");
-    for (size_t i = 0; i < hidden.size(); ++i) EXPECT_EQ(hidden[i]->isVisible(), wasVisible[i]) << hidden[i]->name();
+    for (engine::Node* n : hidden) EXPECT_TRUE(n->isVisible()) << n->name();
 
     std::vector<uint8_t> photo;
     int w = 0, h = 0;
