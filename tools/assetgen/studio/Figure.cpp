@@ -12,9 +12,10 @@ namespace {
 using assetgen::smoothClosed;
 
 constexpr double kAxis = 369;
-// The wardrobe draws her below the neck at a child's size about the foot of her neck: the face is
-// fixed by the irises' places, so a smaller body is what gives her the close-ups' proportions.
-constexpr Pt kNeckFoot{369, 801};
+// The wardrobe draws her below the neck at a child's size, the foot of her neck brought to kChildNeck
+// under her grown head: the face is fixed by the irises' places, so a smaller body and a larger head are
+// what give her the close-ups' proportions.
+constexpr Pt kNeckFoot{369, 801}, kChildNeck{369, 787};
 // Joints of the figure.
 constexpr Pt kShoulderL{326, 772}, kElbowL{309, 684}, kWristL{298, 612}, kHandL{295, 590};
 constexpr Pt kShoulderR{412, 772}, kElbowR{442, 692}, kWristR{478, 624}, kHandR{492, 604};
@@ -105,19 +106,74 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
 
 }  // namespace
 
+Shoulders dressShoulders() {
+    // The slope of her torso's top (drawFigure), carried to the child size, in kDressHead units.
+    auto at = [](Pt b) -> Pt {
+        const Pt c{kChildNeck.x + (b.x - kNeckFoot.x) * kChildBody, kChildNeck.y + (b.y - kNeckFoot.y) * kChildBody};
+        return {(c.x - kDressHead.origin.x) / kDressHead.sx, (c.y - kDressHead.origin.y) / kDressHead.sy};
+    };
+    return {at({355, 802}), at({343, 800}), at({325, 794}), at({322, 777})};
+}
+
+void drawDressHead(cairo_t* cr) {
+    cairo_matrix_t base, head;
+    cairo_get_matrix(cr, &base);
+    const girl::Pose line = lined(kGirl);
+    enterFrame(cr, kDressHead);
+    cu::enterFace(cr, kGirl);
+    cairo_get_matrix(cr, &head);
+    girl::neck(cr, line);
+    girl::ears(cr, line);
+    cairo_save(cr);
+    // Her skin everywhere but the eye openings, which are cut where the eyes are drawn (eachDressEye).
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -400, -400, 800, 900);
+    for (int side : {-1, 1}) {
+        const Pt e = side < 0 ? kEyeL : kEyeR;
+        cairo_set_matrix(cr, &base);
+        cairo_translate(cr, kDressFace.origin.x, kDressFace.origin.y);
+        cairo_scale(cr, kDressFace.sx, kDressFace.sy);
+        cairo_translate(cr, e.x, e.y);
+        cairo_scale(cr, kEyeGrow, kEyeGrow);
+        cairo_translate(cr, -e.x, -e.y);
+        cu::enterFace(cr, kGirl);
+        cu::enterEye(cr, side);
+        girl::eyePath(cr, side);
+    }
+    cairo_set_matrix(cr, &head);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    cu::headPath(cr);
+    radial(cr, {0, -10}, 210, {{0, lighter(st::kSkin, 0.25)}, {1, st::kSkinShade}});
+    cairo_fill_preserve(cr);
+    assetgen::strokeRound(cr, girl::px(line, st::kOutlineWidth));
+    cairo_new_path(cr);
+    girl::cheeksAndNose(cr, line);
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
 void enterBody(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, kNeckFoot.x, kNeckFoot.y);
+    cairo_translate(cr, kChildNeck.x, kChildNeck.y);
     cairo_scale(cr, kChildBody, kChildBody);
     cairo_translate(cr, -kNeckFoot.x, -kNeckFoot.y);
 }
 
 void drawFigure(cairo_t* cr, bool child) {
-    // Head, neck and face first, in the face frame; the torso covers the foot of the neck.
-    enterFrame(cr, kDressFace);
-    drawHead(cr);
-    drawLashes(cr, 9);  // her lids over the irises, with no mascara on
-    cairo_restore(cr);
+    // Head, neck and face first; the torso covers the foot of the neck. Her lids go over the irises,
+    // with no mascara on. The thumbnails show her at full size, with the head the eyes' places give.
+    if (child) {
+        drawDressHead(cr);
+        eachDressEye(cr, [&] { drawLashes(cr, 9); });
+    } else {
+        enterFrame(cr, kDressFace);
+        drawHead(cr);
+        drawLashes(cr, 9);
+        cairo_restore(cr);
+    }
     gLine = 0.6;
     if (child) enterBody(cr);
     // Legs and feet: each leg one smooth outline, a round thigh, a soft knee, a calf and a sturdy ankle.
@@ -899,8 +955,10 @@ void drawGlasses(cairo_t* cr, int v) {
                      {rgb(250, 120, 150), {0.6, 0.8, 1, 0.35}, 0, 16}, {rgb(255, 255, 255), {0.7, 1, 0.9, 0.25}, 3, 14}};
     const G& g = k[(v >= 1 && v <= 9) ? v : 1];
     const Pt eyes[2] = {{348, 869}, {390, 869}};
+    // The temples reach her grown head's sides.
+    const double temple = 158 * kGirlSize * kDressHead.sx;
     auto lens = [&](Pt e, bool right) {
-        const double r = g.r;
+        const double r = g.r * kEyeGrow;
         cairo_new_sub_path(cr);
         switch (g.shape) {
             case 1: heartPath(cr, e.x, e.y - 1, r); break;
@@ -940,12 +998,12 @@ void drawGlasses(cairo_t* cr, int v) {
     lens(eyes[0], false);
     lens(eyes[1], true);
     // bridge and temples
-    cairo_move_to(cr, eyes[0].x + g.r - 1, 872);
-    cairo_curve_to(cr, 364, 878, 374, 878, eyes[1].x - g.r + 1, 872);
-    cairo_move_to(cr, eyes[0].x - g.r, 873);
-    cairo_line_to(cr, 322, 876);
-    cairo_move_to(cr, eyes[1].x + g.r, 873);
-    cairo_line_to(cr, 416, 876);
+    cairo_move_to(cr, eyes[0].x + g.r * kEyeGrow - 1, 872);
+    cairo_curve_to(cr, 364, 878, 374, 878, eyes[1].x - g.r * kEyeGrow + 1, 872);
+    cairo_move_to(cr, eyes[0].x - g.r * kEyeGrow, 873);
+    cairo_line_to(cr, kAxis - temple + 2, 876);
+    cairo_move_to(cr, eyes[1].x + g.r * kEyeGrow, 873);
+    cairo_line_to(cr, kAxis + temple - 2, 876);
     setColor(cr, g.frame);
     cairo_set_line_width(cr, lw(2.4 / 0.6));
     cairo_stroke(cr);
