@@ -51,7 +51,7 @@ void grownAbout(cairo_t* cr, Pt c, double k) {
     cairo_translate(cr, -c.x, -c.y);
 }
 // Her lips and hair flowers larger than life too, where the head's growth alone leaves them small.
-constexpr double kFlowerGrow = 1.6, kLipsGrow = 1.2;
+constexpr double kFlowerGrow = 1.45, kLipsGrow = 1.2;
 constexpr Pt kMouth{0, -160};  // face-frame units
 
 }  // namespace
@@ -90,6 +90,8 @@ void writeWardrobeLayers(Output& out) {
         facePiece(out, numbered("charecter_makeup4_img%d.png", v), 220, 150, {{369, 836}},
                   [&](cairo_t* cr) { drawEarrings(cr, v, true, 2.2); });
         facePiece(out, numbered("charecter_makeup_img%d.png", v), 84, 84, {{402, 924}}, [&](cairo_t* cr) {
+            // Lower on her head than the close-up's, clear of the fanned menu bar's camera disc.
+            cairo_translate(cr, -20, -90);
             grownAbout(cr, kFlowerAt, kFlowerGrow);
             drawFlower(cr, v);
         });
