@@ -54,7 +54,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 17, wUp = 15.5, wEl = 12.5, wFore = 13, wWr = 9;
+    const double wSh = 20, wUp = 18.5, wEl = 14.5, wFore = 15.5, wWr = 10.5;  // a child's soft arm
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -109,7 +109,7 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
 Shoulders dressShoulders() {
     // The slope of her torso's top (drawFigure), carried to the child size, in kDressHead units.
     auto at = [](Pt b) -> Pt {
-        const Pt c{kChildNeck.x + (b.x - kNeckFoot.x) * kChildBody, kChildNeck.y + (b.y - kNeckFoot.y) * kChildBody};
+        const Pt c{kChildNeck.x + (b.x - kNeckFoot.x) * kChildBodyX, kChildNeck.y + (b.y - kNeckFoot.y) * kChildBody};
         return {(c.x - kDressHead.origin.x) / kDressHead.sx, (c.y - kDressHead.origin.y) / kDressHead.sy};
     };
     return {at({355, 802}), at({343, 800}), at({325, 794}), at({322, 777})};
@@ -158,7 +158,7 @@ void drawDressHead(cairo_t* cr) {
 void enterBody(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, kChildNeck.x, kChildNeck.y);
-    cairo_scale(cr, kChildBody, kChildBody);
+    cairo_scale(cr, kChildBodyX, kChildBody);
     cairo_translate(cr, -kNeckFoot.x, -kNeckFoot.y);
 }
 
@@ -188,10 +188,10 @@ void drawFigure(cairo_t* cr, bool child) {
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
         cairo_new_path(cr);
-        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 27, h.y + 6}, {k.x + sg * 22, (h.y + k.y) / 2},
-                          {k.x + sg * 17, k.y + 4}, {k.x + sg * 18.5, k.y - 70}, {a.x + sg * 12.5, a.y + 40},
-                          {a.x + sg * 11.5, a.y - 4}, {a.x - sg * 11.5, a.y - 4}, {a.x - sg * 12.5, a.y + 50},
-                          {k.x - sg * 16, k.y - 60}, {k.x - sg * 16, k.y + 6}, {k.x - sg * 18, (h.y + k.y) / 2}});
+        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 30, h.y + 6}, {k.x + sg * 25, (h.y + k.y) / 2},
+                          {k.x + sg * 19, k.y + 4}, {k.x + sg * 21, k.y - 70}, {a.x + sg * 13.5, a.y + 40},
+                          {a.x + sg * 11.5, a.y - 4}, {a.x - sg * 11.5, a.y - 4}, {a.x - sg * 13.5, a.y + 50},
+                          {k.x - sg * 18, k.y - 60}, {k.x - sg * 18, k.y + 6}, {k.x - sg * 20, (h.y + k.y) / 2}});
         skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
         cairo_fill_preserve(cr);
         setColor(cr, withAlpha(st::kOutline, 0.9));
@@ -869,7 +869,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
-    cairo_scale(cr, 2.3, 2.3);  // larger than life, so it reads on the small figure
+    cairo_scale(cr, 2.9, 2.9);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});

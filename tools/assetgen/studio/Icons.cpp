@@ -86,7 +86,7 @@ const Box kBootBox{290, 178, 456, 460};
 const Box kGlassesBox{318, 826, 418, 910};
 const Box kNecklaceBox{340, 736, 398, 806};
 const Box kChokerBox{343, 772, 395, 818};
-const Box kBraceletBox{454, 598, 506, 648};
+const Box kBraceletBox{446, 592, 510, 656};
 
 Box bagBox(int v) {
     static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},

@@ -88,7 +88,8 @@ Shoulders dressShoulders();
 // Wardrobe items, drawn in canvas coordinates of the wardrobe scene.
 // child: the body at the wardrobe's child size (enterBody); thumbnails draw it at full size.
 void drawFigure(cairo_t* cr, bool child = false);  // the whole girl without clothes and face layers
-inline constexpr double kChildBody = 0.78;
+// The child size: shorter than the figure was drawn, and less so across, so she is sturdy, not spindly.
+inline constexpr double kChildBody = 0.78, kChildBodyX = 0.9;
 void enterBody(cairo_t* cr);  // cairo_save + the child-size transform; pair with cairo_restore
 void drawDress(cairo_t* cr, int v);
 void drawShoes(cairo_t* cr, int v);

@@ -53,6 +53,7 @@ void grownAbout(cairo_t* cr, Pt c, double k) {
 // Her lips and hair flowers larger than life too, where the head's growth alone leaves them small.
 constexpr double kFlowerGrow = 1.45, kLipsGrow = 1.2;
 constexpr Pt kMouth{0, -160};  // face-frame units
+constexpr Pt kBagHand{492, 604};  // her right hand, in the body's units (Figure.cpp)
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void writeWardrobeLayers(Output& out) {
             grownAbout(cr, kFlowerAt, kFlowerGrow);
             drawFlower(cr, v);
         });
-        bodyPiece(out, numbered("charecter_makeup2_img%d.png", v), 100, 100, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
+        bodyPiece(out, numbered("charecter_makeup2_img%d.png", v), 140, 140, {480, 623}, [&](cairo_t* cr) { drawBracelet(cr, v); });
         bodyPiece(out, numbered("charecter_makeup3_img%d.png", v), 390, 660, {402, 479}, [&](cairo_t* cr) { drawDress(cr, v); });
         piece(out, numbered("charecter_makeup5_img%d.png", v), 116, 64, {366, 867}, [&](cairo_t* cr) { drawGlasses(cr, v); });
         bodyPiece(out, numbered("charecter_makeupdressup6_img%d.png", v), 72, 128, {369, 788},
@@ -110,7 +111,13 @@ void writeWardrobeLayers(Output& out) {
                                   {479, 553}, {533, 597}, {478, 573}, {481, 566}, {529, 590}};
     for (int v = 1; v <= 10; ++v)
         bodyPiece(out, numbered("charecter_makeupprops_img%d.png", v), 190, 200, places[v],
-              [&](cairo_t* cr) { drawBag(cr, v, places[v], 1 / kChildBody); });  // as large as before the child size
+              [&](cairo_t* cr) {
+                  // As large as before the child size, and as wide as high (about the hand holding it).
+                  cairo_translate(cr, kBagHand.x, kBagHand.y);
+                  cairo_scale(cr, kChildBody / kChildBodyX, 1);
+                  cairo_translate(cr, -kBagHand.x, -kBagHand.y);
+                  drawBag(cr, v, places[v], 1 / kChildBody);
+              });
 }
 
 }  // namespace studio
