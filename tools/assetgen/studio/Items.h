@@ -64,7 +64,7 @@ Rgba lipColour(int v);
 // The wardrobe's head. Her irises' places there are 42 apart, which alone would give the full figure
 // a doll's small head: the head, the hair and what she wears on them are drawn kHeadGrow larger about
 // her eye midpoint (kDressHead), each eye only kEyeGrow larger about its own fixed centre.
-inline constexpr double kHeadGrow = 1.3, kEyeGrow = 1.18;
+inline constexpr double kHeadGrow = 1.3, kEyeGrow = 1.24;
 inline constexpr Frame kDressHead{kDressFace.origin, kDressFace.sx * kHeadGrow, kDressFace.sy * kHeadGrow,
                                   kDressFace.line};
 // Paints f() once per eye in the face frame, grown about that eye and cut at her axis.
