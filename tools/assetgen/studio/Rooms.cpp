@@ -391,7 +391,7 @@ constexpr int kWardrobePanelW = 372, kWardrobePanelH = 776;
 
 void wardrobePanel(cairo_t* cr) {
     const Rgba c = st::kLilac;
-    const double w = 170, h = 760, inset = 4, lift = 18, tabR = 35;
+    const double w = 170, h = 760, inset = 9, lift = 18, tabR = 35;  // its right outline clear of the screen edge
     const double x0 = -w / 2 + 3, x1 = w / 2 - 3 - inset, y0 = -h / 2 + 3 + lift, y1 = h / 2 - 3;
     Pt tab[2];
     for (int i = 0; i < 2; ++i)
