@@ -20,9 +20,9 @@ constexpr Pt kNeckFoot{369, 801}, kChildNeck{369, 787};
 constexpr Pt kShoulderL{326, 772}, kElbowL{309, 684}, kWristL{298, 612}, kHandL{295, 590};
 constexpr Pt kShoulderR{412, 772}, kElbowR{442, 692}, kWristR{478, 624}, kHandR{492, 604};
 // A child's short legs: the shoes are drawn kShoeLift above the places they were first drawn for.
-constexpr double kShoeLift = 60;
-constexpr Pt kHipL{352, 585}, kKneeL{349, 412}, kAnkleL{346, 172 + kShoeLift};
-constexpr Pt kHipR{386, 585}, kKneeR{390, 412}, kAnkleR{397, 172 + kShoeLift};
+constexpr double kShoeLift = 110;
+constexpr Pt kHipL{352, 585}, kKneeL{349, 440}, kAnkleL{346, 172 + kShoeLift};
+constexpr Pt kHipR{386, 585}, kKneeR{390, 440}, kAnkleR{397, 172 + kShoeLift};
 const Rgba kGold = rgb(240, 196, 80), kSilver = rgb(205, 210, 222);
 
 // Half width of the torso at height y: a child's, nearly straight from the chest to the hips.

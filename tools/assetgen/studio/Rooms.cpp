@@ -158,12 +158,12 @@ void dressRoom(cairo_t* cr) {
     rack(cr, 150, 300, 760, 3);
     rack(cr, 450, 620, 760, 9);
     // A tall mirror behind the girl.
-    roundedRect(cr, 250, 346, 240, 614, 120);
-    linear(cr, {250, 960}, {490, 346}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
+    roundedRect(cr, 250, 392, 240, 568, 120);
+    linear(cr, {250, 960}, {490, 392}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
     fillOutlineScaled(cr, 4);
     // An arched alcove, softly lit, so the girl stands out against it.
-    roundedRect(cr, 266, 360, 208, 584, 104);
-    linear(cr, {370, 940}, {370, 360}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
+    roundedRect(cr, 266, 406, 208, 538, 104);
+    linear(cr, {370, 940}, {370, 406}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
     fillOutlineScaled(cr, 3);
     for (int i = 0; i < 7; ++i) sparkle(cr, 290 + (i * 53) % 170, 420 + (i * 97) % 480, 6 + i % 3 * 2, {1, 1, 1, 0.9});
     // Curtains at the top.
@@ -217,7 +217,7 @@ void dressRoom(cairo_t* cr) {
         fillOutlineScaled(cr, 3);
     }
     // Floor and a round rug under the girl, where her child-size body stands.
-    const double floorY = 350, rugY = 300;
+    const double floorY = 396, rugY = 342;
     cairo_rectangle(cr, 0, 0, 768, floorY);
     linear(cr, {0, floorY}, {0, 0}, {{0, rgb(240, 200, 160)}, {1, rgb(210, 160, 120)}});
     cairo_fill(cr);
