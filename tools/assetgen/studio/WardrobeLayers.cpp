@@ -74,7 +74,7 @@ void writeWardrobeLayers(Output& out) {
     }
     // Brows are shown at 0.2, so they are drawn five times larger.
     const Place brows{{368, 884}, 0.5, 0.5, 0.2, 0.2};
-    constexpr double kBrowLift = 8;  // frame units: the head grows more than the eyes under them
+    constexpr double kBrowLift = -6;  // frame units: as near the grown lids as on the title
     eyePiece(out, "Eye-Brow_makeup-2.png", 600, 220, brows, [](cairo_t* cr) { drawBrows(cr, 0); }, kBrowLift);
     for (int v = 1; v <= 9; ++v) {
         eyePiece(out, numbered("charecter_makeup6_img%d.png", v), 600, 220, brows,
