@@ -202,9 +202,15 @@ void drawFigure(cairo_t* cr, bool child) {
     for (int s = 0; s < 2; ++s) {
         const Pt sh = s ? kShoulderR : kShoulderL, el = s ? kElbowR : kElbowL, wr = s ? kWristR : kWristL;
         const Pt hd = s ? kHandR : kHandL;
+        // Both arms lit from her left as her torso is: light along the arm's left edge, shade along its right.
+        Pt across = unit(el, wr);
+        across = across.y > 0 ? Pt{across.y, -across.x} : Pt{-across.y, across.x};
+        if (across.x < 0) across = {-across.x, -across.y};
+        const Pt mid{(sh.x + wr.x) / 2, (sh.y + wr.y) / 2};
+        const Pt lit = add(mid, across, -16), shade = add(mid, across, 16);
         cairo_new_path(cr);
         armPath(cr, sh, el, wr, s ? -1 : 1);
-        skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
+        skinFill(cr, lit, shade);
         cairo_fill_preserve(cr);
         setColor(cr, withAlpha(st::kOutline, 0.9));
         cairo_set_line_width(cr, lw(1.6 / 0.6));
@@ -213,7 +219,8 @@ void drawFigure(cairo_t* cr, bool child) {
         cairo_translate(cr, wr.x, wr.y);
         cairo_scale(cr, kHandGrow, kHandGrow);
         cairo_translate(cr, -wr.x, -wr.y);
-        drawHand(cr, wr, hd, s ? -1 : 1, {sh.x - 10, 0}, {sh.x + 10, 0});  // shaded as her arm
+        auto inHand = [&](Pt q) { return add(wr, {q.x - wr.x, q.y - wr.y}, 1 / kHandGrow); };
+        drawHand(cr, wr, hd, s ? -1 : 1, inHand(lit), inHand(shade));  // shaded as her arm
         cairo_restore(cr);
     }
     // Torso, its top sloping from her neck down over the shoulders.
