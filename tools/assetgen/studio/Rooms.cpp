@@ -188,10 +188,10 @@ void dressRoom(cairo_t* cr) {
         // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel. Only on the right:
         // the left curtain lies under the category column, and a cord there peeks out between its tiles.
         if (side == 0) continue;
-        capsule(cr, {x - sg * 10, 704}, {x + sg * 60, 695}, 6);
+        capsule(cr, {x - sg * 10, 704}, {x + sg * 46, 695}, 6);  // knotted at the narrow curtain's edge
         setColor(cr, st::kGold);
         fillOutlineScaled(cr, 2.4);
-        const double kx = x + sg * 60, ky = 695;
+        const double kx = x + sg * 46, ky = 695;
         cairo_move_to(cr, kx - 5, ky - 6);
         cairo_line_to(cr, kx + 5, ky - 6);
         cairo_curve_to(cr, kx + 9, ky - 20, kx + 10, ky - 30, kx + 9, ky - 36);
