@@ -51,7 +51,7 @@ void grownAbout(cairo_t* cr, Pt c, double k) {
     cairo_translate(cr, -c.x, -c.y);
 }
 // Her lips and hair flowers larger than life too, where the head's growth alone leaves them small.
-constexpr double kFlowerGrow = 1.45, kLipsGrow = 1.2;
+constexpr double kFlowerGrow = 1.45, kLipsGrow = 1.35;
 constexpr Pt kMouth{0, -160};  // face-frame units
 constexpr Pt kBagHand{492, 604};  // her right hand, in the body's units (Figure.cpp)
 constexpr double kBagGrow = 1.25, kShoeGrow = 1.22;
