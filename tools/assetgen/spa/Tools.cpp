@@ -1,5 +1,6 @@
 // The five tool pages: their icons, the tools as they follow the finger, and the spa's own hit zones.
 #include <cmath>
+#include <utility>
 
 #include "spa/Spa.h"
 
@@ -356,6 +357,47 @@ void drawShowerHead(cairo_t* cr, Pt h) {
     shine(cr, h.x - 20, h.y + 24, 12, 6, 0.8);
 }
 
+// The shower in the hand: the head (radius 34) centred on `h`, its face to her, the handle leaning
+// up and right from it and the hose falling from the handle's end to below the picture.
+void drawHeldShower(cairo_t* cr, Pt h) {
+    const Pt u{0.80, 0.60};  // along the handle, up and right
+    auto along = [&](double t) { return Pt{h.x + u.x * t, h.y + u.y * t}; };
+    const Pt foot = along(40), end = along(150);
+    cairo_move_to(cr, end.x, end.y);
+    cairo_curve_to(cr, end.x + 70, end.y + 40, end.x + 110, end.y - 60, end.x + 100, end.y - 220);
+    cairo_line_to(cr, end.x + 96, -790);
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kMetal);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke_preserve(cr);
+    const double dash[] = {3, 7};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    capsule(cr, foot, end, 14);
+    linear(cr, {foot.x, foot.y + 14}, {foot.x, foot.y - 14}, {{0, lighter(kSky, 0.5)}, {1, towardOutline(kSky, 0.1)}});
+    fillOutline(cr);
+    const Pt s0 = along(60), s1 = along(130);
+    capsule(cr, {s0.x - 4, s0.y + 6}, {s1.x - 4, s1.y + 6}, 3);
+    setColor(cr, {1, 1, 1, 0.8});
+    cairo_fill(cr);
+    capsule(cr, along(26), along(46), 16);
+    setColor(cr, lighter(kMetal, 0.2));
+    fillOutline(cr, 2.5);
+    capsule(cr, along(140), along(156), 15);
+    setColor(cr, lighter(kMetal, 0.2));
+    fillOutline(cr, 2.5);
+    // The head, a little smaller than on the tray.
+    cairo_save(cr);
+    cairo_translate(cr, h.x, h.y);
+    cairo_scale(cr, 34.0 / 46, 34.0 / 46);
+    drawShowerHead(cr, {0, 0});
+    cairo_restore(cr);
+}
+
 // Tool drawings that also serve as icons and dragged pictures.
 void drawFaceSoap(cairo_t* cr, Pt c, double s) {
     roundedRect(cr, c.x - 48 * s, c.y - 36 * s, 96 * s, 56 * s, 20 * s);
@@ -501,7 +543,13 @@ constexpr IconSize kIconSize[20] = {
 };
 
 // Grip (finger) points of the showers; the handle runs up-left at 30 degrees like the grab zones.
-constexpr Pt kShowerGripIcon3{642, 242}, kShowerGripIcon15{702, 262};
+// Page 4: its head at (606, 322), under the counter's edge and right of the dish, inside the box of the
+// page's grab zone (x 535..761, y 201..539).
+constexpr Pt kShowerGripIcon15{606 + 205 * 0.5, 322 - 205 * 0.866};
+// Pages 1 and 2: the shower lies lower, at 45 degrees, its head (at 205 along the handle) below the
+// counter's edge (y 378) and clear of her jaw, inside the grab zone's box (x 464..696, y 169..511).
+constexpr double kShowerLeanIcon3 = M_PI / 4;
+constexpr Pt kShowerGripIcon3{500 + 205 * 0.7071, 318 - 205 * 0.7071};
 
 void writeIcon(Output& out, int n) {
     const Pt c = kIconAt[n];
@@ -511,7 +559,7 @@ void writeIcon(Output& out, int n) {
         case 1: drawPumpBottle(cr, c); break;
         case 2: drawSoap(cr, c, 1.0); break;
         case 3:
-        case 6: drawShower(cr, kShowerGripIcon3, {592, -580}); break;
+        case 6: drawShower(cr, kShowerGripIcon3, {592, -580}, kShowerLeanIcon3); break;
         case 4: drawCreamJar(cr, c); break;
         case 5: drawCreamPuff(cr, c, 0.95); break;
         case 7: drawSteamer(cr, c); break;
@@ -543,9 +591,11 @@ void writeDraggedTools(Output& out) {
         out.save(p, "apply_cream1.png");
     }
     {
-        // Centre 440 below and 40 right of the finger's grip; the head sprays down-left from above it.
-        Piece p(240, 1360, {});
-        drawShower(p.cr(), {40, 440}, {70, -680});
+        // Centre 440 below and 40 right of the finger. The spray starts 90 left of and 210 above the
+        // finger: a small head sits there, its handle leaning up and right over the cap and its hose
+        // hanging down the right, so nothing but the head lies on her face and her eyes stay clear.
+        Piece p(480, 1600, {});
+        drawHeldShower(p.cr(), {-50, 662});
         out.save(p, "Moving-Shower.png");
     }
     {
@@ -554,16 +604,12 @@ void writeDraggedTools(Output& out) {
         drawPlucker(p.cr(), {-130, 15}, {134, -10});
         out.save(p, "Pimple-plucker.png");
     }
-    {
-        // Tips at (-90, 50), where the tip probe goes.
-        Piece p(220, 150, {});
-        drawTweezers(p.cr(), {-90, 50}, {95, -52}, 34);
-        out.save(p, "Open-Tweezer.png");
-    }
-    {
-        Piece p(220, 150, {});
-        drawTweezers(p.cr(), {-90, 50}, {95, -52}, 3);
-        out.save(p, "Tweezer.png");
+    // Tips at (-90, 50), where the tip probe goes; they stand up and right from there, over her brow
+    // and forehead, never across an eye below the hair they pluck.
+    for (auto [gap, name] : {std::pair{34.0, "Open-Tweezer.png"}, std::pair{3.0, "Tweezer.png"}}) {
+        Piece p(220, 450, {});
+        drawTweezers(p.cr(), {-90, 50}, {-4, 204}, gap);
+        out.save(p, name);
     }
     {
         Piece p(150, 196, {});
@@ -585,13 +631,14 @@ void writeZone(Output& out, const std::string& name, int w, int h) {
 
 }  // namespace
 
-void drawShower(cairo_t* cr, Pt f, Pt hoseEnd) {
-    const Pt u{-0.5, 0.866};
+void drawShower(cairo_t* cr, Pt f, Pt hoseEnd, double lean) {
+    const Pt u{-std::cos(lean), std::sin(lean)};
     auto along = [&](double t) { return Pt{f.x + u.x * t, f.y + u.y * t}; };
     const Pt bottom = along(-50), top = along(160), head = along(205);
     // Hose, hanging from the handle's foot.
     cairo_move_to(cr, bottom.x, bottom.y);
-    cairo_curve_to(cr, bottom.x + 30, bottom.y - 120, hoseEnd.x + 10, hoseEnd.y + 360, hoseEnd.x, hoseEnd.y);
+    cairo_curve_to(cr, bottom.x + 30 - 160 * (std::cos(lean) - 0.5), bottom.y - 120, hoseEnd.x + 10, hoseEnd.y + 360,
+                   hoseEnd.x, hoseEnd.y);
     setColor(cr, st::kOutline);
     cairo_set_line_width(cr, 18);
     cairo_stroke_preserve(cr);
