@@ -93,7 +93,8 @@ const char* spaTour() {
         "mark tour: spa page 3\n" + kNextPage + "screenshot spa-8-page3.png\n" +
         "mark tour: spa steamer\n" + down(140, 214) +
         moves({{200, 400}, {300, 500}, {380, 560}, {460, 520}, {400, 460}}) +
-        "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
+        // Under her chin a while, as a child holds a steamer, so its steam has risen.
+        rub(396, 368, 404, 372, 50) + "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
         "mark tour: spa mask\n" + kNextPage + "screenshot spa-9-page4.png\n" + down(235, 260) +
         rub(300, 560, 460, 640, 60) + "screenshot spa-10-mask.png\n" + up(460, 640) + "wait 0.5\n" +
         "screenshot spa-11-mask-laid.png\n" + down(648, 370) + rub(500, 560, 540, 600, 20) +

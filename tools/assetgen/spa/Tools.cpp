@@ -124,78 +124,68 @@ void drawCreamPuff(cairo_t* cr, Pt c, double s) {
     shine(cr, c.x + 2 * s, c.y + 26 * s, 8 * s, 3 * s, 0.9);
 }
 
-// A facial steamer: a round water tank on a foot, a neck with a wide bell nozzle, and puffs of
-// steam rising from the bell, so it reads as steaming on the tray as well as in the hand.
-// A facial steamer: a round water tank on a foot, a bent neck rising from it, and the nozzle at its top
-// puffing steam where the steam effect starts (20 above the centre).
+// A facial steamer: a round-shouldered base with its water window and dial, a short neck and a wide
+// funnel opening upward, whose mouth is where the steam effect starts (20 above the centre), with
+// puffs rising from it, so it reads as steaming on the tray as well as in the hand.
 void drawSteamer(cairo_t* cr, Pt c) {
-    const double k = 0.9;
-    auto P = [&](double x, double y) { return Pt{c.x + x * k, c.y - 20 + y * k}; };
-    // Foot.
-    const Pt foot = P(-14, -62);
-    roundedRect(cr, foot.x - 46 * k, foot.y - 8 * k, 92 * k, 16 * k, 8 * k);
-    linear(cr, {0, foot.y + 8 * k}, {0, foot.y - 8 * k}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.15)}});
+    auto P = [&](double x, double y) { return Pt{c.x + x, c.y + y}; };
+    // Base.
+    const Pt b0 = P(0, -84);
+    cairo_move_to(cr, b0.x - 44, b0.y);
+    cairo_curve_to(cr, b0.x - 46, b0.y + 34, b0.x - 40, b0.y + 52, b0.x - 22, b0.y + 56);
+    cairo_line_to(cr, b0.x + 22, b0.y + 56);
+    cairo_curve_to(cr, b0.x + 40, b0.y + 52, b0.x + 46, b0.y + 34, b0.x + 44, b0.y);
+    cairo_close_path(cr);
+    linear(cr, {b0.x - 44, 0}, {b0.x + 44, 0}, {{0, lighter(st::kMint, 0.55)}, {0.6, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
+    fillOutline(cr);
+    roundedRect(cr, b0.x - 48, b0.y - 4, 96, 12, 6);
+    setColor(cr, st::kLilac);
     fillOutline(cr, 2.5);
-    // The neck: a bent tube from the tank's top up and over to the nozzle.
-    const Pt n0 = P(-14, -10), n1 = P(-16, 30), n2 = P(-8, 44), n3 = P(4, 42);
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_move_to(cr, n0.x, n0.y);
-        cairo_curve_to(cr, n1.x, n1.y, n2.x, n2.y, n3.x, n3.y);
-        setColor(cr, pass ? st::kCream : st::kOutline);
-        cairo_set_line_width(cr, (pass ? 9 : 14) * k);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    // Tank with its water window and a dial.
-    const Pt tank = P(-14, -28);
-    ellipse(cr, tank.x, tank.y, 44 * k, 34 * k);
-    radial(cr, {tank.x - 12, tank.y + 10}, 46, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
-    fillOutline(cr, 2.5);
-    ellipse(cr, tank.x - 12 * k, tank.y - 4 * k, 14 * k, 17 * k);
-    linear(cr, {0, tank.y + 12 * k}, {0, tank.y - 21 * k}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
+    // Water window, half full, and a pink dial.
+    roundedRect(cr, b0.x - 30, b0.y + 14, 22, 32, 8);
+    linear(cr, {0, b0.y + 46}, {0, b0.y + 14}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
     fillOutline(cr, 2);
-    circle(cr, tank.x + 20 * k, tank.y + 2 * k, 8.5 * k);
+    circle(cr, b0.x + 18, b0.y + 30, 10);
     setColor(cr, {1, 1, 1});
     fillOutline(cr, 2);
-    circle(cr, tank.x + 20 * k, tank.y + 2 * k, 3 * k);
+    circle(cr, b0.x + 18, b0.y + 30, 4);
     setColor(cr, st::kPink);
     cairo_fill(cr);
-    shine(cr, tank.x - 24 * k, tank.y + 16 * k, 9 * k, 5 * k, 0.8);
-    // The nozzle: a little bell turned up and to the right.
-    cairo_save(cr);
-    cairo_translate(cr, n3.x, n3.y);
-    cairo_rotate(cr, -0.55);  // its mouth points up-right (y up)
-    cairo_scale(cr, 1.4, 1.4);
-    cairo_move_to(cr, -2 * k, -7 * k);
-    cairo_line_to(cr, 14 * k, -15 * k);
-    cairo_curve_to(cr, 20 * k, -8 * k, 20 * k, 8 * k, 14 * k, 15 * k);
-    cairo_line_to(cr, -2 * k, 7 * k);
-    cairo_close_path(cr);
-    linear(cr, {0, 15 * k}, {0, -15 * k}, {{0, lighter(st::kLilac, 0.35)}, {1, towardOutline(st::kLilac, 0.1)}});
+    shine(cr, b0.x - 34, b0.y + 44, 4, 8, 0.7);
+    // Neck.
+    roundedRect(cr, c.x - 9, c.y - 32, 18, 28, 5);
+    setColor(cr, lighter(st::kLilac, 0.25));
     fillOutline(cr, 2.5);
-    ellipse(cr, 16.5 * k, 0, 3.5 * k, 13 * k);
-    setColor(cr, {0.97, 0.97, 1});
-    fillOutline(cr, 1.8);
-    cairo_restore(cr);
-    // Steam: soft outlined puffs rising from the nozzle, with a curl in each.
-    struct Puff { double x, y, r; };
-    const Puff puffs[] = {{30, 66, 13}, {42, 84, 16}, {24, 98, 14}, {48, 104, 11}, {14, 82, 10}};
+    // The funnel, its mouth (a wide ellipse) at y + 22.
+    const Pt m = P(0, 22);
+    cairo_move_to(cr, c.x - 12, c.y - 6);
+    cairo_curve_to(cr, c.x - 20, c.y + 4, m.x - 40, m.y - 10, m.x - 44, m.y);
+    cairo_line_to(cr, m.x + 44, m.y);
+    cairo_curve_to(cr, m.x + 40, m.y - 10, c.x + 20, c.y + 4, c.x + 12, c.y - 6);
+    cairo_close_path(cr);
+    linear(cr, {m.x - 44, 0}, {m.x + 44, 0}, {{0, lighter(st::kLilac, 0.45)}, {0.55, st::kLilac}, {1, towardOutline(st::kLilac, 0.15)}});
+    fillOutline(cr);
+    ellipse(cr, m.x, m.y, 44, 10);
+    radial(cr, {m.x, m.y}, 44, {{0, {1, 1, 1}}, {1, {0.80, 0.88, 0.98}}});
+    fillOutline(cr, 2.5);
+    // Steam: soft outlined puffs rising from the mouth, each with a curl.
+    struct Puff {
+        double x, y, r;
+    };
+    const Puff puffs[] = {{-12, 36, 10}, {8, 40, 12}, {-2, 54, 10}, {18, 56, 7}};
     cairo_new_path(cr);
     for (const Puff& q : puffs) {
-        const Pt at = P(q.x, q.y);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, at.x, at.y, q.r * k, 0, 2 * M_PI);
+        cairo_arc(cr, c.x + q.x, c.y + q.y, q.r, 0, 2 * M_PI);
     }
-    setColor(cr, withAlpha(st::kOutline, 0.45));
+    setColor(cr, withAlpha(st::kOutline, 0.4));
     cairo_set_line_width(cr, 4);
     cairo_stroke_preserve(cr);
     setColor(cr, {1, 1, 1, 0.95});
     cairo_fill(cr);
     for (const Puff& q : {puffs[1], puffs[2]}) {
-        const Pt at = P(q.x, q.y);
         cairo_new_path(cr);
-        cairo_arc(cr, at.x - 2, at.y, q.r * k * 0.45, M_PI * 0.9, M_PI * 2.2);
+        cairo_arc(cr, c.x + q.x - 2, c.y + q.y, q.r * 0.45, M_PI * 0.9, M_PI * 2.2);
         setColor(cr, {0.78, 0.86, 0.96});
         cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
