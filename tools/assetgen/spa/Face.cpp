@@ -73,7 +73,8 @@ void writeLips(Output& out) {
     cairo_save(cr);
     cairo_translate(cr, 0, cu::kLipsLift);
     enterFace(cr);
-    girl::lips(cr, kGirl, st::kLips);
+    // Bare lips: her own closed, gently smiling mouth, as the title draws it (a lipstick covers it).
+    girl::mouth(cr, kGirl, girl::Mouth::Normal);
     cairo_restore(cr);
     out.save(p, "spa_view_Lips.png");
 }
