@@ -71,7 +71,9 @@ void leftEyeOnly(cairo_t* cr, F f) {
 }
 
 // The girl's head with one item, for thumbnails that show an item in place.
-const Box kHeadBox{-360, -500, 360, 470};
+// Her head down to just under the chin (long hair runs off the card): her face as large as the card
+// allows, so her eyes read as on screen.
+const Box kHeadBox{-300, -330, 300, 430};
 const Box kEyeBox{-175, -80, -5, 110};
 const Box kBrowBox{-175, -60, 175, 130};
 const Box kLipBox{-62, -240, 62, -150};
@@ -238,7 +240,7 @@ void noneMark(cairo_t* cr, double r) {
 }
 
 void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn& item, Box box, bool none,
-               double fill = 0.8) {
+               double fill = 0.8, double boost = 0.5) {
     // The box (the tap area) keeps its size; the card is a little smaller, so at the column's place it
     // ends inside the panel's outline, short of the screen edge, and still covers the box to its margin.
     const int size = 130;
@@ -250,7 +252,7 @@ void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn
     cairo_save(cr);
     cairo_clip(cr);
     if (none) cairo_push_group(cr);
-    fit(cr, {0, 2}, cardSize * fill, box, item);
+    fit(cr, {0, 2}, cardSize * fill, box, item, boost);
     if (none) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.35);
@@ -451,7 +453,7 @@ void writeIcons(Output& out) {
     // lower, from a ribbon bow tied over the ledge, the bow balancing the box on the place. Narrower than
     // the others, it stays clear of the thumbnail column.
     // The tile's top stays under the ledge's lace (canvas 276 and up); the bow above the ledge.
-    const double mw = 150, mh = 84;
+    const double mw = 150, mh = 120;
     const Pt mascaraTile{mascara.x, 274 - mh / 2};
     const double bowY = 2 * mascara.y - (mascaraTile.y - mh / 2 - 6) - 11;
     {
@@ -525,7 +527,11 @@ void writeThumbnails(Output& out) {
             const bool none = c != 1 && j == 10;
             const int v = none ? 1 : j;
             const double fill = c == 2 ? 0.62 : c == 8 ? 0.78 : 0.84;
-            thumbnail(out, numbered(kMakeupThumbs[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill);
+            // Her whole face (hairstyles, blush) with finer lines than an item alone: thick ones would
+            // close up her eyes at this size.
+            const double boost = c == 1 || c == 7 ? 0.28 : 0.5;
+            thumbnail(out, numbered(kMakeupThumbs[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill,
+                      boost);
         }
     for (int c = 1; c <= 8; ++c)
         for (int j = 1; j <= 10; ++j) {
