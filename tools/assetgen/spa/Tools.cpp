@@ -501,6 +501,31 @@ void drawFaceBrush(cairo_t* cr, Pt c, double s) {
     shine(cr, h.x - 22 * s, h.y + 26 * s, 12 * s, 6 * s, 0.8);
 }
 
+// The face brush in the hand: its round head (radius 40) centred on h, facing her, the handle
+// leaning down and right from it.
+void drawHeldFaceBrush(cairo_t* cr, Pt h) {
+    const Pt a{h.x + 26, h.y - 34}, b{h.x + 84, h.y - 96};
+    capsule(cr, a, b, 12);
+    linear(cr, {a.x - 12, 0}, {a.x + 12, 0}, {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
+    fillOutline(cr);
+    circle(cr, h.x, h.y, 40);
+    linear(cr, {h.x - 40, h.y}, {h.x + 40, h.y}, {{0, lighter(st::kPink, 0.3)}, {1, towardOutline(st::kPink, 0.15)}});
+    fillOutline(cr);
+    circle(cr, h.x, h.y, 32);
+    radial(cr, h, 32, {{0, {1, 1, 1}}, {1, {1, 0.88, 0.93}}});
+    fillOutline(cr, 2);
+    for (int ring = 0; ring < 3; ++ring) {
+        const int n = ring == 0 ? 1 : ring * 8;
+        for (int i = 0; i < n; ++i) {
+            const double t = i * 2 * M_PI / n + ring * 0.2;
+            circle(cr, h.x + std::cos(t) * ring * 10, h.y + std::sin(t) * ring * 10, 3.2);
+        }
+    }
+    setColor(cr, lighter(st::kPink, 0.2));
+    cairo_fill(cr);
+    shine(cr, h.x - 17, h.y + 20, 10, 5, 0.8);
+}
+
 // --- the pages ---
 
 struct IconSize {
@@ -570,14 +595,19 @@ void writeIcon(Output& out, int n) {
 }
 
 void writeDraggedTools(Output& out) {
+    // A dragged tool's sprite sits a fixed offset above the finger (the finger at (0, -dy) in its
+    // picture): each is drawn with its working part on the finger, where it works, and the rest
+    // leaning away, so the child sees it under her fingertip and little of it over the face.
     {
-        Piece p(140, 104, {});
-        drawSoap(p.cr(), {0, -4}, 1.17);
+        // At + (0, 50).
+        Piece p(140, 204, {});
+        drawSoap(p.cr(), {0, -50}, 1.1);
         out.save(p, "soap_for_moving.png");
     }
     {
-        Piece p(130, 112, {});
-        drawCreamPuff(p.cr(), {0, -2}, 1.2);
+        // At + (0, 30).
+        Piece p(130, 172, {});
+        drawCreamPuff(p.cr(), {0, -30}, 1.2);
         out.save(p, "apply_cream1.png");
     }
     {
@@ -589,9 +619,10 @@ void writeDraggedTools(Output& out) {
         out.save(p, "Moving-Shower.png");
     }
     {
-        // The finger holds it 25 below its centre; its loop is the tip probe's place, (-130, 15).
-        Piece p(290, 70, {});
-        drawPlucker(p.cr(), {-130, 15}, {134, -10});
+        // The finger holds it 25 below its centre; its loop is the tip probe's place, (-130, 15), and
+        // its handle runs down to the finger, short, so it crosses little of her face.
+        Piece p(290, 190, {});
+        drawPlucker(p.cr(), {-130, 15}, {14, -78});
         out.save(p, "Pimple-plucker.png");
     }
     // Tips at (-90, 50), where the tip probe goes; they stand up and right from there, over her brow
@@ -602,13 +633,15 @@ void writeDraggedTools(Output& out) {
         out.save(p, name);
     }
     {
-        Piece p(150, 196, {});
-        drawFaceBrush(p.cr(), {0, 0}, 1.15);
+        // At + (0, 50), its foam at the finger: the bristles there, the handle down and right.
+        Piece p(260, 300, {});
+        drawHeldFaceBrush(p.cr(), {0, -50});
         out.save(p, "face_brush_.png");
     }
     {
-        Piece p(130, 118, {});
-        drawFaceSoap(p.cr(), {0, -4}, 1.18);
+        // At + (0, 50), foaming at the finger.
+        Piece p(130, 220, {});
+        drawFaceSoap(p.cr(), {0, -46}, 1.1);
         out.save(p, "Face_soap_tool.png");
     }
 }
