@@ -564,12 +564,13 @@ void drawEarrings(cairo_t* cr, int v, bool both, double grow) {
                 capsule(cr, {p.x, p.y + 4}, {p.x, p.y - 100}, 1.8);
                 setColor(cr, kSilverC);
                 cairo_fill(cr);
-                for (int i = 0; i < 4; ++i) bead(cr, p.x, p.y - 14 - i * 22, 7 - i * 0.5, rgb(180, 120, 240));
+                // Rose beads and gems: they read on the purple and dark hairs alike.
+                for (int i = 0; i < 4; ++i) bead(cr, p.x, p.y - 14 - i * 22, 7 - i * 0.5, rgb(255, 120, 170));
                 for (double dx : {-16.0, 0.0, 16.0}) {
                     capsule(cr, {p.x, p.y - 86}, {p.x + dx, p.y - 112}, 1.4);
                     setColor(cr, kSilverC);
                     cairo_fill(cr);
-                    gem(cr, p.x + dx, p.y - 124, 9, rgb(150, 90, 230));
+                    gem(cr, p.x + dx, p.y - 124, 9, rgb(240, 70, 140));
                 }
                 break;
             case 7:  // flower studs

@@ -76,7 +76,7 @@ void leftEyeOnly(cairo_t* cr, F f) {
 const Box kHeadBox{-300, -330, 300, 430};
 const Box kEyeBox{-175, -80, -5, 110};
 const Box kBrowBox{-175, -60, 175, 130};
-const Box kLipBox{-62, -240, 62, -150};
+const Box kLipBox{-50, -205, 50, -115};  // centred on her mouth, the lipstick's width and a margin
 const Box kEarBox{-270, -240, -140, -50};
 const Box kFlowerBox{kFlowerAt.x - 85, kFlowerAt.y - 85, kFlowerAt.x + 85, kFlowerAt.y + 85};
 const Box kBlushBox{-230, -250, 230, 80};
@@ -526,7 +526,7 @@ void writeThumbnails(Output& out) {
             // Ten is "none" everywhere but the hairstyles.
             const bool none = c != 1 && j == 10;
             const int v = none ? 1 : j;
-            const double fill = c == 2 ? 0.62 : c == 8 ? 0.78 : 0.84;
+            const double fill = c == 2 ? 0.62 : 0.84;
             // Her whole face (hairstyles, blush) with finer lines than an item alone: thick ones would
             // close up her eyes at this size.
             const double boost = c == 1 || c == 7 ? 0.28 : 0.5;
