@@ -559,8 +559,9 @@ constexpr IconSize kIconSize[20] = {
 
 // Grip (finger) points of the showers; the handle runs up-left at 30 degrees like the grab zones.
 // Page 4: its head at (606, 322), under the counter's edge and right of the dish, inside the box of the
-// page's grab zone (x 535..761, y 201..539).
-constexpr Pt kShowerGripIcon15{606 + 205 * 0.5, 322 - 205 * 0.866};
+// page's grab zone (x 535..761, y 201..539); steep, so its handle ends left of the page arrow (x 705).
+constexpr double kShowerLeanIcon15 = 75 * M_PI / 180;
+constexpr Pt kShowerGripIcon15{606 + 205 * 0.2588, 322 - 205 * 0.9659};
 // Pages 1 and 2: the shower lies lower, at 45 degrees, its head (at 205 along the handle) below the
 // counter's edge (y 378) and clear of her jaw, inside the grab zone's box (x 464..696, y 169..511).
 constexpr double kShowerLeanIcon3 = M_PI / 4;
@@ -585,7 +586,7 @@ void writeIcon(Output& out, int n) {
         case 12: drawDish(cr, c); break;
         case 13: drawSlice(cr, c, 34, 0.2); break;
         case 14: drawSlice(cr, c, 34, 1.1); break;
-        case 15: drawShower(cr, kShowerGripIcon15, {700, -450}); break;
+        case 15: drawShower(cr, kShowerGripIcon15, {680, -450}, kShowerLeanIcon15); break;
         case 16: drawFaceWashTube(cr, c); break;
         case 17: drawFaceSoap(cr, {c.x, c.y - 4}, 1.0); break;
         case 18: drawBudCup(cr, {c.x, c.y - 2}); break;
