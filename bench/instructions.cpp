@@ -5,9 +5,13 @@
 //
 // Every frame is drawn (--draw-all), but Mesa is told to draw nothing (GALLIUM_NOOP): the GL calls and their
 // state work are counted, the software rasteriser, which stands in for a GPU and would be 98% of the count,
-// is not. The sound mixer's
-// thread is left out: the dummy sound device runs it on the wall clock. Everything else the process does
-// (the engine, the game, SDL, decoding, the worker threads) is counted.
+// is not. The no-op driver runs without Mesa's threaded context (GALLIUM_THREAD=0): that context cannot take
+// client-memory vertex arrays, yet the no-op driver says it can, so it took SDL's vertex buffer for one of its
+// own buffers and wrote its bookkeeping past the end (the salon's run died of the damaged heap). Each thread
+// is counted on its own (a mark ends the part of every thread), and a thread that never runs the program's
+// own code is left out: that is the sound mixer's, which the dummy sound device runs on the wall clock, so
+// its share grew with the machine's load. Everything else the process does (the engine, the game, SDL, Mesa's
+// state work, decoding, the worker threads) is counted.
 //
 // VP_BLESS_INSTRUCTIONS=1 (`make bench-bless-instructions`) writes the figures measured as the new ones.
 #include <benchmark/benchmark.h>
@@ -36,14 +40,13 @@ const fs::path kFigures = kSource / "bench" / "instructions.txt";
 struct Count {
     double total = -1;    // every counted thread, between the marks
     double program = 0;   // of which in the program itself (engine and game code)
+    double leftOut = 0;   // threads that never ran the program's code (the mixer), not in `total`
     std::string error;
 };
 
-// Totals of one callgrind file (one thread of one part): its summary, the self cost in `object`, and whether
-// it is the sound mixer's thread.
+// Totals of one callgrind file (one thread of one part): its summary and the self cost in `object`.
 struct ThreadPart {
     double summary = 0, inObject = 0;
-    bool mixer = false;
 };
 
 ThreadPart readThreadPart(const fs::path& file, const std::string& object) {
@@ -56,7 +59,6 @@ ThreadPart readThreadPart(const fs::path& file, const std::string& object) {
         if (line.rfind("summary:", 0) == 0) out.summary = std::atof(line.c_str() + 8);
         else if (line.rfind("ob=", 0) == 0) ob = line.substr(3);
         else if (line.rfind("calls=", 0) == 0) callCost = true;
-        else if (line.find("SDL_RunAudio") != std::string::npos) out.mixer = true;
         else if ((line[0] >= '0' && line[0] <= '9') || line[0] == '+' || line[0] == '-') {
             if (!callCost && ob == object) {
                 const size_t sp = line.find(' ');
@@ -68,12 +70,12 @@ ThreadPart readThreadPart(const fs::path& file, const std::string& object) {
     return out;
 }
 
-// The trigger line of a part: "desc: Trigger: Client Request: gate: end" for the part the marks enclose.
+// The trigger line of a part: "desc: Trigger: dump gate: end" for the part the marks enclose.
 bool endsAtGateEnd(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     for (int i = 0; i < 40 && std::getline(in, line); ++i)
-        if (line.rfind("desc: Trigger:", 0) == 0) return line.find("Client Request: gate: end") != std::string::npos;
+        if (line.rfind("desc: Trigger:", 0) == 0) return line == "desc: Trigger: dump gate: end";
     return false;
 }
 
@@ -81,12 +83,13 @@ pid_t startScene(const std::string& scene, const fs::path& dir) {
     const fs::path script = kSource / "bench" / "instructions" / (scene + ".script");
     const std::string game = std::string(VP_BINARY_DIR) + "/velvet-parlor";
     const std::vector<std::string> args = {
-        "timeout", "900", "valgrind", "--tool=callgrind", "--toggle-collect=SDL_RunAudio", "--collect-atstart=yes", "--compress-strings=no",
-        "--compress-pos=no", "--callgrind-out-file=" + (dir / (scene + ".cg.%p")).string(), game, "--headless", "--draw-all",
-        "--script", script.string(), "--data-dir", (dir / (scene + "-data")).string()};
+        "timeout", "900", "valgrind", "--tool=callgrind", "--separate-threads=yes", "--compress-strings=no",
+        "--compress-pos=no", "--callgrind-out-file=" + (dir / (scene + ".cg.%p")).string(), game, "--headless",
+        "--draw-all", "--script", script.string(), "--data-dir", (dir / (scene + "-data")).string()};
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("GALLIUM_NOOP", "1", 1);
+        setenv("GALLIUM_THREAD", "0", 1);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);  // a warm cache would count differently
         setenv("LP_NUM_THREADS", "0", 1);
         const std::string log = (dir / (scene + ".log")).string();
@@ -108,19 +111,22 @@ Count collect(const std::string& scene, const fs::path& dir, int status) {
         return c;
     }
     const std::string game = fs::weakly_canonical(std::string(VP_BINARY_DIR) + "/velvet-parlor").string();
-    double total = 0, program = 0;
+    double total = 0, program = 0, leftOut = 0;
     bool found = false;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
         if (name.rfind(scene + ".cg.", 0) != 0 || !endsAtGateEnd(e.path())) continue;
         const ThreadPart t = readThreadPart(e.path(), game);
         found = true;
-        if (t.mixer) continue;
+        if (t.inObject <= 0) {  // the mixer: SDL's and SDL_mixer's code only
+            leftOut += t.summary;
+            continue;
+        }
         total += t.summary;
         program += t.inObject;
     }
     if (!found) c.error = scene + ": no part ends at \"mark gate: end\"";
-    else c.total = total, c.program = program;
+    else c.total = total, c.program = program, c.leftOut = leftOut;
     return c;
 }
 
@@ -195,6 +201,7 @@ void BM_Instructions(benchmark::State& state, const char* scene) {
         }
         state.counters["mir"] = c.total / 1e6;
         state.counters["program_mir"] = c.program / 1e6;
+        state.counters["left_out_mir"] = c.leftOut / 1e6;
         const auto main = figures.find(scene);
         if (main == figures.end() || main->second <= 0) {
             state.SkipWithError("no figure of main in bench/instructions.txt (make bench-bless-instructions)");

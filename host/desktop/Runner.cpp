@@ -15,14 +15,19 @@
 
 // Under callgrind a mark also ends a part of the profile (named by the mark): the instruction-count bench
 // counts what lies between two marks. The decodes asked for before a mark finish first, so a part's count does
-// not depend on how valgrind happened to schedule the decode workers. Elsewhere the request is a few
-// instructions that do nothing.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define VP_PROFILE_PART(text)                                       \
-    do {                                                            \
-        if (RUNNING_ON_VALGRIND) engine::Texture::waitForDecodes(); \
-        CALLGRIND_DUMP_STATS_AT(text);                              \
+// not depend on how valgrind happened to schedule the decode workers. The part is ended by callgrind's
+// "dump" command rather than its dump request: the request ends the part of the calling thread only, the
+// command that of every thread, so the bench can count each thread between the marks and leave out the
+// sound mixer's. Outside valgrind the request is a few instructions that do nothing.
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define VP_PROFILE_PART(text)                               \
+    do {                                                    \
+        if (RUNNING_ON_VALGRIND) {                          \
+            engine::Texture::waitForDecodes();              \
+            const std::string command = "dump " + (text);   \
+            VALGRIND_MONITOR_COMMAND(command.c_str());      \
+        }                                                   \
     } while (0)
 #else
 #define VP_PROFILE_PART(text) ((void)(text))
@@ -136,7 +141,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string& why) {
         }
         case K::Mark:
             engine::trace("mark", engine::Json::object({{"text", c.text}}));
-            VP_PROFILE_PART(c.text.c_str());
+            VP_PROFILE_PART(c.text);
             return true;
         case K::Step:
             for (float s : c.steps)

@@ -22,6 +22,7 @@
 #include "render/PhotoWriter.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite.h"
+#include "render/Texture.h"
 
 using namespace testing_support;
 using engine::Vec2;
@@ -235,7 +236,10 @@ TEST_P(ActivityBar, ThePhotoHasTheWindowSizeAndLeavesOutTheBarAndTheOverlays) {
     std::vector<engine::Rect> barBoxes{bar().settingsMenu()->items().front()->worldBoundingBox()};
     for (int p = 0; p < MenuBarLayout::kPairs; ++p)
         barBoxes.push_back(bar().picture(static_cast<MenuBarLayout::Pair>(p))->worldBoundingBox());
-    // Everything stands still for the comparison.
+    // Everything stands still for the comparison, every picture asked for already drawn (under load a
+    // decode could otherwise land between the photo and the comparison).
+    engine::Texture::waitForDecodes();
+    frames(2);
     engine::Director::instance().runningScene()->cleanup();
     tap(centre(item("shareItem")));
     engine::PhotoWriter::instance().finish();  // the photo written and reported
