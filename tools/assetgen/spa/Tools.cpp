@@ -501,11 +501,11 @@ void drawFaceBrush(cairo_t* cr, Pt c, double s) {
     shine(cr, h.x - 22 * s, h.y + 26 * s, 12 * s, 6 * s, 0.8);
 }
 
-// The face brush in the hand: its round head (radius 40) centred on h, facing her, the handle
+// The face brush in the hand: its round head (radius 40) centred on h, facing her, a short handle
 // leaning down and right from it.
 void drawHeldFaceBrush(cairo_t* cr, Pt h) {
-    const Pt a{h.x + 26, h.y - 34}, b{h.x + 84, h.y - 96};
-    capsule(cr, a, b, 12);
+    const Pt a{h.x + 30, h.y - 14}, b{h.x + 64, h.y - 32};
+    capsule(cr, a, b, 11);
     linear(cr, {a.x - 12, 0}, {a.x + 12, 0}, {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
     fillOutline(cr);
     circle(cr, h.x, h.y, 40);
@@ -597,18 +597,18 @@ void writeIcon(Output& out, int n) {
 
 void writeDraggedTools(Output& out) {
     // A dragged tool's sprite sits a fixed offset above the finger (the finger at (0, -dy) in its
-    // picture): each is drawn with its working part on the finger, where it works, and the rest
-    // leaning away, so the child sees it under her fingertip and little of it over the face.
+    // picture). The soap, the cream and the face tools of page 5 work by their boxes, which keep their
+    // sizes: each is drawn as low in its box as it goes, nearest the finger where the child feels it.
     {
         // At + (0, 50).
-        Piece p(140, 204, {});
-        drawSoap(p.cr(), {0, -50}, 1.1);
+        Piece p(140, 104, {});
+        drawSoap(p.cr(), {0, -14}, 1.05);
         out.save(p, "soap_for_moving.png");
     }
     {
         // At + (0, 30).
-        Piece p(130, 172, {});
-        drawCreamPuff(p.cr(), {0, -30}, 1.2);
+        Piece p(130, 112, {});
+        drawCreamPuff(p.cr(), {0, -14}, 1.0);
         out.save(p, "apply_cream1.png");
     }
     {
@@ -634,15 +634,15 @@ void writeDraggedTools(Output& out) {
         out.save(p, name);
     }
     {
-        // At + (0, 50), its foam at the finger: the bristles there, the handle down and right.
-        Piece p(260, 300, {});
-        drawHeldFaceBrush(p.cr(), {0, -50});
+        // At + (0, 50), its foam at the finger: the bristles there, a short handle to the right.
+        Piece p(150, 196, {});
+        drawHeldFaceBrush(p.cr(), {-4, -50});
         out.save(p, "face_brush_.png");
     }
     {
-        // At + (0, 50), foaming at the finger.
-        Piece p(130, 220, {});
-        drawFaceSoap(p.cr(), {0, -46}, 1.1);
+        // At + (0, 50), low in its box, foaming near the finger.
+        Piece p(130, 118, {});
+        drawFaceSoap(p.cr(), {0, -22}, 1.0);
         out.save(p, "Face_soap_tool.png");
     }
 }

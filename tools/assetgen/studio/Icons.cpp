@@ -449,40 +449,18 @@ void writeIcons(Output& out) {
     // the mascara tile.
     tested(9, shadow, 5, kMakeupCol[5]);
     deco(10, {250, 149}, shadow, 16, st::kMint);
-    // The mascara's place is so high that any tile centred on it meets the panel's ledge: the tile hangs
-    // lower, from a ribbon bow tied over the ledge, the bow balancing the box on the place. Narrower than
-    // the others, it stays clear of the thumbnail column.
-    // The tile's top stays under the ledge's lace (canvas 276 and up); the bow above the ledge.
-    const double mw = 150, mh = 120;
-    const Pt mascaraTile{mascara.x, 274 - mh / 2};
-    const double bowY = 2 * mascara.y - (mascaraTile.y - mh / 2 - 6) - 11;
+    // The mascara's place is high: its tile, as square as the others and centred on the place (its box,
+    // 162 x 161 with the margin, is the area a child taps), stands in front of the panel's ledge.
     {
-        Piece p(int(mw) + 24, int(2 * (bowY + 20 - mascara.y)), {mascara});
-        cairo_t* cr = p.cr();
-        const Rgba ribbon = rgb(255, 140, 190), ink = towardOutline(ribbon, 0.5);
-        roundedRect(cr, mascara.x - 6, mascaraTile.y + mh / 2 - 8, 12, bowY - (mascaraTile.y + mh / 2) + 8, 4);
-        setColor(cr, ribbon);
-        fillOutlineScaled(cr, 2.5, ink);
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, mascara.x, bowY);
-            cairo_curve_to(cr, mascara.x + side * 8, bowY + 14, mascara.x + side * 24, bowY + 12, mascara.x + side * 22, bowY);
-            cairo_curve_to(cr, mascara.x + side * 24, bowY - 12, mascara.x + side * 8, bowY - 10, mascara.x, bowY);
-            cairo_close_path(cr);
-            linear(cr, {0, bowY + 12}, {0, bowY - 12}, {{0, lighter(ribbon, 0.4)}, {1, ribbon}});
-            fillOutlineScaled(cr, 2.5, ink);
-        }
-        circle(cr, mascara.x, bowY, 5.5);
-        setColor(cr, lighter(ribbon, 0.2));
-        fillOutlineScaled(cr, 2.5, ink);
-        // The eye and wand are wider than tall: on this squat tile they may take more of its height.
-        tileAround(cr, {mascaraTile.x, mascaraTile.y - 2.5}, 6, kMakeupCol[6], mw, mh, 1.3);
+        Piece p(174, 180, {mascara});
+        tileAround(p.cr(), {mascara.x, mascara.y + 0.5}, 6, kMakeupCol[6], 150, 145, 1.2);
         out.save(p, "Makeup-panelitem22_11.png");
     }
     const Pt lipstick{550, 160};
     {
         Piece p(int(tw) + 12, int(th) + 18, {lipstick});
-        sparkle(p.cr(), mascaraTile.x + 54, mascaraTile.y - 28, 10, {1, 1, 1, 0.9});
-        sparkle(p.cr(), mascaraTile.x - 58, mascaraTile.y - 34, 7, {1, 1, 1, 0.8});
+        sparkle(p.cr(), mascara.x + 54, mascara.y - 60, 10, {1, 1, 1, 0.9});
+        sparkle(p.cr(), mascara.x - 58, mascara.y - 66, 7, {1, 1, 1, 0.8});
         out.save(p, "Makeup-panelitem22_12.png");
     }
     // Page 4: blush, drawn by icon 13 with icon 14 (a badge on it) over it, both tested; lipstick drawn by
