@@ -130,7 +130,9 @@ void drawCreamPuff(cairo_t* cr, Pt c, double s) {
 void drawSteamer(cairo_t* cr, Pt c) {
     auto P = [&](double x, double y) { return Pt{c.x + x, c.y + y}; };
     // Base.
-    const Pt b0 = P(0, -84);
+    // Its tap area is its drawing's box (the tray icon is trimmed to it), 120 x 176 as before, centred
+    // on the icon's place: the foot and the highest puff lie as far below and above it.
+    const Pt b0 = P(0, -78);
     cairo_move_to(cr, b0.x - 44, b0.y);
     cairo_curve_to(cr, b0.x - 46, b0.y + 34, b0.x - 40, b0.y + 52, b0.x - 22, b0.y + 56);
     cairo_line_to(cr, b0.x + 22, b0.y + 56);
@@ -138,7 +140,7 @@ void drawSteamer(cairo_t* cr, Pt c) {
     cairo_close_path(cr);
     linear(cr, {b0.x - 44, 0}, {b0.x + 44, 0}, {{0, lighter(st::kMint, 0.55)}, {0.6, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
     fillOutline(cr);
-    roundedRect(cr, b0.x - 48, b0.y - 4, 96, 12, 6);
+    roundedRect(cr, b0.x - 54, b0.y - 4, 108, 12, 6);
     setColor(cr, st::kLilac);
     fillOutline(cr, 2.5);
     // Water window, half full, and a pink dial.
@@ -172,7 +174,7 @@ void drawSteamer(cairo_t* cr, Pt c) {
     struct Puff {
         double x, y, r;
     };
-    const Puff puffs[] = {{-12, 36, 10}, {8, 40, 12}, {-2, 54, 10}, {18, 56, 7}};
+    const Puff puffs[] = {{-12, 36, 10}, {8, 40, 12}, {-2, 54, 10}, {18, 56, 7}, {4, 76, 8}};
     cairo_new_path(cr);
     for (const Puff& q : puffs) {
         cairo_new_sub_path(cr);
