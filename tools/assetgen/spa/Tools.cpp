@@ -349,6 +349,21 @@ void drawShowerHead(cairo_t* cr, Pt h) {
     shine(cr, h.x - 20, h.y + 24, 12, 6, 0.8);
 }
 
+// Strokes the path as the shower's ribbed metal hose, `w` wide inside its outline.
+void strokeHose(cairo_t* cr, double w) {
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, w + 5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kMetal);
+    cairo_set_line_width(cr, w);
+    cairo_stroke_preserve(cr);
+    const double dash[] = {3, 7};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 // The shower in the hand: the head (radius 34) centred on `h`, its face to her, the handle leaning
 // up and right from it and the hose falling from the handle's end to below the picture.
 void drawHeldShower(cairo_t* cr, Pt h) {
@@ -358,17 +373,7 @@ void drawHeldShower(cairo_t* cr, Pt h) {
     cairo_move_to(cr, end.x, end.y);
     cairo_curve_to(cr, end.x + 70, end.y + 40, end.x + 110, end.y - 60, end.x + 100, end.y - 220);
     cairo_line_to(cr, end.x + 96, -790);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, 16);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kMetal);
-    cairo_set_line_width(cr, 11);
-    cairo_stroke_preserve(cr);
-    const double dash[] = {3, 7};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    strokeHose(cr, 11);
     capsule(cr, foot, end, 14);
     linear(cr, {foot.x, foot.y + 14}, {foot.x, foot.y - 14}, {{0, lighter(kSky, 0.5)}, {1, towardOutline(kSky, 0.1)}});
     fillOutline(cr);
@@ -479,12 +484,8 @@ void drawBudCup(cairo_t* cr, Pt c) {
     }
 }
 
-void drawFaceBrush(cairo_t* cr, Pt c, double s) {
-    auto P = [&](double x, double y) { return Pt{c.x + x * s, c.y + y * s}; };
-    capsule(cr, P(28, -68), P(8, -20), 13 * s);
-    linear(cr, P(14, 0), P(42, 0), {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
-    fillOutline(cr);
-    const Pt h = P(0, 24);
+// The face brush's round head, 50 s across its rim, centred on h.
+void brushHead(cairo_t* cr, Pt h, double s) {
     circle(cr, h.x, h.y, 50 * s);
     linear(cr, {h.x - 50 * s, h.y}, {h.x + 50 * s, h.y}, {{0, lighter(st::kPink, 0.3)}, {1, towardOutline(st::kPink, 0.15)}});
     fillOutline(cr);
@@ -503,29 +504,23 @@ void drawFaceBrush(cairo_t* cr, Pt c, double s) {
     shine(cr, h.x - 22 * s, h.y + 26 * s, 12 * s, 6 * s, 0.8);
 }
 
+void brushHandle(cairo_t* cr, Pt a, Pt b, double r) {
+    capsule(cr, a, b, r);
+    linear(cr, {a.x - r, 0}, {a.x + r, 0}, {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
+    fillOutline(cr);
+}
+
+void drawFaceBrush(cairo_t* cr, Pt c, double s) {
+    auto P = [&](double x, double y) { return Pt{c.x + x * s, c.y + y * s}; };
+    brushHandle(cr, P(28, -68), P(8, -20), 13 * s);
+    brushHead(cr, P(0, 24), s);
+}
+
 // The face brush in the hand: its round head (radius 40) centred on h, facing her, a short handle
 // leaning down and right from it.
 void drawHeldFaceBrush(cairo_t* cr, Pt h) {
-    const Pt a{h.x + 30, h.y - 14}, b{h.x + 64, h.y - 32};
-    capsule(cr, a, b, 11);
-    linear(cr, {a.x - 12, 0}, {a.x + 12, 0}, {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
-    fillOutline(cr);
-    circle(cr, h.x, h.y, 40);
-    linear(cr, {h.x - 40, h.y}, {h.x + 40, h.y}, {{0, lighter(st::kPink, 0.3)}, {1, towardOutline(st::kPink, 0.15)}});
-    fillOutline(cr);
-    circle(cr, h.x, h.y, 32);
-    radial(cr, h, 32, {{0, {1, 1, 1}}, {1, {1, 0.88, 0.93}}});
-    fillOutline(cr, 2);
-    for (int ring = 0; ring < 3; ++ring) {
-        const int n = ring == 0 ? 1 : ring * 8;
-        for (int i = 0; i < n; ++i) {
-            const double t = i * 2 * M_PI / n + ring * 0.2;
-            circle(cr, h.x + std::cos(t) * ring * 10, h.y + std::sin(t) * ring * 10, 3.2);
-        }
-    }
-    setColor(cr, lighter(st::kPink, 0.2));
-    cairo_fill(cr);
-    shine(cr, h.x - 17, h.y + 20, 10, 5, 0.8);
+    brushHandle(cr, {h.x + 30, h.y - 14}, {h.x + 64, h.y - 32}, 11);
+    brushHead(cr, h, 0.8);
 }
 
 // --- the pages ---
@@ -665,18 +660,7 @@ void drawShower(cairo_t* cr, Pt f, Pt hoseEnd, double lean) {
     cairo_move_to(cr, bottom.x, bottom.y);
     cairo_curve_to(cr, bottom.x + 30 - 160 * (std::cos(lean) - 0.5), bottom.y - 120, hoseEnd.x + 10, hoseEnd.y + 360,
                    hoseEnd.x, hoseEnd.y);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, 18);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kMetal);
-    cairo_set_line_width(cr, 13);
-    cairo_stroke_preserve(cr);
-    const double dash[] = {3, 7};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
-    cairo_set_line_width(cr, 13);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    strokeHose(cr, 13);
     // Handle.
     capsule(cr, bottom, top, 16);
     linear(cr, {f.x - 16, f.y}, {f.x + 16, f.y}, {{0, lighter(kSky, 0.5)}, {1, towardOutline(kSky, 0.1)}});
