@@ -55,8 +55,9 @@ std::string spotToolsVisit() {
            moves({{493, 400}, {637, 505}, {615, 585}, {600, 500}}) + "screenshot spa-tools-2-pimples-gone.png\n" +
            up(600, 500) + "wait 1\n" + "mark tour: spa tweezers\n" + down(644, 222) +
            moves({{500, 600}, {363, 682}, {344, 687}}) + "screenshot spa-tools-3-tweezers.png\n" +
-           moves({{357, 702}, {402, 687}, {549, 674}, {592, 685}, {537, 689}, {589, 703}, {600, 600}}) +
-           "screenshot spa-tools-4-brows-plucked.png\n" + up(600, 600) + "wait 1\n" +
+           // The last move keeps the tips on the brow, where a child plucks, clear of the eye below.
+           moves({{357, 702}, {402, 687}, {549, 674}, {592, 685}, {537, 689}, {589, 703}, {610, 700}}) +
+           "screenshot spa-tools-4-brows-plucked.png\n" + up(610, 700) + "wait 1\n" +
            "mark tour: spa eye slices\n" + kNextPage + "screenshot spa-tools-5-page4.png\n" + down(420, 310) +
            moves({{380, 420}, {330, 540}, {282, 640}, {282, 640}}) + up(282, 640) + down(526, 310) +
            moves({{520, 420}, {500, 540}, {480, 640}, {480, 640}}) + "screenshot spa-tools-6-slices.png\n" +
