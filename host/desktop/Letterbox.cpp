@@ -1,6 +1,7 @@
 #include "Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Director.h"
 #include "core/Log.h"
@@ -27,12 +28,18 @@ std::optional<engine::Vec2> toGameSurface(const GameSurface& s, engine::Vec2 p, 
     return engine::Vec2{x, y};
 }
 
+namespace {
+constexpr int kBandRows = 8;  // the band's colours from the top of the scene to its bottom
+constexpr unsigned kFramesPerBand = 6;
+}
+
 void Letterbox::drop() {
-    for (SDL_Texture** t : {&scene_, &mid_, &small_, &tiny_}) {
-        if (*t) SDL_DestroyTexture(*t);
-        *t = nullptr;
-    }
+    if (scene_) SDL_DestroyTexture(scene_);
+    scene_ = nullptr;
+    for (SDL_Texture* t : halves_) SDL_DestroyTexture(t);
+    halves_.clear();
     w_ = h_ = 0;
+    frames_ = 0;
     active_ = false;
 }
 
@@ -48,11 +55,15 @@ bool Letterbox::ensure(SDL_Renderer* r, const GameSurface& s) {
         }
         return t;
     };
-    scene_ = target(s.w, s.h);
-    mid_ = target(s.w / 8, s.h / 8);
-    small_ = target(s.w / 32, s.h / 32);
-    tiny_ = target(1, 8);
-    if (!scene_ || !mid_ || !small_ || !tiny_) {
+    bool made = (scene_ = target(s.w, s.h)) != nullptr;
+    for (int w = s.w, h = s.h; made && (w > 1 || h > kBandRows);) {
+        w = std::max(1, (w + 1) / 2);
+        h = std::max(kBandRows, (h + 1) / 2);
+        SDL_Texture* t = target(w, h);
+        made = t != nullptr;
+        if (t) halves_.push_back(t);
+    }
+    if (!made) {
         engine::log("letterbox: no render targets (%s): the game fills the window", SDL_GetError());
         drop();
         return false;
@@ -71,6 +82,39 @@ void Letterbox::begin(engine::SdlRenderer& r, const GameSurface& s) {
     SDL_RenderClear(r.sdl());
 }
 
+void Letterbox::bleedEdges(SDL_Renderer* sdl, const SDL_Rect& at) {
+    // The scene's outermost row (or column), softened, runs on into the band and fades there: the band meets
+    // the game in the game's own colours, with no seam and no drawn line.
+    if (halves_.empty()) return;
+    SDL_Texture* soft = halves_[std::min<size_t>(3, halves_.size() - 1)];
+    int sw = 0, sh = 0;
+    SDL_QueryTexture(soft, nullptr, nullptr, &sw, &sh);
+    SDL_SetTextureBlendMode(soft, SDL_BLENDMODE_BLEND);
+    const bool tall = at.y > 0;  // bands above and below, else left and right
+    const int band = tall ? at.y : at.x;
+    const int fade = std::min(band, std::max(16, (tall ? at.h : at.w) / 12));
+    const int strips = std::max(1, fade / 2);  // two pixels a strip: no visible steps
+    for (int i = 0; i < strips; ++i) {
+        const int d0 = fade * i / strips, d1 = fade * (i + 1) / strips;
+        if (d1 <= d0) continue;
+        const double t = 1 - (i + 0.5) / strips;
+        SDL_SetTextureAlphaMod(soft, Uint8(235 * t * std::sqrt(t)));
+        if (tall) {
+            const SDL_Rect top{0, 0, sw, 1}, bottom{0, sh - 1, sw, 1};
+            const SDL_Rect above{at.x, at.y - d1, at.w, d1 - d0}, below{at.x, at.y + at.h + d0, at.w, d1 - d0};
+            SDL_RenderCopy(sdl, soft, &top, &above);
+            SDL_RenderCopy(sdl, soft, &bottom, &below);
+        } else {
+            const SDL_Rect left{0, 0, 1, sh}, right{sw - 1, 0, 1, sh};
+            const SDL_Rect before{at.x - d1, at.y, d1 - d0, at.h}, after{at.x + at.w + d0, at.y, d1 - d0, at.h};
+            SDL_RenderCopy(sdl, soft, &left, &before);
+            SDL_RenderCopy(sdl, soft, &right, &after);
+        }
+    }
+    SDL_SetTextureAlphaMod(soft, 255);
+    SDL_SetTextureBlendMode(soft, SDL_BLENDMODE_NONE);
+}
+
 void Letterbox::end(engine::SdlRenderer& r) {
     if (!active_) return;
     r.popTarget();
@@ -78,26 +122,25 @@ void Letterbox::end(engine::SdlRenderer& r) {
     // The band: the scene shrunk in steps to one column of a few rows, spread over the whole window (its
     // colours from top to bottom, the same all the way across, so no blob of one picture's detail shows), then
     // lifted towards white so nothing in it calls for the eye.
-    SDL_SetRenderTarget(sdl, mid_);
-    SDL_RenderCopy(sdl, scene_, nullptr, nullptr);
-    SDL_SetRenderTarget(sdl, small_);
-    SDL_RenderCopy(sdl, mid_, nullptr, nullptr);
-    SDL_SetRenderTarget(sdl, tiny_);
-    SDL_RenderCopy(sdl, small_, nullptr, nullptr);
+    // The band changes with the scene, slowly: its colours are taken again every few frames (the first
+    // halving copies a quarter of the frame).
+    if (frames_++ % kFramesPerBand == 0) {
+        SDL_Texture* from = scene_;
+        for (SDL_Texture* half : halves_) {
+            SDL_SetRenderTarget(sdl, half);
+            SDL_RenderCopy(sdl, from, nullptr, nullptr);
+            from = half;
+        }
+    }
+    SDL_Texture* from = halves_.empty() ? scene_ : halves_.back();
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderCopy(sdl, tiny_, nullptr, nullptr);
+    SDL_RenderCopy(sdl, from, nullptr, nullptr);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, 255, 255, 255, 130);
     SDL_RenderFillRect(sdl, nullptr);
     const SDL_Rect at{surface_.x, surface_.y, surface_.w, surface_.h};
-    // A soft shade round the game, fading out over a few pixels: it lies on the band like a page on a
-    // table, with no drawn line at its edge.
-    for (int k = 1; k <= 6; ++k) {
-        SDL_SetRenderDrawColor(sdl, 90, 60, 80, Uint8(4 * (7 - k)));
-        const SDL_Rect edge{at.x - k, at.y - k, at.w + 2 * k, at.h + 2 * k};
-        SDL_RenderDrawRect(sdl, &edge);
-    }
+    bleedEdges(sdl, at);
     SDL_RenderCopy(sdl, scene_, nullptr, &at);
     active_ = false;
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "core/Geometry.h"
 
@@ -38,11 +39,14 @@ public:
 
 private:
     bool ensure(SDL_Renderer* r, const GameSurface& s);
+    void bleedEdges(SDL_Renderer* sdl, const SDL_Rect& at);
     SDL_Texture* scene_ = nullptr;  // the game's frame
-    SDL_Texture* mid_ = nullptr;    // an eighth of it, then a thirty-second,
-    SDL_Texture* small_ = nullptr;
-    SDL_Texture* tiny_ = nullptr;   // then one column of a few rows: the band's colours
+    // Its halves, each half the last (a linear copy at half size averages every pixel, where a larger step
+    // would sample a few rows and let one stripe of the picture colour the whole band), down to one column of
+    // a few rows: the band's colours.
+    std::vector<SDL_Texture*> halves_;
     int w_ = 0, h_ = 0;
+    unsigned frames_ = 0;  // frames drawn with these targets
     bool active_ = false;
     GameSurface surface_;
 };

@@ -350,7 +350,7 @@ TEST_F(Leaving, EveryVisiblePointOfTheBackArrowGoesBackToTheMakeup) {
 
 // Fanned, the bar's menu disc rests 36 points from the arrow: each is drawn whole, and each takes the taps
 // on it (the menu, drawn on top, also takes a near miss of its disc).
-TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowWholeAndEachTakesItsOwnTaps) {
+TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowReadableAndEachTakesItsOwnTaps) {
     openSettled();
     tap({700, 960});
     advance(1.0);
@@ -363,12 +363,14 @@ TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowWholeAndEachTakesItsOwnTaps) 
     const engine::Rect h = house->worldBoundingBox(), a = arrow->worldBoundingBox();
     const float x0 = std::min(h.minX(), a.minX()), x1 = std::max(h.maxX(), a.maxX());
     const float y0 = std::min(h.minY(), a.minY()), y1 = std::max(h.maxY(), a.maxY());
-    int onHouse = 0, onArrow = 0;
+    // The child-sized disc may rest on the arrow's tip, never on more of it.
+    int onHouse = 0, onArrow = 0, arrowPixels = 0, shared = 0;
     for (float x = std::floor(x0) + 0.5f; x < x1; x += 1)
         for (float y = std::floor(y0) + 0.5f; y < y1; y += 1) {
             const bool onH = draws(house, {x, y}, 0), onA = draws(arrow, {x, y}, 0);
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-            ASSERT_FALSE(onH && onA);
+            if (onA) ++arrowPixels;
+            if (onH && onA) ++shared;
             if (onH) {
                 ASSERT_NE(houseButton->itemAt({x, y}), nullptr);
                 ++onHouse;
@@ -380,6 +382,7 @@ TEST_F(Leaving, TheFannedMenuDiscLeavesTheBackArrowWholeAndEachTakesItsOwnTaps) 
         }
     EXPECT_GT(onHouse, 400);
     EXPECT_GT(onArrow, 50);
+    EXPECT_LT(shared * 20, arrowPixels) << shared << " of the arrow's " << arrowPixels << " pixels under the disc";
 }
 
 TEST_F(Leaving, BackKeyAfterASecondGoesToTheActivitySelect) {

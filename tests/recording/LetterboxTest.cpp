@@ -12,6 +12,9 @@
 #include "NativeBridge.h"
 #include "common/GameFixture.h"
 #include "core/Director.h"
+#include "core/Scene.h"
+#include "render/Sprite.h"
+#include "render/TextureCache.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -109,6 +112,45 @@ TEST_F(LetterboxWindow, ATallWindowShowsTheGameRoundAndOnlyTheGameTakesTouches) 
     click(window, x, 120 + int(720 * (1 - 177 / 1024.0)));
     play(window, 2.5);
     EXPECT_NE(runningClass(), "SplashActivity");
+}
+
+// The band's colours are the scene's averages, row band by row band: a scene of thin black and white stripes
+// gives a band of their grey (lifted towards white), never the colour of whichever stripe a step sampled.
+TEST_F(LetterboxWindow, TheBandAveragesTheSceneInsteadOfSamplingAFewRows) {
+    desktop::SdlDriver window;
+    ASSERT_TRUE(window.open(false, 540, 960));
+    host::rendererInitialised(window.game().w, window.game().h);
+    engine::Director::instance().applyPendingScene();
+    constexpr int w = 96, h = 128;
+    std::vector<uint8_t> px(w * h * 4, 255);
+    for (int y = 0; y < h; ++y)
+        if (y % 4 < 2)
+            for (int x = 0; x < w; ++x) px[(y * w + x) * 4] = px[(y * w + x) * 4 + 1] = px[(y * w + x) * 4 + 2] = 0;
+    engine::Texture* stripes = engine::TextureCache::instance().addPixels("band test stripes", w, h, px.data());
+    ASSERT_NE(stripes, nullptr);
+    auto scene = engine::Scene::create();
+    auto sprite = engine::Sprite::createWithTexture(stripes);
+    sprite->setPosition(384, 512);
+    sprite->setScale(768.0f / w, 1024.0f / h);
+    scene->addChild(std::move(sprite));
+    engine::Director::instance().replaceScene(std::move(scene));
+    play(window, 0.2);
+
+    std::string why;
+    const std::filesystem::path shot = dataDir / "stripes.png";
+    ASSERT_TRUE(window.screenshot(shot.string(), why)) << why;
+    SDL_Surface* s = IMG_Load(shot.string().c_str());
+    ASSERT_NE(s, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [&](int x, int y) { return static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4; };
+    // grey 128 lifted half way to white is about 192; a sampled stripe would give 130 or 255
+    for (int y : {20, 60, 900, 940})
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_GT(pixel(270, y)[c], 175) << y << " channel " << c;
+            EXPECT_LT(pixel(270, y)[c], 210) << y << " channel " << c;
+        }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

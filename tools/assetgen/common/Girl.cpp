@@ -35,20 +35,21 @@ Pt toScene(const Pose& p, Pt q) { return {p.eyes.x + q.x * p.size, p.eyes.y + (p
 Pt irisCentre(int side) { return {side * kEyeX - side * 2, kEyeY + kIrisDrop}; }
 
 void backHair(cairo_t* cr, const Pose& p) {
+    // One flat shade darker than the front hair (it lies behind), ending in rounded lock tips.
     cairo_new_path(cr);
-    smoothClosed(cr, {{0, -242}, {128, -220}, {204, -142}, {226, -20}, {218, 110}, {238, 250}, {256, 390},
-                      {232, 470}, {150, 500}, {-150, 500}, {-232, 470}, {-256, 390}, {-238, 250}, {-218, 110},
-                      {-226, -20}, {-204, -142}, {-128, -220}});
-    fillLinear(cr, {0, -240}, lighter(st::kHair, 0.1), {0, 480}, st::kHairShade);
+    smoothClosed(cr, {{0, -242}, {128, -220}, {204, -142}, {226, -20}, {218, 110}, {230, 250}, {236, 380},
+                      {226, 470}, {206, 440}, {180, 492}, {150, 456}, {112, 500}, {-112, 500}, {-150, 456},
+                      {-180, 492}, {-206, 440}, {-226, 470}, {-236, 380}, {-230, 250}, {-218, 110}, {-226, -20},
+                      {-204, -142}, {-128, -220}});
+    setColor(cr, mix(st::kHair, st::kHairShade, 0.42));
+    cairo_fill_preserve(cr);
     strokeRound(cr, px(p, st::kOutlineWidth));
     cairo_new_path(cr);
-    // a few strand lines down the long back hair
     for (int side : {-1, 1}) {
-        for (int i = 0; i < 3; ++i) {
-            const double x0 = side * (200 + i * 12);
-            smoothOpen(cr, {{x0, 120.0 + i * 30}, {side * (222.0 + i * 8), 260.0 + i * 20},
-                            {side * (214.0 + i * 10), 420.0 + i * 10}});
-            strokeRound(cr, px(p, 2), withAlpha(st::kHairShade, 0.8));
+        for (int i = 0; i < 2; ++i) {
+            smoothOpen(cr, {{side * (196.0 + i * 16), 150.0 + i * 40}, {side * (214.0 + i * 8), 300.0 + i * 10},
+                            {side * (196.0 + i * 14), 440.0 + i * 10}});
+            strokeRound(cr, px(p, 2.5), withAlpha(darker(st::kHairShade, 0.05), 0.8));
             cairo_new_path(cr);
         }
     }
@@ -74,13 +75,14 @@ void dress(cairo_t* cr, const Pose& p) {
     cairo_new_path(cr);
     cairo_move_to(cr, -64, 222);
     cairo_curve_to(cr, -40, 272, 40, 272, 64, 222);
-    cairo_curve_to(cr, 110, 228, 160, 238, 196, 270);
-    cairo_curve_to(cr, 226, 300, 236, 380, 240, 640);
-    cairo_line_to(cr, -240, 640);
-    cairo_curve_to(cr, -236, 380, -226, 300, -196, 270);
-    cairo_curve_to(cr, -160, 238, -110, 228, -64, 222);
+    cairo_curve_to(cr, 110, 228, 150, 238, 184, 270);
+    cairo_curve_to(cr, 214, 300, 224, 380, 228, 640);
+    cairo_line_to(cr, -228, 640);
+    cairo_curve_to(cr, -224, 380, -214, 300, -184, 270);
+    cairo_curve_to(cr, -150, 238, -110, 228, -64, 222);
     cairo_close_path(cr);
-    fillLinear(cr, {0, 220}, lighter(dressC, 0.25), {0, 600}, dressDark);
+    setColor(cr, mix(dressC, dressDark, 0.25));
+    cairo_fill_preserve(cr);
     strokeRound(cr, lw);
     cairo_new_path(cr);
     // lace trim along the neckline
@@ -110,11 +112,12 @@ void dress(cairo_t* cr, const Pose& p) {
     cairo_new_path(cr);
     // puff sleeves
     for (int side : {-1, 1}) {
-        openEllipse(cr, side * 196, 300, 62, 56);
-        fillRadial(cr, {side * 186.0, 282}, 70, lighter(dressC, 0.45), dressC);
+        openEllipse(cr, side * 182, 300, 54, 54);
+        setColor(cr, lighter(dressC, 0.2));
+        cairo_fill_preserve(cr);
         strokeRound(cr, lw);
         cairo_new_path(cr);
-        smoothOpen(cr, {{side * 160.0, 290}, {side * 190.0, 320}, {side * 214.0, 348}});
+        smoothOpen(cr, {{side * 150.0, 290}, {side * 178.0, 320}, {side * 200.0, 346}});
         strokeRound(cr, px(p, 2), withAlpha(dressDark, 0.8));
         cairo_new_path(cr);
     }
@@ -476,37 +479,89 @@ void bow(cairo_t* cr, const Pose& p, Pt c, double turn) {
     cairo_restore(cr);
 }
 
-void frontHair(cairo_t* cr, const Pose& p) {
-    cairo_new_path(cr);
-    // outer edge over the head and down both locks, then the fringe as pointed strands
-    smoothOpen(cr, {{-164, 214}, {-184, 172}, {-204, 80}, {-216, -20}, {-206, -144}, {-132, -228}, {0, -250},
-                    {132, -228}, {206, -144}, {216, -20}, {204, 80}, {182, 172}, {160, 214}});
-    smoothOpen(cr, {{160, 214}, {150, 150}, {140, 60}, {132, -30}, {142, -62}}, true);
-    const Pt tips[] = {{142, -62}, {104, -100}, {58, -96}, {14, -112}, {-30, -100}, {-74, -106}, {-112, -94},
-                       {-142, -62}};
-    for (size_t i = 0; i + 1 < std::size(tips); ++i) {
-        const Pt a = tips[i], b = tips[i + 1];
-        const double d = a.x - b.x;
-        cairo_curve_to(cr, a.x - d * 0.3, a.y - 16, b.x + d * 0.45, b.y - 10, b.x, b.y);
-    }
-    smoothOpen(cr, {{-142, -62}, {-132, -30}, {-142, 60}, {-152, 150}, {-164, 214}}, true);
+namespace {
+
+// The fringe, right to left from the right lock's inner edge to the left lock's: a soft, blunt-cut fringe of
+// four rounded locks parted by three small splits. Each row: the curve's two controls and its end.
+constexpr Pt kFringeStart{142, -62};
+constexpr Pt kFringe[][3] = {
+    {{132, -86}, {100, -100}, {68, -98}},  {{64, -104}, {62, -112}, {60, -120}},   {{58, -112}, {56, -104}, {52, -98}},
+    {{34, -94}, {10, -96}, {-4, -102}},    {{-7, -110}, {-10, -118}, {-12, -126}}, {{-14, -118}, {-16, -110}, {-20, -102}},
+    {{-36, -96}, {-58, -94}, {-70, -98}},  {{-73, -104}, {-75, -110}, {-78, -118}}, {{-80, -110}, {-82, -102}, {-86, -96}},
+    {{-108, -96}, {-130, -86}, {-142, -62}}};
+
+void fringeEdge(cairo_t* cr) {
+    for (const auto& c : kFringe) cairo_curve_to(cr, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
+}
+
+// The front hair's outline: over the crown, down both side locks to two rounded tips each, up their inner
+// edges and along the fringe.
+void frontHairPath(cairo_t* cr) {
+    smoothOpen(cr, {{-140, 196}, {-150, 232}, {-164, 206}, {-178, 228}, {-192, 170}, {-206, 80}, {-216, -20},
+                    {-206, -144}, {-132, -228}, {0, -250}, {132, -228}, {206, -144}, {216, -20}, {206, 80},
+                    {190, 170}, {176, 228}, {162, 206}, {148, 232}, {138, 196}});
+    smoothOpen(cr, {{138, 196}, {136, 120}, {132, 40}, {130, -30}, {142, -62}}, true);
+    fringeEdge(cr);
+    smoothOpen(cr, {{-142, -62}, {-130, -30}, {-132, 40}, {-136, 120}, {-140, 196}}, true);
     cairo_close_path(cr);
-    fillLinear(cr, {0, -250}, lighter(st::kHair, 0.18), {0, 200}, darker(st::kHairShade, 0.05));
+}
+
+}  // namespace
+
+void frontHair(cairo_t* cr, const Pose& p) {
+    // the fringe's soft shadow on her forehead
+    cairo_save(cr);
+    cairo_new_path(cr);
+    headPath(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, 0, 9);
+    cairo_move_to(cr, 142, -200);
+    cairo_line_to(cr, kFringeStart.x, kFringeStart.y);
+    fringeEdge(cr);
+    cairo_line_to(cr, -142, -200);
+    cairo_close_path(cr);
+    setColor(cr, withAlpha(st::kSkinShade, 0.7));
+    cairo_fill(cr);
+    cairo_restore(cr);
+
+    // flat hair, then one flat shade along the locks beside her face, inside the outline
+    cairo_new_path(cr);
+    frontHairPath(cr);
+    setColor(cr, st::kHair);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const Rgba shade = mix(st::kHair, st::kHairShade, 0.5);
+    for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        smoothClosed(cr, {{side * 128.0, -60}, {side * 168.0, -40}, {side * 174.0, 80}, {side * 166.0, 180},
+                          {side * 150.0, 240}, {side * 128.0, 200}, {side * 124.0, 60}});
+        setColor(cr, shade);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    frontHairPath(cr);
     strokeRound(cr, px(p, st::kOutlineWidth));
     cairo_new_path(cr);
-    // strand lines
-    const Pt lines[][3] = {{{-40, -230}, {-70, -170}, {-72, -116}}, {{30, -236}, {40, -180}, {26, -124}},
-                           {{110, -210}, {128, -150}, {112, -100}}, {{-120, -200}, {-150, -130}, {-122, -80}},
-                           {{180, -80}, {178, 40}, {166, 170}}, {{-184, -80}, {-178, 40}, {-172, 180}}};
+
+    // lock lines: from the crown into the fringe's partings and down the side locks
+    const Pt lines[][3] = {{{40, -238}, {58, -180}, {60, -124}}, {{-20, -242}, {-14, -182}, {-12, -130}},
+                           {{-66, -232}, {-82, -176}, {-78, -122}}, {{112, -214}, {130, -150}, {122, -98}},
+                           {{-122, -206}, {-142, -140}, {-130, -94}},
+                           {{184, -60}, {186, 60}, {170, 200}}, {{-186, -60}, {-188, 60}, {-172, 200}},
+                           {{158, 100}, {160, 170}, {162, 206}}, {{-158, 100}, {-162, 170}, {-164, 206}}};
     for (const auto& l : lines) {
         smoothOpen(cr, {l[0], l[1], l[2]});
-        strokeRound(cr, px(p, 2), withAlpha(st::kHairShade, 0.85));
+        strokeRound(cr, px(p, 2.4), withAlpha(darker(st::kHairShade, 0.05), 0.85));
         cairo_new_path(cr);
     }
-    // shine band
-    smoothOpen(cr, {{-150, -168}, {-80, -206}, {0, -216}, {80, -206}, {150, -168}});
-    strokeRound(cr, px(p, 12), {1, 1, 1, 0.35});
-    cairo_new_path(cr);
+    // the shine: a soft arc on each side of the crown's top, where light catches the round of her head
+    for (int side : {-1, 1}) {
+        taper(cr, {side * 30.0, -214}, {side * 100.0, -212}, {side * 160.0, -160}, 4, 14, 3);
+        setColor(cr, {1, 1, 1, 0.5});
+        cairo_fill(cr);
+    }
 }
 
 void drawBust(cairo_t* cr, const Pose& p, Eyes eyes) {

@@ -183,6 +183,23 @@ void curtain(cairo_t* cr, int side, double bottom, const Rgba& c) {
     cairo_new_path(cr);
 }
 
+// A lipstick standing on `base`, its case's left edge at x; 26 x 80 at scale 1.
+void lipstick(cairo_t* cr, double x, double base, double s) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, base - 44 * s, 26 * s, 44 * s);
+    fillLinear(cr, {x, 0}, lighter(st::kGold, 0.4), {x + 26 * s, 0}, darker(st::kGold, 0.2));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 4 * s, base - 44 * s);
+    cairo_line_to(cr, x + 4 * s, base - 70 * s);
+    cairo_line_to(cr, x + 22 * s, base - 80 * s);
+    cairo_line_to(cr, x + 22 * s, base - 44 * s);
+    cairo_close_path(cr);
+    fillSolid(cr, kRose);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+}
+
 void perfume(cairo_t* cr, double cx, double base, double s, const Rgba& c) {
     cairo_new_path(cr);
     assetgen::roundedRect(cr, cx - 30 * s, base - 70 * s, 60 * s, 70 * s, 16 * s);
@@ -274,37 +291,49 @@ void paintTitleBackground(cairo_t* cr) {
     cairo_rectangle(cr, 0, 820, kCanvasW, 204);
     fillLinear(cr, {0, 820}, rgb(246, 170, 206), {0, 1024}, rgb(222, 130, 184));
     cairo_new_path(cr);
-    for (double x = 20; x < kCanvasW; x += 124) {
-        assetgen_rounded(cr, x, 846, 100, 150, 14);
-        strokeRound(cr, 3, withAlpha(kWhite, 0.45));
-        cairo_new_path(cr);
-    }
+    // a plain wainscot with one soft trim line: panels would show their edges behind the shelf
+    cairo_move_to(cr, 0, 846);
+    cairo_line_to(cr, kCanvasW, 846);
+    strokeRound(cr, 3, withAlpha(kWhite, 0.45));
+    cairo_new_path(cr);
     cairo_rectangle(cr, -5, 808, kCanvasW + 10, 18);
     fillLinear(cr, {0, 808}, kWhite, {0, 826}, rgb(240, 200, 220));
     outline(cr, 2.5);
     cairo_new_path(cr);
 
-    // vanity mirror with bulbs behind the girl
-    const double mx = 588, my = 600, mr = 228;
-    cairo_arc(cr, mx, my, mr + 26, 0, 2 * M_PI);
-    fillLinear(cr, {mx, my - mr}, lighter(st::kGold, 0.4), {mx, my + mr}, darker(st::kGold, 0.2));
+    // vanity mirror with bulbs behind the girl: a tall oval that stays inside the right edge
+    const double mx = 588, my = 612, mrx = 148, mry = 236;
+    auto oval = [&](double grow) {
+        cairo_save(cr);
+        cairo_translate(cr, mx, my);
+        cairo_scale(cr, (mrx + grow) / (mry + grow), 1);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, mry + grow, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    cairo_new_path(cr);
+    oval(20);
+    setColor(cr, st::kGold);
+    cairo_fill_preserve(cr);
     outline(cr, 3);
     cairo_new_path(cr);
-    cairo_arc(cr, mx, my, mr, 0, 2 * M_PI);
-    fillRadial(cr, {mx - 60, my - 80}, mr * 1.3, rgb(255, 255, 255), rgb(196, 222, 244));
+    oval(0);
+    setColor(cr, rgb(214, 234, 250));
+    cairo_fill_preserve(cr);
     outline(cr, 3);
     cairo_new_path(cr);
     for (int i = 0; i < 3; ++i) {  // glass glints
-        cairo_move_to(cr, mx - 150 + i * 40, my - 60 - i * 30);
-        cairo_line_to(cr, mx - 80 + i * 40, my - 140 - i * 30);
-        strokeRound(cr, 10 - i * 3, {1, 1, 1, 0.7});
+        cairo_move_to(cr, mx - 110 + i * 34, my - 40 - i * 36);
+        cairo_line_to(cr, mx - 60 + i * 34, my - 130 - i * 36);
+        strokeRound(cr, 10 - i * 3, {1, 1, 1, 0.75});
         cairo_new_path(cr);
     }
-    for (int i = 0; i < 14; ++i) {
-        const double a = -M_PI + i * (2 * M_PI / 14);
-        const double bx = mx + (mr + 13) * std::cos(a), by = my + (mr + 13) * std::sin(a);
-        cairo_arc(cr, bx, by, 11, 0, 2 * M_PI);
-        fillRadial(cr, {bx - 3, by - 3}, 12, rgb(255, 255, 236), rgb(255, 214, 120));
+    for (int i = 0; i < 16; ++i) {
+        const double a = -M_PI + i * (2 * M_PI / 16);
+        const double bx = mx + (mrx + 10) * std::cos(a), by = my + (mry + 10) * std::sin(a);
+        cairo_arc(cr, bx, by, 8.5, 0, 2 * M_PI);
+        setColor(cr, rgb(255, 246, 210));
+        cairo_fill_preserve(cr);
         outline(cr, 2);
         cairo_new_path(cr);
     }
@@ -314,24 +343,6 @@ void paintTitleBackground(cairo_t* cr) {
     valance(cr, 86, rgb(200, 70, 140), st::kGold);
 
     assetgen::girl::drawBust(cr, kTitleGirl, assetgen::girl::Eyes::Open);
-    // The title shows her crown large: more strands fanning from the top of her head, so the hair over it
-    // reads as combed locks rather than one flat mass (all of it above the blink layer's ovals).
-    cairo_save(cr);
-    assetgen::girl::enter(cr, kTitleGirl);
-    const Pt strands[][3] = {{{-8, -246}, {-28, -190}, {-34, -120}}, {{8, -246}, {62, -196}, {74, -118}},
-                             {{-14, -244}, {-96, -200}, {-98, -112}}, {{12, -244}, {150, -196}, {170, -120}},
-                             {{-190, -40}, {-196, 60}, {-186, 150}}, {{194, -40}, {198, 60}, {190, 150}}};
-    for (const auto& l : strands) {
-        cairo_new_path(cr);
-        assetgen::smoothOpen(cr, {l[0], l[1], l[2]});
-        strokeRound(cr, assetgen::girl::px(kTitleGirl, 1.6), withAlpha(st::kHairShade, 0.6));
-    }
-    cairo_new_path(cr);
-    assetgen::smoothOpen(cr, {{60, -226}, {110, -212}, {150, -186}});
-    strokeRound(cr, assetgen::girl::px(kTitleGirl, 5), {1, 1, 1, 0.3});
-    cairo_new_path(cr);
-    cairo_restore(cr);
-
     // a wall shelf at the left with perfume and lipstick
     cairo_new_path(cr);
     cairo_rectangle(cr, -10, 930, 330, 20);
@@ -349,18 +360,7 @@ void paintTitleBackground(cairo_t* cr) {
     }
     perfume(cr, 80, 930, 1.0, st::kLilac);
     perfume(cr, 152, 930, 0.7, st::kMint);
-    cairo_rectangle(cr, 206, 886, 26, 44);
-    fillLinear(cr, {206, 0}, lighter(st::kGold, 0.4), {232, 0}, darker(st::kGold, 0.2));
-    outline(cr, 2.5);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 210, 886);
-    cairo_line_to(cr, 210, 860);
-    cairo_line_to(cr, 228, 850);
-    cairo_line_to(cr, 228, 886);
-    cairo_close_path(cr);
-    fillSolid(cr, kRose);
-    outline(cr, 2.5);
-    cairo_new_path(cr);
+    lipstick(cr, 206, 930, 1.0);
     openEllipse(cr, 270, 916, 26, 14);
     fillLinear(cr, {270, 902}, rgb(255, 250, 220), {270, 930}, st::kGold);
     outline(cr, 2.5);
@@ -373,6 +373,15 @@ void paintTitleBackground(cairo_t* cr) {
 }
 
 // ---------------------------------------------------------------- splash
+
+namespace {
+void softShadowDisc(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r + 10, 0, 2 * M_PI);
+    assetgen::radial(cr, {cx, cy}, r + 10, {{0, {0.45, 0.15, 0.40, 0.25}}, {(r - 6) / (r + 10), {0.45, 0.15, 0.40, 0.22}}, {1, {0.45, 0.15, 0.40, 0}}});
+    cairo_fill(cr);
+}
+}  // namespace
 
 void paintSplash(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kCanvasW, kCanvasH);
@@ -390,9 +399,42 @@ void paintSplash(cairo_t* cr) {
     cairo_fill(cr);
     sparkleField(cr, 0, 0, kCanvasW, 900, 60, 21, 18, 0.85);
 
-    // A little smaller and higher than on the title: her chest stays clear above the play button, and
-    // she rests in a mound of cloud that rises round her waist rather than a flat bank across her body.
-    assetgen::girl::drawBust(cr, {{384, 478}, 0.86}, assetgen::girl::Eyes::Open);
+    // She sits in a round portrait frame above the play button: the frame, not a cloud, ends her bust, and
+    // the button rests on the clouds below it, clear of her.
+    const Pt fc{384, 500};
+    const double fr = 246;
+    softShadowDisc(cr, fc.x, fc.y + 14, fr + 16);
+    cairo_new_path(cr);
+    cairo_arc(cr, fc.x, fc.y, fr + 16, 0, 2 * M_PI);
+    fillSolid(cr, kWhite);
+    outline(cr, 4);
+    cairo_new_path(cr);
+    cairo_arc(cr, fc.x, fc.y, fr, 0, 2 * M_PI);
+    fillSolid(cr, rgb(255, 226, 240));
+    cairo_save(cr);
+    cairo_clip(cr);
+    // a soft sky of lighter rings and a few stars behind her
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, fc.x, fc.y - 30, fr * (0.9 - i * 0.22), 0, 2 * M_PI);
+        fillSolid(cr, withAlpha(kWhite, 0.28));
+    }
+    cairo_new_path(cr);
+    sparkleField(cr, fc.x - fr, fc.y - fr, fc.x + fr, fc.y + fr, 14, 5, 12, 0.9);
+    assetgen::girl::drawBust(cr, {{384, 470}, 0.8}, assetgen::girl::Eyes::Open);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, fc.x, fc.y, fr, 0, 2 * M_PI);
+    strokeRound(cr, 4, st::kOutline);
+    cairo_new_path(cr);
+    // pink beads round the frame
+    for (int i = 0; i < 28; ++i) {
+        const double a = i * 2 * M_PI / 28;
+        cairo_new_path(cr);
+        cairo_arc(cr, fc.x + (fr + 8) * std::cos(a), fc.y + (fr + 8) * std::sin(a), 4.2, 0, 2 * M_PI);
+        fillSolid(cr, i % 2 ? st::kPink : st::kLilac);
+    }
+    cairo_new_path(cr);
 
     // Clouds along the bottom (the play button sits on them), then a pinker bank of puffs in front. Each
     // bank is outlined like everything else: its ink, stroked under the fill, shows only round its edge.
@@ -415,8 +457,7 @@ void paintSplash(cairo_t* cr) {
         cairo_new_path(cr);
     };
     bank({{30, 930, 80}, {150, 915, 75}, {270, 935, 80}, {400, 920, 70}, {520, 930, 80}, {640, 912, 78},
-          {760, 930, 80}, {100, 1010, 100}, {400, 1010, 120}, {700, 1010, 100}, {236, 842, 62}, {318, 806, 66},
-          {358, 784, 60}, {400, 796, 70}, {478, 812, 64}, {548, 846, 60}},
+          {760, 930, 80}, {100, 1010, 100}, {400, 1010, 120}, {700, 1010, 100}, {300, 880, 66}, {470, 884, 70}},
          true, 5, 0.55, {0, 740}, kWhite, rgb(250, 220, 240));
     bank({{-20, 1030, 70}, {110, 1016, 62}, {250, 1034, 66}, {520, 1034, 66}, {660, 1016, 62}, {790, 1030, 70}},
          false, 4, 0.3, {0, 950}, rgb(255, 238, 248), rgb(246, 206, 232));
@@ -469,6 +510,39 @@ void paintLevelBackground(cairo_t* cr) {
     textPath(cr, kLabelFont, true, false, 40, "Choose an Activity", 475, 132);
     strokeRound(cr, 7, st::kOutline);
     fillLinear(cr, {0, 100}, kWhite, {0, 132}, rgb(255, 232, 246));
+    cairo_new_path(cr);
+    // a low shelf under the tiles with a few things of the four activities on it
+    cairo_new_path(cr);
+    assetgen_rounded(cr, 30, 962, kCanvasW - 60, 16, 8);
+    fillSolid(cr, rgb(255, 236, 246));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    perfume(cr, 80, 962, 0.5, st::kLilac);
+    perfume(cr, 126, 962, 0.38, st::kMint);
+    lipstick(cr, 160, 962, 0.68);
+    // three hearts standing in the middle
+    for (int i = -1; i <= 1; ++i) {
+        const double size = i == 0 ? 40 : 30;
+        heart(cr, 384 + i * 46, 961 - 0.45 * size, size);
+        fillSolid(cr, i == 0 ? kRose : rgb(255, 170, 206));
+        outline(cr, 2.5);
+        cairo_new_path(cr);
+    }
+    // a nail polish and a round compact
+    assetgen_rounded(cr, 592, 930, 26, 32, 8);
+    fillSolid(cr, rgb(120, 196, 255));
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 598, 914, 14, 16);
+    fillSolid(cr, st::kGold);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    openEllipse(cr, 668, 950, 30, 12);
+    fillSolid(cr, st::kGold);
+    outline(cr, 2.5);
+    cairo_new_path(cr);
+    openEllipse(cr, 668, 946, 20, 6);
+    fillSolid(cr, rgb(255, 160, 190));
     cairo_new_path(cr);
     // a floor strip
     cairo_rectangle(cr, -10, 990, kCanvasW + 20, 40);
@@ -561,8 +635,23 @@ void gear(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
 }
 
+// A bar disc: a thinner white ring than the other buttons' so the icon can be large; a flat body.
+void barDisc(cairo_t* cr, double cx, double cy, double r, const Rgba& body, const Rgba& rim) {
+    softShadow(cr, cx, cy + r * 0.16, r * 1.08, r * 1.06, 0.45);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    fillSolid(cr, kWhite);
+    outline(cr, std::max(2.2, r * 0.085));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
+    fillLinear(cr, {cx, cy - r * 0.84}, body, {cx, cy + r * 0.84}, mix(body, rim, 0.6));
+    strokeRound(cr, std::max(1.4, r * 0.05), darker(rim, 0.3));
+    cairo_new_path(cr);
+    gloss(cr, cx, cy - r * 0.45, r * 0.5, r * 0.22, 0.5);
+}
+
 // Home: the menu button leads back to where the activities are chosen.
-void house(cairo_t* cr, double cx, double cy, double r) {
+void house(cairo_t* cr, double cx, double cy, double r, const Rgba& door) {
     const double w = r * 0.62, roofY = cy - r * 0.62, eaveY = cy - r * 0.06, baseY = cy + r * 0.6;
     cairo_new_path(cr);
     cairo_move_to(cr, cx, roofY);
@@ -578,7 +667,7 @@ void house(cairo_t* cr, double cx, double cy, double r) {
     fillSolid(cr, kWhite);
     cairo_new_path(cr);
     assetgen_rounded(cr, cx - w * 0.28, cy + r * 0.14, w * 0.56, baseY - cy - r * 0.14, w * 0.2);
-    fillSolid(cr, rgb(255, 150, 190));
+    fillSolid(cr, door);
     strokeRound(cr, r * 0.08, st::kOutline);
     cairo_new_path(cr);
 }
@@ -636,10 +725,10 @@ void paintTitleSound(cairo_t* cr, int w, int h, bool on) {
     // The disc sits in the top 66 pixels: the bottom of the picture (below the anchor
     // line and a little above it) holds only the shadow, so the whole disc stays inside
     // the sound hit area (see the hit-zone notes in Main.cpp).
-    const double cx = w / 2.0, cy = 33, r = 31;
+    const double cx = w / 2.0, cy = 33.5, r = 32;
     softShadow(cr, cx, h - 12, r * 0.9, 8, 0.35);
-    roundButton(cr, cx, cy, r, on ? rgb(110, 214, 190) : rgb(200, 190, 210), on ? rgb(40, 160, 150) : rgb(150, 130, 170));
-    speaker(cr, cx - 2, cy + 1, r * 0.9, on);
+    barDisc(cr, cx, cy, r, on ? rgb(110, 224, 190) : rgb(206, 196, 216), on ? rgb(30, 160, 140) : rgb(140, 120, 160));
+    speaker(cr, cx - 1, cy + 1, r * 0.95, on);
 }
 
 void paintPreviousButton(cairo_t* cr, int w, int h) {
@@ -657,11 +746,10 @@ void paintPreviousButton(cairo_t* cr, int w, int h) {
 }
 
 void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
-    // The discs sit well inside their pictures (the pictures are the tap areas): the settings disc
-    // still covers a folded picture resting 10 points off it, and leaves the dress-up back arrow beside it
-    // in view. The fanned dress-up menu disc lies 36 points from that arrow: 41 points across, it leaves
-    // the (scaled) arrow whole beside it.
-    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.27);
+    // The settings disc (at item scale 0.8 or 0.9) still covers a folded disc resting 10 points below its
+    // centre: the three discs are as large as that allows (48 points across with their outline). Home is
+    // blue, not pink: it lies on pink curtains and caps in two scenes.
+    const double r = std::min(w, h) * (icon == BarIcon::Settings ? 0.355 : 0.318);
     const double cx = w / 2.0, cy = h / 2.0 - 1;
     switch (icon) {
     case BarIcon::Settings:
@@ -669,20 +757,20 @@ void paintBarButton(cairo_t* cr, int w, int h, BarIcon icon) {
         gear(cr, cx, cy, r * 0.6);
         break;
     case BarIcon::Menu:
-        roundButton(cr, cx, cy, r, rgb(255, 130, 180), rgb(210, 70, 140));
-        house(cr, cx, cy, r * 0.95);
+        barDisc(cr, cx, cy, r, rgb(120, 196, 255), rgb(50, 120, 220));
+        house(cr, cx, cy + 1, r * 0.9, rgb(255, 200, 90));
         break;
     case BarIcon::SoundOn:
-        roundButton(cr, cx, cy, r, rgb(110, 214, 190), rgb(40, 160, 150));
-        speaker(cr, cx - 2, cy, r * 0.9, true);
+        barDisc(cr, cx, cy, r, rgb(110, 224, 190), rgb(30, 160, 140));
+        speaker(cr, cx - 1, cy, r * 0.9, true);
         break;
     case BarIcon::SoundOff:
-        roundButton(cr, cx, cy, r, rgb(200, 190, 210), rgb(150, 130, 170));
-        speaker(cr, cx - 2, cy, r * 0.9, false);
+        barDisc(cr, cx, cy, r, rgb(206, 196, 216), rgb(140, 120, 160));
+        speaker(cr, cx - 1, cy, r * 0.9, false);
         break;
     case BarIcon::Share:
-        roundButton(cr, cx, cy, r, rgb(255, 200, 90), rgb(230, 140, 40));
-        camera(cr, cx, cy - 1, r * 0.86);
+        barDisc(cr, cx, cy, r, rgb(255, 206, 90), rgb(236, 130, 30));
+        camera(cr, cx, cy, r * 0.9);
         break;
     }
 }

@@ -7,8 +7,9 @@
 
 namespace frontend {
 
-// The title screen girl: eye midpoint at canvas (588, 313), that is y-down 711.
-inline constexpr assetgen::girl::Pose kTitleGirl{{588, 1024 - 313}, 0.9};
+// The title screen girl: eye midpoint at canvas (588, 313), that is y-down 711; small enough that her
+// hair and shoulders stay inside the right edge.
+inline constexpr assetgen::girl::Pose kTitleGirl{{588, 1024 - 313}, 0.76};
 // The blink layer: centred on the eye midpoint, large enough for both eye ovals.
 inline constexpr int kEyeLayerW = 272, kEyeLayerH = 140;
 

@@ -72,7 +72,8 @@ std::vector<Picture> pictures() {
     // margin (tappable.txt).
     p.push_back({"Setting-button.png", 116, 116,
                  [](cairo_t* cr) { paintBarButton(cr, 116, 116, BarIcon::Settings); }});
-    // 72 x 72 (a 39-point disc): the fanned pairs of the makeup and dress-up bars are 85 to 93 points apart.
+    // 72 x 72 (a 48-point disc, its tap area): the fanned pairs of the makeup and dress-up bars are 85 to 93
+    // points apart.
     const std::pair<const char*, BarIcon> bar[] = {{"Menu-button.png", BarIcon::Menu},
                                                    {"Sound-on-button.png", BarIcon::SoundOn},
                                                    {"Sound-off-button.png", BarIcon::SoundOff},
@@ -84,8 +85,9 @@ std::vector<Picture> pictures() {
 
     // dumy1.png, 60 x 60. Title sound area: scale 1.2, anchor (0.6, 0.85) at (342, 300) gives
     // the box x 298.8..370.8, y 238.8..310.8; the sound button's disc (sound-on.png 76 x 84,
-    // anchor (0.5, 0.1) at (334, 229), so its top edge is at y 304.6; the disc is 62 across in
-    // the picture's rows 2..64) lies at x 303..365, y 241..303, inside it. Spa: the soap zone (x3) is 180 square around the soap icon at
+    // anchor (0.5, 0.1) at (334, 229), so its top edge is at y 304.6; the disc is 66 across with
+    // its outline, in the picture's rows 0.4..66.6) lies at x 301..367, y 238..304.2, inside it
+    // within a pixel. Spa: the soap zone (x3) is 180 square around the soap icon at
     // (260, 260); the shower zones (1 x 6 and 0.9 x 6, turned -30) are 60 and 54 wide and 360
     // long along the shower handle; the tweezers zone (0.2 x 4, turned 105) is 240 long and
     // 12 wide along the tweezers; the nine brush spots are 60-point patches on the face and

@@ -443,11 +443,6 @@ void drawLips(cairo_t* cr, int v) {
     const girl::Pose line = lined(kLipsGirl);
     cairo_save(cr);
     cu::enterFace(cr, kLipsGirl);
-    // A little fuller and wider than her bare lips, so the colour reads on the large face and
-    // covers them.
-    cairo_translate(cr, 0, 101);
-    cairo_scale(cr, 1.16, 1.1);
-    cairo_translate(cr, 0, -101);
     girl::lips(cr, line, c, (v == 7 || v == 1) ? 1.0 : 0.7);
     if (v == 8) {  // metallic: a sheen across the middle
         cairo_save(cr);

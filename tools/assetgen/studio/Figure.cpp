@@ -12,16 +12,17 @@ namespace {
 using assetgen::smoothClosed;
 
 constexpr double kAxis = 369;
-// The wardrobe draws her below the neck at a child's size about the foot of her neck: the face is
-// fixed by the irises' places, so a smaller body is what gives her the close-ups' proportions.
-constexpr Pt kNeckFoot{369, 801};
+// The wardrobe draws her below the neck at a child's size, the foot of her neck brought to kChildNeck
+// under her grown head: the face is fixed by the irises' places, so a smaller body and a larger head are
+// what give her the close-ups' proportions.
+constexpr Pt kNeckFoot{369, 801}, kChildNeck{369, 787};
 // Joints of the figure.
 constexpr Pt kShoulderL{326, 772}, kElbowL{309, 684}, kWristL{298, 612}, kHandL{295, 590};
 constexpr Pt kShoulderR{412, 772}, kElbowR{442, 692}, kWristR{478, 624}, kHandR{492, 604};
 // A child's short legs: the shoes are drawn kShoeLift above the places they were first drawn for.
-constexpr double kShoeLift = 60;
-constexpr Pt kHipL{352, 585}, kKneeL{349, 412}, kAnkleL{346, 172 + kShoeLift};
-constexpr Pt kHipR{386, 585}, kKneeR{390, 412}, kAnkleR{397, 172 + kShoeLift};
+constexpr double kShoeLift = 110;
+constexpr Pt kHipL{352, 585}, kKneeL{349, 440}, kAnkleL{346, 172 + kShoeLift};
+constexpr Pt kHipR{386, 585}, kKneeR{390, 440}, kAnkleR{397, 172 + kShoeLift};
 const Rgba kGold = rgb(240, 196, 80), kSilver = rgb(205, 210, 222);
 
 // Half width of the torso at height y: a child's, nearly straight from the chest to the hips.
@@ -53,7 +54,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 17, wUp = 15.5, wEl = 12.5, wFore = 13, wWr = 9;
+    const double wSh = 20, wUp = 18.5, wEl = 14.5, wFore = 15.5, wWr = 10.5;  // a child's soft arm
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -105,19 +106,74 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
 
 }  // namespace
 
+Shoulders dressShoulders() {
+    // The slope of her torso's top (drawFigure), carried to the child size, in kDressHead units.
+    auto at = [](Pt b) -> Pt {
+        const Pt c{kChildNeck.x + (b.x - kNeckFoot.x) * kChildBodyX, kChildNeck.y + (b.y - kNeckFoot.y) * kChildBody};
+        return {(c.x - kDressHead.origin.x) / kDressHead.sx, (c.y - kDressHead.origin.y) / kDressHead.sy};
+    };
+    return {at({355, 802}), at({343, 800}), at({325, 794}), at({322, 777})};
+}
+
+void drawDressHead(cairo_t* cr) {
+    cairo_matrix_t base, head;
+    cairo_get_matrix(cr, &base);
+    const girl::Pose line = lined(kGirl);
+    enterFrame(cr, kDressHead);
+    cu::enterFace(cr, kGirl);
+    cairo_get_matrix(cr, &head);
+    girl::neck(cr, line);
+    girl::ears(cr, line);
+    cairo_save(cr);
+    // Her skin everywhere but the eye openings, which are cut where the eyes are drawn (eachDressEye).
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -400, -400, 800, 900);
+    for (int side : {-1, 1}) {
+        const Pt e = side < 0 ? kEyeL : kEyeR;
+        cairo_set_matrix(cr, &base);
+        cairo_translate(cr, kDressFace.origin.x, kDressFace.origin.y);
+        cairo_scale(cr, kDressFace.sx, kDressFace.sy);
+        cairo_translate(cr, e.x, e.y);
+        cairo_scale(cr, kEyeGrow, kEyeGrow);
+        cairo_translate(cr, -e.x, -e.y);
+        cu::enterFace(cr, kGirl);
+        cu::enterEye(cr, side);
+        girl::eyePath(cr, side);
+    }
+    cairo_set_matrix(cr, &head);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    cu::headPath(cr);
+    radial(cr, {0, -10}, 210, {{0, lighter(st::kSkin, 0.25)}, {1, st::kSkinShade}});
+    cairo_fill_preserve(cr);
+    assetgen::strokeRound(cr, girl::px(line, st::kOutlineWidth));
+    cairo_new_path(cr);
+    girl::cheeksAndNose(cr, line);
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
 void enterBody(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, kNeckFoot.x, kNeckFoot.y);
-    cairo_scale(cr, kChildBody, kChildBody);
+    cairo_translate(cr, kChildNeck.x, kChildNeck.y);
+    cairo_scale(cr, kChildBodyX, kChildBody);
     cairo_translate(cr, -kNeckFoot.x, -kNeckFoot.y);
 }
 
 void drawFigure(cairo_t* cr, bool child) {
-    // Head, neck and face first, in the face frame; the torso covers the foot of the neck.
-    enterFrame(cr, kDressFace);
-    drawHead(cr);
-    drawLashes(cr, 9);  // her lids over the irises, with no mascara on
-    cairo_restore(cr);
+    // Head, neck and face first; the torso covers the foot of the neck. Her lids go over the irises,
+    // with no mascara on. The thumbnails show her at full size, with the head the eyes' places give.
+    if (child) {
+        drawDressHead(cr);
+        eachDressEye(cr, [&] { drawLashes(cr, 9); });
+    } else {
+        enterFrame(cr, kDressFace);
+        drawHead(cr);
+        drawLashes(cr, 9);
+        cairo_restore(cr);
+    }
     gLine = 0.6;
     if (child) enterBody(cr);
     // Legs and feet: each leg one smooth outline, a round thigh, a soft knee, a calf and a sturdy ankle.
@@ -132,10 +188,10 @@ void drawFigure(cairo_t* cr, bool child) {
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
         cairo_new_path(cr);
-        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 27, h.y + 6}, {k.x + sg * 22, (h.y + k.y) / 2},
-                          {k.x + sg * 17, k.y + 4}, {k.x + sg * 18.5, k.y - 70}, {a.x + sg * 12.5, a.y + 40},
-                          {a.x + sg * 11.5, a.y - 4}, {a.x - sg * 11.5, a.y - 4}, {a.x - sg * 12.5, a.y + 50},
-                          {k.x - sg * 16, k.y - 60}, {k.x - sg * 16, k.y + 6}, {k.x - sg * 18, (h.y + k.y) / 2}});
+        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 30, h.y + 6}, {k.x + sg * 25, (h.y + k.y) / 2},
+                          {k.x + sg * 19, k.y + 4}, {k.x + sg * 21, k.y - 70}, {a.x + sg * 13.5, a.y + 40},
+                          {a.x + sg * 11.5, a.y - 4}, {a.x - sg * 11.5, a.y - 4}, {a.x - sg * 13.5, a.y + 50},
+                          {k.x - sg * 18, k.y - 60}, {k.x - sg * 18, k.y + 6}, {k.x - sg * 20, (h.y + k.y) / 2}});
         skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
         cairo_fill_preserve(cr);
         setColor(cr, withAlpha(st::kOutline, 0.9));
@@ -146,9 +202,15 @@ void drawFigure(cairo_t* cr, bool child) {
     for (int s = 0; s < 2; ++s) {
         const Pt sh = s ? kShoulderR : kShoulderL, el = s ? kElbowR : kElbowL, wr = s ? kWristR : kWristL;
         const Pt hd = s ? kHandR : kHandL;
+        // Both arms lit from her left as her torso is: light along the arm's left edge, shade along its right.
+        Pt across = unit(el, wr);
+        across = across.y > 0 ? Pt{across.y, -across.x} : Pt{-across.y, across.x};
+        if (across.x < 0) across = {-across.x, -across.y};
+        const Pt mid{(sh.x + wr.x) / 2, (sh.y + wr.y) / 2};
+        const Pt lit = add(mid, across, -16), shade = add(mid, across, 16);
         cairo_new_path(cr);
         armPath(cr, sh, el, wr, s ? -1 : 1);
-        skinFill(cr, {sh.x - 10, 0}, {sh.x + 10, 0});
+        skinFill(cr, lit, shade);
         cairo_fill_preserve(cr);
         setColor(cr, withAlpha(st::kOutline, 0.9));
         cairo_set_line_width(cr, lw(1.6 / 0.6));
@@ -157,7 +219,8 @@ void drawFigure(cairo_t* cr, bool child) {
         cairo_translate(cr, wr.x, wr.y);
         cairo_scale(cr, kHandGrow, kHandGrow);
         cairo_translate(cr, -wr.x, -wr.y);
-        drawHand(cr, wr, hd, s ? -1 : 1, {sh.x - 10, 0}, {sh.x + 10, 0});  // shaded as her arm
+        auto inHand = [&](Pt q) { return add(wr, {q.x - wr.x, q.y - wr.y}, 1 / kHandGrow); };
+        drawHand(cr, wr, hd, s ? -1 : 1, inHand(lit), inHand(shade));  // shaded as her arm
         cairo_restore(cr);
     }
     // Torso, its top sloping from her neck down over the shoulders.
@@ -813,7 +876,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
-    cairo_scale(cr, 2.3, 2.3);  // larger than life, so it reads on the small figure
+    cairo_scale(cr, 2.9, 2.9);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});
@@ -899,8 +962,10 @@ void drawGlasses(cairo_t* cr, int v) {
                      {rgb(250, 120, 150), {0.6, 0.8, 1, 0.35}, 0, 16}, {rgb(255, 255, 255), {0.7, 1, 0.9, 0.25}, 3, 14}};
     const G& g = k[(v >= 1 && v <= 9) ? v : 1];
     const Pt eyes[2] = {{348, 869}, {390, 869}};
+    // The temples reach her grown head's sides.
+    const double temple = 158 * kGirlSize * kDressHead.sx;
     auto lens = [&](Pt e, bool right) {
-        const double r = g.r;
+        const double r = g.r * kEyeGrow;
         cairo_new_sub_path(cr);
         switch (g.shape) {
             case 1: heartPath(cr, e.x, e.y - 1, r); break;
@@ -940,12 +1005,12 @@ void drawGlasses(cairo_t* cr, int v) {
     lens(eyes[0], false);
     lens(eyes[1], true);
     // bridge and temples
-    cairo_move_to(cr, eyes[0].x + g.r - 1, 872);
-    cairo_curve_to(cr, 364, 878, 374, 878, eyes[1].x - g.r + 1, 872);
-    cairo_move_to(cr, eyes[0].x - g.r, 873);
-    cairo_line_to(cr, 322, 876);
-    cairo_move_to(cr, eyes[1].x + g.r, 873);
-    cairo_line_to(cr, 416, 876);
+    cairo_move_to(cr, eyes[0].x + g.r * kEyeGrow - 1, 872);
+    cairo_curve_to(cr, 364, 878, 374, 878, eyes[1].x - g.r * kEyeGrow + 1, 872);
+    cairo_move_to(cr, eyes[0].x - g.r * kEyeGrow, 873);
+    cairo_line_to(cr, kAxis - temple + 2, 876);
+    cairo_move_to(cr, eyes[1].x + g.r * kEyeGrow, 873);
+    cairo_line_to(cr, kAxis + temple - 2, 876);
     setColor(cr, g.frame);
     cairo_set_line_width(cr, lw(2.4 / 0.6));
     cairo_stroke(cr);

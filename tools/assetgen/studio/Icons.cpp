@@ -82,13 +82,13 @@ const Box kFlowerBox{kFlowerAt.x - 85, kFlowerAt.y - 85, kFlowerAt.x + 85, kFlow
 const Box kBlushBox{-230, -250, 230, 80};
 
 // Wardrobe drawings live in canvas coordinates of the wardrobe.
-const Box kShoeBox{318, 178, 428, 288};
-const Box kLowShoeBox{324, 172, 422, 256};
-const Box kBootBox{290, 178, 456, 460};
+const Box kShoeBox{318, 228, 428, 338};
+const Box kLowShoeBox{324, 222, 422, 306};
+const Box kBootBox{290, 228, 456, 510};
 const Box kGlassesBox{318, 826, 418, 910};
 const Box kNecklaceBox{340, 736, 398, 806};
 const Box kChokerBox{343, 772, 395, 818};
-const Box kBraceletBox{454, 598, 506, 648};
+const Box kBraceletBox{446, 592, 510, 656};
 
 Box bagBox(int v) {
     static const Pt places[11] = {{0, 0},     {533, 597}, {489, 558}, {533, 597}, {499, 576}, {533, 599},

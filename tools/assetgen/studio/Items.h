@@ -56,7 +56,6 @@ struct Shoulders {
     Pt neck, c1, c2, edge;
 };
 inline constexpr Shoulders kMakeupShoulders{{-70, -287.5}, {-200, -315.5}, {-320, -327.5}, {-380, -377.5}};
-inline constexpr Shoulders kDressShoulders{{-64.7, -348}, {-120, -358}, {-203, -388}, {-217, -473}};
 void drawHair(cairo_t* cr, int v, const Shoulders& sh = kMakeupShoulders);
 void headPath(cairo_t* cr);
 void drawHead(cairo_t* cr);               // the small face of the full figure, eyes left open
@@ -64,10 +63,35 @@ Rgba hairColour(int v);
 Rgba lensColour(int v);
 Rgba lipColour(int v);
 
+// The wardrobe's head. Her irises' places there are 42 apart, which alone would give the full figure
+// a doll's small head: the head, the hair and what she wears on them are drawn kHeadGrow larger about
+// her eye midpoint (kDressHead), each eye only kEyeGrow larger about its own fixed centre.
+inline constexpr double kHeadGrow = 1.3, kEyeGrow = 1.24;
+inline constexpr Frame kDressHead{kDressFace.origin, kDressFace.sx * kHeadGrow, kDressFace.sy * kHeadGrow,
+                                  kDressFace.line};
+// Paints f() once per eye in the face frame, grown about that eye and cut at her axis.
+template <class F>
+void eachDressEye(cairo_t* cr, F f) {
+    for (const Pt e : {kEyeL, kEyeR}) {
+        enterFrame(cr, kDressFace);
+        cairo_rectangle(cr, e.x < 0 ? -1000 : 0, -1000, 1000, 2000);
+        cairo_clip(cr);
+        cairo_translate(cr, e.x, e.y);
+        cairo_scale(cr, kEyeGrow, kEyeGrow);
+        cairo_translate(cr, -e.x, -e.y);
+        f();
+        cairo_restore(cr);
+    }
+}
+void drawDressHead(cairo_t* cr);  // neck, ears and face in kDressHead, the eye openings at the eyes
+// Where her shoulders begin, in kDressHead units, on the wardrobe's child-size body.
+Shoulders dressShoulders();
+
 // Wardrobe items, drawn in canvas coordinates of the wardrobe scene.
 // child: the body at the wardrobe's child size (enterBody); thumbnails draw it at full size.
 void drawFigure(cairo_t* cr, bool child = false);  // the whole girl without clothes and face layers
-inline constexpr double kChildBody = 0.82;
+// The child size: shorter than the figure was drawn, and less so across, so she is sturdy, not spindly.
+inline constexpr double kChildBody = 0.78, kChildBodyX = 0.9;
 void enterBody(cairo_t* cr);  // cairo_save + the child-size transform; pair with cairo_restore
 void drawDress(cairo_t* cr, int v);
 void drawShoes(cairo_t* cr, int v);

@@ -161,27 +161,29 @@ void dressRoom(cairo_t* cr) {
     rack(cr, 150, 300, 760, 3);
     rack(cr, 450, 620, 760, 9);
     // A tall mirror behind the girl.
-    roundedRect(cr, 250, 346, 240, 614, 120);
-    linear(cr, {250, 960}, {490, 346}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
+    roundedRect(cr, 250, 392, 240, 568, 120);
+    linear(cr, {250, 960}, {490, 392}, {{0, rgb(255, 236, 190)}, {1, rgb(230, 180, 110)}});
     fillOutlineScaled(cr, 4);
     // An arched alcove, softly lit, so the girl stands out against it.
-    roundedRect(cr, 266, 360, 208, 584, 104);
-    linear(cr, {370, 940}, {370, 360}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
+    roundedRect(cr, 266, 406, 208, 538, 104);
+    linear(cr, {370, 940}, {370, 406}, {{0, rgb(255, 248, 252)}, {1, rgb(255, 205, 228)}});
     fillOutlineScaled(cr, 3);
     for (int i = 0; i < 7; ++i) sparkle(cr, 290 + (i * 53) % 170, 420 + (i * 97) % 480, 6 + i % 3 * 2, {1, 1, 1, 0.9});
     // Curtains at the top.
     for (int side = 0; side < 2; ++side) {
         const double sg = side ? -1 : 1, x = side ? 768 : 0;
+        // Narrow at the top: the menu bar's discs (pink home, orange back) lie on the pale wall there.
+        const double wTop = 104;
         cairo_move_to(cr, x, 1024);
-        cairo_line_to(cr, x + sg * 200, 1024);
-        cairo_curve_to(cr, x + sg * 150, 900, x + sg * 80, 820, x + sg * 40, 560);
+        cairo_line_to(cr, x + sg * wTop, 1024);
+        cairo_curve_to(cr, x + sg * wTop, 900, x + sg * 70, 820, x + sg * 40, 560);
         cairo_line_to(cr, x, 560);
         cairo_close_path(cr);
-        linear(cr, {x, 0}, {x + sg * 200, 0}, {{0, rgb(200, 70, 130)}, {1, rgb(240, 120, 170)}});
+        linear(cr, {x, 0}, {x + sg * wTop, 0}, {{0, rgb(200, 70, 130)}, {1, rgb(240, 120, 170)}});
         fillOutlineScaled(cr, 3);
         for (int i = 1; i < 4; ++i) {
-            cairo_move_to(cr, x + sg * i * 45, 1024);
-            cairo_curve_to(cr, x + sg * i * 38, 900, x + sg * i * 20, 760, x + sg * (10 + i * 8), 570);
+            cairo_move_to(cr, x + sg * i * 25, 1024);
+            cairo_curve_to(cr, x + sg * i * 24, 900, x + sg * i * 16, 760, x + sg * (10 + i * 8), 570);
             setColor(cr, withAlpha(rgb(150, 40, 90), 0.4));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
@@ -189,10 +191,10 @@ void dressRoom(cairo_t* cr) {
         // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel. Only on the right:
         // the left curtain lies under the category column, and a cord there peeks out between its tiles.
         if (side == 0) continue;
-        capsule(cr, {x - sg * 10, 704}, {x + sg * 60, 695}, 6);
+        capsule(cr, {x - sg * 10, 704}, {x + sg * 46, 695}, 6);  // knotted at the narrow curtain's edge
         setColor(cr, st::kGold);
         fillOutlineScaled(cr, 2.4);
-        const double kx = x + sg * 60, ky = 695;
+        const double kx = x + sg * 46, ky = 695;
         cairo_move_to(cr, kx - 5, ky - 6);
         cairo_line_to(cr, kx + 5, ky - 6);
         cairo_curve_to(cr, kx + 9, ky - 20, kx + 10, ky - 30, kx + 9, ky - 36);
@@ -218,7 +220,7 @@ void dressRoom(cairo_t* cr) {
         fillOutlineScaled(cr, 3);
     }
     // Floor and a round rug under the girl, where her child-size body stands.
-    const double floorY = 350, rugY = 300;
+    const double floorY = 396, rugY = 342;
     cairo_rectangle(cr, 0, 0, 768, floorY);
     linear(cr, {0, floorY}, {0, 0}, {{0, rgb(240, 200, 160)}, {1, rgb(210, 160, 120)}});
     cairo_fill(cr);
@@ -305,10 +307,11 @@ void dressRoom(cairo_t* cr) {
         fillOutlineScaled(cr, 2);
     }
     {
-        const double x = 688, y = 16, w = 38, h = 68;  // below the thumbnail column (from y 122)
+        // Low and small below the thumbnail column (from y 138), clear of its foot.
+        const double x = 690, y = 14, w = 34, h = 56;
         for (double sg : {-1.0, 1.0}) {
-            cairo_move_to(cr, x + sg * 22, y + h);
-            cairo_curve_to(cr, x + sg * 22, y + h + 30, x + sg * 4, y + h + 30, x + sg * 4, y + h);
+            cairo_move_to(cr, x + sg * 20, y + h);
+            cairo_curve_to(cr, x + sg * 20, y + h + 24, x + sg * 4, y + h + 24, x + sg * 4, y + h);
             assetgen::strokeRound(cr, 7);
             assetgen::strokeRound(cr, 3.5, st::kGold);
             cairo_new_path(cr);
@@ -320,9 +323,43 @@ void dressRoom(cairo_t* cr) {
         cairo_close_path(cr);
         linear(cr, {x - w, 0}, {x + w, 0}, {{0, rgb(190, 120, 230)}, {0.45, rgb(215, 160, 245)}, {1, rgb(165, 95, 210)}});
         fillOutlineScaled(cr, 3);
-        heartPath(cr, x, y + 38, 14);
+        heartPath(cr, x, y + 31, 12);
         setColor(cr, rgb(255, 240, 250));
         fillOutlineScaled(cr, 2);
+    }
+    // The category column scrolls (its view ends at y 115): its tiles run down into a pocket there, the
+    // tops of more tiles peeking out of it, and a track beside them has an arrowhead at each end, so a
+    // child sees there are more tiles than show.
+    {
+        const double x0 = 8, x1 = 140, top = 114, bottom = 40, front = 92;
+        const Rgba edge = towardOutline(st::kLilac, 0.45);
+        roundedRect(cr, x0, bottom, x1 - x0, top - bottom, 16);
+        setColor(cr, rgb(170, 140, 215));
+        fillOutlineScaled(cr, 3, edge);
+        static const Rgba cards[2] = {rgb(255, 190, 150), rgb(150, 215, 190)};
+        for (int i = 0; i < 2; ++i) {
+            const double inset = 14 + i * 8, y = top - 4 - i * 9;
+            roundedRect(cr, x0 + inset, front - 20, x1 - x0 - 2 * inset, y - front + 20, 14);
+            setColor(cr, cards[i]);
+            fillOutlineScaled(cr, 2.4, towardOutline(cards[i], 0.5));
+        }
+        roundedRect(cr, x0 - 2, bottom, x1 - x0 + 4, front - bottom, 16);
+        linear(cr, {0, front}, {0, bottom}, {{0, rgb(214, 190, 250)}, {1, rgb(190, 160, 236)}});
+        fillOutlineScaled(cr, 3, edge);
+        for (int i = 0; i < 5; ++i) sparkle(cr, x0 + 26 + i * 21, bottom + 24 + (i % 2) * 10, 4, {1, 1, 1, 0.8});
+        const double tx = 138, t0 = 142, t1 = 1000;
+        capsule(cr, {tx, t0}, {tx, t1}, 4.5);
+        setColor(cr, withAlpha(rgb(255, 255, 255), 0.8));
+        fillOutlineScaled(cr, 2, edge);
+        for (double sg : {-1.0, 1.0}) {
+            const double y = sg < 0 ? t0 - 4 : t1 + 4;
+            cairo_move_to(cr, tx - 10, y - sg * 2);
+            cairo_line_to(cr, tx, y + sg * 12);
+            cairo_line_to(cr, tx + 10, y - sg * 2);
+            cairo_close_path(cr);
+            setColor(cr, rgb(255, 255, 255));
+            fillOutlineScaled(cr, 2.4, edge);
+        }
     }
     // Spotlight on the girl.
     ellipse(cr, 372, 580, 250, 400);
@@ -344,6 +381,66 @@ void thumbPanel(cairo_t* cr, double w, double h, const Rgba& c, double inset, do
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     for (double y : {-h / 2 + 24 + lift, h / 2 - 24}) sparkle(cr, -inset / 2, y, 9, {1, 1, 1, 0.9});
+}
+
+// The wardrobe's column: the makeup panel's shape, with a round tab standing out of its left side
+// under each paging arrow's place (the page-up arrow near its top, the page-down arrow at its foot), so
+// the arrows sit on the column. Drawn in the panel's own units (the scene shows it at 0.9 round
+// kWardrobePanelAt); the box is wider than the column by the tabs, and hangs past the screen's right edge.
+constexpr Pt kWardrobePanelAt{695, 464};
+constexpr double kWardrobePanelScale = 0.9;
+constexpr Pt kPageArrowsAt[2] = {{570, 710}, {570, 150}};  // up, down
+constexpr int kWardrobePanelW = 372, kWardrobePanelH = 776;
+
+void wardrobePanel(cairo_t* cr) {
+    const Rgba c = st::kLilac;
+    const double w = 170, h = 760, inset = 9, lift = 18, tabR = 35;  // its right outline clear of the screen edge
+    const double x0 = -w / 2 + 3, x1 = w / 2 - 3 - inset, y0 = -h / 2 + 3 + lift, y1 = h / 2 - 3;
+    Pt tab[2];
+    for (int i = 0; i < 2; ++i)
+        tab[i] = {(kPageArrowsAt[i].x - kWardrobePanelAt.x) / kWardrobePanelScale,
+                  (kPageArrowsAt[i].y - kWardrobePanelAt.y) / kWardrobePanelScale};
+    // One outline: the column and, joined to it by a neck as tall as the tab, each tab's disc.
+    auto shape = [&](double grow) {
+        cairo_new_path(cr);
+        roundedRect(cr, x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow, 34 + grow);
+        for (const Pt t : tab) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, t.x, t.y, tabR + grow, 0, 2 * M_PI);
+            const double top = std::min(t.y + tabR * 0.8, y1 - 30), bottom = std::max(t.y - tabR * 0.8, y0 + 4);
+            cairo_rectangle(cr, t.x, bottom - grow, x0 + 30 - t.x, top - bottom + 2 * grow);
+        }
+    };
+    const Rgba edge = towardOutline(c, 0.45);
+    shape(2.5);
+    setColor(cr, edge);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+    shape(-2.5);
+    linear(cr, {-w / 2, 0}, {w / 2, 0}, {{0, lighter(c, 0.55)}, {1, lighter(c, 0.3)}});
+    cairo_fill(cr);
+    // Each tab a shallow cup the arrow rests in, with a faint chevron that shows when that page has no
+    // arrow (the first has no way up, the last none down).
+    for (int i = 0; i < 2; ++i) {
+        const Pt t = tab[i];
+        circle(cr, t.x, t.y - 1.5, tabR - 9);
+        setColor(cr, withAlpha(towardOutline(c, 0.15), 0.55));
+        cairo_fill(cr);
+        const double d = i ? -1 : 1;
+        cairo_move_to(cr, t.x - 10, t.y - d * 5);
+        cairo_line_to(cr, t.x, t.y + d * 6);
+        cairo_line_to(cr, t.x + 10, t.y - d * 5);
+        setColor(cr, withAlpha(rgb(255, 255, 255), 0.8));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    roundedRect(cr, x0 + 11, y0 + 11, x1 - x0 - 22, y1 - y0 - 22, 26);
+    setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (double y : {y0 + 21, y1 - 21}) sparkle(cr, (x0 + x1) / 2, y, 9, {1, 1, 1, 0.9});
 }
 
 void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
@@ -398,8 +495,8 @@ void writeRooms(Output& out) {
         out.save(p, "Thumb-Panel_makeup.png");
     }
     {
-        Piece p(170, 760, {{0, 0}});
-        thumbPanel(p.cr(), 170, 760, st::kLilac, 4, 18);  // clear of the shopping bag below
+        Piece p(kWardrobePanelW, kWardrobePanelH, {{0, 0}});
+        wardrobePanel(p.cr());
         out.save(p, "Thumb-Panel.png");
     }
     // The arrows' discs sit inside their boxes (written with a wider margin, so the boxes keep their
