@@ -239,9 +239,9 @@ std::vector<Emitter> build() {
         e.rotationStartVariance = 180, e.rotationEndVariance = 90;
         e.place = {"Spa_view_I-pad.png", 384, 420, 1, 0, 3};
     }
-    {   // Spa face brush and face soap: foam bubbles under the tool, lasting long enough to show where it went.
+    {   // Spa face brush and face soap: foam bubbles under the tool, thick enough to show where it goes.
         Emitter& e = add("steamSp.plist", "fx_bubble.png");
-        e.maxParticles = 140, e.lifespan = 1.8, e.lifespanVariance = 0.4;
+        e.maxParticles = 140, e.lifespan = 1.1, e.lifespanVariance = 0.4;
         e.angle = 90, e.angleVariance = 180, e.speed = 22, e.speedVariance = 14, e.gravityy = -8;
         e.sourceVariancex = 32, e.sourceVariancey = 20;
         e.startSize = 30, e.startSizeVariance = 14, e.finishSize = 42, e.finishSizeVariance = 12;
