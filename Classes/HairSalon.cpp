@@ -66,6 +66,9 @@ constexpr const char* kButtonTap = shared_files::kButtonTap;
 constexpr const char* kArrow = shared_files::kBackButton;
 constexpr const char* kHairSpray = HairSalon::kSprayPicture;
 constexpr const char* kHairBow = "Hair_Bow.png";
+constexpr const char* kHairCap = "Hair_Cap.png";
+constexpr const char* kHairBack = "Hair_Back.png";
+constexpr const char* kHairGloss = "Hair_Gloss.png";
 }  // namespace salon_files
 
 constexpr const char* kTapSound = "tap button.mp3";
@@ -136,7 +139,8 @@ std::vector<std::string> HairSalon::assetNames() {
                                  salon_files::kShampooHand,   salon_files::kTowel,         salon_files::kShowerHead,
                                  salon_files::kShowerSpray,   salon_files::kDryerAir,      salon_files::kMagic,
                                  salon_files::kHintSparkle,   salon_files::kMusic,         salon_files::kButtonTap,
-                                 salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow};
+                                 salon_files::kArrow,         salon_files::kHairSpray,     salon_files::kHairBow,
+                                 salon_files::kHairCap,       salon_files::kHairGloss,     salon_files::kHairBack};
     out.push_back(kTapSound);
     for (const ToolEntry& t : kToolTable) out.push_back(t.picture);
     for (const ToolSound& s : kToolSounds) out.push_back(s.file);
@@ -191,19 +195,31 @@ void HairSalon::init() {
 void HairSalon::createCharacter() {
     background = addSprite(*this, salon_files::kBackground, "background", {384, 512}, 0);
     background->setScale(POSX + 1.15f, POSY + 1.15f);
+    // The uncut hairdo's mass behind every strand (the strands come later at the same z-order); only drawn.
+    hairBack = addSprite(*this, salon_files::kHairBack, "hairBack", {383, 470}, 0);
+    hairBack->setColor(hair::kStrandTint);
     toolPanel = addSprite(*this, salon_files::kToolPanel, "toolPanel", {384, 90}, 6009);
     toolPanel->setScale(1, 1.1f);
-    eyeWhites = addSprite(*this, salon_files::kEyeWhites, "eyeWhites", {386, 499.03f}, 1);
-    leftEyeLens = addSprite(*this, salon_files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, 1);
-    rightEyeLens = addSprite(*this, salon_files::kEyeLens, "rightEyeLens", {483.9f, 499}, 1);
+    // Her eyes over the strands, as the fringe of a drawn girl leaves them in view: a wet lock hanging
+    // straight down from her temple, or one combed across, never covers an eye or its lashes.
+    eyeWhites = addSprite(*this, salon_files::kEyeWhites, "eyeWhites", {386, 499.03f}, kEyesZ);
+    leftEyeLens = addSprite(*this, salon_files::kEyeLens, "leftEyeLens", {289.18f, 497.95f}, kEyesZ);
+    rightEyeLens = addSprite(*this, salon_files::kEyeLens, "rightEyeLens", {483.9f, 499}, kEyesZ);
     body = addSprite(*this, salon_files::kBody, "body", {380, 70}, 1);
     face = addSprite(*this, salon_files::kFace, "face", {389.02f, 256.54f}, 1);
     eyebrows = addSprite(*this, salon_files::kEyebrowNormal, "eyebrows", {382.11f, 548.96f}, 1);
     lips = addSprite(*this, salon_files::kLipsHappy, "lips", {384.05f, 310.36f}, 1);  // she starts smiling
-    eyeLids = addSprite(*this, salon_files::kEyeLids1, "eyeLids", {389.02f, 504}, 1);
+    eyeLids = addSprite(*this, salon_files::kEyeLids1, "eyeLids", {389.02f, 504}, kEyesZ);
+    // The short cut over the skull, under every strand and tinted as they are: it fills the gaps of the
+    // crown and is what the trimmer and the razor leave. Only drawn: no tool tests it.
+    hairCap = addSprite(*this, salon_files::kHairCap, "hairCap", {386.54f, 650}, 1);
+    hairCap->setColor(hair::kStrandTint);
     // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
     // the panel; nothing tests it.
     hairBow = addSprite(*this, salon_files::kHairBow, "hairBow", {262, 742}, kHairBowZ);
+    // The hair oil's shine over the strands, shown while oiling; only drawn.
+    hairGloss = addSprite(*this, salon_files::kHairGloss, "hairGloss", {386.54f, 740}, kHairGlossZ);
+    hairGloss->setVisible(false);
 }
 
 void HairSalon::createPanel() {
@@ -262,6 +278,12 @@ void HairSalon::createEffects() {
     showerParticles->setStartSizeVar(showerParticles->startSizeVar() * POSY);
     showerParticles->setEndSize(showerParticles->endSize() * POSY);
     showerParticles->setEndSizeVar(showerParticles->endSizeVar() * POSY);
+    // The emitter sits up-left of the finger; the water leaves the held shower's head, down and right of it.
+    {
+        const AffineTransform t = showerParticles->nodeToParentTransform();
+        const AffineTransform linear{t.a, t.b, t.c, t.d, 0, 0};
+        showerParticles->setSourcePosition(linear.inverse().apply(Vec2{55, -132} * uniformScale));
+    }
 
     // The held tool at the finger while it is dragged (the shampoo hand, towel and shower follow the
     // finger themselves). It is only drawn: nothing tests it. For the colour it is the chosen bottle.
@@ -388,6 +410,20 @@ void HairSalon::SetDefaultHait() {
     for (int i = 0; i < front; ++i) FrontHair[i]->setTexture(picture(isFrontHairStraight[i]));
     for (int i = 0; i < back; ++i) BackHair[i]->setTexture(picture(isBackHairStraight[i]));
     SetPreviousRotation();
+    showMassWhileUncut();
+}
+
+void HairSalon::showMassWhileUncut() {
+    if (!hairBack) return;
+    auto uncut = [this](Sprite* const* strands, const hair::DefaultStrand* rows, int count) {
+        for (int i = 0; i < count; ++i) {
+            const Sprite* s = strands[i];
+            if (!s->isVisible() || s->scaleX() < 0.99f * POSX || s->scaleY() < rows[i].length * POSY - 1e-3f) return false;
+        }
+        return true;
+    };
+    hairBack->setVisible(uncut(FrontHair, hair::kFrontDefault, frontCount()) &&
+                         uncut(BackHair, hair::kBackDefault, backCount()));
 }
 
 void HairSalon::SetPreviousRotation() {
@@ -678,10 +714,29 @@ void HairSalon::parkEffects() {
                                                 dryerParticles, magicParticles, toolCursor})
         n->setPosition(kOffScreen);
     toolCursor->setVisible(false);
+    for (Sprite* s : heldTools) s->setOpacity(255);
+    heldTools.clear();
 }
 
 void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
+    // The tool in her hand leaves only a faint ghost on the counter, not a second copy.
+    auto ghost = [this](Sprite* s) {
+        if (s->opacity() != kHeldToolGhost) heldTools.push_back(s);
+        s->setOpacity(kHeldToolGhost);
+    };
+    if (f == kShowerFlag) ghost(toolSprites[kShowerTool]);
     if (f == kShampooFlag || f == kTowelFlag || f == kShowerFlag) return;
+    for (int k = 0; k < kTools; ++k)
+        if (kToolTable[k].flag == f && toolSprites[k]->isVisible()) ghost(toolSprites[k]);
+    if (f == kColorFlag)
+        for (int k = 0; k < kBottles; ++k) {
+            const Color3B c = colorBottleBodies[k]->color();
+            if (colorBottleBodies[k]->isVisible() && c.r == selectedHairColor[0] && c.g == selectedHairColor[1] &&
+                c.b == selectedHairColor[2]) {
+                ghost(colorBottleBodies[k]);
+                ghost(colorBottleOverlays[k]);
+            }
+        }
     if (f == kColorFlag) {
         toolCursor->setTexture(salon_files::kBottleBody);
         toolCursor->setColor({static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
@@ -694,7 +749,8 @@ void HairSalon::showToolCursor(ToolFlag f, Vec2 p) {
         for (const ToolEntry& t : kToolTable)
             if (t.flag == f) toolCursor->setTexture(t.picture);
         toolCursor->setColor({255, 255, 255});
-        toolCursor->setScale(uniformScale);
+        // The counter's compact dryer, held, is drawn larger: in her hand it must read at a glance.
+        toolCursor->setScale(f == kDryerFlag ? kHeldDryerScale * uniformScale : uniformScale);
         toolCursorOverlay->setVisible(false);
     }
     toolCursor->setPosition(p);

@@ -36,6 +36,8 @@ public:
     // Far outside the canvas: effect nodes wait here instead of being removed.
     static constexpr engine::Vec2 kOffScreen{500000, 500000};
     static constexpr int kHairBowZ = 1900;  // above the front strands (below 1800), below the panel
+    static constexpr int kEyesZ = 1820;       // over the strands (the dryer orders them below 1800)
+    static constexpr int kHairGlossZ = 1850;  // over the strands and eyes, under the bow
     static constexpr int kToolCursorZ = 6011;
     static constexpr const char* kSprayPicture = "HairParticleImage.png";  // the spray's particles
 
@@ -67,6 +69,8 @@ public:
     // The strands.
     void SetDefaultHait();
     void SetPreviousRotation();
+    // The hairdo's mass behind the strands shows only while no strand is shorter than it began.
+    void showMassWhileUncut();
     void startWave();
     // A bubble or a drop at p, tagged with the next number of its run (the washing tools make them).
     engine::Sprite* addBubble(engine::Vec2 p);
@@ -140,6 +144,9 @@ public:
     engine::Sprite* prev() const { return prevButton; }
     engine::Sprite* hint() const { return hintHand; }
     engine::Sprite* cursor() const { return toolCursor; }
+    engine::Sprite* cap() const { return hairCap; }
+    engine::Sprite* mass() const { return hairBack; }
+    engine::Sprite* gloss() const { return hairGloss; }
     engine::SpriteBatchNode* bubbles() const { return bubbleBatch; }
     engine::SpriteBatchNode* drops() const { return dropBatch; }
     int bubbleTagEnd() const { return nextBubbleTag; }
@@ -226,8 +233,15 @@ private:
     engine::Sprite* lips = nullptr;
     engine::Sprite* eyeLids = nullptr;
     engine::Sprite* hairBow = nullptr;
+    engine::Sprite* hairCap = nullptr;
+    engine::Sprite* hairBack = nullptr;
+    engine::Sprite* hairGloss = nullptr;
     engine::Sprite* toolCursor = nullptr;         // the held tool at the finger; no hit test uses it
     engine::Sprite* toolCursorOverlay = nullptr;  // the bottle's overlay when the colour is held
+    // The counter's copies of the held tool, faint while it is in her hand.
+    static constexpr uint8_t kHeldToolGhost = 60;
+    static constexpr float kHeldDryerScale = 1.5f;
+    std::vector<engine::Sprite*> heldTools;
 
     // Strands.
     std::vector<engine::Point> PositionsFrontHair;

@@ -308,6 +308,7 @@ void HairSalon::SccisorMethod(Vec2 p) {
                    const float ns = cutLength(*s, p);
                    if (longEnoughToCut(*s, ns)) cut(s, p, ns);
                });
+    showMassWhileUncut();
 }
 
 void HairSalon::TrimmerMethod(Vec2 p) {
@@ -323,6 +324,7 @@ void HairSalon::TrimmerMethod(Vec2 p) {
                        ParticleGenerator(s, p, ns);
                    }
                });
+    showMassWhileUncut();
 }
 
 void HairSalon::RazorMethod(Vec2 p) {
@@ -346,6 +348,7 @@ void HairSalon::RazorMethod(Vec2 p) {
                        ParticleGenerator(s, p, ns);
                    }
                });
+    showMassWhileUncut();
 }
 
 // ---- styling ------------------------------------------------------------------------------------
@@ -396,6 +399,14 @@ void HairSalon::SoftCurlMethod(Vec2 p) { restyleTouched(p, hair::kSoftCurl); }
 
 void HairSalon::HairOilMethod(Vec2 p) {
     magicParticles->setPosition(p);
+    // The oil's gloss sweeps over the crown with the finger and fades once the finger rests.
+    if (hairGloss) {
+        hairGloss->stopAllActions();
+        hairGloss->setVisible(true);
+        hairGloss->setOpacity(255);
+        hairGloss->setPositionX(386.54f * POSX + std::clamp(0.3f * (p.x - 386.54f * POSX), -24 * POSX, 24 * POSX));
+        hairGloss->runAction(Sequence::create(DelayTime::create(0.6f), FadeOut::create(0.8f)));
+    }
     hitProbe->setPosition(p);
     const Rect probe = hitProbe->boundingBox();
     eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
@@ -406,11 +417,19 @@ void HairSalon::HairOilMethod(Vec2 p) {
                    s->setScaleY(s->scaleY() + 0.1f * uniformScale);
                    s->setVisible(true);
                });
+    showMassWhileUncut();
 }
 
 void HairSalon::ColorMethod(Vec2 p) {
     const Color3B tint{static_cast<uint8_t>(selectedHairColor[0]), static_cast<uint8_t>(selectedHairColor[1]),
                        static_cast<uint8_t>(selectedHairColor[2])};
+    // The short cut under the strands takes the colour too, so no gap at the crown keeps the old one.
+    // Only over the skull's dome: a colour run along the long side locks leaves the crown as it is.
+    if (hairCap) {
+        const Vec2 c = hairCap->position();
+        const float dx = (p.x - c.x) / (210 * uniformScale), dy = (p.y - c.y + 50 * uniformScale) / (200 * uniformScale);
+        if (p.y >= c.y - 90 * uniformScale && dx * dx + dy * dy <= 1) hairCap->setColor(tint);
+    }
     Texture* spray = nullptr;
     bool sprayLooked = false;
     eachStrand(FrontHair, frontCount(), previousFrontRotation, BackHair, backCount(), previousBackRotation,
@@ -429,4 +448,17 @@ void HairSalon::ColorMethod(Vec2 p) {
                    puff->runAction(Sequence::create(DelayTime::create(0.15f),
                                                     CallFunc::create([this, puff] { RemoveChildSeq(puff); })));
                });
+    // The mass behind takes the colour most of the back strands have now (a handful of colours at most).
+    if (hairBack) {
+        std::vector<std::pair<Color3B, int>> counts;
+        for (int i = 0; i < backCount(); ++i) {
+            const Color3B c = BackHair[i]->color();
+            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == c; });
+            if (it == counts.end()) counts.push_back({c, 1});
+            else ++it->second;
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most != counts.end()) hairBack->setColor(most->first);
+    }
 }

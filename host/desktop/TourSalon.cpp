@@ -6,7 +6,7 @@ namespace desktop {
 // mid-drag, with the held tool at the finger. The irons and colours come before the cuts, so they
 // show on long hair; the straightener follows the curler, so it has curls to straighten. A cut's
 // shot waits until its falling pieces (0.5 s) are gone, so it shows the cut hair rather than a
-// frozen half-faded piece.
+// frozen half-faded piece; one shot catches the pieces falling.
 const char* salonTour() {
     return R"(mark tour: hair salon
 tap @hairSalonTile
@@ -14,62 +14,76 @@ wait 2
 screenshot salon-1-start.png
 dump salon-1-start.json
 mark tour: shampoo
-down 230 700
-move 260 690
-move 300 700
-move 340 690
-move 380 700
-move 420 690
-move 460 700
-move 500 690
-move 540 680
-move 520 640
-move 480 650
-move 440 640
-move 400 650
-move 360 640
-move 320 650
-move 280 640
-move 250 620
-move 270 680
-move 300 730
-move 340 745
-move 380 750
-move 420 750
-move 460 745
-move 500 730
+down 330 762
+move 360 778
+move 390 762
+move 420 778
+move 450 762
+move 470 732
+move 440 748
+move 410 732
+move 380 748
+move 350 732
+move 320 748
+move 290 732
+move 250 697
+move 280 713
+move 310 697
+move 340 713
+move 370 697
+move 400 713
+move 430 697
+move 460 713
+move 490 697
+move 520 713
+move 555 662
+move 525 678
+move 495 662
+move 465 678
+move 435 662
+move 405 678
+move 375 662
+move 345 678
+move 315 662
+move 285 678
+move 255 662
+move 225 678
 wait 0.3
 screenshot salon-1-shampoo-held.png
-up 500 730
-down 190 640
-move 180 600
-move 170 560
-move 165 520
-up 165 520
-down 590 640
-move 600 600
-move 610 560
-move 615 520
-up 615 520
+up 225 678
+down 215 650
+move 200 610
+move 185 570
+move 175 530
+move 170 490
+up 170 490
+down 565 650
+move 580 610
+move 595 570
+move 605 530
+move 610 490
+up 610 490
 wait 0.2
 screenshot salon-1-shampoo.png
 mark tour: shower
 tap @toolSprites[2]
 wait 0.4
-down 620 700
-move 570 700
-move 520 700
-move 470 700
-move 420 700
-move 380 700
+down 560 790
+move 540 790
+move 520 795
+move 500 790
+move 480 795
+move 460 790
 wait 0.3
 screenshot salon-1-shower.png
-up 380 700
+up 460 790
 wait 0.6
 mark tour: towel
 tap @toolSprites[1]
 wait 0.4
 drag 300 700 480 600 0.6
+drag 215 600 150 470 0.4
+drag 570 600 630 470 0.4
 wait 0.2
 screenshot salon-1-towel.png
 tap @nextButton
@@ -78,25 +92,27 @@ screenshot salon-2-page2.png
 mark tour: comb
 tap @toolSprites[4]
 wait 0.4
-down 200 640
-move 230 600
-move 260 560
-move 290 520
-move 320 480
+drag 330 740 250 600 0.4
+down 240 650
+move 220 600
+move 200 550
+move 180 500
+move 160 450
 wait 0.2
 screenshot salon-2-comb-held.png
-up 320 480
+up 160 450
+drag 540 650 620 450 0.5
 wait 0.2
 screenshot salon-2-comb.png
 mark tour: dryer
 tap @toolSprites[5]
 wait 0.4
-down 390 870
-move 400 860
-move 390 850
+down 390 840
+move 400 830
+move 390 820
 wait 0.3
 screenshot salon-2-dryer-held.png
-up 390 850
+up 390 820
 wait 0.2
 screenshot salon-2-dryer.png
 tap @nextButton
@@ -152,7 +168,12 @@ move 190 480
 wait 0.2
 screenshot salon-6-colour-held.png
 up 190 480
-drag 660 640 580 420 0.6
+drag 90 560 130 300 0.5
+drag 150 620 170 300 0.5
+drag 200 560 200 300 0.5
+drag 680 560 640 300 0.5
+drag 620 620 600 300 0.5
+drag 570 560 570 300 0.5
 wait 0.3
 screenshot salon-6-colour.png
 tap @prevButton
@@ -162,7 +183,16 @@ wait 0.5
 tap @prevButton
 wait 0.5
 mark tour: scissors
-drag 120 520 660 520 1
+down 110 390
+move 130 390
+move 150 390
+move 170 390
+move 190 390
+move 210 390
+wait 0.22
+screenshot salon-3-scissors-falling.png
+up 210 390
+drag 110 390 680 390 1
 wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer

@@ -222,4 +222,35 @@ TEST_F(CuttingTest, TheCuttingPageCutsThroughTheTouchFlow) {
     EXPECT_EQ(played("scissor cut.mp3"), 1);
 }
 
+// The uncut hairdo's mass behind the strands goes with the first cut of any strand, front or back, and
+// the stubs and hidden strands of the trimmer and razor, and comes back once the oil has grown every
+// strand back to at least its first length.
+TEST_F(CuttingTest, TheHairdosMassShowsOnlyWhileNoStrandIsCut) {
+    ASSERT_TRUE(salon->mass()->isVisible());
+    struct Cut {
+        const char* name;
+        void (*apply)(HairSalon&, engine::Sprite*);
+    };
+    const Cut cuts[] = {
+        {"shorter", [](HairSalon& h, engine::Sprite* s) { s->setScaleY(0.5f * s->scaleY()), h.SccisorMethod({1, 1}); }},
+        {"stub", [](HairSalon& h, engine::Sprite* s) { s->setScale(0.04f), h.TrimmerMethod({1, 1}); }},
+        {"hidden", [](HairSalon& h, engine::Sprite* s) { s->setVisible(false), h.RazorMethod({1, 1}); }},
+    };
+    for (const Cut& c : cuts)
+        for (engine::Sprite* s : {salon->frontStrand(40), salon->backStrand(60)}) {
+            salon->SetDefaultHait();
+            for (int i = 0; i < salon->frontCount(); ++i) salon->frontStrand(i)->setScale(1), salon->frontStrand(i)->setVisible(true);
+            for (int i = 0; i < salon->backCount(); ++i) salon->backStrand(i)->setScale(1), salon->backStrand(i)->setVisible(true);
+            salon->HairOilMethod({1, 1});
+            ASSERT_TRUE(salon->mass()->isVisible()) << c.name;
+            c.apply(*salon, s);
+            EXPECT_FALSE(salon->mass()->isVisible()) << c.name;
+            // The oil regrows what it reaches in tenths: grown back, the mass returns.
+            s->setScale(1);
+            s->setVisible(true);
+            salon->HairOilMethod({1, 1});
+            EXPECT_TRUE(salon->mass()->isVisible()) << c.name;
+        }
+}
+
 }  // namespace

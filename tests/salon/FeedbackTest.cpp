@@ -96,6 +96,8 @@ TEST_P(HeldTool, FollowsTheFingerUntilTheDragEnds) {
     down(a);
     move(a + Vec2{20, -15});
     move(b);
+    // The tool in her hand leaves only a ghost of itself on the counter.
+    if (c.tool >= 0) EXPECT_LT(salon->tool(c.tool)->opacity(), 128) << c.name;
     if (*c.picture) {
         EXPECT_TRUE(cursor->isVisible()) << c.picture;
         EXPECT_EQ(cursor->textureName(), c.picture);
@@ -105,12 +107,29 @@ TEST_P(HeldTool, FollowsTheFingerUntilTheDragEnds) {
         EXPECT_FALSE(cursor->isVisible());
     }
     up(b);
+    if (c.tool >= 0) EXPECT_EQ(salon->tool(c.tool)->opacity(), 255) << c.name;
     EXPECT_FALSE(cursor->isVisible()) << c.picture;
     EXPECT_GT(cursor->position().x, 10000.0f) << c.picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(Feedback, HeldTool, ::testing::ValuesIn(kHeld),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Her eyes and lashes stay in view whatever the strands do: every strand, after the dryer has ordered
+// them and the shower has hung them over her face, draws under the eyes.
+TEST_F(Feedback, HerEyesDrawOverEveryStrand) {
+    salon->BlowerMethod({390, 520});
+    salon->Shower_Method({400, 560});
+    int eyes = 0;
+    for (const char* name : {"eyeWhites", "leftEyeLens", "rightEyeLens", "eyeLids"}) {
+        engine::Node* eye = node(name);
+        ASSERT_NE(eye, nullptr) << name;
+        eyes = eye->zOrder();
+        for (int i = 0; i < salon->frontCount(); ++i) EXPECT_LT(salon->frontStrand(i)->zOrder(), eye->zOrder()) << name;
+        for (int i = 0; i < salon->backCount(); ++i) EXPECT_LT(salon->backStrand(i)->zOrder(), eye->zOrder()) << name;
+    }
+    EXPECT_LT(eyes, node("hairBow")->zOrder());
+}
 
 TEST_F(Feedback, TheColourCursorIsTheChosenBottle) {
     toPage(6);

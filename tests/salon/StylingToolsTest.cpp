@@ -276,4 +276,32 @@ TEST_F(StylingTest, ColourLeavesStubsAndHiddenStrandsUntinted) {
     EXPECT_EQ(hidden->color(), hair::kStrandTint);
 }
 
+// The short cut under the strands takes a colour sprayed over the dome of her head, so no gap at the
+// crown shows the old colour; a run along the long side locks leaves it as it is.
+TEST_F(StylingTest, ColourOverTheCrownTintsTheShortCutUnderTheStrands) {
+    toPage(5);
+    const int* c = salon->hairColor();
+    const Color3B tint{static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2])};
+    ASSERT_NE(tint, hair::kStrandTint);
+    salon->ColorMethod({120, 420});  // beside her jaw, over the long locks
+    salon->ColorMethod({660, 600});
+    EXPECT_EQ(salon->cap()->color(), hair::kStrandTint);
+    salon->ColorMethod({390, 760});  // the crown
+    EXPECT_EQ(salon->cap()->color(), tint);
+}
+
+// The mass behind the strands takes the colour most back strands have.
+TEST_F(StylingTest, TheMassBehindTheStrandsTakesTheBackStrandsCommonestColour) {
+    toPage(5);
+    const int* c = salon->hairColor();
+    const Color3B tint{static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2])};
+    for (int i = 0; i < salon->backCount() / 2 - 1; ++i) salon->backStrand(i)->setColor(tint);
+    salon->ColorMethod({2, 2});  // touches nothing
+    EXPECT_EQ(salon->mass()->color(), hair::kStrandTint) << "fewer than half";
+    salon->backStrand(salon->backCount() - 1)->setColor(tint);
+    salon->backStrand(salon->backCount() - 2)->setColor(tint);
+    salon->ColorMethod({2, 2});
+    EXPECT_EQ(salon->mass()->color(), tint);
+}
+
 }  // namespace

@@ -38,35 +38,123 @@ void iris(cairo_t* cr, int size) {
     girl::iris(cr, kGirl, {0, 0});
 }
 
-// Short stubble at every scalp root, along the strand's first direction: hidden under the default
-// hairdo, it shows where the trimmer or the razor took the hair off, so the scalp never reads bald.
-void stubble(cairo_t* cr) {
-    cairo_save(cr);
+// The short cut under every strand, in greys the scene tints with the hair colour: a rounded cap
+// over the skull with its outline, a deeper shade towards its edge, a shine band over the crown and
+// a soft fringe of blunt bangs above the brows. Under the full hairdo it fills every gap at the crown;
+// once the trimmer or the razor takes the strands off, it is the neat short cut left.
+void hairCap(cairo_t* cr) {
+    using assetgen::strokeRound;
     cairo_save(cr);
     girl::enter(cr, kGirl);
-    cairo_new_path(cr);
-    girl::headPath(cr);
-    cairo_restore(cr);
-    cairo_clip(cr);
-    const Hairdo h = defaultHairdo();
-    assetgen::Rng rng(2917);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // The back ring below the face roots under the chin, where no stubble belongs.
-    std::vector<Strand> scalp(h.front);
-    scalp.insert(scalp.end(), h.back.begin(), h.back.begin() + std::min<size_t>(38, h.back.size()));
-    for (const Strand& s : scalp) {
-            if (s.root.y < 575) continue;
-            const double a = s.rotation * M_PI / 180, dx = std::sin(a), dy = std::cos(a);
-            for (int k = -1; k <= 1; ++k) {
-                const double off = k * 5 + rng.range(-1.5, 1.5), from = rng.range(-3, 1), len = rng.range(4, 7);
-                const Pt p{s.root.x - dy * off + dx * from, s.root.y + dx * off + dy * from};
-                cairo_move_to(cr, p.x, p.y);
-                cairo_line_to(cr, p.x + dx * len, p.y + dy * len);
-            }
+    auto capPath = [&] {
+        cairo_new_path(cr);
+        // outer edge over the head, from the left sideburn to the right one
+        smoothOpen(cr, {{-150, 14}, {-166, -30}, {-164, -92}, {-134, -152}, {-72, -200}, {0, -212},
+                        {72, -200}, {134, -152}, {164, -92}, {166, -30}, {150, 14}});
+        // the hairline back: temple, then the fringe as five blunt bangs
+        smoothOpen(cr, {{150, 14}, {138, 6}, {134, -40}, {126, -80}, {112, -98}}, true);
+        const Pt tips[] = {{112, -98}, {66, -100}, {22, -104}, {-22, -104}, {-66, -100}, {-112, -98}};
+        for (size_t i = 0; i + 1 < std::size(tips); ++i) {
+            const Pt a = tips[i], b = tips[i + 1];
+            const double d = a.x - b.x;
+            cairo_curve_to(cr, a.x - d * 0.2, a.y - 16, b.x + d * 0.2, b.y - 16, b.x, b.y);
         }
-    cairo_set_line_width(cr, 2.0);
-    setColor(cr, withAlpha(st::kHairShade, 0.55));
-    cairo_stroke(cr);
+        smoothOpen(cr, {{-112, -98}, {-126, -80}, {-134, -40}, {-138, 6}, {-150, 14}}, true);
+        cairo_close_path(cr);
+    };
+    const double g = 1;  // greys: the tint alone at 1
+    capPath();
+    fillLinear(cr, {0, -212}, {0.98 * g, 0.98 * g, 0.98 * g}, {0, 0}, {0.84, 0.84, 0.84});
+    cairo_save(cr);
+    capPath();
+    cairo_clip(cr);
+    // a deeper shade just inside the edge and along the fringe
+    capPath();
+    strokeRound(cr, girl::px(kGirl, 16), {0.80, 0.80, 0.80, 0.45});
+    // locks parting from the crown, soft and few
+    const Pt lines[][3] = {{{-20, -206}, {-44, -160}, {-60, -108}}, {{24, -206}, {40, -160}, {44, -108}},
+                           {{-70, -196}, {-110, -150}, {-126, -90}}, {{70, -196}, {110, -150}, {126, -90}},
+                           {{-120, -160}, {-150, -100}, {-150, -20}}, {{120, -160}, {150, -100}, {150, -20}}};
+    for (const auto& l : lines) {
+        cairo_new_path(cr);
+        smoothOpen(cr, {l[0], l[1], l[2]});
+        strokeRound(cr, girl::px(kGirl, 2.5), {0.76, 0.76, 0.76, 0.7});
+    }
+    // the shine band over the crown
+    cairo_new_path(cr);
+    smoothOpen(cr, {{-128, -138}, {-70, -176}, {0, -186}, {70, -176}, {128, -138}});
+    strokeRound(cr, girl::px(kGirl, 12), {1, 1, 1, 0.9});
+    cairo_restore(cr);
+    capPath();
+    strokeRound(cr, girl::px(kGirl, 3), {0.42, 0.42, 0.42});
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+// The long hairdo as one mass behind every strand, in greys the scene tints: its outlined silhouette
+// down both sides to rounded ends on the shoulders, a little deeper than the locks, so the strands
+// read as lying on a hairdo and gaps between them never show the mirror. The scene shows it only
+// while no strand is cut shorter than it began.
+void hairBack(cairo_t* cr) {
+    using assetgen::strokeRound;
+    auto massPath = [&] {
+        cairo_new_path(cr);
+        const std::vector<Pt> left{{383, 770}, {262, 752}, {170, 700}, {126, 640}, {96, 580}, {70, 510},
+                                   {54, 440}, {52, 370}, {62, 305}, {78, 250}, {88, 205}, {104, 178},
+                                   {136, 172}, {170, 160}, {200, 150}};
+        std::vector<Pt> all(left);
+        for (auto it = left.rbegin(); it != left.rend(); ++it)
+            if (it->x != 383) all.push_back({766 - it->x, it->y});
+        smoothClosed(cr, all);
+    };
+    massPath();
+    fillLinear(cr, {383, 770}, {0.90, 0.90, 0.90}, {383, 160}, {0.80, 0.80, 0.80});
+    cairo_save(cr);
+    massPath();
+    cairo_clip(cr);
+    // a deeper shade just inside the edge, and a few long locks down each side
+    massPath();
+    strokeRound(cr, 20, {0.76, 0.76, 0.76, 0.5});
+    for (int side : {-1, 1})
+        for (int i = 0; i < 3; ++i) {
+            auto X = [&](double x) { return 383 + side * x; };
+            cairo_new_path(cr);
+            smoothOpen(cr, {{X(250 + i * 26), 640.0 - i * 40}, {X(300 + i * 10), 460.0 - i * 10},
+                            {X(285 + i * 6), 260.0 + i * 10}});
+            strokeRound(cr, 3, {0.74, 0.74, 0.74, 0.8});
+        }
+    cairo_restore(cr);
+    massPath();
+    strokeRound(cr, 3, {0.42, 0.42, 0.42});
+    cairo_new_path(cr);
+}
+
+// The hair oil's gloss: a wet shine swept over the crown with a few glints, white over any colour.
+void hairGloss(cairo_t* cr) {
+    using assetgen::strokeRound;
+    cairo_save(cr);
+    girl::enter(cr, kGirl);
+    auto band = [&] { smoothOpen(cr, {{-118, -112}, {-70, -150}, {0, -164}, {70, -150}, {118, -112}}); };
+    for (const auto& [w, a] : {std::pair{34.0, 0.25}, std::pair{20.0, 0.45}, std::pair{8.0, 0.9}}) {
+        cairo_new_path(cr);
+        band();
+        strokeRound(cr, girl::px(kGirl, w), {1, 1, 1, a});
+    }
+    const Pt glints[] = {{-84, -142}, {-14, -166}, {58, -156}, {104, -124}};
+    const double sizes[] = {14, 10, 16, 9};
+    for (size_t i = 0; i < std::size(glints); ++i) {
+        const Pt c = glints[i];
+        const double r = sizes[i], k = 0.22 * r;
+        cairo_new_path(cr);
+        cairo_move_to(cr, c.x, c.y - r);
+        cairo_curve_to(cr, c.x + k, c.y - k, c.x + k, c.y - k, c.x + r, c.y);
+        cairo_curve_to(cr, c.x + k, c.y + k, c.x + k, c.y + k, c.x, c.y + r);
+        cairo_curve_to(cr, c.x - k, c.y + k, c.x - k, c.y + k, c.x - r, c.y);
+        cairo_curve_to(cr, c.x - k, c.y - k, c.x - k, c.y - k, c.x, c.y - r);
+        cairo_close_path(cr);
+        setColor(cr, {1, 1, 0.96, 1});
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
 }
 
@@ -75,7 +163,6 @@ void face(cairo_t* cr) {
         girl::ears(cr, kGirl);
         girl::face(cr, kGirl, true);
     });
-    stubble(cr);
 }
 
 void body(cairo_t* cr) {
@@ -166,6 +253,9 @@ std::vector<Picture> characterPictures() {
     for (int i = 0; i < 5; ++i)
         v.push_back(at("Character_EyeAnimation" + std::to_string(i + 1) + ".png", 380, 200, kLids,
                        [l = lid[i]](cairo_t* cr) { lids(cr, l); }));
+    v.push_back(at("Hair_Cap.png", kCapW, kCapH, kCapPlace, hairCap));
+    v.push_back(at("Hair_Back.png", kBackW, kBackH, kBackPlace, hairBack));
+    v.push_back(at("Hair_Gloss.png", kGlossW, kGlossH, kGlossPlace, hairGloss));
     // Her bow, over every strand (the scene draws it above the hair).
     v.push_back(at("Hair_Bow.png", kBowW, kBowH, kBowPlace, [](cairo_t* cr) {
         asGirl(cr, [&] { girl::bow(cr, kGirl, kBowInGirl, kBowTurnSalon); });

@@ -24,13 +24,37 @@ constexpr double kTop = kStrandH - 3;
 constexpr double kLen = kTop - kBottom;
 
 // Greys the tint multiplies: base (with its root and end tones), shine and outline.
-constexpr double kBase = 0.92, kRootTone = 0.95, kEndTone = 0.86, kLight = 0.99;
-constexpr double kEdge = 0.84, kEdgeW = 1.2;
+constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 0.99;
+constexpr double kEdge = 0.84;
+constexpr double kCurlShade = 0.85, kCurlInside = 0.88, kCurlRim = 0.74;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
 // Picture space with y up from the bottom edge.
 Pt at(double x, double yUp) { return {x, kStrandH - yUp}; }
+
+// Fills (and keeps) the current path with greys running from `from` at picture height yFrom through
+// `mid` (at fraction midAt) to `to` at yTo.
+void fillTones(cairo_t* cr, double yFrom, double yTo, double from, double midAt, double mid, double to) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, at(0, yFrom).y, 0, at(0, yTo).y);
+    cairo_pattern_add_color_stop_rgb(g, 0, from, from, from);
+    cairo_pattern_add_color_stop_rgb(g, midAt, mid, mid, mid);
+    cairo_pattern_add_color_stop_rgb(g, 1, to, to, to);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
+// A new path: the ellipse of radii rx, ry about c (picture space), turned by `turn` radians.
+void ellipse(cairo_t* cr, Pt c, double rx, double ry, double turn = 0) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
 
 struct Lock {
     std::function<double(double)> x;     // centre line at s (0 root .. 1 tip)
@@ -45,10 +69,10 @@ double bluntHalf(double s, double half, double taper = 0.18) {
     double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
-    const double tipFrom = 1 - 1.5 * w / kLen;
+    const double tipFrom = 1 - 1.0 * w / kLen;
     if (s <= tipFrom) return w;
     const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
-    return w * std::sqrt(std::max(0.0, 1 - t * t)) * (1 - 0.3 * t);
+    return w * std::sqrt(std::max(0.0, 1 - t * t));
 }
 
 constexpr int kSteps = 90;
@@ -94,22 +118,14 @@ void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<
 }
 
 // The flat lock: one tone, lighter at the root and a little deeper at the end, a shine lens near
-// the root (the shines of neighbours line up into one band across the crown), and one faint
-// outline round the sides and the tip. The outline is barely darker than the lock: 230 locks
-// overlap, and every line they carry shows as a stripe in the mass.
+// the root (the shines of neighbours line up into one band across the crown), and a soft deeper
+// rim just inside its edge instead of an outline: 230 locks overlap, and any line they carry
+// shows as a stripe in the mass, while a soft rim only parts the locks gently. The rim is deeper
+// round the blunt end, so the mass's last tips keep a rounded edge.
 void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
                const std::function<void()>& inside = {}) {
     outlinePath(cr, l, true);
-    {
-        // lighter at the crown, a little deeper towards the ends
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
-        cairo_pattern_add_color_stop_rgb(g, 0, kRootTone, kRootTone, kRootTone);
-        cairo_pattern_add_color_stop_rgb(g, 0.35, kBase, kBase, kBase);
-        cairo_pattern_add_color_stop_rgb(g, 1, kEndTone, kEndTone, kEndTone);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-    }
+    fillTones(cr, kBottom, kTop, kRootTone, 0.35, kBase, kEndTone);  // lighter at the crown, deeper at the ends
     cairo_save(cr);
     cairo_clip(cr);
     auto lens = [&](double s) { return std::sin(M_PI * std::clamp((s - hiFrom) / (hiTo - hiFrom), 0.0, 1.0)); };
@@ -118,27 +134,20 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
     grey(cr, kLight);
     cairo_fill(cr);
     if (inside) inside();
-    cairo_restore(cr);
+    // the soft rim: a faint deeper band just inside the sides, gone before the round end, so a row of
+    // tips over the locks below merges into them instead of drawing scales
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    for (int i = 0; i <= kSteps; ++i) {
-        const Pt p = edge(l, 0.06 + 0.94 * i / kSteps, -1);
-        i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
-    }
-    for (int i = kSteps; i >= 0; --i) {
-        const Pt p = edge(l, 0.06 + 0.94 * i / kSteps, 1);
-        cairo_line_to(cr, p.x, p.y);
-    }
-    cairo_set_line_width(cr, kEdgeW);
-    // The outline fades out before the round end: a row of tips lying over the locks below merges
-    // into them, and only the mass's last tips show their round edge.
+    outlinePath(cr, l, true);
+    cairo_set_line_width(cr, 6);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
-    cairo_pattern_add_color_stop_rgba(g, 0.70, kEdge, kEdge, kEdge, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.0, kEdge, kEdge, kEdge, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.2, kEdge, kEdge, kEdge, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 0.75, kEdge, kEdge, kEdge, 0.35);
     cairo_pattern_add_color_stop_rgba(g, 0.92, kEdge, kEdge, kEdge, 0);
     cairo_set_source(cr, g);
     cairo_stroke(cr);
     cairo_pattern_destroy(g);
+    cairo_restore(cr);
 }
 
 // Bend by bend (half a sway each) of a lock swaying as sin(2 pi bends s + phase): a shade along the
@@ -176,71 +185,53 @@ void straight(cairo_t* cr, int frame) {
 // A soft wave: an S of one and a half bends whose sway grows from the root.
 void softCurl(cairo_t* cr, int frame) {
     const double phase = frame == 1 ? 0 : M_PI * 0.6;
-    const double amp = 13;
+    const double amp = 15;
     auto x = [=](double s) {
         return kStrandW / 2.0 + amp * (0.35 + 0.65 * std::min(1.0, s / 0.3)) * std::sin(2 * M_PI * 1.5 * s + phase);
     };
     const Lock l{x, [](double s) { return bluntHalf(s, 12.5, 0.38); }};
-    paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.4); });
+    paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.6); });
 }
 
-// A ringlet: a tube wound round a shaded core. The back of each turn is drawn deeper than the
-// front, each front turn carries its own outline and shine, and the core shows between turns: a
-// corkscrew rather than a rope. Drawn from the tip up, so every turn lies over the one below it.
+// A ringlet: coils stacked from the root to the tip, each a flat rounded loop, lighter on its root
+// side, deeper towards the tip, with a shine on the root side and a soft rim where it lies over the
+// next coil. Drawn from the tip up, so every coil nearer the root lies over the one below it: a column
+// of ringlets rather than a rope. The coils swing a little from side to side, the wave frame the other way.
 void curl(cairo_t* cr, int frame) {
-    constexpr double kTurns = 4, kAmp = 10, kTube = 17;
-    constexpr double kCore = 0.78, kBack = 0.83;
+    constexpr int kCoils = 7;
     const double phase = frame == 1 ? 0 : M_PI;
-    const double y0 = kBottom + 10, y1 = kTop - kTube / 2;
-    auto point = [&](double t) {  // t in [0, 1] from the root
-        const double a = 2 * M_PI * kTurns * t + phase;
-        const double amp = kAmp * std::min(1.0, 0.35 + t / 0.2);
-        return std::pair<Pt, double>{at(kStrandW / 2.0 + amp * std::sin(a), y0 + (y1 - y0) * t), std::cos(a)};
-    };
-    // the core: the ringlet's shaded inside, showing between the turns
-    const Lock core{[](double) { return kStrandW / 2.0; }, [](double s) { return bluntHalf(s, 12, 0.3); }};
-    outlinePath(cr, core, true);
-    grey(cr, kCore);
-    cairo_fill(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // a run of the tube from t0 to t1, outlined and filled
-    auto run = [&](double t0, double t1, double tone, bool front) {
-        auto path = [&] {
-            cairo_new_path(cr);
-            for (int i = 0; i <= 40; ++i) {
-                const Pt p = point(t0 + (t1 - t0) * i / 40).first;
-                i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
-            }
-        };
-        path();
-        cairo_set_line_width(cr, kTube + 2 * kEdgeW);
-        grey(cr, front ? kEdge : kCore);
-        cairo_stroke(cr);
-        path();
-        cairo_set_line_width(cr, kTube);
-        grey(cr, tone);
-        cairo_stroke(cr);
-        if (!front) return;
-        // the shine along the turn's middle
-        cairo_new_path(cr);
-        for (int i = 0; i <= 20; ++i) {
-            const double t = t0 + (t1 - t0) * (0.3 + 0.4 * i / 20.0);
-            const Pt p = point(t).first;
-            i ? cairo_line_to(cr, p.x - 2, p.y - 3) : cairo_move_to(cr, p.x - 2, p.y - 3);
-        }
-        cairo_set_line_width(cr, 3);
+    const double y0 = kBottom + 16, y1 = kTop - 18;
+    const double step = (y1 - y0) / (kCoils - 1);
+    for (int k = kCoils - 1; k >= 0; --k) {
+        const double t = k / double(kCoils - 1);
+        const double cx = kStrandW / 2.0 + 3.5 * std::sin(k * M_PI / 2 + phase);
+        const double cy = y0 + k * step;
+        const double rx = 13 + 8 * std::min(1.0, t / 0.35) - 2 * t, ry = 0.5 * step + 6;
+        auto coil = [&] { ellipse(cr, at(cx, cy), rx, ry); };
+        coil();
+        fillTones(cr, cy - ry, cy + ry, kRootTone, 0.55, kBase, kCurlShade);
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        // the turn inside the coil: a deeper crescent on its tip side
+        ellipse(cr, at(cx + 2, cy + 0.35 * ry), 0.55 * rx, 0.35 * ry);
+        grey(cr, kCurlInside);
+        cairo_fill(cr);
+        // the shine on the root side
+        ellipse(cr, at(cx - 0.3 * rx, cy - 0.45 * ry), 0.45 * rx, 0.16 * ry, -0.35);
         grey(cr, kLight);
+        cairo_fill(cr);
+        // the soft rim, deeper on the tip side where the coil lies over the next
+        coil();
+        cairo_set_line_width(cr, 4);
+        cairo_pattern_t* r = cairo_pattern_create_linear(0, at(0, cy - ry).y, 0, at(0, cy + ry).y);
+        cairo_pattern_add_color_stop_rgba(r, 0, kCurlRim, kCurlRim, kCurlRim, 0);
+        cairo_pattern_add_color_stop_rgba(r, 0.5, kCurlRim, kCurlRim, kCurlRim, 0.15);
+        cairo_pattern_add_color_stop_rgba(r, 1, kCurlRim, kCurlRim, kCurlRim, 0.85);
+        cairo_set_source(cr, r);
         cairo_stroke(cr);
-    };
-    // half turns from the tip up: every back half (cos < 0) deeper, then the front halves over them
-    const int halves = int(std::ceil(2 * kTurns + 1));
-    for (bool front : {false, true})
-        for (int h = halves; h >= -1; --h) {
-            const double t0 = std::max(0.0, (h * M_PI - phase + M_PI / 2) / (2 * M_PI * kTurns));
-            const double t1 = std::min(1.0, ((h + 1) * M_PI - phase + M_PI / 2) / (2 * M_PI * kTurns));
-            if (t1 > t0 && (point((t0 + t1) / 2).second > 0) == front) run(t0, t1, front ? kBase : kBack, front);
-        }
+        cairo_pattern_destroy(r);
+        cairo_restore(cr);
+    }
 }
 
 Picture strand(const std::string& name, void (*f)(cairo_t*, int), int frame) {

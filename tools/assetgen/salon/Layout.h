@@ -28,6 +28,17 @@ inline constexpr double kBowTurnSalon = -0.45;
 inline constexpr Pt kBowPlace{262, 742};
 inline constexpr int kBowW = 230, kBowH = 190;
 
+// The short cut under the strands; the scene puts "Hair_Cap.png" at kCapPlace and tints it.
+inline constexpr Pt kCapPlace{386.54, 650};
+inline constexpr int kCapW = 520, kCapH = 360;
+// The long hairdo's mass behind every strand, "Hair_Back.png" at kBackPlace, tinted.
+inline constexpr Pt kBackPlace{383, 470};
+inline constexpr int kBackW = 740, kBackH = 660;
+// The hair oil's shine over the crown, "Hair_Gloss.png" centred at kGlossPlace (the scene moves it
+// sideways with the finger).
+inline constexpr Pt kGlossPlace{386.54, 740};
+inline constexpr int kGlossW = 480, kGlossH = 220;
+
 // Strand picture: one size for every style and frame.
 inline constexpr int kStrandW = 64;
 inline constexpr int kStrandH = 220;

@@ -52,6 +52,8 @@ void buildSalon(Scene& c, const Options& o) {
     using namespace layout;
     auto& bg = c.add("Background_Hairsalon.png", 384, 512, 0);
     bg.sx = bg.sy = 2.15;
+    auto& mass = c.add("Hair_Back.png", kBackPlace.x, kBackPlace.y, 0);
+    std::copy(o.tint, o.tint + 3, mass.tint);
     auto& panel = c.add("Tool_Panel.png", 384, 90, 6009);
     panel.sy = 1.1;
     c.add("Character_EyeWhitePart.png", kEyeWhites.x, kEyeWhites.y, 1);
@@ -62,6 +64,8 @@ void buildSalon(Scene& c, const Options& o) {
     c.add(o.brows, kBrows.x, kBrows.y, 1);
     c.add(o.lips, kLips.x, kLips.y, 1);
     c.add(o.lids, kLids.x, kLids.y, 1);
+    auto& cap = c.add("Hair_Cap.png", kCapPlace.x, kCapPlace.y, 1);
+    std::copy(o.tint, o.tint + 3, cap.tint);
     if (o.page < 6) c.add("Next_Button.png", 736, 199, 6012);
     c.add("Prev_Button.png", 30, 199, 6012);
     // Tools of the page, the first one selected (wobbling, anchor (0.5, 0.3), shadow hidden).
