@@ -15,6 +15,7 @@
 #include "SpaFiles.h"
 #include "SpaState.h"
 #include "SettingsKeys.h"
+#include "SharedFiles.h"
 #include "ScrollLayer.h"
 #include "core/Action.h"
 #include "core/Director.h"
@@ -122,6 +123,9 @@ std::vector<std::string> Spa_View::assetNames() {
     }
     for (int n = 1; n <= kIcons; ++n) out.push_back(numbered(kToolIcon, n));
     for (const std::string& f : ActivityMenuBar::assetNames()) out.push_back(f);
+    out.push_back(shared_files::kBackButton);
+    out.push_back(shared_files::kNextButton);
+    out.push_back(ScrollLayer::kTurnSound);
     return out;
 }
 
@@ -160,6 +164,7 @@ void Spa_View::init() {
     startBlink();
 
     createPages();
+    createPageArrows();
     scheduleOnce(NAMED_TIMER(AutoAction), 2.5f);
     setTouchEnabled(false);
 
@@ -326,6 +331,47 @@ void Spa_View::createPages() {
     game::Main_ScrollLayer = addChild(std::move(strip), 20);
 }
 
+namespace {
+// Over the tray's ends, clear of every tool's picture and grab zone on all five pages.
+constexpr Vec2 kPageArrowAt[2] = {{36, 150}, {732, 150}};
+constexpr float kPageArrowScale = 1.5f;
+}  // namespace
+
+void Spa_View::createPageArrows() {
+    const char* files[2] = {shared_files::kBackButton, shared_files::kNextButton};
+    const char* names[2] = {"spaPagePrev", "spaPageNext"};
+    for (int i = 0; i < 2; ++i) {
+        pageArrows[i] = addSprite(*this, files[i], names[i], kPageArrowAt[i], 25);
+        pageArrows[i]->setScale(kPageArrowScale * uniformScale);
+        pageArrows[i]->setVisible(false);
+    }
+}
+
+void Spa_View::showPageArrows() {
+    const ScrollLayer* strip = game::Main_ScrollLayer;
+    // Once the strip has slid in and takes page turns; hidden while a tool is in the hand.
+    const bool ready = strip && game::scrollFlag && toolHeld == 0 && showerHeld == 0 && !game::punch &&
+                       !game::soap_m_par;
+    const int page = strip ? strip->getCurrentPage() : 1;
+    pageArrows[0]->setVisible(ready && page > 1);
+    pageArrows[1]->setVisible(ready && page < kPages);
+}
+
+bool Spa_View::turnPageAt(Vec2 p) {
+    ScrollLayer* strip = game::Main_ScrollLayer;
+    if (!strip) return false;
+    for (int i = 0; i < 2; ++i) {
+        Sprite* arrow = pageArrows[i];
+        if (!arrow->isVisible() || !onPicture(arrow, p)) continue;
+        PellSound::playEffect(ScrollLayer::kTurnSound);
+        arrow->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f * kPageArrowScale * uniformScale),
+                                          ScaleTo::create(0.1f, kPageArrowScale * uniformScale)));
+        strip->moveToPage(strip->getCurrentPage() + (i == 0 ? -1 : 1));
+        return true;
+    }
+    return false;
+}
+
 void Spa_View::buildMenuBar() {
     const ActivityMenuBar::Members<Spa_View> handlers{
         &Spa_View::Setting, &Spa_View::Menu, &Spa_View::Sound, &Spa_View::Share,
@@ -350,6 +396,7 @@ void Spa_View::setScrollTouch(float) { game::scrollFlag = true; }
 void Spa_View::AutoAction(float) { setTouchEnabled(true); }
 
 void Spa_View::resetpage(float) {
+    showPageArrows();
     if (game::page != game::Which_Page) {
         scheduleOnce(NAMED_TIMER(chnagerendettexture), 0.2f);
         game::page = game::Which_Page;
@@ -526,6 +573,7 @@ void Spa_View::onTouchesEnded(const std::vector<Touch*>& touches) {
 
 void Spa_View::touchBegan(Vec2 p) {
     touchPoint = p;
+    if (turnPageAt(p)) return;
     showSettingPanel();
     switch (game::Which_Page) {
         case 1: pickPage1Tool(p); break;

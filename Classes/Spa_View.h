@@ -177,6 +177,7 @@ public:
     engine::Sprite* icon(int n) const { return toolIcons[n]; }
     engine::Layer* toolPage(int page) const { return toolPages[page - 1]; }
     engine::Sprite* overlay() const { return faceOverlay; }
+    engine::Sprite* pageArrow(int direction) const { return pageArrows[direction > 0 ? 1 : 0]; }
     int level() const { return overlayLevel; }
     int code() const { return toolCode; }
     int held() const { return toolHeld; }
@@ -226,6 +227,11 @@ private:
     void createCharacter();
     void createToolsAndZones();
     void createPages();
+    // The strip's page arrows over the tray's two ends: a tap on one turns the strip a page; each shows
+    // while there is a page its way and no tool is held.
+    void createPageArrows();
+    void showPageArrows();
+    bool turnPageAt(engine::Vec2 p);
     void buildMenuBar();
     void playFirstVoice();
     void startBlink();
@@ -270,6 +276,7 @@ private:
 
     // ---- members shared with the spot-removal tools and the eye slices --------------------------------
     engine::Layer* toolPages[kPages] = {};
+    engine::Sprite* pageArrows[2] = {};  // previous, next
     engine::Sprite* toolIcons[kIcons + 1] = {};  // index 1..19
     engine::Sprite* faceOverlay = nullptr;
     int overlayLevel = 255;

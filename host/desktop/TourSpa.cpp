@@ -55,8 +55,9 @@ std::string spotToolsVisit() {
            moves({{493, 400}, {637, 505}, {615, 585}, {600, 500}}) + "screenshot spa-tools-2-pimples-gone.png\n" +
            up(600, 500) + "wait 1\n" + "mark tour: spa tweezers\n" + down(644, 222) +
            moves({{500, 600}, {363, 682}, {344, 687}}) + "screenshot spa-tools-3-tweezers.png\n" +
-           moves({{357, 702}, {402, 687}, {549, 674}, {592, 685}, {537, 689}, {589, 703}, {600, 600}}) +
-           "screenshot spa-tools-4-brows-plucked.png\n" + up(600, 600) + "wait 1\n" +
+           // The last move keeps the tips on the brow, where a child plucks, clear of the eye below.
+           moves({{357, 702}, {402, 687}, {549, 674}, {592, 685}, {537, 689}, {589, 703}, {610, 700}}) +
+           "screenshot spa-tools-4-brows-plucked.png\n" + up(610, 700) + "wait 1\n" +
            "mark tour: spa eye slices\n" + kNextPage + "screenshot spa-tools-5-page4.png\n" + down(420, 310) +
            moves({{380, 420}, {330, 540}, {282, 640}, {282, 640}}) + up(282, 640) + down(526, 310) +
            moves({{520, 420}, {500, 540}, {480, 640}, {480, 640}}) + "screenshot spa-tools-6-slices.png\n" +
@@ -93,7 +94,8 @@ const char* spaTour() {
         "mark tour: spa page 3\n" + kNextPage + "screenshot spa-8-page3.png\n" +
         "mark tour: spa steamer\n" + down(140, 214) +
         moves({{200, 400}, {300, 500}, {380, 560}, {460, 520}, {400, 460}}) +
-        "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
+        // Under her chin a while, as a child holds a steamer, so its steam has risen.
+        rub(396, 368, 404, 372, 50) + "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
         "mark tour: spa mask\n" + kNextPage + "screenshot spa-9-page4.png\n" + down(235, 260) +
         rub(300, 560, 460, 640, 60) + "screenshot spa-10-mask.png\n" + up(460, 640) + "wait 0.5\n" +
         "screenshot spa-11-mask-laid.png\n" + down(648, 370) + rub(500, 560, 540, 600, 20) +

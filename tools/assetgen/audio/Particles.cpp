@@ -230,18 +230,18 @@ std::vector<Emitter> build() {
     {   // Spa steamer: soft clouds rising from the nozzle.
         Emitter& e = add("Steam_particle.plist", "fx_puff.png");
         // Bluish white, so the steam still shows over her light skin.
-        e.maxParticles = 60, e.lifespan = 1.3, e.lifespanVariance = 0.3;
+        e.maxParticles = 80, e.lifespan = 1.3, e.lifespanVariance = 0.3;
         e.angle = 90, e.angleVariance = 14, e.speed = 120, e.speedVariance = 30, e.gravityx = 6, e.gravityy = 10;
         e.sourceVariancex = 12, e.sourceVariancey = 4;
         e.startSize = 46, e.startSizeVariance = 12, e.finishSize = 120, e.finishSizeVariance = 24;
         e.startColor = {0.82, 0.89, 1, 1}, e.startColorVariance = {0, 0, 0, 0};
-        e.finishColor = {0.9, 0.95, 1, 0.1};
+        e.finishColor = {0.94, 0.97, 1, 0.3};
         e.rotationStartVariance = 180, e.rotationEndVariance = 90;
         e.place = {"Spa_view_I-pad.png", 384, 420, 1, 0, 3};
     }
-    {   // Spa face brush and face soap: foam bubbles under the tool.
+    {   // Spa face brush and face soap: foam bubbles under the tool, thick enough to show where it goes.
         Emitter& e = add("steamSp.plist", "fx_bubble.png");
-        e.maxParticles = 90, e.lifespan = 1.1, e.lifespanVariance = 0.4;
+        e.maxParticles = 140, e.lifespan = 1.1, e.lifespanVariance = 0.4;
         e.angle = 90, e.angleVariance = 180, e.speed = 22, e.speedVariance = 14, e.gravityy = -8;
         e.sourceVariancex = 32, e.sourceVariancey = 20;
         e.startSize = 30, e.startSizeVariance = 14, e.finishSize = 42, e.finishSizeVariance = 12;

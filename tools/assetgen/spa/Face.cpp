@@ -1,5 +1,7 @@
 // The girl's face close-up and every layer the spa puts on it.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "spa/Spa.h"
 
@@ -71,7 +73,8 @@ void writeLips(Output& out) {
     cairo_save(cr);
     cairo_translate(cr, 0, cu::kLipsLift);
     enterFace(cr);
-    girl::lips(cr, kGirl, st::kLips);
+    // Bare lips: her own closed, gently smiling mouth, as the title draws it (a lipstick covers it).
+    girl::mouth(cr, kGirl, girl::Mouth::Normal);
     cairo_restore(cr);
     out.save(p, "spa_view_Lips.png");
 }
@@ -172,10 +175,13 @@ void writeBody(Output& out) {
     out.save(p, "spa_view_Black-body.png");
 }
 
+// Snug over her skull (its crown at y 956), so the whole cap shows under the screen's top edge.
+constexpr double kCapTop = 1006;
+
 void capDome(cairo_t* cr) {
     cairo_move_to(cr, 140, 812);
-    cairo_curve_to(cr, 112, 950, 214, 1082, 373, 1086);
-    cairo_curve_to(cr, 532, 1082, 634, 950, 606, 812);
+    cairo_curve_to(cr, 118, 918, 210, kCapTop, 373, kCapTop);
+    cairo_curve_to(cr, 536, kCapTop, 628, 918, 606, 812);
     cairo_curve_to(cr, 500, 846, 246, 846, 140, 812);
     cairo_close_path(cr);
 }
@@ -274,41 +280,78 @@ void writeSoapCoat(Output& out) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     coatClip(cr, false, 10);
-    // Lather, not plaster: thick in the middle, thinning towards the face's edge so no hard rim shows.
-    radial(cr, {382, 660}, 240, {{0, {1, 1, 1, 0.95}}, {0.7, {0.97, 0.98, 1.0, 0.9}}, {1, {0.95, 0.97, 1.0, 0.1}}});
+    // A thin soapy film that dims the dirt, fading out before the face's edge.
+    radial(cr, {382, 650}, 230, {{0, {1, 1, 1, 0.6}}, {0.75, {0.97, 0.98, 1.0, 0.45}}, {1, {0.95, 0.97, 1.0, 0}}});
     cairo_paint(cr);
     cairo_restore(cr);
-    // Bubbles spill a little over the coat's edge but never into the eyes.
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    headPath(cr);
-    eyeOpenings(cr, 4);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, 412, 768, 428);
-    cairo_clip(cr);
+    // Heaps of lather where hands rub soap in (forehead, cheeks, nose, chin), each a cloud of round
+    // bubbles with one soft outline round the heap, skin showing between them: lather, not a mask.
+    struct Heap {
+        double x, y, rx, ry;
+        int n;
+    };
+    const Heap heaps[] = {{382, 800, 150, 36, 16}, {250, 612, 52, 66, 10}, {514, 612, 52, 66, 10},
+                          {382, 628, 30, 44, 5},   {382, 478, 96, 30, 10}, {292, 520, 40, 30, 5},
+                          {472, 520, 40, 30, 5}};
+    struct Bubble {
+        double x, y, r;
+    };
+    std::vector<Bubble> foam;
     Rng rng(11);
-    for (int i = 0; i < 560; ++i) {
-        const double x = rng.range(170, 600), y = rng.range(420, 850);
-        const double r = rng.range(7, 22);
-        // Keep bubble centres inside the face and off the eyes.
+    for (const Heap& h : heaps)
+        for (int i = 0; i < h.n; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.range(0, 1));
+            Bubble b{h.x + std::cos(a) * h.rx * d, h.y + std::sin(a) * h.ry * d, rng.range(18, 34)};
+            // Under the cap's rim, round: the coat stops at y 838.
+            b.r = std::min(b.r, 834 - b.y);
+            if (b.r < 10) continue;
+            // Clear of the eyes, bubble edge included.
+            bool inEye = false;
+            for (Pt e : {kEyeL, kEyeR})
+                if (std::pow((b.x - e.x) / (kEyeRx + 8 + b.r), 2) + std::pow((b.y - e.y) / (kEyeRy + 8 + b.r), 2) < 1)
+                    inEye = true;
+            if (!inEye) foam.push_back(b);
+        }
+    cairo_save(cr);
+    coatClip(cr, false, 6);
+    auto allBubbles = [&](double grow) {
+        cairo_new_path(cr);
+        for (const Bubble& b : foam) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, b.x, b.y, b.r + grow, 0, 2 * M_PI);
+        }
+    };
+    allBubbles(2.5);
+    setColor(cr, {0.60, 0.74, 0.93, 0.9});
+    cairo_fill(cr);
+    allBubbles(0);
+    setColor(cr, {1, 1, 1, 0.97});
+    cairo_fill(cr);
+    // Each bubble's own shade low on it and a gleam high on it.
+    for (const Bubble& b : foam) {
+        cairo_new_path(cr);
+        cairo_arc(cr, b.x, b.y, b.r * 0.78, M_PI * 1.1, M_PI * 1.9);
+        setColor(cr, {0.78, 0.86, 0.97, 0.8});
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        circle(cr, b.x - b.r * 0.38, b.y + b.r * 0.38, b.r * 0.16);
+        setColor(cr, {0.86, 0.93, 1, 1});
+        cairo_fill(cr);
+    }
+    // Loose little bubbles round the heaps.
+    for (int i = 0; i < 70; ++i) {
+        const double x = rng.range(190, 580), y = rng.range(440, 840), r = rng.range(4, 10);
         bool inEye = false;
         for (Pt e : {kEyeL, kEyeR})
-            if (std::pow((x - e.x) / (kEyeRx + 10 + r * 0.3), 2) + std::pow((y - e.y) / (kEyeRy + 9 + r * 0.3), 2) < 1)
-                inEye = true;
-        cairo_new_path(cr);
-        headPath(cr);
-        const bool inHead = cairo_in_fill(cr, x, y);
-        cairo_new_path(cr);
-        // Thinner towards the edge, so the lather ends in loose bubbles rather than a mask's rim.
-        const double d = std::hypot((x - 382) / 215, (y - 660) / 230);
-        if (inEye || !inHead || rng.range(0, 1) < d * d * d * 0.7) continue;
+            if (std::pow((x - e.x) / (kEyeRx + 8 + r), 2) + std::pow((y - e.y) / (kEyeRy + 8 + r), 2) < 1) inEye = true;
+        if (inEye) continue;
         circle(cr, x, y, r);
-        radial(cr, {x, y}, r, {{0, {1, 1, 1, 0.8}}, {0.8, {0.97, 0.99, 1, 0.95}}, {1, {0.80, 0.88, 0.98, 1}}});
+        setColor(cr, {1, 1, 1, 0.75});
         cairo_fill_preserve(cr);
-        setColor(cr, {0.55, 0.70, 0.90, 0.7});
+        setColor(cr, {0.55, 0.70, 0.90, 0.8});
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
-        circle(cr, x - r * 0.35, y + r * 0.35, r * 0.22);
+        circle(cr, x - r * 0.35, y + r * 0.35, r * 0.25);
         setColor(cr, {1, 1, 1, 0.95});
         cairo_fill(cr);
     }

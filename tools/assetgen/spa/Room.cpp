@@ -232,40 +232,37 @@ void writePanel(Output& out) {
         setColor(cr, {0.97, 0.78, 0.89});
         cairo_fill(cr);
     }
-    // The tray's foot as two drawer fronts under a white lip, so the band below the tools reads as the
-    // cabinet they stand on.
+    // The tray's foot: a striped, scalloped skirt under a white lip, so the band below the tools reads as
+    // the cabinet they stand on, with nothing on it that looks like a handle to pull.
     roundedRect(cr, 16, 84, 738, 7, 3.5);
     setColor(cr, {1, 1, 1, 0.9});
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(st::kOutline, 0.3));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    for (double x0 : {34.0, 398.0}) {
-        roundedRect(cr, x0, 6, 338, 66, 14);
-        linear(cr, {0, 72}, {0, 6}, {{0, {0.97, 0.76, 0.87}}, {1, {0.93, 0.67, 0.82}}});
-        cairo_fill_preserve(cr);
-        setColor(cr, withAlpha(st::kOutline, 0.35));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        roundedRect(cr, x0 + 8, 13, 322, 52, 10);
-        setColor(cr, {1, 1, 1, 0.55});
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        const double kx = x0 + 169;
-        for (int i = -2; i <= 2; ++i) {  // a few hearts along the drawer
-            if (i == 0) continue;
-            const double hx = kx + i * 62, hy = 40;
-            cairo_move_to(cr, hx, hy - 6);
-            cairo_curve_to(cr, hx - 11, hy + 2, hx - 6, hy + 11, hx, hy + 5);
-            cairo_curve_to(cr, hx + 6, hy + 11, hx + 11, hy + 2, hx, hy - 6);
-            cairo_close_path(cr);
-            setColor(cr, {1, 1, 1, 0.6});
-            cairo_fill(cr);
-        }
-        roundedRect(cr, kx - 22, 33, 44, 14, 7);  // the handle
-        linear(cr, {0, 47}, {0, 33}, {{0, lighter(st::kGold, 0.45)}, {1, towardOutline(st::kGold, 0.1)}});
-        fillOutline(cr, 2);
+    cairo_save(cr);
+    roundedRect(cr, 34, 6, 702, 70, 16);
+    cairo_clip_preserve(cr);
+    linear(cr, {0, 76}, {0, 6}, {{0, {0.97, 0.76, 0.87}}, {1, {0.93, 0.67, 0.82}}});
+    cairo_fill(cr);
+    for (int i = 0; i < 24; ++i) {
+        cairo_rectangle(cr, 34 + i * 30, 0, 15, 80);
+        setColor(cr, {1, 1, 1, 0.3});
+        cairo_fill(cr);
     }
+    // Scallops hanging from the lip.
+    for (int i = 0; i < 24; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 49 + i * 30, 76, 15, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+    }
+    setColor(cr, {1, 0.93, 0.97});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    roundedRect(cr, 34, 6, 702, 70, 16);
+    setColor(cr, withAlpha(st::kOutline, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     // Rounded marble ledge along the top.
     roundedRect(cr, -1, 336, 772, 34, 16);
     linear(cr, {0, 370}, {0, 336}, {{0, {1, 1, 1}}, {1, {0.90, 0.86, 0.92}}});

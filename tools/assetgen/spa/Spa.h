@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // The spa's pictures: where the scene puts them and the shapes several pictures share.
 #include "common/CloseUp.h"
 #include "spa/Draw.h"
@@ -63,7 +64,8 @@ struct Box {
 // Shared shapes.
 void headPath(cairo_t* cr);              // the head outline (without ears and neck)
 void eyeOpenings(cairo_t* cr, double grow);  // both eye ellipses, grown by `grow`
-void drawShower(cairo_t* cr, Pt grip, Pt hoseEnd);
+// lean: the handle's angle above the horizontal, the head up and left of the grip.
+void drawShower(cairo_t* cr, Pt grip, Pt hoseEnd, double lean = M_PI / 3);
 void drawSlice(cairo_t* cr, Pt c, double r, double turn);
 
 // The writers, grouped by what they draw.

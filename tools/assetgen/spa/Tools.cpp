@@ -1,5 +1,6 @@
 // The five tool pages: their icons, the tools as they follow the finger, and the spa's own hit zones.
 #include <cmath>
+#include <utility>
 
 #include "spa/Spa.h"
 
@@ -123,78 +124,70 @@ void drawCreamPuff(cairo_t* cr, Pt c, double s) {
     shine(cr, c.x + 2 * s, c.y + 26 * s, 8 * s, 3 * s, 0.9);
 }
 
-// A facial steamer: a round water tank on a foot, a neck with a wide bell nozzle, and puffs of
-// steam rising from the bell, so it reads as steaming on the tray as well as in the hand.
-// A facial steamer: a round water tank on a foot, a bent neck rising from it, and the nozzle at its top
-// puffing steam where the steam effect starts (20 above the centre).
+// A facial steamer: a round-shouldered base with its water window and dial, a short neck and a wide
+// funnel opening upward, whose mouth is where the steam effect starts (20 above the centre), with
+// puffs rising from it, so it reads as steaming on the tray as well as in the hand.
 void drawSteamer(cairo_t* cr, Pt c) {
-    const double k = 0.9;
-    auto P = [&](double x, double y) { return Pt{c.x + x * k, c.y - 20 + y * k}; };
-    // Foot.
-    const Pt foot = P(-14, -62);
-    roundedRect(cr, foot.x - 46 * k, foot.y - 8 * k, 92 * k, 16 * k, 8 * k);
-    linear(cr, {0, foot.y + 8 * k}, {0, foot.y - 8 * k}, {{0, lighter(st::kLilac, 0.3)}, {1, towardOutline(st::kLilac, 0.15)}});
+    auto P = [&](double x, double y) { return Pt{c.x + x, c.y + y}; };
+    // Base.
+    // Its tap area is its drawing's box (the tray icon is trimmed to it), 120 x 176 as before, centred
+    // on the icon's place: the foot and the highest puff lie as far below and above it.
+    const Pt b0 = P(0, -78);
+    cairo_move_to(cr, b0.x - 44, b0.y);
+    cairo_curve_to(cr, b0.x - 46, b0.y + 34, b0.x - 40, b0.y + 52, b0.x - 22, b0.y + 56);
+    cairo_line_to(cr, b0.x + 22, b0.y + 56);
+    cairo_curve_to(cr, b0.x + 40, b0.y + 52, b0.x + 46, b0.y + 34, b0.x + 44, b0.y);
+    cairo_close_path(cr);
+    linear(cr, {b0.x - 44, 0}, {b0.x + 44, 0}, {{0, lighter(st::kMint, 0.55)}, {0.6, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
+    fillOutline(cr);
+    roundedRect(cr, b0.x - 54, b0.y - 4, 108, 12, 6);
+    setColor(cr, st::kLilac);
     fillOutline(cr, 2.5);
-    // The neck: a bent tube from the tank's top up and over to the nozzle.
-    const Pt n0 = P(-14, -10), n1 = P(-16, 30), n2 = P(-8, 44), n3 = P(4, 42);
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_move_to(cr, n0.x, n0.y);
-        cairo_curve_to(cr, n1.x, n1.y, n2.x, n2.y, n3.x, n3.y);
-        setColor(cr, pass ? st::kCream : st::kOutline);
-        cairo_set_line_width(cr, (pass ? 9 : 14) * k);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    // Tank with its water window and a dial.
-    const Pt tank = P(-14, -28);
-    ellipse(cr, tank.x, tank.y, 44 * k, 34 * k);
-    radial(cr, {tank.x - 12, tank.y + 10}, 46, {{0, lighter(st::kMint, 0.6)}, {0.7, st::kMint}, {1, towardOutline(st::kMint, 0.15)}});
-    fillOutline(cr, 2.5);
-    ellipse(cr, tank.x - 12 * k, tank.y - 4 * k, 14 * k, 17 * k);
-    linear(cr, {0, tank.y + 12 * k}, {0, tank.y - 21 * k}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
+    // Water window, half full, and a pink dial.
+    roundedRect(cr, b0.x - 30, b0.y + 14, 22, 32, 8);
+    linear(cr, {0, b0.y + 46}, {0, b0.y + 14}, {{0, {0.86, 0.95, 1}}, {0.5, {0.86, 0.95, 1}}, {0.5, {0.55, 0.78, 0.98}}, {1, {0.48, 0.72, 0.96}}});
     fillOutline(cr, 2);
-    circle(cr, tank.x + 20 * k, tank.y + 2 * k, 8.5 * k);
+    circle(cr, b0.x + 18, b0.y + 30, 10);
     setColor(cr, {1, 1, 1});
     fillOutline(cr, 2);
-    circle(cr, tank.x + 20 * k, tank.y + 2 * k, 3 * k);
+    circle(cr, b0.x + 18, b0.y + 30, 4);
     setColor(cr, st::kPink);
     cairo_fill(cr);
-    shine(cr, tank.x - 24 * k, tank.y + 16 * k, 9 * k, 5 * k, 0.8);
-    // The nozzle: a little bell turned up and to the right.
-    cairo_save(cr);
-    cairo_translate(cr, n3.x, n3.y);
-    cairo_rotate(cr, -0.55);  // its mouth points up-right (y up)
-    cairo_scale(cr, 1.4, 1.4);
-    cairo_move_to(cr, -2 * k, -7 * k);
-    cairo_line_to(cr, 14 * k, -15 * k);
-    cairo_curve_to(cr, 20 * k, -8 * k, 20 * k, 8 * k, 14 * k, 15 * k);
-    cairo_line_to(cr, -2 * k, 7 * k);
-    cairo_close_path(cr);
-    linear(cr, {0, 15 * k}, {0, -15 * k}, {{0, lighter(st::kLilac, 0.35)}, {1, towardOutline(st::kLilac, 0.1)}});
+    shine(cr, b0.x - 34, b0.y + 44, 4, 8, 0.7);
+    // Neck.
+    roundedRect(cr, c.x - 9, c.y - 32, 18, 28, 5);
+    setColor(cr, lighter(st::kLilac, 0.25));
     fillOutline(cr, 2.5);
-    ellipse(cr, 16.5 * k, 0, 3.5 * k, 13 * k);
-    setColor(cr, {0.97, 0.97, 1});
-    fillOutline(cr, 1.8);
-    cairo_restore(cr);
-    // Steam: soft outlined puffs rising from the nozzle, with a curl in each.
-    struct Puff { double x, y, r; };
-    const Puff puffs[] = {{30, 66, 13}, {42, 84, 16}, {24, 98, 14}, {48, 104, 11}, {14, 82, 10}};
+    // The funnel, its mouth (a wide ellipse) at y + 22.
+    const Pt m = P(0, 22);
+    cairo_move_to(cr, c.x - 12, c.y - 6);
+    cairo_curve_to(cr, c.x - 20, c.y + 4, m.x - 40, m.y - 10, m.x - 44, m.y);
+    cairo_line_to(cr, m.x + 44, m.y);
+    cairo_curve_to(cr, m.x + 40, m.y - 10, c.x + 20, c.y + 4, c.x + 12, c.y - 6);
+    cairo_close_path(cr);
+    linear(cr, {m.x - 44, 0}, {m.x + 44, 0}, {{0, lighter(st::kLilac, 0.45)}, {0.55, st::kLilac}, {1, towardOutline(st::kLilac, 0.15)}});
+    fillOutline(cr);
+    ellipse(cr, m.x, m.y, 44, 10);
+    radial(cr, {m.x, m.y}, 44, {{0, {1, 1, 1}}, {1, {0.80, 0.88, 0.98}}});
+    fillOutline(cr, 2.5);
+    // Steam: soft outlined puffs rising from the mouth, each with a curl.
+    struct Puff {
+        double x, y, r;
+    };
+    const Puff puffs[] = {{-12, 36, 10}, {8, 40, 12}, {-2, 54, 10}, {18, 56, 7}, {4, 76, 8}};
     cairo_new_path(cr);
     for (const Puff& q : puffs) {
-        const Pt at = P(q.x, q.y);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, at.x, at.y, q.r * k, 0, 2 * M_PI);
+        cairo_arc(cr, c.x + q.x, c.y + q.y, q.r, 0, 2 * M_PI);
     }
-    setColor(cr, withAlpha(st::kOutline, 0.45));
+    setColor(cr, withAlpha(st::kOutline, 0.4));
     cairo_set_line_width(cr, 4);
     cairo_stroke_preserve(cr);
     setColor(cr, {1, 1, 1, 0.95});
     cairo_fill(cr);
     for (const Puff& q : {puffs[1], puffs[2]}) {
-        const Pt at = P(q.x, q.y);
         cairo_new_path(cr);
-        cairo_arc(cr, at.x - 2, at.y, q.r * k * 0.45, M_PI * 0.9, M_PI * 2.2);
+        cairo_arc(cr, c.x + q.x - 2, c.y + q.y, q.r * 0.45, M_PI * 0.9, M_PI * 2.2);
         setColor(cr, {0.78, 0.86, 0.96});
         cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
@@ -356,6 +349,52 @@ void drawShowerHead(cairo_t* cr, Pt h) {
     shine(cr, h.x - 20, h.y + 24, 12, 6, 0.8);
 }
 
+// Strokes the path as the shower's ribbed metal hose, `w` wide inside its outline.
+void strokeHose(cairo_t* cr, double w) {
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, w + 5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kMetal);
+    cairo_set_line_width(cr, w);
+    cairo_stroke_preserve(cr);
+    const double dash[] = {3, 7};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The shower in the hand: the head (radius 34) centred on `h`, its face to her, the handle leaning
+// up and right from it and the hose falling from the handle's end to below the picture.
+void drawHeldShower(cairo_t* cr, Pt h) {
+    const Pt u{0.80, 0.60};  // along the handle, up and right
+    auto along = [&](double t) { return Pt{h.x + u.x * t, h.y + u.y * t}; };
+    const Pt foot = along(40), end = along(150);
+    cairo_move_to(cr, end.x, end.y);
+    cairo_curve_to(cr, end.x + 70, end.y + 40, end.x + 110, end.y - 60, end.x + 100, end.y - 220);
+    cairo_line_to(cr, end.x + 96, -790);
+    strokeHose(cr, 11);
+    capsule(cr, foot, end, 14);
+    linear(cr, {foot.x, foot.y + 14}, {foot.x, foot.y - 14}, {{0, lighter(kSky, 0.5)}, {1, towardOutline(kSky, 0.1)}});
+    fillOutline(cr);
+    const Pt s0 = along(60), s1 = along(130);
+    capsule(cr, {s0.x - 4, s0.y + 6}, {s1.x - 4, s1.y + 6}, 3);
+    setColor(cr, {1, 1, 1, 0.8});
+    cairo_fill(cr);
+    capsule(cr, along(26), along(46), 16);
+    setColor(cr, lighter(kMetal, 0.2));
+    fillOutline(cr, 2.5);
+    capsule(cr, along(140), along(156), 15);
+    setColor(cr, lighter(kMetal, 0.2));
+    fillOutline(cr, 2.5);
+    // The head, a little smaller than on the tray.
+    cairo_save(cr);
+    cairo_translate(cr, h.x, h.y);
+    cairo_scale(cr, 34.0 / 46, 34.0 / 46);
+    drawShowerHead(cr, {0, 0});
+    cairo_restore(cr);
+}
+
 // Tool drawings that also serve as icons and dragged pictures.
 void drawFaceSoap(cairo_t* cr, Pt c, double s) {
     roundedRect(cr, c.x - 48 * s, c.y - 36 * s, 96 * s, 56 * s, 20 * s);
@@ -445,12 +484,8 @@ void drawBudCup(cairo_t* cr, Pt c) {
     }
 }
 
-void drawFaceBrush(cairo_t* cr, Pt c, double s) {
-    auto P = [&](double x, double y) { return Pt{c.x + x * s, c.y + y * s}; };
-    capsule(cr, P(28, -68), P(8, -20), 13 * s);
-    linear(cr, P(14, 0), P(42, 0), {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
-    fillOutline(cr);
-    const Pt h = P(0, 24);
+// The face brush's round head, 50 s across its rim, centred on h.
+void brushHead(cairo_t* cr, Pt h, double s) {
     circle(cr, h.x, h.y, 50 * s);
     linear(cr, {h.x - 50 * s, h.y}, {h.x + 50 * s, h.y}, {{0, lighter(st::kPink, 0.3)}, {1, towardOutline(st::kPink, 0.15)}});
     fillOutline(cr);
@@ -467,6 +502,25 @@ void drawFaceBrush(cairo_t* cr, Pt c, double s) {
     setColor(cr, lighter(st::kPink, 0.2));
     cairo_fill(cr);
     shine(cr, h.x - 22 * s, h.y + 26 * s, 12 * s, 6 * s, 0.8);
+}
+
+void brushHandle(cairo_t* cr, Pt a, Pt b, double r) {
+    capsule(cr, a, b, r);
+    linear(cr, {a.x - r, 0}, {a.x + r, 0}, {{0, lighter(st::kLilac, 0.25)}, {1, towardOutline(st::kLilac, 0.2)}});
+    fillOutline(cr);
+}
+
+void drawFaceBrush(cairo_t* cr, Pt c, double s) {
+    auto P = [&](double x, double y) { return Pt{c.x + x * s, c.y + y * s}; };
+    brushHandle(cr, P(28, -68), P(8, -20), 13 * s);
+    brushHead(cr, P(0, 24), s);
+}
+
+// The face brush in the hand: its round head (radius 40) centred on h, facing her, a short handle
+// leaning down and right from it.
+void drawHeldFaceBrush(cairo_t* cr, Pt h) {
+    brushHandle(cr, {h.x + 30, h.y - 14}, {h.x + 64, h.y - 32}, 11);
+    brushHead(cr, h, 0.8);
 }
 
 // --- the pages ---
@@ -501,7 +555,14 @@ constexpr IconSize kIconSize[20] = {
 };
 
 // Grip (finger) points of the showers; the handle runs up-left at 30 degrees like the grab zones.
-constexpr Pt kShowerGripIcon3{642, 242}, kShowerGripIcon15{702, 262};
+// Page 4: its head at (606, 322), under the counter's edge and right of the dish, inside the box of the
+// page's grab zone (x 535..761, y 201..539); steep, so its handle ends left of the page arrow (x 705).
+constexpr double kShowerLeanIcon15 = 75 * M_PI / 180;
+constexpr Pt kShowerGripIcon15{606 + 205 * 0.2588, 322 - 205 * 0.9659};
+// Pages 1 and 2: the shower lies lower, at 45 degrees, its head (at 205 along the handle) below the
+// counter's edge (y 378) and clear of her jaw, inside the grab zone's box (x 464..696, y 169..511).
+constexpr double kShowerLeanIcon3 = M_PI / 4;
+constexpr Pt kShowerGripIcon3{500 + 205 * 0.7071, 318 - 205 * 0.7071};
 
 void writeIcon(Output& out, int n) {
     const Pt c = kIconAt[n];
@@ -511,7 +572,7 @@ void writeIcon(Output& out, int n) {
         case 1: drawPumpBottle(cr, c); break;
         case 2: drawSoap(cr, c, 1.0); break;
         case 3:
-        case 6: drawShower(cr, kShowerGripIcon3, {592, -580}); break;
+        case 6: drawShower(cr, kShowerGripIcon3, {592, -580}, kShowerLeanIcon3); break;
         case 4: drawCreamJar(cr, c); break;
         case 5: drawCreamPuff(cr, c, 0.95); break;
         case 7: drawSteamer(cr, c); break;
@@ -522,7 +583,7 @@ void writeIcon(Output& out, int n) {
         case 12: drawDish(cr, c); break;
         case 13: drawSlice(cr, c, 34, 0.2); break;
         case 14: drawSlice(cr, c, 34, 1.1); break;
-        case 15: drawShower(cr, kShowerGripIcon15, {700, -450}); break;
+        case 15: drawShower(cr, kShowerGripIcon15, {680, -450}, kShowerLeanIcon15); break;
         case 16: drawFaceWashTube(cr, c); break;
         case 17: drawFaceSoap(cr, {c.x, c.y - 4}, 1.0); break;
         case 18: drawBudCup(cr, {c.x, c.y - 2}); break;
@@ -532,47 +593,53 @@ void writeIcon(Output& out, int n) {
 }
 
 void writeDraggedTools(Output& out) {
+    // A dragged tool's sprite sits a fixed offset above the finger (the finger at (0, -dy) in its
+    // picture). The soap, the cream and the face tools of page 5 work by their boxes, which keep their
+    // sizes: each is drawn as low in its box as it goes, nearest the finger where the child feels it.
     {
+        // At + (0, 50).
         Piece p(140, 104, {});
-        drawSoap(p.cr(), {0, -4}, 1.17);
+        drawSoap(p.cr(), {0, -14}, 1.05);
         out.save(p, "soap_for_moving.png");
     }
     {
+        // At + (0, 30).
         Piece p(130, 112, {});
-        drawCreamPuff(p.cr(), {0, -2}, 1.2);
+        drawCreamPuff(p.cr(), {0, -14}, 1.0);
         out.save(p, "apply_cream1.png");
     }
     {
-        // Centre 440 below and 40 right of the finger's grip; the head sprays down-left from above it.
-        Piece p(240, 1360, {});
-        drawShower(p.cr(), {40, 440}, {70, -680});
+        // Centre 440 below and 40 right of the finger. The spray starts 90 left of and 210 above the
+        // finger: a small head sits there, its handle leaning up and right over the cap and its hose
+        // hanging down the right, so nothing but the head lies on her face and her eyes stay clear.
+        Piece p(480, 1600, {});
+        drawHeldShower(p.cr(), {-50, 662});
         out.save(p, "Moving-Shower.png");
     }
     {
-        // The finger holds it 25 below its centre; its loop is the tip probe's place, (-130, 15).
-        Piece p(290, 70, {});
-        drawPlucker(p.cr(), {-130, 15}, {134, -10});
+        // The finger holds it 25 below its centre; its loop is the tip probe's place, (-130, 15), and
+        // its handle runs down to the finger, short, so it crosses little of her face.
+        Piece p(290, 190, {});
+        drawPlucker(p.cr(), {-130, 15}, {14, -78});
         out.save(p, "Pimple-plucker.png");
     }
-    {
-        // Tips at (-90, 50), where the tip probe goes.
-        Piece p(220, 150, {});
-        drawTweezers(p.cr(), {-90, 50}, {95, -52}, 34);
-        out.save(p, "Open-Tweezer.png");
+    // Tips at (-90, 50), where the tip probe goes; they stand up and right from there, over her brow
+    // and forehead, never across an eye below the hair they pluck.
+    for (auto [gap, name] : {std::pair{34.0, "Open-Tweezer.png"}, std::pair{3.0, "Tweezer.png"}}) {
+        Piece p(220, 450, {});
+        drawTweezers(p.cr(), {-90, 50}, {-4, 204}, gap);
+        out.save(p, name);
     }
     {
-        Piece p(220, 150, {});
-        drawTweezers(p.cr(), {-90, 50}, {95, -52}, 3);
-        out.save(p, "Tweezer.png");
-    }
-    {
+        // At + (0, 50), its foam at the finger: the bristles there, a short handle to the right.
         Piece p(150, 196, {});
-        drawFaceBrush(p.cr(), {0, 0}, 1.15);
+        drawHeldFaceBrush(p.cr(), {-4, -50});
         out.save(p, "face_brush_.png");
     }
     {
+        // At + (0, 50), low in its box, foaming near the finger.
         Piece p(130, 118, {});
-        drawFaceSoap(p.cr(), {0, -4}, 1.18);
+        drawFaceSoap(p.cr(), {0, -22}, 1.0);
         out.save(p, "Face_soap_tool.png");
     }
 }
@@ -585,25 +652,15 @@ void writeZone(Output& out, const std::string& name, int w, int h) {
 
 }  // namespace
 
-void drawShower(cairo_t* cr, Pt f, Pt hoseEnd) {
-    const Pt u{-0.5, 0.866};
+void drawShower(cairo_t* cr, Pt f, Pt hoseEnd, double lean) {
+    const Pt u{-std::cos(lean), std::sin(lean)};
     auto along = [&](double t) { return Pt{f.x + u.x * t, f.y + u.y * t}; };
     const Pt bottom = along(-50), top = along(160), head = along(205);
     // Hose, hanging from the handle's foot.
     cairo_move_to(cr, bottom.x, bottom.y);
-    cairo_curve_to(cr, bottom.x + 30, bottom.y - 120, hoseEnd.x + 10, hoseEnd.y + 360, hoseEnd.x, hoseEnd.y);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, 18);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kMetal);
-    cairo_set_line_width(cr, 13);
-    cairo_stroke_preserve(cr);
-    const double dash[] = {3, 7};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, withAlpha(towardOutline(kMetal, 0.3), 0.7));
-    cairo_set_line_width(cr, 13);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_curve_to(cr, bottom.x + 30 - 160 * (std::cos(lean) - 0.5), bottom.y - 120, hoseEnd.x + 10, hoseEnd.y + 360,
+                   hoseEnd.x, hoseEnd.y);
+    strokeHose(cr, 13);
     // Handle.
     capsule(cr, bottom, top, 16);
     linear(cr, {f.x - 16, f.y}, {f.x + 16, f.y}, {{0, lighter(kSky, 0.5)}, {1, towardOutline(kSky, 0.1)}});

@@ -243,7 +243,7 @@ void drawLiner(cairo_t* cr, int v) {
 namespace {
 Rgba shadowColour(int v) {
     static const Rgba k[10] = {rgb(250, 140, 190), rgb(250, 140, 190), rgb(180, 140, 230), rgb(110, 170, 240),
-                               rgb(235, 190, 80),  rgb(120, 200, 120), rgb(250, 170, 130), rgb(180, 165, 215),
+                               rgb(235, 190, 80),  rgb(120, 200, 120), rgb(250, 170, 130), rgb(205, 175, 240),
                                rgb(250, 120, 160), rgb(150, 80, 200)};
     return k[(v >= 0 && v < 10) ? v : 1];
 }
@@ -272,7 +272,7 @@ void drawShadow(cairo_t* cr, int v) {
                                               {1, withAlpha(rgb(120, 160, 250), 0.8)}});
         } else {
             linear(cr, {0, kEyeL.y + kEyeRy + 2}, {0, kEyeL.y + kEyeRy + 30},
-                   {{0, withAlpha(c, 0.6)}, {0.35, withAlpha(c, 0.8)}, {1, withAlpha(lighter(c, 0.3), 0)}});
+                   {{0, withAlpha(c, 0.75)}, {0.3, withAlpha(c, 0.6)}, {1, withAlpha(lighter(c, 0.3), 0)}});
         }
         cairo_fill_preserve(cr);
         if (v == 7) {  // silver-lilac, deeper plum at the outer corner (a grey one read as a hard hood)
@@ -485,6 +485,25 @@ void bead(cairo_t* cr, double x, double y, double r, const Rgba& c) {
 const Rgba kGoldC = rgb(240, 196, 80), kSilverC = rgb(205, 210, 222);
 }  // namespace
 
+void drawEars(cairo_t* cr) {
+    // Her ears in front of the hair tucked behind them, each leaning in a little so its lobe ends
+    // on the earring's hook (kLobeL).
+    bothSides(cr, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, kLobeL.x - 10, kLobeL.y + 40);
+        cairo_rotate(cr, 0.2);
+        cairo_new_path(cr);
+        ellipse(cr, 0, 0, 24, 46);
+        assetgen::fillLinear(cr, {-22, 0}, st::kSkinShade, {14, 0}, st::kSkin);
+        assetgen::strokeRound(cr, lw(st::kOutlineWidth));
+        cairo_new_path(cr);
+        ellipse(cr, 3, 4, 11, 28);
+        setColor(cr, withAlpha(st::kSkinShade, 0.9));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    });
+}
+
 void drawEarrings(cairo_t* cr, int v, bool both, double grow) {
     auto one = [&] {
         const Pt p = kLobeL;
@@ -540,12 +559,13 @@ void drawEarrings(cairo_t* cr, int v, bool both, double grow) {
                 capsule(cr, {p.x, p.y + 4}, {p.x, p.y - 100}, 1.8);
                 setColor(cr, kSilverC);
                 cairo_fill(cr);
-                for (int i = 0; i < 4; ++i) bead(cr, p.x, p.y - 14 - i * 22, 7 - i * 0.5, rgb(180, 120, 240));
+                // Rose beads and gems: they read on the purple and dark hairs alike.
+                for (int i = 0; i < 4; ++i) bead(cr, p.x, p.y - 14 - i * 22, 7 - i * 0.5, rgb(255, 120, 170));
                 for (double dx : {-16.0, 0.0, 16.0}) {
                     capsule(cr, {p.x, p.y - 86}, {p.x + dx, p.y - 112}, 1.4);
                     setColor(cr, kSilverC);
                     cairo_fill(cr);
-                    gem(cr, p.x + dx, p.y - 124, 9, rgb(150, 90, 230));
+                    gem(cr, p.x + dx, p.y - 124, 9, rgb(240, 70, 140));
                 }
                 break;
             case 7:  // flower studs

@@ -71,10 +71,12 @@ void leftEyeOnly(cairo_t* cr, F f) {
 }
 
 // The girl's head with one item, for thumbnails that show an item in place.
-const Box kHeadBox{-360, -500, 360, 470};
+// Her head down to just under the chin (long hair runs off the card): her face as large as the card
+// allows, so her eyes read as on screen.
+const Box kHeadBox{-300, -330, 300, 430};
 const Box kEyeBox{-175, -80, -5, 110};
 const Box kBrowBox{-175, -60, 175, 130};
-const Box kLipBox{-62, -240, 62, -150};
+const Box kLipBox{-50, -205, 50, -115};  // centred on her mouth, the lipstick's width and a margin
 const Box kEarBox{-270, -240, -140, -50};
 const Box kFlowerBox{kFlowerAt.x - 85, kFlowerAt.y - 85, kFlowerAt.x + 85, kFlowerAt.y + 85};
 const Box kBlushBox{-230, -250, 230, 80};
@@ -238,7 +240,7 @@ void noneMark(cairo_t* cr, double r) {
 }
 
 void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn& item, Box box, bool none,
-               double fill = 0.8) {
+               double fill = 0.8, double boost = 0.5) {
     // The box (the tap area) keeps its size; the card is a little smaller, so at the column's place it
     // ends inside the panel's outline, short of the screen edge, and still covers the box to its margin.
     const int size = 130;
@@ -250,7 +252,7 @@ void thumbnail(Output& out, const std::string& name, const Rgba& c, const DrawFn
     cairo_save(cr);
     cairo_clip(cr);
     if (none) cairo_push_group(cr);
-    fit(cr, {0, 2}, cardSize * fill, box, item);
+    fit(cr, {0, 2}, cardSize * fill, box, item, boost);
     if (none) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.35);
@@ -447,40 +449,18 @@ void writeIcons(Output& out) {
     // the mascara tile.
     tested(9, shadow, 5, kMakeupCol[5]);
     deco(10, {250, 149}, shadow, 16, st::kMint);
-    // The mascara's place is so high that any tile centred on it meets the panel's ledge: the tile hangs
-    // lower, from a ribbon bow tied over the ledge, the bow balancing the box on the place. Narrower than
-    // the others, it stays clear of the thumbnail column.
-    // The tile's top stays under the ledge's lace (canvas 276 and up); the bow above the ledge.
-    const double mw = 150, mh = 84;
-    const Pt mascaraTile{mascara.x, 274 - mh / 2};
-    const double bowY = 2 * mascara.y - (mascaraTile.y - mh / 2 - 6) - 11;
+    // The mascara's place is high: its tile, as square as the others and centred on the place (its box,
+    // 162 x 161 with the margin, is the area a child taps), stands in front of the panel's ledge.
     {
-        Piece p(int(mw) + 24, int(2 * (bowY + 20 - mascara.y)), {mascara});
-        cairo_t* cr = p.cr();
-        const Rgba ribbon = rgb(255, 140, 190), ink = towardOutline(ribbon, 0.5);
-        roundedRect(cr, mascara.x - 6, mascaraTile.y + mh / 2 - 8, 12, bowY - (mascaraTile.y + mh / 2) + 8, 4);
-        setColor(cr, ribbon);
-        fillOutlineScaled(cr, 2.5, ink);
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, mascara.x, bowY);
-            cairo_curve_to(cr, mascara.x + side * 8, bowY + 14, mascara.x + side * 24, bowY + 12, mascara.x + side * 22, bowY);
-            cairo_curve_to(cr, mascara.x + side * 24, bowY - 12, mascara.x + side * 8, bowY - 10, mascara.x, bowY);
-            cairo_close_path(cr);
-            linear(cr, {0, bowY + 12}, {0, bowY - 12}, {{0, lighter(ribbon, 0.4)}, {1, ribbon}});
-            fillOutlineScaled(cr, 2.5, ink);
-        }
-        circle(cr, mascara.x, bowY, 5.5);
-        setColor(cr, lighter(ribbon, 0.2));
-        fillOutlineScaled(cr, 2.5, ink);
-        // The eye and wand are wider than tall: on this squat tile they may take more of its height.
-        tileAround(cr, {mascaraTile.x, mascaraTile.y - 2.5}, 6, kMakeupCol[6], mw, mh, 1.3);
+        Piece p(174, 180, {mascara});
+        tileAround(p.cr(), {mascara.x, mascara.y + 0.5}, 6, kMakeupCol[6], 150, 145, 1.2);
         out.save(p, "Makeup-panelitem22_11.png");
     }
     const Pt lipstick{550, 160};
     {
         Piece p(int(tw) + 12, int(th) + 18, {lipstick});
-        sparkle(p.cr(), mascaraTile.x + 54, mascaraTile.y - 28, 10, {1, 1, 1, 0.9});
-        sparkle(p.cr(), mascaraTile.x - 58, mascaraTile.y - 34, 7, {1, 1, 1, 0.8});
+        sparkle(p.cr(), mascara.x + 54, mascara.y - 60, 10, {1, 1, 1, 0.9});
+        sparkle(p.cr(), mascara.x - 58, mascara.y - 66, 7, {1, 1, 1, 0.8});
         out.save(p, "Makeup-panelitem22_12.png");
     }
     // Page 4: blush, drawn by icon 13 with icon 14 (a badge on it) over it, both tested; lipstick drawn by
@@ -524,8 +504,12 @@ void writeThumbnails(Output& out) {
             // Ten is "none" everywhere but the hairstyles.
             const bool none = c != 1 && j == 10;
             const int v = none ? 1 : j;
-            const double fill = c == 2 ? 0.62 : c == 8 ? 0.78 : 0.84;
-            thumbnail(out, numbered(kMakeupThumbs[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill);
+            const double fill = c == 2 ? 0.62 : 0.84;
+            // Her whole face (hairstyles, blush) with finer lines than an item alone: thick ones would
+            // close up her eyes at this size.
+            const double boost = c == 1 || c == 7 ? 0.28 : 0.5;
+            thumbnail(out, numbered(kMakeupThumbs[c - 1], j), kMakeupCol[c], makeupItem(c, v), makeupBox(c, v), none, fill,
+                      boost);
         }
     for (int c = 1; c <= 8; ++c)
         for (int j = 1; j <= 10; ++j) {

@@ -47,6 +47,8 @@ void drawBlush(cairo_t* cr, int v);
 void drawLips(cairo_t* cr, int v);        // 1 is the natural colour
 // grow: larger than life about the lobe, for the small full figure where life-size would not read.
 void drawEarrings(cairo_t* cr, int v, bool both = true, double grow = 1);
+// Her ears beside her cheeks, which the close-up's earrings hang from (kLobeL under the left one).
+void drawEars(cairo_t* cr);
 void drawFlower(cairo_t* cr, int v);      // centred on kFlowerAt
 // Where her shoulders begin on the left, in face-frame units (the foot of her neck, a curve's two
 // controls, the shoulder's outer top): hair that hangs behind her stops there.

@@ -85,10 +85,21 @@ void writeMakeupLayers(Output& out) {
                   [&](cairo_t* cr) { drawBlush(cr, v); });
     for (int v = 1; v <= 9; ++v)
         facePiece(out, numbered("charectr2_makeup1_lip%d.png", v), 130, 124, {400, 445},
-                  [&](cairo_t* cr) { drawLips(cr, v); });
+                  [&](cairo_t* cr) {
+                      // A little fuller and wider than her bare lips, so the colour reads on the large
+                      // face and covers them.
+                      const Pt mouth = girl::toScene(kLipsGirl, {0, 101});
+                      cairo_translate(cr, mouth.x, mouth.y);
+                      cairo_scale(cr, 1.16, 1.1);
+                      cairo_translate(cr, -mouth.x, -mouth.y);
+                      drawLips(cr, v);
+                  });
     for (int v = 1; v <= 9; ++v)
-        facePiece(out, numbered("charectr2_makeup8_eyerings%d.png", v), 510, 290, {398, 464},
-                  [&](cairo_t* cr) { drawEarrings(cr, v); });
+        facePiece(out, numbered("charectr2_makeup8_eyerings%d.png", v), 510, 420, {398, 464},
+                  [&](cairo_t* cr) {
+                      drawEars(cr);
+                      drawEarrings(cr, v);
+                  });
     for (int v = 1; v <= 9; ++v)
         facePiece(out, numbered("charectr2_makeup9_hairbow%d.png", v), 180, 185, {542, 916},
                   [&](cairo_t* cr) { drawFlower(cr, v); });

@@ -82,10 +82,10 @@ void makeupRoom(cairo_t* cr) {
         bulb(cr, 84, y, 12);
         bulb(cr, 684, y, 12);
     }
-    // Shelves with cosmetics at both sides.
+    // Shelves with cosmetics at both sides, the top ones well under the Next button (70, 855).
     for (int side = 0; side < 2; ++side) {
         const double x0 = side ? 690 : 0, w = 78;
-        for (double y : {420.0, 640.0, 860.0}) {
+        for (double y : {420.0, 600.0, 760.0}) {
             roundedRect(cr, x0 - 4, y - 12, w + 8, 14, 4);
             linear(cr, {0, y}, {0, y - 12}, {{0, rgb(255, 255, 255)}, {1, rgb(230, 200, 215)}});
             fillOutlineScaled(cr, 2.4);
@@ -93,12 +93,12 @@ void makeupRoom(cairo_t* cr) {
         const double cx = x0 + w / 2;
         bottle(cr, cx - 16, 422, 22, 60, rgb(190, 150, 240), 0);
         bottle(cr, cx + 18, 422, 16, 46, rgb(230, 60, 110), 1);
-        bottle(cr, cx - 10, 642, 34, 40, rgb(140, 220, 200), 2);
-        bottle(cr, cx + 22, 642, 14, 40, rgb(255, 120, 160), 1);
-        bottle(cr, cx, 862, 30, 70, rgb(255, 170, 200), 0);
+        bottle(cr, cx - 10, 602, 34, 40, rgb(140, 220, 200), 2);
+        bottle(cr, cx + 22, 602, 14, 40, rgb(255, 120, 160), 1);
+        bottle(cr, cx, 762, 26, 52, rgb(255, 170, 200), 0);
     }
-    // A garland at the top.
-    for (int i = 0; i < 12; ++i) {
+    // A garland at the top, tied off short of the thumbnail column's paging arrow (700, 990).
+    for (int i = 0; i < 9; ++i) {
         const double x = 20 + i * 66, y = 1000 - 18 * std::sin(M_PI * (i % 3) / 2.0);
         cairo_move_to(cr, x - 18, y + 10);
         cairo_line_to(cr, x + 18, y + 10);
@@ -109,10 +109,13 @@ void makeupRoom(cairo_t* cr) {
         fillOutlineScaled(cr, 2);
     }
     cairo_move_to(cr, 0, 1012);
-    cairo_curve_to(cr, 250, 996, 520, 996, 768, 1012);
+    cairo_curve_to(cr, 200, 998, 420, 996, 600, 1006);
     setColor(cr, st::kOutline);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    circle(cr, 602, 1006, 5);
+    setColor(cr, st::kGold);
+    fillOutlineScaled(cr, 2);
     // The table top the panel rests on.
     cairo_rectangle(cr, 0, 0, 768, 300);
     linear(cr, {0, 300}, {0, 0}, {{0, rgb(255, 250, 252)}, {1, rgb(235, 200, 220)}});
