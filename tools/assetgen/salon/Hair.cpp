@@ -26,7 +26,7 @@ constexpr double kLen = kTop - kBottom;
 
 // Greys the tint multiplies: base (with its root and end tones), shine and lock line.
 constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 0.99;
-constexpr double kEdge = 0.84;
+constexpr double kEdge = 0.84, kBendShade = 0.88;
 constexpr double kCurlShade = 0.87, kCurlInside = 0.89, kCurlRim = 0.74;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
@@ -174,7 +174,7 @@ void bendShading(cairo_t* cr, const Lock& l, double bends, double phase, double 
         if (shade > 0) {
             band(cr, l, s0, s1, [&](double) { return -side * 1.1; },
                  [&](double s) { return -side * (1.1 - shade * bulge(s)); });
-            grey(cr, kEndTone);
+            grey(cr, kBendShade);
             cairo_fill(cr);
         }
     }
