@@ -25,7 +25,7 @@ constexpr double kTop = kStrandH - 16;
 constexpr double kLen = kTop - kBottom;
 
 // Greys the tint multiplies: base (with its root and end tones), shine and lock line.
-constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 0.99;
+constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 1.0;
 constexpr double kEdge = 0.84, kBendShade = 0.88;
 constexpr double kCurlShade = 0.87, kCurlInside = 0.89, kCurlRim = 0.74;
 
@@ -135,7 +135,7 @@ void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
     cairo_pattern_t* h = cairo_pattern_create_linear(0, at(0, kBottom + hiFrom * kLen).y, 0,
                                                      at(0, kBottom + hiTo * kLen).y);
     cairo_pattern_add_color_stop_rgba(h, 0, kLight, kLight, kLight, 0);
-    cairo_pattern_add_color_stop_rgba(h, 0.45, kLight, kLight, kLight, 0.7);
+    cairo_pattern_add_color_stop_rgba(h, 0.45, kLight, kLight, kLight, 1.0);
     cairo_pattern_add_color_stop_rgba(h, 1, kLight, kLight, kLight, 0);
     cairo_set_source(cr, h);
     cairo_fill(cr);
