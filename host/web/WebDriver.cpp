@@ -40,8 +40,22 @@ bool WebDriver::open(int w, int h) {
     }
     renderer_ = desktop::attachWindowRenderer(window_, false);  // the browser paces the frames
     if (!renderer_) return false;
+    compileShaders();
     lastMs_ = emscripten_get_now();
     return true;
+}
+
+void WebDriver::compileShaders() {
+    // SDL compiles a shader program when it first draws with it, and WebGL makes the page wait for each:
+    // a textured and a plain triangle of no area now, while the page still waits for the resources,
+    // spare the splash's first frame that wait. Nothing is drawn.
+    SDL_Renderer* r = renderer_->sdl();
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const SDL_Vertex v[3] = {};
+    if (t) SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+    SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
+    SDL_RenderFlush(r);
+    if (t) SDL_DestroyTexture(t);
 }
 
 void WebDriver::advance(float dt) {

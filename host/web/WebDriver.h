@@ -36,6 +36,7 @@ public:
     void tick();
 
 private:
+    void compileShaders();
     void advance(float dt);
     void beginDraw();
     void endDraw();

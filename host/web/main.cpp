@@ -1,5 +1,6 @@
-// velvet-parlor in a web page. The page (index.html, page.js) starts it with the runner's options once the
-// resources and the stored settings are in place, and hands it pointers, keys, visibility and size changes
+// velvet-parlor in a web page. The page (index.html, page.js) starts it with the runner's options in two
+// steps (main opens the window while the resources and the stored settings are still on their way, vp_start
+// launches the game once they are in place), and hands it pointers, keys, visibility and size changes
 // through the functions exported below. Everything else is the desktop's: the bridge, the host's answers to
 // the game's calls, the runner and its trace (written to the console).
 #include <emscripten.h>
@@ -20,6 +21,7 @@
 #include "Options.h"
 #include "Runner.h"
 #include "Script.h"
+#include "SplashActivity.h"
 #include "WebDriver.h"
 #include "core/Director.h"
 #include "core/Random.h"
@@ -29,6 +31,7 @@
 #include "media/UserDefault.h"
 #include "platform/Platform.h"
 #include "render/PhotoWriter.h"
+#include "render/TextureCache.h"
 
 // library.js: what SDL's own JavaScript calls, brought into the build.
 extern "C" void vp_sdl_helpers();
@@ -84,7 +87,21 @@ std::string offerPhoto(const std::string& photo) {
 
 void tick() { driver()->tick(); }
 
-int run(int argc, char** argv) {
+// What the first half of the start leaves for the second.
+struct Pending {
+    desktop::Script script;
+    bool haveScript = false;
+    bool virtualClock = false;
+};
+Pending& pending() {
+    static auto* p = new Pending;
+    return *p;
+}
+
+// The first half of the start, which needs neither the resources nor the stored settings: the options, the
+// trace, the script, and the window with its renderer (the WebGL context's drawing buffer and shaders), made
+// while the page still waits for those. Returns -1 when the page may go on with vp_start.
+int open(int argc, char** argv) {
     using namespace desktop;
     // The page's own flag: the page (or a test) advances the clock, one call at a time.
     bool virtualClock = false;
@@ -106,15 +123,32 @@ int run(int argc, char** argv) {
         if (e.ev == "settings_flush") EM_ASM({ if (Module.vpPersist) Module.vpPersist(); });
     });
 
-    Script script;
-    const bool haveScript = !o.script.empty();
-    if (haveScript) {
+    auto& p = pending();
+    p.virtualClock = virtualClock;
+    p.haveScript = !o.script.empty();
+    if (p.haveScript) {
         std::string text;
         if (!readFile(o.script, text)) return finish(fail(kExitBadInput, o.script + ": cannot read the script"));
-        if (!parseScript(text, o.script, script, error)) return finish(fail(kExitBadInput, error));
+        if (!parseScript(text, o.script, p.script, error)) return finish(fail(kExitBadInput, error));
     }
     engine::platform::setResourceDir(o.resources.empty() ? kResources : o.resources);
     engine::platform::setWritableDir(o.dataDir.empty() ? kData : o.dataDir);
+    if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
+    else if (!p.script.language.empty()) engine::platform::setDeviceLanguage(p.script.language);
+    const uint32_t seed = o.seed ? *o.seed : p.script.seed ? *p.script.seed : (p.haveScript || virtualClock) ? 1u : uint32_t(std::time(nullptr));
+    engine::seedRandom(seed);
+
+    auto& director = engine::Director::instance();
+    if (!director.inputSource()) director.setInputSource(&engine::TouchDispatcher::instance());
+    driver() = std::make_unique<web::WebDriver>();
+    if (!driver()->open(o.surfaceW > 0 ? o.surfaceW : 768, o.surfaceH > 0 ? o.surfaceH : 1024)) return finish(kExitFailure);
+    return -1;
+}
+
+// The second half, once the resources and the stored settings are in place: the game launches and plays
+// (or plays the script).
+int start() {
+    using namespace desktop;
     // Storage the page could not open: the settings live in memory from the start, and the game says so.
     char refused[512] = {};
     EM_ASM({
@@ -122,27 +156,29 @@ int run(int argc, char** argv) {
         if (why) stringToUTF8(why, $0, $1);
     }, refused, int(sizeof refused));
     if (refused[0]) engine::UserDefault::instance().hostCopyFailed(refused);
-    if (!o.language.empty()) engine::platform::setDeviceLanguage(o.language);
-    else if (!script.language.empty()) engine::platform::setDeviceLanguage(script.language);
-    const uint32_t seed = o.seed ? *o.seed : script.seed ? *script.seed : (haveScript || virtualClock) ? 1u : uint32_t(std::time(nullptr));
-    engine::seedRandom(seed);
 
-    auto& director = engine::Director::instance();
-    if (!director.inputSource()) director.setInputSource(&engine::TouchDispatcher::instance());
-    driver() = std::make_unique<web::WebDriver>();
-    if (!driver()->open(o.surfaceW > 0 ? o.surfaceW : 768, o.surfaceH > 0 ? o.surfaceH : 1024)) return finish(kExitFailure);
     engine::platform::setPhotoKeeper(offerPhoto);
     host::rendererInitialised(driver()->game().w, driver()->game().h);
-    director.applyPendingScene();
+    engine::Director::instance().applyPendingScene();
 
-    if (haveScript) {
+    auto& p = pending();
+    if (p.haveScript) {
         driver()->setDrawEvery(6);  // as the headless runner: screenshots draw their own frame
         ScriptRunner runner(*driver(), "/tmp");
-        return finish(runner.run(script));
+        return finish(runner.run(p.script));
     }
     tellPage(-1);  // playing
-    if (!virtualClock) emscripten_set_main_loop(tick, 0, 0);
+    if (!p.virtualClock) emscripten_set_main_loop(tick, 0, 0);
     return 0;
+}
+
+template <typename F>
+int guarded(F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        return finish(fail(desktop::kExitFailure, std::string("stopped: ") + e.what()));
+    }
 }
 
 }  // namespace
@@ -234,13 +270,22 @@ EMSCRIPTEN_KEEPALIVE const char* vp_check_sounds() {
     return report.c_str();
 }
 
+// The page starts the game in two calls: main, then vp_start once the resources and settings are in.
+EMSCRIPTEN_KEEPALIVE void vp_start() { guarded(start); }
+
+// The resources are in the page's files, after main: the first scene's pictures decode now, while the page
+// may still wait for the stored settings (the splash then finds them in the cache).
+EMSCRIPTEN_KEEPALIVE void vp_resources_in() {
+    guarded([] {
+        for (const std::string& f : SplashActivity::assetNames())
+            if (f.size() > 4 && f.compare(f.size() - 4, 4, ".png") == 0) engine::TextureCache::instance().addImage(f);
+        return 0;
+    });
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
     vp_sdl_helpers();
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        return finish(fail(desktop::kExitFailure, std::string("stopped: ") + e.what()));
-    }
+    return guarded([&] { return open(argc, argv); });
 }

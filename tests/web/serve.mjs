@@ -7,7 +7,7 @@ import { pathToFileURL } from 'node:url';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.json': 'application/json', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
 };
 
 export function serve(dir, port = 0, extra = new Map()) {

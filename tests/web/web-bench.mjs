@@ -10,7 +10,7 @@
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from './serve.mjs';
@@ -57,13 +57,14 @@ async function pageRound(r) {
     gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
     return window.vp.playingAt + performance.now() - t;
   }));
-  // Where the load goes: the resources' arrival, the settings read (in a new browser context IndexedDB is
-  // ready about as late, and it is the last thing the module waits for), the context made, the game's start.
+  // Where the load goes, in its usual order: the context made, the module compiled and started (main), the
+  // game's window and renderer made, the settings' database open and the settings read, the resources in,
+  // the splash set up (its first frame follows). The game starts once it has both the settings and the
+  // resources.
   r.stages.push(await page.evaluate(() => {
     const at = (name) => { const m = performance.getEntriesByName(name)[0]; return m ? m.startTime : NaN; };
-    const data = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.data'));
-    return { data: data ? data.responseEnd : NaN, settings: at('vp-settings-read'), context: at('vp-context'), main: at('vp-main'),
-             setup: window.vp.playingAt };
+    return { context: at('vp-context'), main: at('vp-main'), window: at('vp-window'), 'settings open': at('vp-settings-open'),
+             'settings read': at('vp-settings-read'), resources: at('vp-resources'), setup: window.vp.playingAt };
   }));
   r.renderer ??= await page.evaluate(() => {
     const gl = document.getElementById('canvas').getContext('webgl');
@@ -101,7 +102,9 @@ async function pageRound(r) {
 }
 
 const nativeFrames = [], nativeStarts = [];
-console.log(`each frame finished; the page's frames one after another, finished at the end, in brackets`);
+const machineLoad = () => loadavg().map((x) => x.toFixed(1)).join(' ');
+console.log(`the native program draws with Mesa's llvmpipe, the page on the rasteriser its columns name; each frame\n` +
+            `finished, the page's frames one after another and finished at the end in brackets; machine load ${machineLoad()}`);
 console.log(`round  native frame  ${rasterisers.map((r) => `page on ${r.name}`.padStart(30)).join('')}  native start  ` +
             rasterisers.map((r) => `load on ${r.name}`.padStart(20)).join(''));
 for (let round = 0; round < kRounds; ++round) {
@@ -117,10 +120,11 @@ for (let round = 0; round < kRounds; ++round) {
 }
 for (const r of rasterisers) await r.browser.close();
 server.close();
+console.log(`machine load ${machineLoad()} (1, 5 and 15 minutes)`);
 
 const size = (f) => statSync(join(webDir, f)).size;
 const gz = (f) => gzipSync(readFileSync(join(webDir, f)), { level: 9 }).length;
-const files = ['index.html', 'page.js', 'velvet-parlor.js', 'velvet-parlor.wasm', 'velvet-parlor.data'];
+const files = ['index.html', 'page.js', 'velvet-parlor.js', 'velvet-parlor.wasm', 'velvet-parlor-files.json', 'velvet-parlor.data'];
 const transfer = files.reduce((s, f) => s + gz(f), 0) / 1e6;
 const wasm = size('velvet-parlor.wasm') / 1e6;
 const nativeFrame = median(nativeFrames), nativeStart = median(nativeStarts);
@@ -135,19 +139,19 @@ const frameRow = (r, what) => {
 };
 const loadRow = (r) => {
   const load = median(r.loads);
-  return [`load to the splash, page / native start-up (${r.name})`, load / nativeStart, 3, 'x',
+  return [`load to the splash, page / native start-up (page on ${r.name}, native on llvmpipe)`, load / nativeStart, 3, 'x',
           `${load.toFixed(0)} ms / ${nativeStart.toFixed(0)} ms (` +
-          ['context', 'data', 'settings', 'main', 'setup'].map((k) => `${k} ${median(r.stages.map((x) => x[k])).toFixed(0)}`).join(', ') + ' ms)'];
+          Object.keys(r.stages[0]).map((k) => `${k} ${median(r.stages.map((x) => x[k])).toFixed(0)}`).join(', ') + ' ms)'];
 };
 const rows = [
   onMesa ? frameRow(mesa, 'both on llvmpipe') : [`frame (both on llvmpipe): not measured, chromium drew with ${mesa.renderer}`, NaN, 1.5, 'x', ''],
-  frameRow(swift, 'page on SwiftShader'),
+  frameRow(swift, 'page on SwiftShader, native on llvmpipe'),
   loadRow(swift),
   ...(onMesa ? [loadRow(mesa)] : []),
   ['transfer, compressed (gzip -9)', transfer, 15, 'MB', files.map((f) => `${f} ${(gz(f) / 1e6).toFixed(2)}`).join(', ')],
   ['wasm module', wasm, 3, 'MB', ''],
 ];
-console.log(`\n${'figure'.padEnd(66)} ${'measured'.padStart(9)}  goal`);
+console.log(`\n${'figure'.padEnd(88)} ${'measured'.padStart(9)}  goal`);
 for (const [name, v, goal, unit, extra] of rows)
-  console.log(`${name.padEnd(66)} ${(Number.isNaN(v) ? '-' : v.toFixed(2)).padStart(9)}  <= ${goal} ${unit}  ${v <= goal ? 'met' : 'MISSED'}  ${extra}`);
+  console.log(`${name.padEnd(88)} ${(Number.isNaN(v) ? '-' : v.toFixed(2)).padStart(9)}  <= ${goal} ${unit}  ${v <= goal ? 'met' : 'MISSED'}  ${extra}`);
 rmSync(work, { recursive: true, force: true });

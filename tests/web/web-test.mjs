@@ -246,9 +246,16 @@ const lateStorage = () => {
     return req;
   };
 };
-for (const [when, init] of [['', null], [' when the storage answers late', lateStorage]]) await test('settings survive a reload' + when, async () => {
+// Last: the module arrives well after the resources and the stored settings, which must wait for it (its
+// file system writes through the module's memory).
+const lateModule = (context) => context.route('**/velvet-parlor.wasm', async (route) => {
+  await new Promise((ok) => setTimeout(ok, 700));
+  await route.continue();
+});
+for (const [when, setup] of [['', null], [' when the storage answers late', (c) => c.addInitScript(lateStorage)],
+                             [' when the module arrives last', lateModule]]) await test('settings survive a reload' + when, async () => {
   const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
-  if (init) await context.addInitScript(init);
+  if (setup) await setup(context);
   const { page, lines } = await openPage('?clock=virtual', context);
   await playing(page);
   // With nothing on its way to IndexedDB, so the flush's own copy must carry the new value.

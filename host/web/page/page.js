@@ -14,9 +14,33 @@
   const kExitBadInput = 2;
   let started = false;
 
+  // ---- the start, as early as the page can make it -----------------------------------------------------
+  // Everything the module waits for begins here, while velvet-parlor.js still downloads: the wasm compiles
+  // as its bytes arrive, the resources come and IndexedDB opens the settings' database. This thread stays
+  // as free as it can meanwhile: the package reaches the page only as fast as it takes it in, and IndexedDB
+  // answers only once the package is in.
+  const kWasm = 'velvet-parlor.wasm';
+  const compiled = (() => {
+    const bytes = () => fetch(kWasm, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error('"' + kWasm + '" is not served (HTTP ' + r.status + ')');
+      return r.arrayBuffer();
+    }).then((b) => WebAssembly.compile(b));
+    if (typeof WebAssembly.compileStreaming !== 'function') return bytes();
+    return WebAssembly.compileStreaming(fetch(kWasm, { credentials: 'same-origin' })).catch((e) => {
+      // A server that sends the module with another type than application/wasm: compiled once it is all here.
+      console.warn('velvet-parlor: the module could not be compiled as it arrived (' + e + '); compiling it whole');
+      return bytes();
+    });
+  })();
+  const resources = fetchResources();
+  let settingsDbError = '';  // why IndexedDB refused the page, when it threw rather than answered
+  const settingsDb = openSettingsDb();
+
   function say(text) { message.textContent = text; }
   // A run that cannot start, or a script that ended badly: the page and the console say why.
+  let stopped = false;  // the page said why the game cannot run: nothing more is said over it
   function failed(text, code) {
+    stopped = true;
     veil.classList.remove('gone');
     veil.classList.add('failed');
     say(text + (code !== undefined ? ' (exit status ' + code + ')' : ''));
@@ -52,9 +76,10 @@
     }
     return { w: 3 * unit(), h: 4 * unit() };
   }
+  let windowOpen = false;  // the game's window is made: it follows the canvas's size from then on
   function refit() {
     placeCanvas();
-    if (!started || virtualClock) return;
+    if (!windowOpen || virtualClock) return;
     const s = surfaceSize();
     if (s.w !== canvas.width || s.h !== canvas.height) Module._vp_resize(s.w, s.h);
   }
@@ -66,6 +91,44 @@
     q.addEventListener('change', () => { refit(); watchDensity(); }, { once: true });
   })();
   placeCanvas();
+
+  // ---- the resources: one package and its index (names and places), fetched by the page itself ----------
+  // The package comes by XMLHttpRequest, which gathers it outside JavaScript and reports its progress every
+  // few milliseconds (the bar shows it); read chunk by chunk from a fetch, it came 50 ms later, and the
+  // settings' database, which IndexedDB opens only after it, with it. Once the package is in and the
+  // module's file system is there, its files are made in /res, each a view of the package's bytes.
+  function fetchResources() {
+    const kData = 'velvet-parlor.data', kIndex = 'velvet-parlor-files.json';
+    const notServed = (name, status) => new Error('"' + name + '" is not served (HTTP ' + status + ')');
+    const data = new Promise((ok, fail) => {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', kData);
+      xhr.responseType = 'arraybuffer';
+      xhr.onprogress = (e) => {
+        if (stopped || !e.lengthComputable) return;
+        const percent = Math.floor(100 * e.loaded / e.total);
+        fill.style.width = percent + '%';
+        say('Loading… ' + percent + '%');
+      };
+      xhr.onload = () => (xhr.status === 200 ? ok(new Uint8Array(xhr.response)) : fail(notServed(kData, xhr.status)));
+      xhr.onerror = () => fail(new Error('"' + kData + '" cannot be fetched'));
+      xhr.send();
+    });
+    data.catch(() => {});  // said through the promise below
+    const index = fetch(kIndex, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw notServed(kIndex, r.status);
+      return r.json();
+    });
+    return Promise.all([index, data]).then(([index, bytes]) => {
+      if (bytes.length !== index.size) throw new Error('the resources arrived incomplete (' + bytes.length + ' of ' + index.size + ' bytes)');
+      performance.mark('vp-resources');
+      return { index, bytes };
+    });
+  }
+  function makeResourceFiles({ index, bytes }) {
+    FS.mkdir('/res');
+    for (const [name, start, end] of index.files) FS.createDataFile('/res', name, bytes.subarray(start, end), true, true, true);
+  }
 
   // ---- sound: browsers start audio only after a gesture ----------------------------------------------
   function wakeSound() {
@@ -197,30 +260,55 @@
     }
   }
 
-  // The settings' folder lives in IndexedDB: read before the game starts.
+  // The settings' database, opened as emscripten's IndexedDB file system opens it (same name, version and
+  // store): opened at the page's start, it is ready by the time the module reads the settings. Resolves
+  // with null where there is no IndexedDB or it refuses the page (the module then says why).
+  function openSettingsDb() {
+    return new Promise((ok) => {
+      let request;
+      try {
+        request = window.indexedDB && window.indexedDB.open('/data', 21);
+      } catch (e) {
+        settingsDbError = String(e);
+      }
+      if (!request) { ok(null); return; }
+      request.onupgradeneeded = () => {
+        const store = request.result.objectStoreNames.contains('FILE_DATA')
+          ? request.transaction.objectStore('FILE_DATA') : request.result.createObjectStore('FILE_DATA');
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      request.onsuccess = () => { performance.mark('vp-settings-open'); ok(request.result); };
+      request.onerror = (e) => { settingsDbError = String(request.error); e.preventDefault(); ok(null); };
+    });
+  }
+
+  // The settings' folder lives in IndexedDB: read before the game starts. Resolves once it is read, or
+  // refused (the game then keeps its settings in memory).
   function readSettings() {
     FS.mkdir('/data');
-    // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
-    let idb = null;
-    try { idb = window.indexedDB; } catch (e) { idb = null; }
-    if (!idb) {
-      storage = 'refused';
-      storageFailed('this browser gives the page no IndexedDB', '');
-      return;
-    }
-    try {
-      FS.mount(IDBFS, {}, '/data');
-    } catch (e) {
-      storage = 'refused';
-      storageFailed('no IndexedDB', e);
-      return;
-    }
-    Module.addRunDependency('vp-settings');
-    FS.syncfs(true, (err) => {
-      if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
-      performance.mark('vp-settings-read');
-      Module.removeRunDependency('vp-settings');
-    });
+    const done = () => performance.mark('vp-settings-read');
+    return settingsDb.then((db) => new Promise((ok) => {
+      // Emscripten's IndexedDB file system stops the whole program where there is no IndexedDB at all.
+      if (!db) {
+        storage = 'refused';
+        storageFailed(settingsDbError ? 'no IndexedDB: ' + settingsDbError : 'this browser gives the page no IndexedDB', '');
+        ok();
+        return;
+      }
+      try {
+        FS.mount(IDBFS, {}, '/data');
+        IDBFS.dbs['/data'] = db;  // the file system's own cache of open databases: ours is the one
+      } catch (e) {
+        storage = 'refused';
+        storageFailed('no IndexedDB', e);
+        ok();
+        return;
+      }
+      FS.syncfs(true, (err) => {
+        if (err) { storage = 'refused'; storageFailed('the stored settings cannot be read', err); }
+        ok();
+      });
+    })).then(done);
   }
 
   // ---- start ------------------------------------------------------------------------------------------
@@ -255,49 +343,66 @@
       args.push('--script', '/tmp/script.txt');
       say('Playing the script…');
     }
+    // The resources first (the game's window made before them held them back), then the window and its
+    // renderer, the splash's pictures, and the game once the settings are read too.
+    try {
+      await filesMade;
+    } catch (e) {
+      failed('the game\'s pictures and sounds could not be loaded: ' + e.message);
+      return;
+    }
     // The game's window sets the canvas's pixels: set here as well, they would make the WebGL context
     // reallocate its drawing buffer once more.
     placeCanvas(s.w, s.h);
-    started = true;
-    history.pushState({ velvetParlor: true }, '');
+    // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
+    // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
+    // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
+    try {
+      canvas.width = 1;
+      canvas.height = 1;
+      Module.preinitializedWebGLContext = canvas.getContext('webgl', {
+        alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+        preserveDrawingBuffer: false,
+      });
+    } catch (e) {
+      Module.preinitializedWebGLContext = null;  // the renderer tries again and says why it cannot
+    }
+    performance.mark('vp-context');
     performance.mark('vp-main');
     Module.callMain(args);
+    if (window.vp.exitCode !== null) return;  // it said why it cannot run
+    performance.mark('vp-window');
+    windowOpen = true;
+    refit();
+    Module._vp_resources_in();
+    await settingsRead;
+    started = true;
+    history.pushState({ velvetParlor: true }, '');
+    Module._vp_start();
   }
 
+  let filesMade = null, settingsRead = null;
   window.Module = {
     canvas,
     noInitialRun: true,
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
-    setStatus(text) {
-      const m = /\(([\d.]+)\/([\d.]+)\)/.exec(text || '');
-      if (m) {
-        fill.style.width = (100 * m[1] / m[2]).toFixed(1) + '%';
-        say('Loading… ' + Math.round(100 * m[1] / m[2]) + '%');
-      } else if (text) {
-        say(text);
-      }
+    // The module compiled from its first byte on (above), instantiated with the imports it brings.
+    instantiateWasm(imports, done) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+        performance.mark('vp-compiled');
+        done(instance, module);
+      })).catch((e) => failed('the game could not be loaded: ' + e));
+      return {};
     },
-    // Once the module's downloads are on their way, and while they come: the stored settings are read from
-    // IndexedDB and the WebGL context is made (both take longer than the wasm's compilation).
-    preInit: [() => {
-      readSettings();
-      // The attributes the game's renderer asks for: no alpha, depth, stencil or multisampling; the drawing
-      // buffer is not kept between frames (screenshots read it within the frame). Made on a canvas of one
-      // pixel, the size the game's window first gives it, the context reallocates its buffer once only.
-      try {
-        canvas.width = 1;
-        canvas.height = 1;
-        Module.preinitializedWebGLContext = canvas.getContext('webgl', {
-          alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
-          preserveDrawingBuffer: false,
-        });
-      } catch (e) {
-        Module.preinitializedWebGLContext = null;  // the renderer tries again and says why it cannot
-      }
-      performance.mark('vp-context');
+    // Once the module is instantiated (its file system writes through the module's memory): the settings
+    // read (the database is already open), the resource files made as soon as the package is in.
+    preRun: [() => {
+      settingsRead = readSettings();
+      filesMade = resources.then(makeResourceFiles);
+      filesMade.catch(() => {});  // said when the game would start
     }],
-    onRuntimeInitialized() { performance.mark('vp-runtime'); fill.style.width = '100%'; start(); },
+    onRuntimeInitialized() { performance.mark('vp-runtime'); start(); },
     onAbort(what) { failed('the game stopped: ' + what); },
     vpPersist: flushed,
     // The game asks at its start: why the settings cannot be stored ('' when they can).
