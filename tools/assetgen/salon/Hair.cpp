@@ -17,16 +17,17 @@ namespace {
 using layout::kStrandH;
 using layout::kStrandW;
 
-// The lock runs from just under the root (5 % / 4 % up) to near the top edge; the round end
-// below the root keeps the crown smooth where roots stand out of the hairline.
+// The lock runs from just under the root to 16 px short of the top edge (the outermost lock at the
+// left temple, turned furthest out, then ends inside the outline of the mass behind); the round
+// end below the root keeps the crown smooth where roots stand out of the hairline.
 constexpr double kBottom = 2;
-constexpr double kTop = kStrandH - 3;
+constexpr double kTop = kStrandH - 16;
 constexpr double kLen = kTop - kBottom;
 
-// Greys the tint multiplies: base (with its root and end tones), shine and outline.
-constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 0.99;
-constexpr double kEdge = 0.84;
-constexpr double kCurlShade = 0.85, kCurlInside = 0.88, kCurlRim = 0.74;
+// Greys the tint multiplies: base (with its root and end tones), shine and lock line.
+constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 1.0;
+constexpr double kEdge = 0.84, kBendShade = 0.88;
+constexpr double kCurlShade = 0.87, kCurlInside = 0.89, kCurlRim = 0.74;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
@@ -62,14 +63,14 @@ struct Lock {
 };
 
 // Full width along the lock (a little narrower towards the end), then a round end: the last
-// stretch, one and a half widths long, a half ellipse drawn in a little towards its end, so a
-// row of fringe tips reads as one soft edge rather than a row of scallops.
+// stretch, 1.7 half widths long, a half ellipse, so a lock squashed to under two thirds of its
+// length by a cut (or the fringe's shorter rows) still ends round rather than flat.
 double bluntHalf(double s, double half, double taper = 0.18) {
     // fuller at the root, so the scalp at the hairline stays covered where locks fan out
     double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
-    const double tipFrom = 1 - 1.0 * w / kLen;
+    const double tipFrom = 1 - 1.7 * w / kLen;
     if (s <= tipFrom) return w;
     const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
     return w * std::sqrt(std::max(0.0, 1 - t * t));
@@ -117,41 +118,52 @@ void band(cairo_t* cr, const Lock& l, double s0, double s1, const std::function<
     cairo_close_path(cr);
 }
 
-// The flat lock: one tone, lighter at the root and a little deeper at the end, a shine lens near
-// the root (the shines of neighbours line up into one band across the crown), and a soft deeper
-// rim just inside its edge instead of an outline: 230 locks overlap, and any line they carry
-// shows as a stripe in the mass, while a soft rim only parts the locks gently. The rim is deeper
-// round the blunt end, so the mass's last tips keep a rounded edge.
+// The flat lock: one tone, a soft shine band across its whole width near the root (the bands of
+// neighbours, all at one distance from their roots, merge into one band along the crown instead of
+// a row of slashes) and one long soft lock line down its middle, faded at both ends. No rim along
+// the sides: 230 locks overlap at many angles, and any line along an edge crosses its neighbours as
+// a hatch. `inside` paints over the tone, under the lock line.
 void paintLock(cairo_t* cr, const Lock& l, double hiFrom, double hiTo,
-               const std::function<void()>& inside = {}) {
+               const std::function<void()>& inside = {}, double lineAt = 0.3) {
     outlinePath(cr, l, true);
-    fillTones(cr, kBottom, kTop, kRootTone, 0.35, kBase, kEndTone);  // lighter at the crown, deeper at the ends
+    grey(cr, kBase);
+    cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    auto lens = [&](double s) { return std::sin(M_PI * std::clamp((s - hiFrom) / (hiTo - hiFrom), 0.0, 1.0)); };
-    band(cr, l, hiFrom, hiTo, [&](double s) { return -0.15 - 0.45 * lens(s); },
-         [&](double s) { return -0.15 + 0.35 * lens(s); });
-    grey(cr, kLight);
-    cairo_fill(cr);
-    if (inside) inside();
-    // the soft rim: a faint deeper band just inside the sides, gone before the round end, so a row of
-    // tips over the locks below merges into them instead of drawing scales
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // the shine: full width, its light fading in and out along the lock
     outlinePath(cr, l, true);
-    cairo_set_line_width(cr, 6);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, kStrandH - kBottom, 0, kStrandH - kTop);
+    cairo_pattern_t* h = cairo_pattern_create_linear(0, at(0, kBottom + hiFrom * kLen).y, 0,
+                                                     at(0, kBottom + hiTo * kLen).y);
+    cairo_pattern_add_color_stop_rgba(h, 0, kLight, kLight, kLight, 0);
+    cairo_pattern_add_color_stop_rgba(h, 0.45, kLight, kLight, kLight, 1.0);
+    cairo_pattern_add_color_stop_rgba(h, 1, kLight, kLight, kLight, 0);
+    cairo_set_source(cr, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(h);
+    if (inside) inside();
+    // the lock line, off the middle so a neighbour's edge never lies on it
+    cairo_new_path(cr);
+    for (int i = 0; i <= kSteps; ++i) {
+        const double s = 0.28 + 0.6 * i / kSteps;
+        const Pt p = edge(l, s, lineAt);
+        i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, at(0, kBottom + 0.28 * kLen).y, 0,
+                                                     at(0, kBottom + 0.88 * kLen).y);
     cairo_pattern_add_color_stop_rgba(g, 0.0, kEdge, kEdge, kEdge, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.2, kEdge, kEdge, kEdge, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 0.75, kEdge, kEdge, kEdge, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 0.92, kEdge, kEdge, kEdge, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, kEdge, kEdge, kEdge, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, kEdge, kEdge, kEdge, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1.0, kEdge, kEdge, kEdge, 0);
     cairo_set_source(cr, g);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
 // Bend by bend (half a sway each) of a lock swaying as sin(2 pi bends s + phase): a shade along the
-// inner side of the bend and a shine crescent on its outer side.
+// inner side of the bend. No shine crescent on the outer side: in the mass those read as a hatch.
 void bendShading(cairo_t* cr, const Lock& l, double bends, double phase, double shade) {
     for (int k = 0; k < int(2 * bends) + 1; ++k) {
         const double s0 = std::max(0.04, (k * M_PI - phase) / (2 * M_PI * bends));
@@ -162,15 +174,9 @@ void bendShading(cairo_t* cr, const Lock& l, double bends, double phase, double 
         if (shade > 0) {
             band(cr, l, s0, s1, [&](double) { return -side * 1.1; },
                  [&](double s) { return -side * (1.1 - shade * bulge(s)); });
-            grey(cr, kEndTone);
+            grey(cr, kBendShade);
             cairo_fill(cr);
         }
-        const double m0 = s0 + 0.2 * (s1 - s0), m1 = s1 - 0.2 * (s1 - s0);
-        auto lens = [&](double s) { return std::sin(M_PI * (s - m0) / (m1 - m0)); };
-        band(cr, l, m0, m1, [&](double s) { return side * (0.78 - 0.3 * lens(s)); },
-             [&](double) { return side * 0.78; });
-        grey(cr, kLight);
-        cairo_fill(cr);
     }
 }
 
@@ -193,43 +199,55 @@ void softCurl(cairo_t* cr, int frame) {
     paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.6); });
 }
 
-// A ringlet: coils stacked from the root to the tip, each a flat rounded loop, lighter on its root
-// side, deeper towards the tip, with a shine on the root side and a soft rim where it lies over the
-// next coil. Drawn from the tip up, so every coil nearer the root lies over the one below it: a column
-// of ringlets rather than a rope. The coils swing a little from side to side, the wave frame the other way.
+// A ringlet: flat coils stacked from the root to the tip, each a loop wider than it is tall and
+// tipped a little, lighter on its root side, with a shine there and one soft lip line on its tip side
+// where it lies over the next coil. Drawn from the tip up, so every coil nearer the root lies over
+// the one below it: a column of springy ringlets rather than beads or scales (no ring round each
+// coil). The wave frame tips the coils the other way.
 void curl(cairo_t* cr, int frame) {
-    constexpr int kCoils = 7;
-    const double phase = frame == 1 ? 0 : M_PI;
-    const double y0 = kBottom + 16, y1 = kTop - 18;
+    constexpr int kCoils = 6;
+    const double turn = frame == 1 ? 0.2 : -0.2;
+    const double y0 = kBottom + 18, y1 = kTop - 16;
     const double step = (y1 - y0) / (kCoils - 1);
     for (int k = kCoils - 1; k >= 0; --k) {
         const double t = k / double(kCoils - 1);
-        const double cx = kStrandW / 2.0 + 3.5 * std::sin(k * M_PI / 2 + phase);
+        const double cx = kStrandW / 2.0 + 2.5 * std::sin(k * M_PI / 2 + (frame == 1 ? 0 : M_PI));
         const double cy = y0 + k * step;
-        const double rx = 13 + 8 * std::min(1.0, t / 0.35) - 2 * t, ry = 0.5 * step + 6;
-        auto coil = [&] { ellipse(cr, at(cx, cy), rx, ry); };
+        const double rx = 16 + 9 * std::min(1.0, t / 0.4) - 1.5 * t, ry = 0.42 * step + 4;
+        const Pt c = at(cx, cy);
+        auto coil = [&] { ellipse(cr, c, rx, ry, turn); };
         coil();
-        fillTones(cr, cy - ry, cy + ry, kRootTone, 0.55, kBase, kCurlShade);
+        fillTones(cr, cy - ry, cy + ry, kRootTone, 0.6, kBase, kCurlShade);
         cairo_save(cr);
-        cairo_clip_preserve(cr);
-        // the turn inside the coil: a deeper crescent on its tip side
-        ellipse(cr, at(cx + 2, cy + 0.35 * ry), 0.55 * rx, 0.35 * ry);
+        cairo_clip(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, turn);
+        // the turn showing inside the loop, towards its tip side
+        cairo_save(cr);
+        cairo_translate(cr, 0.12 * rx, -0.32 * ry);
+        cairo_scale(cr, 0.62 * rx, 0.34 * ry);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
         grey(cr, kCurlInside);
         cairo_fill(cr);
-        // the shine on the root side
-        ellipse(cr, at(cx - 0.3 * rx, cy - 0.45 * ry), 0.45 * rx, 0.16 * ry, -0.35);
-        grey(cr, kLight);
-        cairo_fill(cr);
-        // the soft rim, deeper on the tip side where the coil lies over the next
-        coil();
-        cairo_set_line_width(cr, 4);
-        cairo_pattern_t* r = cairo_pattern_create_linear(0, at(0, cy - ry).y, 0, at(0, cy + ry).y);
-        cairo_pattern_add_color_stop_rgba(r, 0, kCurlRim, kCurlRim, kCurlRim, 0);
-        cairo_pattern_add_color_stop_rgba(r, 0.5, kCurlRim, kCurlRim, kCurlRim, 0.15);
-        cairo_pattern_add_color_stop_rgba(r, 1, kCurlRim, kCurlRim, kCurlRim, 0.85);
-        cairo_set_source(cr, r);
+        // the lip over the next coil and the shine on the root side, both open arcs
+        auto arc = [&](double r, double a0, double a1) {
+            cairo_save(cr);
+            cairo_scale(cr, r * rx, r * ry);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 1, a0, a1);
+            cairo_restore(cr);
+        };
+        arc(0.86, -M_PI * 0.8, -M_PI * 0.2);
+        cairo_set_source_rgba(cr, kCurlRim, kCurlRim, kCurlRim, 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
-        cairo_pattern_destroy(r);
+        arc(0.62, M_PI * 0.58, M_PI * 0.86);
+        cairo_set_source_rgba(cr, kLight, kLight, kLight, 0.95);
+        cairo_set_line_width(cr, 3.2);
+        cairo_stroke(cr);
         cairo_restore(cr);
     }
 }
