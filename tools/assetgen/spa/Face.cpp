@@ -430,40 +430,60 @@ void writeDirt(Output& out) {
     headPath(cr);
     eyeOpenings(cr, 6);
     cairo_clip(cr);
-    const Rgba mud{0.52, 0.38, 0.26};
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Cute mud, as a picture book draws it: flat warm-brown splats with a wet lighter rim, a thin darker
+    // outline, a glossy dab and a few crumbs flicked round them. Soft dark spots read as bruises.
+    const Rgba mud{0.66, 0.44, 0.24};
+    const Rgba rim = lighter(mud, 0.32);
+    const Rgba line = towardOutline(mud, 0.55);
     struct Blot {
-        double x, y, rx, ry, a;
+        double x, y, rx, ry;
     };
-    const Blot blots[] = {{372, 795, 70, 20, 0.45}, {252, 612, 52, 38, 0.5},  {514, 618, 50, 40, 0.5},
-                          {384, 616, 22, 20, 0.4},  {382, 448, 44, 22, 0.45}, {205, 700, 26, 44, 0.35},
-                          {560, 700, 24, 40, 0.35}, {300, 510, 30, 20, 0.35}, {462, 505, 30, 22, 0.35}};
-    // Flat, wavy-edged smudges with a few crumbs, as the cartoon draws dirt: a soft radial spot of dark
-    // brown read as a bruise.
+    // Clear of the pimples (drawn under the dirt), so every one of them still shows.
+    const Blot blots[] = {{305, 792, 44, 16}, {300, 605, 30, 23}, {540, 650, 28, 22}, {384, 620, 17, 14},
+                          {420, 452, 30, 15}, {208, 698, 19, 30}, {558, 700, 18, 28}, {318, 500, 22, 15},
+                          {462, 506, 22, 16}};
     Rng rng(9);
-    auto blob = [&](const Blot& b, double grow) {
+    // A splat: round lobes round an oval, each blot its own bumps.
+    auto splat = [&](const Blot& b, double inset) {
         std::vector<Pt> pts;
-        for (int i = 0; i < 10; ++i) {
-            const double a = i * 2 * M_PI / 10, k = 0.7 + 0.26 * std::fabs(std::sin(i * 2.3 + b.x));
-            pts.push_back({b.x + std::cos(a) * (b.rx * k + grow), b.y + std::sin(a) * (b.ry * k + grow)});
+        const double phase = b.x * 0.37 + b.y * 0.11;
+        for (int i = 0; i < 20; ++i) {
+            const double a = i * 2 * M_PI / 20;
+            const double k = 0.86 + 0.10 * std::sin(4 * a + phase) + 0.05 * std::sin(7 * a + 2 * phase);
+            pts.push_back({b.x + std::cos(a) * (b.rx * k - inset), b.y + std::sin(a) * (b.ry * k - inset)});
         }
         assetgen::smoothClosed(cr, pts);
     };
     for (const Blot& b : blots) {
+        // Two drops flicked off each splat, on its own side.
+        const double a0 = rng.range(0, 2 * M_PI);
+        for (int i = 0; i < 2; ++i) {
+            const double a = a0 + i * rng.range(0.7, 1.4), d = rng.range(1.15, 1.4);
+            const double r = std::fmax(3.0, std::fmin(b.rx, b.ry) * rng.range(0.16, 0.24));
+            circle(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, r);
+            setColor(cr, mud);
+            fillOutline(cr, 1.8, line);
+        }
         cairo_new_path(cr);
-        blob(b, 5);
-        setColor(cr, withAlpha(mud, b.a * 0.3));
+        splat(b, 0);
+        setColor(cr, rim);
+        fillOutline(cr, 2.4, line);
+        cairo_new_path(cr);
+        splat(b, std::fmin(b.rx, b.ry) * 0.22);
+        setColor(cr, mud);
         cairo_fill(cr);
-        blob(b, 0);
-        setColor(cr, withAlpha(mud, b.a * 0.55));
-        cairo_fill(cr);
-    }
-    for (const Blot& b : blots)
-        for (int i = 0; i < 5; ++i) {
-            const double a = rng.range(0, 2 * M_PI), d = rng.range(0.1, 0.75);
-            ellipse(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(2.5, 4.5), rng.range(2, 3.5));
-            setColor(cr, withAlpha(towardOutline(mud, 0.25), 0.45));
+        // Crumbs inside, a touch darker, and the wet shine up-left.
+        for (int i = 0; i < 3; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = rng.range(0.15, 0.5);
+            circle(cr, b.x + std::cos(a) * b.rx * d, b.y + std::sin(a) * b.ry * d, rng.range(1.8, 3.0));
+            setColor(cr, towardOutline(mud, 0.3));
             cairo_fill(cr);
         }
+        ellipse(cr, b.x - b.rx * 0.38, b.y + b.ry * 0.38, b.rx * 0.2, b.ry * 0.14);
+        setColor(cr, {1, 1, 1, 0.55});
+        cairo_fill(cr);
+    }
     out.save(p, "Dirty-Mask.png");
 }
 
