@@ -66,14 +66,19 @@ std::string spotToolsVisit() {
            moves({{500, 500}, {340, 500}, {238, 604}, {266, 515}, {406, 433}, {533, 584}}) +
            "screenshot spa-tools-8-brush.png\n" + moves({{462, 524}, {431, 616}, {385, 669}, {387, 795}}) +
            up(387, 795) + "wait 1\n" + "screenshot spa-tools-9-brushed.png\n" +
+           // The face soap last, once the plucker has taken the pimples, as a child finishes a facial.
+           "mark tour: spa face soap\n" + down(275, 255) +
+           moves({{500, 500}, {340, 500}, {238, 604}, {266, 515}, {406, 433}, {533, 584}}) +
+           "screenshot spa-15-face-soap.png\n" + moves({{462, 524}, {431, 616}, {385, 669}, {387, 795}}) +
+           up(387, 795) + "wait 1\n" + "screenshot spa-16-face-soaped.png\n" +
            "back\n"
            "wait 1.5\n";
 }
 
 }  // namespace
 
-// The spa: the soap coat and its wash, the cream and the mask with theirs, the steamer, the menu bar, the face
-// soap, every page of the strip.
+// The spa: the soap coat and its wash, the cream and the mask with theirs, the steamer, the menu bar, every
+// page of the strip; then the spot tools' visit, which ends with the face soap.
 const char* spaTour() {
     static const std::string script =
         std::string("mark tour: spa\n"
@@ -94,18 +99,15 @@ const char* spaTour() {
         "mark tour: spa page 3\n" + kNextPage + "screenshot spa-8-page3.png\n" +
         "mark tour: spa steamer\n" + down(140, 214) +
         moves({{200, 400}, {300, 500}, {380, 560}, {460, 520}, {400, 460}}) +
-        // Under her chin a while, as a child holds a steamer, so its steam has risen.
-        rub(396, 368, 404, 372, 50) + "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
+        // Stood on the counter under her chin a while, as a facial steamer stands, so its steam rises to her
+        // chin, clear of her nose and eyes.
+        rub(396, 278, 404, 282, 50) + "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
         "mark tour: spa mask\n" + kNextPage + "screenshot spa-9-page4.png\n" + down(235, 260) +
         rub(300, 560, 460, 640, 60) + "screenshot spa-10-mask.png\n" + up(460, 640) + "wait 0.5\n" +
         "screenshot spa-11-mask-laid.png\n" + down(648, 370) + rub(500, 560, 540, 600, 20) +
         "screenshot spa-12-mask-shower.png\n" + rub(500, 560, 540, 600, 240) + up(540, 600) + "wait 1.5\n" +
         "screenshot spa-13-mask-washed.png\n" + kMenuBar +
         "mark tour: spa page 5\n" + kNextPage + "screenshot spa-14-page5.png\n" +
-        "mark tour: spa face soap\n" + down(275, 255) +
-        moves({{500, 500}, {340, 500}, {238, 604}, {266, 515}, {406, 433}, {533, 584}}) +
-        "screenshot spa-15-face-soap.png\n" + moves({{462, 524}, {431, 616}, {385, 669}, {387, 795}}) +
-        up(387, 795) + "wait 1\n" + "screenshot spa-16-face-soaped.png\n" +
         "back\n"
         "wait 1.5\n" +
         spotToolsVisit();
