@@ -97,23 +97,25 @@ void makeupRoom(cairo_t* cr) {
         bottle(cr, cx + 22, 602, 14, 40, rgb(255, 120, 160), 1);
         bottle(cr, cx, 762, 26, 52, rgb(255, 170, 200), 0);
     }
-    // A garland at the top, tied off short of the thumbnail column's paging arrow (700, 990).
+    // A garland along the very top, its flags hung from the string and clear of her hair's crown (about
+    // 984 at the middle), tied off short of the thumbnail column's paging arrow (700, 990).
+    auto sag = [](double x) { return 1019 - 8 * std::sin(M_PI * x / 600); };
+    cairo_move_to(cr, 0, sag(0));
+    for (double x = 10; x <= 600; x += 10) cairo_line_to(cr, x, sag(x));
+    setColor(cr, st::kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (int i = 0; i < 9; ++i) {
-        const double x = 20 + i * 66, y = 1000 - 18 * std::sin(M_PI * (i % 3) / 2.0);
-        cairo_move_to(cr, x - 18, y + 10);
-        cairo_line_to(cr, x + 18, y + 10);
+        const double x = 24 + i * 68, y = sag(x);
+        cairo_move_to(cr, x - 15, y + 1);
+        cairo_line_to(cr, x + 15, y + 1);
         cairo_line_to(cr, x, y - 22);
         cairo_close_path(cr);
         static const Rgba flag[4] = {st::kPink, st::kLilac, st::kMint, st::kGold};
         setColor(cr, flag[i % 4]);
         fillOutlineScaled(cr, 2);
     }
-    cairo_move_to(cr, 0, 1012);
-    cairo_curve_to(cr, 200, 998, 420, 996, 600, 1006);
-    setColor(cr, st::kOutline);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    circle(cr, 602, 1006, 5);
+    circle(cr, 602, sag(600), 5);
     setColor(cr, st::kGold);
     fillOutlineScaled(cr, 2);
     // The table top the panel rests on.
