@@ -89,13 +89,13 @@ const char* spaTour() {
                     "mark tour: spa soap\n") +
         down(250, 260) + rub(300, 640, 460, 700, 30) + "screenshot spa-2-soap.png\n" +
         rub(380, 470, 400, 480, 30) + up(400, 480) + "wait 1\n" +
-        "mark tour: spa page-1 shower\n" + down(580, 340) + rub(500, 560, 540, 600, 20) +
-        "screenshot spa-3-shower.png\n" + rub(500, 560, 540, 600, 240) + up(540, 600) + "wait 1.5\n" +
+        "mark tour: spa page-1 shower\n" + down(580, 340) + rub(690, 640, 720, 680, 20) +
+        "screenshot spa-3-shower.png\n" + rub(690, 640, 720, 680, 240) + up(720, 680) + "wait 1.5\n" +
         "screenshot spa-4-washed.png\n" +
         "mark tour: spa cream\n" + kNextPage + "tap 700 600\nwait 1.2\n" + down(240, 221) +
         rub(300, 640, 460, 700, 60) + "screenshot spa-5-cream.png\n" + up(460, 700) + "wait 0.5\n" +
-        down(580, 340) + rub(500, 560, 540, 600, 20) + "screenshot spa-6-cream-shower.png\n" +
-        rub(500, 560, 540, 600, 240) + up(540, 600) + "wait 1.5\n" + "screenshot spa-7-cream-washed.png\n" +
+        down(580, 340) + rub(690, 640, 720, 680, 20) + "screenshot spa-6-cream-shower.png\n" +
+        rub(690, 640, 720, 680, 240) + up(720, 680) + "wait 1.5\n" + "screenshot spa-7-cream-washed.png\n" +
         "mark tour: spa page 3\n" + kNextPage + "screenshot spa-8-page3.png\n" +
         "mark tour: spa steamer\n" + down(140, 214) +
         moves({{200, 400}, {300, 500}, {380, 560}, {460, 520}, {400, 460}}) +
@@ -104,8 +104,8 @@ const char* spaTour() {
         rub(396, 278, 404, 282, 50) + "screenshot spa-8-steamer.png\n" + moves({{320, 500}, {380, 560}}) + up(380, 560) + "wait 1\n" +
         "mark tour: spa mask\n" + kNextPage + "screenshot spa-9-page4.png\n" + down(235, 260) +
         rub(300, 560, 460, 640, 60) + "screenshot spa-10-mask.png\n" + up(460, 640) + "wait 0.5\n" +
-        "screenshot spa-11-mask-laid.png\n" + down(648, 370) + rub(500, 560, 540, 600, 20) +
-        "screenshot spa-12-mask-shower.png\n" + rub(500, 560, 540, 600, 240) + up(540, 600) + "wait 1.5\n" +
+        "screenshot spa-11-mask-laid.png\n" + down(648, 370) + rub(690, 640, 720, 680, 20) +
+        "screenshot spa-12-mask-shower.png\n" + rub(690, 640, 720, 680, 240) + up(720, 680) + "wait 1.5\n" +
         "screenshot spa-13-mask-washed.png\n" + kMenuBar +
         "mark tour: spa page 5\n" + kNextPage + "screenshot spa-14-page5.png\n" +
         "back\n"
