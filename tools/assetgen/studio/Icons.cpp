@@ -449,12 +449,11 @@ void writeIcons(Output& out) {
     // the mascara tile.
     tested(9, shadow, 5, kMakeupCol[5]);
     deco(10, {250, 149}, shadow, 16, st::kMint);
-    // The mascara's place is high, level with the panel's ledge: its box (162 x 161, written whole) keeps
-    // that place and size, and its tile fills the box's lower part, under the ledge's lace like the other
-    // tiles. A tap counts only on what the tile draws.
+    // The mascara's place is high: its tile, as square as the others and centred on the place (its box,
+    // 162 x 161 with the margin, is the area a child taps), stands in front of the panel's ledge.
     {
-        Piece p(162, 161, {mascara});
-        tileAround(p.cr(), {mascara.x, mascara.y - 30}, 6, kMakeupCol[6], 156, 96, 1.45);
+        Piece p(174, 180, {mascara});
+        tileAround(p.cr(), {mascara.x, mascara.y + 0.5}, 6, kMakeupCol[6], 150, 145, 1.2);
         out.save(p, "Makeup-panelitem22_11.png");
     }
     const Pt lipstick{550, 160};
