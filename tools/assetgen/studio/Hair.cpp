@@ -42,9 +42,9 @@ struct Style {
 };
 
 const Style kStyles[11] = {
-    {st::kHairMid, 4, -380, 40, 10, 0},
+    {st::kHair, 4, -380, 40, 10, 0},
     {rgb(150, 88, 52), 1, -560, 36, 0, 0},          // 1 long straight chestnut
-    {st::kHairMid, 4, -380, 40, 12, 0},             // 2 the default: hers, as on the title and in the salon
+    {st::kHair, 4, -380, 40, 12, 0},                // 2 the default: hers, as on the title and in the salon
     {rgb(250, 214, 120), 0, -250, 20, 0, 1},        // 3 blonde pigtails
     {rgb(96, 60, 42), 1, -150, 6, 0, 2},            // 4 dark brown bun
     {rgb(214, 92, 48), 0, -210, 6, 0, 3},           // 5 red ponytail
@@ -78,14 +78,14 @@ std::vector<Pt> fringeEdge(int kind) {
 // Her own fringe, as the title draws it: locks between pointed tips that stop a finger above her
 // brows, so her forehead is as short as there (the title's tips in this frame).
 void ownFringe(cairo_t* cr) {
-    static const Pt tips[] = {{202, 82}, {148, 133}, {83, 128}, {20, 148}, {-43, 133}, {-105, 140}, {-160, 124},
+    static const Pt tips[] = {{202, 82}, {150, 130}, {88, 136}, {26, 142}, {-36, 140}, {-98, 136}, {-156, 126},
                               {-202, 82}};
     cairo_line_to(cr, 205, 40);
     cairo_line_to(cr, tips[0].x, tips[0].y);
     for (size_t i = 0; i + 1 < std::size(tips); ++i) {
         const Pt a = tips[i], b = tips[i + 1];
         const double d = a.x - b.x;
-        cairo_curve_to(cr, a.x - d * 0.3, a.y + 23, b.x + d * 0.45, b.y + 14, b.x, b.y);
+        cairo_curve_to(cr, a.x - d * 0.3, a.y + 12, b.x + d * 0.45, b.y + 7, b.x, b.y);
     }
     cairo_line_to(cr, -205, 40);
 }
