@@ -203,7 +203,8 @@ void writeCap(Output& out) {
             const double x = X(176 + i * 16);
             const double s = left ? 1 : -1;
             taper(cr, {x, 826}, {x - s * 14, 792.0 - i * 4}, {x + s * 3, 762.0 + i * 10}, 22, 15, 7);
-            linear(cr, {x, 826}, {x, 760}, {{0, st::kHair}, {1, st::kHairShade}});
+            // Her light brown, as on the title, only a little deeper at the tips.
+            linear(cr, {x, 826}, {x, 760}, {{0, lighter(st::kHair, 0.12)}, {1, mix(st::kHair, st::kHairShade, 0.3)}});
             fillOutline(cr, 2);
         }
     }
