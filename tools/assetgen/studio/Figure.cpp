@@ -419,6 +419,14 @@ void drawDress(cairo_t* cr, int v) {
         setColor(cr, withAlpha(lighter(kGold, 0.5), 0.9));
         fillOutlineScaled(cr, 3, towardOutline(kGold, 0.4));
     }
+    if (c.skirt == 0 || c.skirt == 3) {  // a white petticoat's scallops under the hem: the skirt stands out
+        DressCut under = c;
+        under.flare += 5;
+        under.hem -= 10;
+        skirtPath(cr, under);
+        setColor(cr, rgb(255, 250, 252));
+        fillOutlineScaled(cr, 2.4, towardOutline(col, 0.5));
+    }
     skirtPath(cr, c);
     if (v == 9) {
         // Rainbow tiers in flat bands, as everything else is painted (a blend read as airbrushed).
@@ -436,9 +444,15 @@ void drawDress(cairo_t* cr, int v) {
     pattern(cr, c, col, v);
     // Folds: a flat shaded valley falling from the waist into each dip of the scalloped hem, a fold line
     // down its middle and a light ridge between, so the skirt reads as cloth hanging in pleats.
-    auto fold = [&](double j, double spread) {
+    struct Fold {
+        double top, mid, bottom;  // its x at the waist, halfway down and at the hem
+    };
+    auto foldAt = [&](double j) -> Fold {
         const double top = kAxis + j * 7, bottom = kAxis + c.flare * j / 4;
-        const double mid = c.skirt == 2 ? kAxis + j * 9 : (top + bottom) / 2 + j * 6;
+        return {top, c.skirt == 2 ? kAxis + j * 9 : (top + bottom) / 2 + j * 6, bottom};
+    };
+    auto fold = [&](double j, double spread) {
+        const auto [top, mid, bottom] = foldAt(j);
         cairo_move_to(cr, top, 650);
         cairo_curve_to(cr, mid - spread * 0.3, 520, bottom - spread, c.hem + 70, bottom - spread, c.hem - 20);
         cairo_line_to(cr, bottom + spread, c.hem - 20);
@@ -454,8 +468,7 @@ void drawDress(cairo_t* cr, int v) {
     setColor(cr, withAlpha(towardOutline(col, 0.35), 0.45));
     cairo_set_line_width(cr, lw(1.6 / 0.6));
     for (int j = -3; j <= 3; ++j) {
-        const double top = kAxis + j * 7, bottom = kAxis + c.flare * j / 4;
-        const double mid = c.skirt == 2 ? kAxis + j * 9 : (top + bottom) / 2 + j * 6;
+        const auto [top, mid, bottom] = foldAt(j);
         cairo_move_to(cr, top, 640);
         cairo_curve_to(cr, mid, 520, bottom, c.hem + 70, bottom, c.hem - 4);
     }
@@ -894,7 +907,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
-    cairo_scale(cr, 2.9, 2.9);  // larger than life, so it reads on the small figure
+    cairo_scale(cr, 3.3, 3.3);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});

@@ -191,10 +191,29 @@ void dressRoom(cairo_t* cr) {
         // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel. Only on the right:
         // the left curtain lies under the category column, and a cord there peeks out between its tiles.
         if (side == 0) continue;
-        capsule(cr, {x - sg * 10, 704}, {x + sg * 46, 695}, 6);  // knotted at the narrow curtain's edge
-        setColor(cr, st::kGold);
-        fillOutlineScaled(cr, 2.4);
+        // A rope sagging round the curtain from the wall to the knot, twisted, not a straight rod.
         const double kx = x + sg * 46, ky = 695;
+        cairo_move_to(cr, x + 4, 712);
+        cairo_curve_to(cr, x - 14, 692, kx + 16, 686, kx, ky);
+        setColor(cr, towardOutline(st::kGold, 0.6));
+        cairo_set_line_width(cr, 10);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        setColor(cr, st::kGold);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        for (double t = 0.15; t < 0.9; t += 0.14) {
+            // the twist's marks, along the rope's curve
+            const double u = 1 - t;
+            const double px = u * u * u * (x + 4) + 3 * u * u * t * (x - 14) + 3 * u * t * t * (kx + 16) + t * t * t * kx;
+            const double py = u * u * u * 712 + 3 * u * u * t * 692 + 3 * u * t * t * 686 + t * t * t * ky;
+            cairo_move_to(cr, px - 2, py - 3);
+            cairo_line_to(cr, px + 2, py + 3);
+        }
+        setColor(cr, withAlpha(darker(st::kGold, 0.35), 0.8));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         cairo_move_to(cr, kx - 5, ky - 6);
         cairo_line_to(cr, kx + 5, ky - 6);
         cairo_curve_to(cr, kx + 9, ky - 20, kx + 10, ky - 30, kx + 9, ky - 36);
