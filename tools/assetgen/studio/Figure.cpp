@@ -73,8 +73,9 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
     const double t = n.x * inward > 0 ? 1 : -1;  // the normal that points towards her body
     auto at = [&](double u, double v) { return add(add(wr, d, u), n, v * t); };
     cairo_new_path(cr);
-    smoothClosed(cr, {at(-3, -4.8), at(5, -6.6), at(13, -7), at(19.5, -5.4), at(23, -1.5), at(22, 3),
-                      at(17, 5.4), at(14.5, 8.2), at(11.5, 10.4), at(8, 9.4), at(3.5, 6.6), at(-3, 4.8)});
+    smoothClosed(cr, {at(-3, -5.4), at(5, -7), at(13, -7.4), at(19, -6.2), at(22.6, -2.6), at(23.2, 1),
+                      at(21.4, 4), at(17.6, 5.2), at(15.2, 6.4), at(15.4, 9.6), at(12.6, 11.8), at(9, 11),
+                      at(6, 8.2), at(2, 6.2), at(-3, 5.4)});
     skinFill(cr, shade0, shade1);
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(st::kOutline, 0.9));
@@ -85,13 +86,13 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
     const Pt w = at(-3.2, 0);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, std::atan2(d.y, d.x));
-    cairo_scale(cr, 3.4, 4.3);
+    cairo_scale(cr, 3.4, 4.9);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     skinFill(cr, shade0, shade1);
     cairo_fill(cr);
     // the thumb's crease and the fingers' parts
-    const Pt c0 = at(7, 5.2), c1 = at(12.5, 6.2);
+    const Pt c0 = at(8, 5.6), c1 = at(14, 6.6);
     cairo_move_to(cr, c0.x, c0.y);
     cairo_line_to(cr, c1.x, c1.y);
     for (double k : {-2.6, 1.0}) {
