@@ -82,10 +82,11 @@ void makeupRoom(cairo_t* cr) {
         bulb(cr, 84, y, 12);
         bulb(cr, 684, y, 12);
     }
-    // Shelves with cosmetics at both sides, the top ones well under the Next button (70, 855).
+    // Shelves with cosmetics at both sides, the top ones well under the Next button (70, 855): its
+    // perfume's stopper a good finger below the button.
     for (int side = 0; side < 2; ++side) {
         const double x0 = side ? 690 : 0, w = 78;
-        for (double y : {420.0, 600.0, 760.0}) {
+        for (double y : {420.0, 600.0, 720.0}) {
             roundedRect(cr, x0 - 4, y - 12, w + 8, 14, 4);
             linear(cr, {0, y}, {0, y - 12}, {{0, rgb(255, 255, 255)}, {1, rgb(230, 200, 215)}});
             fillOutlineScaled(cr, 2.4);
@@ -95,7 +96,7 @@ void makeupRoom(cairo_t* cr) {
         bottle(cr, cx + 18, 422, 16, 46, rgb(230, 60, 110), 1);
         bottle(cr, cx - 10, 602, 34, 40, rgb(140, 220, 200), 2);
         bottle(cr, cx + 22, 602, 14, 40, rgb(255, 120, 160), 1);
-        bottle(cr, cx, 762, 26, 52, rgb(255, 170, 200), 0);
+        bottle(cr, cx, 722, 26, 52, rgb(255, 170, 200), 0);
     }
     // A garland along the very top, its flags hung from the string and clear of her hair's crown (about
     // 984 at the middle), tied off short of the thumbnail column's paging arrow (700, 990).
