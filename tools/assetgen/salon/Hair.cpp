@@ -62,18 +62,19 @@ struct Lock {
     std::function<double(double)> half;  // half width at s
 };
 
-// Full width along the lock (a little narrower towards the end), then a round end: the last
-// stretch, 1.7 half widths long, a half ellipse, so a lock squashed to under two thirds of its
+// Full width along the lock (a little narrower towards the end), then a blunt round end over the
+// last 1.4 half widths, so a lock squashed to under two thirds of its
 // length by a cut (or the fringe's shorter rows) still ends round rather than flat.
-double bluntHalf(double s, double half, double taper = 0.18) {
+double bluntHalf(double s, double half, double taper = 0.06) {
     // fuller at the root, so the scalp at the hairline stays covered where locks fan out
     double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
-    const double tipFrom = 1 - 1.7 * w / kLen;
+    const double tipFrom = 1 - 1.4 * w / kLen;
     if (s <= tipFrom) return w;
+    // a squarish round (a superellipse), so the end reads blunt rather than a drip
     const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
-    return w * std::sqrt(std::max(0.0, 1 - t * t));
+    return w * std::pow(std::max(0.0, 1 - std::pow(t, 2.5)), 1 / 2.5);
 }
 
 constexpr int kSteps = 90;
