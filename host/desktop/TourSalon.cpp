@@ -183,16 +183,17 @@ wait 0.5
 tap @prevButton
 wait 0.5
 mark tour: scissors
-down 110 390
-move 130 390
-move 150 390
-move 170 390
-move 190 390
-move 210 390
+down 110 330
+move 130 330
+move 150 330
+move 170 330
+move 190 330
+move 210 330
 wait 0.22
 screenshot salon-3-scissors-falling.png
-up 210 390
-drag 110 390 680 390 1
+up 210 330
+drag 110 330 680 330 1
+drag 110 250 680 250 1
 wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer
