@@ -245,8 +245,11 @@ void curl(cairo_t* cr, int frame) {
             const double px = r * rx * std::cos(a) * 0.95, py = -r * ry * std::sin(a) * 0.9 + 0.1 * ry;
             i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
         }
-        cairo_set_source_rgba(cr, kCurlLine, kCurlLine, kCurlLine, 0.75);
-        cairo_set_line_width(cr, 2.2);
+        // bold only at the ringlet's end, which no neighbour covers; faint up the lock, where the
+        // turns of overlapping neighbours would crowd into scales
+        const bool end = k == kCoils - 1;
+        cairo_set_source_rgba(cr, kCurlLine, kCurlLine, kCurlLine, end ? 1.0 : 0.4);
+        cairo_set_line_width(cr, end ? 3 : 2.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
         // the shine on the root side
@@ -255,19 +258,6 @@ void curl(cairo_t* cr, int frame) {
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
         cairo_restore(cr);
-        // the coil's outline down its two sides only: lines across the lock cross its neighbours as scales
-        for (double side : {0.0, M_PI}) {
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_rotate(cr, turn);
-            cairo_scale(cr, rx, ry);
-            cairo_new_path(cr);
-            cairo_arc(cr, 0, 0, 1, side - 0.3 * M_PI, side + 0.3 * M_PI);
-            cairo_restore(cr);
-            cairo_set_source_rgba(cr, kCurlLine, kCurlLine, kCurlLine, 0.55);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
     }
 }
 
