@@ -27,7 +27,7 @@ constexpr double kLen = kTop - kBottom;
 // Greys the tint multiplies: base (with its root and end tones), shine and lock line.
 constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 1.0;
 constexpr double kEdge = 0.84, kBendShade = 0.88;
-constexpr double kCurlShade = 0.86, kCurlInside = 0.88, kCurlRim = 0.72, kCurlLine = 0.55;
+constexpr double kCurlShade = 0.86, kCurlLine = 0.55;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
@@ -200,11 +200,13 @@ void softCurl(cairo_t* cr, int frame) {
     paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.6); });
 }
 
-// A ringlet: three big coils stacked from the root to the tip, each an outlined lobe tipped a little,
-// lighter on its root side, with a shine there and the turn of the coil inside. Drawn from the tip up,
-// so every coil nearer the root lies over the one below it, and each throws a band of shade on the
-// next: the gap that keeps ringlets apart where 230 of them overlap (many small coils read as scales).
-// The wave frame tips the coils the other way.
+// A ringlet: three big coils stacked from the root to the tip, each a lobe tipped a little, shaded
+// where it tucks under the coil above and in the lock's own tone at its tip side, with a shine and the
+// turn of the coil inside. Drawn from the tip up, so every coil nearer the root lies over the one
+// below it. Neighbours stack tip over tip along the hairline: any dark edge at a coil's tip side
+// repeats down the mass as fish scales, so the coils' edges carry no line and the mass stays one
+// smooth curly mass, its coils showing where they stand out. The wave frame tips the coils the
+// other way.
 void curl(cairo_t* cr, int frame) {
     constexpr int kCoils = 3;
     const double flip = frame == 1 ? 1 : -1;
@@ -217,14 +219,8 @@ void curl(cairo_t* cr, int frame) {
         const double cy = y0 + k * step;
         const double rx = 23 + 4 * std::min(1.0, t / 0.5), ry = 0.5 * step + 4;
         const Pt c = at(cx, cy);
-        // the shade this coil throws on the next one towards the tip
-        if (k < kCoils - 1) {
-            ellipse(cr, at(cx, cy + 9), rx * 0.96, ry, turn);
-            cairo_set_source_rgba(cr, kCurlRim, kCurlRim, kCurlRim, 0.8);
-            cairo_fill(cr);
-        }
         ellipse(cr, c, rx, ry, turn);
-        fillTones(cr, cy - ry, cy + ry, kRootTone, 0.55, kBase, kCurlShade);
+        fillTones(cr, cy - ry, cy + ry, kCurlShade, 0.45, kRootTone, kBase);
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
@@ -241,7 +237,7 @@ void curl(cairo_t* cr, int frame) {
         // the turn of the coil: a spiral line curling in from the tip side
         cairo_new_path(cr);
         for (int i = 0; i <= 40; ++i) {
-            const double u = i / 40.0, a = M_PI * (0.1 + 1.5 * u), r = 0.78 - 0.5 * u;
+            const double u = i / 40.0, a = M_PI * (0.1 + 1.7 * u), r = 0.58 - 0.42 * u;
             const double px = r * rx * std::cos(a) * 0.95, py = -r * ry * std::sin(a) * 0.9 + 0.1 * ry;
             i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
         }
@@ -254,7 +250,7 @@ void curl(cairo_t* cr, int frame) {
         cairo_stroke(cr);
         // the shine on the root side
         arc(0.72, 0.72, -0.05, 0.02, M_PI * 0.5, M_PI * 0.85);
-        cairo_set_source_rgba(cr, kLight, kLight, kLight, 0.95);
+        cairo_set_source_rgba(cr, kLight, kLight, kLight, 0.8);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
         cairo_restore(cr);
