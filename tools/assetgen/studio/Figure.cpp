@@ -54,7 +54,7 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
     const Pt d0 = unit(sh, el), d1 = unit(el, wr);
     const Pt n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
     const Pt ne = unit({0, 0}, add(n0, n1));
-    const double wSh = 20, wUp = 18.5, wEl = 14.5, wFore = 15.5, wWr = 10.5;  // a child's soft arm
+    const double wSh = 23, wUp = 22, wEl = 17.5, wFore = 18.5, wWr = 12.5;  // a child's soft, sturdy arm
     const Pt up = add(sh, d0, (std::hypot(el.x - sh.x, el.y - sh.y)) * 0.45);
     const Pt fore = add(el, d1, (std::hypot(wr.x - el.x, wr.y - el.y)) * 0.3);
     smoothClosed(cr, {add(sh, d0, -wSh * 0.9), add(sh, n0, wSh), add(up, n0, wUp), add(el, ne, wEl),
@@ -66,15 +66,16 @@ void armPath(cairo_t* cr, Pt sh, Pt el, Pt wr, double side) {
 // together with a rounded tip and their parts marked by two short lines, and the thumb standing off on the
 // side towards her body. No line crosses the wrist, so hand and arm read as one limb.
 // Hands drawn larger than life about the wrist, as the close-ups' are, so they read as hands.
-constexpr double kHandGrow = 1.9;
+constexpr double kHandGrow = 2.15;
 
 void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
     const Pt d = unit(wr, hd), n{-d.y, d.x};
     const double t = n.x * inward > 0 ? 1 : -1;  // the normal that points towards her body
     auto at = [&](double u, double v) { return add(add(wr, d, u), n, v * t); };
     cairo_new_path(cr);
-    smoothClosed(cr, {at(-3, -4.8), at(5, -6.6), at(13, -7), at(19.5, -5.4), at(23, -1.5), at(22, 3),
-                      at(17, 5.4), at(14.5, 8.2), at(11.5, 10.4), at(8, 9.4), at(3.5, 6.6), at(-3, 4.8)});
+    smoothClosed(cr, {at(-3, -5.4), at(5, -7), at(13, -7.4), at(19, -6.2), at(22.6, -2.6), at(23.2, 1),
+                      at(21.4, 4), at(17.6, 5.2), at(15.2, 6.4), at(15.4, 9.6), at(12.6, 11.8), at(9, 11),
+                      at(6, 8.2), at(2, 6.2), at(-3, 5.4)});
     skinFill(cr, shade0, shade1);
     cairo_fill_preserve(cr);
     setColor(cr, withAlpha(st::kOutline, 0.9));
@@ -85,13 +86,13 @@ void drawHand(cairo_t* cr, Pt wr, Pt hd, double inward, Pt shade0, Pt shade1) {
     const Pt w = at(-3.2, 0);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, std::atan2(d.y, d.x));
-    cairo_scale(cr, 3.4, 4.3);
+    cairo_scale(cr, 3.4, 4.9);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     skinFill(cr, shade0, shade1);
     cairo_fill(cr);
     // the thumb's crease and the fingers' parts
-    const Pt c0 = at(7, 5.2), c1 = at(12.5, 6.2);
+    const Pt c0 = at(8, 5.6), c1 = at(14, 6.6);
     cairo_move_to(cr, c0.x, c0.y);
     cairo_line_to(cr, c1.x, c1.y);
     for (double k : {-2.6, 1.0}) {
@@ -188,10 +189,10 @@ void drawFigure(cairo_t* cr, bool child) {
         cairo_set_line_width(cr, lw(1.6 / 0.6));
         cairo_stroke(cr);
         cairo_new_path(cr);
-        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 30, h.y + 6}, {k.x + sg * 25, (h.y + k.y) / 2},
-                          {k.x + sg * 19, k.y + 4}, {k.x + sg * 21, k.y - 70}, {a.x + sg * 13.5, a.y + 40},
-                          {a.x + sg * 11.5, a.y - 4}, {a.x - sg * 11.5, a.y - 4}, {a.x - sg * 13.5, a.y + 50},
-                          {k.x - sg * 18, k.y - 60}, {k.x - sg * 18, k.y + 6}, {k.x - sg * 20, (h.y + k.y) / 2}});
+        smoothClosed(cr, {{h.x - sg * 19, 575}, {h.x + sg * 33, h.y + 6}, {k.x + sg * 28, (h.y + k.y) / 2},
+                          {k.x + sg * 22, k.y + 4}, {k.x + sg * 24, k.y - 70}, {a.x + sg * 15.5, a.y + 40},
+                          {a.x + sg * 13, a.y - 4}, {a.x - sg * 13, a.y - 4}, {a.x - sg * 15.5, a.y + 50},
+                          {k.x - sg * 21, k.y - 60}, {k.x - sg * 20, k.y + 6}, {k.x - sg * 22, (h.y + k.y) / 2}});
         skinFill(cr, {h.x - 15, 0}, {h.x + 17, 0});
         cairo_fill_preserve(cr);
         setColor(cr, withAlpha(st::kOutline, 0.9));
@@ -419,6 +420,14 @@ void drawDress(cairo_t* cr, int v) {
         setColor(cr, withAlpha(lighter(kGold, 0.5), 0.9));
         fillOutlineScaled(cr, 3, towardOutline(kGold, 0.4));
     }
+    if (c.skirt == 0 || c.skirt == 3) {  // a white petticoat's scallops under the hem: the skirt stands out
+        DressCut under = c;
+        under.flare += 5;
+        under.hem -= 10;
+        skirtPath(cr, under);
+        setColor(cr, rgb(255, 250, 252));
+        fillOutlineScaled(cr, 2.4, towardOutline(col, 0.5));
+    }
     skirtPath(cr, c);
     if (v == 9) {
         // Rainbow tiers in flat bands, as everything else is painted (a blend read as airbrushed).
@@ -434,12 +443,35 @@ void drawDress(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_clip(cr);
     pattern(cr, c, col, v);
-    // folds
-    setColor(cr, withAlpha(towardOutline(col, 0.3), 0.35));
+    // Folds: a flat shaded valley falling from the waist into each dip of the scalloped hem, a fold line
+    // down its middle and a light ridge between, so the skirt reads as cloth hanging in pleats.
+    struct Fold {
+        double top, mid, bottom;  // its x at the waist, halfway down and at the hem
+    };
+    auto foldAt = [&](double j) -> Fold {
+        const double top = kAxis + j * 7, bottom = kAxis + c.flare * j / 4;
+        return {top, c.skirt == 2 ? kAxis + j * 9 : (top + bottom) / 2 + j * 6, bottom};
+    };
+    auto fold = [&](double j, double spread) {
+        const auto [top, mid, bottom] = foldAt(j);
+        cairo_move_to(cr, top, 650);
+        cairo_curve_to(cr, mid - spread * 0.3, 520, bottom - spread, c.hem + 70, bottom - spread, c.hem - 20);
+        cairo_line_to(cr, bottom + spread, c.hem - 20);
+        cairo_curve_to(cr, bottom + spread, c.hem + 70, mid + spread * 0.3, 520, top, 650);
+        cairo_close_path(cr);
+    };
+    for (int j = -3; j <= 3; ++j) fold(j, c.flare * 0.07);
+    setColor(cr, withAlpha(towardOutline(col, 0.28), 0.3));
+    cairo_fill(cr);
+    for (int j = -3; j <= 3; ++j) fold(j + 0.5, c.flare * 0.035);
+    setColor(cr, withAlpha(lighter(col, 0.6), 0.35));
+    cairo_fill(cr);
+    setColor(cr, withAlpha(towardOutline(col, 0.35), 0.45));
     cairo_set_line_width(cr, lw(1.6 / 0.6));
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, kAxis + i * 9, 640);
-        cairo_curve_to(cr, kAxis + i * 16, 560, kAxis + i * c.flare * 0.3, c.hem + 80, kAxis + i * c.flare * 0.36, c.hem);
+    for (int j = -3; j <= 3; ++j) {
+        const auto [top, mid, bottom] = foldAt(j);
+        cairo_move_to(cr, top, 640);
+        cairo_curve_to(cr, mid, 520, bottom, c.hem + 70, bottom, c.hem - 4);
     }
     cairo_stroke(cr);
     if (c.skirt == 3) {  // tier lines, on the rainbow's band edges
@@ -876,7 +908,7 @@ void drawBracelet(cairo_t* cr, int v) {
     cairo_save(cr);
     cairo_translate(cr, w.x, w.y);
     cairo_rotate(cr, ang);
-    cairo_scale(cr, 2.9, 2.9);  // larger than life, so it reads on the small figure
+    cairo_scale(cr, 3.3, 3.3);  // larger than life, so it reads on the small figure
     auto band = [&](const Rgba& c, double thick) {
         assetgen::roundedRect(cr, -9, -thick / 2, 18, thick, thick / 2);
         linear(cr, {0, thick / 2}, {0, -thick / 2}, {{0, lighter(c, 0.45)}, {1, towardOutline(c, 0.15)}});

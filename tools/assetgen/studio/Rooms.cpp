@@ -191,10 +191,29 @@ void dressRoom(cairo_t* cr) {
         // The tieback: a gold cord pinching the curtain, knotted at its edge with a tassel. Only on the right:
         // the left curtain lies under the category column, and a cord there peeks out between its tiles.
         if (side == 0) continue;
-        capsule(cr, {x - sg * 10, 704}, {x + sg * 46, 695}, 6);  // knotted at the narrow curtain's edge
-        setColor(cr, st::kGold);
-        fillOutlineScaled(cr, 2.4);
+        // A rope sagging round the curtain from the wall to the knot, twisted, not a straight rod.
         const double kx = x + sg * 46, ky = 695;
+        cairo_move_to(cr, x + 4, 712);
+        cairo_curve_to(cr, x - 14, 692, kx + 16, 686, kx, ky);
+        setColor(cr, towardOutline(st::kGold, 0.6));
+        cairo_set_line_width(cr, 10);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        setColor(cr, st::kGold);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        for (double t = 0.15; t < 0.9; t += 0.14) {
+            // the twist's marks, along the rope's curve
+            const double u = 1 - t;
+            const double px = u * u * u * (x + 4) + 3 * u * u * t * (x - 14) + 3 * u * t * t * (kx + 16) + t * t * t * kx;
+            const double py = u * u * u * 712 + 3 * u * u * t * 692 + 3 * u * t * t * 686 + t * t * t * ky;
+            cairo_move_to(cr, px - 2, py - 3);
+            cairo_line_to(cr, px + 2, py + 3);
+        }
+        setColor(cr, withAlpha(darker(st::kGold, 0.35), 0.8));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         cairo_move_to(cr, kx - 5, ky - 6);
         cairo_line_to(cr, kx + 5, ky - 6);
         cairo_curve_to(cr, kx + 9, ky - 20, kx + 10, ky - 30, kx + 9, ky - 36);
@@ -327,12 +346,21 @@ void dressRoom(cairo_t* cr) {
         setColor(cr, rgb(255, 240, 250));
         fillOutlineScaled(cr, 2);
     }
-    // The category column scrolls (its view ends at y 115): its tiles run down into a pocket there, the
-    // tops of more tiles peeking out of it, and a track beside them has an arrowhead at each end, so a
-    // child sees there are more tiles than show.
+    // The category column scrolls (its view ends at y 115): its tiles stand on a lilac panel, as the items'
+    // column does, that runs down into a pocket there, the tops of more tiles peeking out of it, so a child
+    // sees there are more tiles than show.
     {
         const double x0 = 8, x1 = 140, top = 114, bottom = 40, front = 92;
         const Rgba edge = towardOutline(st::kLilac, 0.45);
+        roundedRect(cr, x0 + 2, front - 10, x1 - x0 - 10, 1040 - front, 22);
+        linear(cr, {x0, 0}, {x1, 0}, {{0, lighter(st::kLilac, 0.55)}, {1, lighter(st::kLilac, 0.3)}});
+        fillOutlineScaled(cr, 3, edge);
+        roundedRect(cr, x0 + 9, front + 8, x1 - x0 - 24, 1040 - front, 16);
+        setColor(cr, withAlpha(rgb(255, 255, 255), 0.7));
+        cairo_set_line_width(cr, 3);
+        cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
         roundedRect(cr, x0, bottom, x1 - x0, top - bottom, 16);
         setColor(cr, rgb(170, 140, 215));
         fillOutlineScaled(cr, 3, edge);
@@ -347,19 +375,6 @@ void dressRoom(cairo_t* cr) {
         linear(cr, {0, front}, {0, bottom}, {{0, rgb(214, 190, 250)}, {1, rgb(190, 160, 236)}});
         fillOutlineScaled(cr, 3, edge);
         for (int i = 0; i < 5; ++i) sparkle(cr, x0 + 26 + i * 21, bottom + 24 + (i % 2) * 10, 4, {1, 1, 1, 0.8});
-        const double tx = 138, t0 = 142, t1 = 1000;
-        capsule(cr, {tx, t0}, {tx, t1}, 4.5);
-        setColor(cr, withAlpha(rgb(255, 255, 255), 0.8));
-        fillOutlineScaled(cr, 2, edge);
-        for (double sg : {-1.0, 1.0}) {
-            const double y = sg < 0 ? t0 - 4 : t1 + 4;
-            cairo_move_to(cr, tx - 10, y - sg * 2);
-            cairo_line_to(cr, tx, y + sg * 12);
-            cairo_line_to(cr, tx + 10, y - sg * 2);
-            cairo_close_path(cr);
-            setColor(cr, rgb(255, 255, 255));
-            fillOutlineScaled(cr, 2.4, edge);
-        }
     }
     // Spotlight on the girl.
     ellipse(cr, 372, 580, 250, 400);
@@ -458,15 +473,15 @@ void arrowButton(cairo_t* cr, double r, const Rgba& c, bool right) {
     setColor(cr, towardOutline(c, 0.45));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    // A bold arrow: it still reads on the dress-up back arrow, drawn at two thirds.
+    // A fat arrow filling its disc: it still reads on the dress-up back arrow, drawn at two thirds.
     const double s = right ? 1 : -1;
-    cairo_move_to(cr, -s * r * 0.52, r * 0.21);
-    cairo_line_to(cr, s * r * 0.02, r * 0.21);
-    cairo_line_to(cr, s * r * 0.02, r * 0.5);
-    cairo_line_to(cr, s * r * 0.6, 0);
-    cairo_line_to(cr, s * r * 0.02, -r * 0.5);
-    cairo_line_to(cr, s * r * 0.02, -r * 0.21);
-    cairo_line_to(cr, -s * r * 0.52, -r * 0.21);
+    cairo_move_to(cr, -s * r * 0.6, r * 0.27);
+    cairo_line_to(cr, -s * r * 0.04, r * 0.27);
+    cairo_line_to(cr, -s * r * 0.04, r * 0.6);
+    cairo_line_to(cr, s * r * 0.68, 0);
+    cairo_line_to(cr, -s * r * 0.04, -r * 0.6);
+    cairo_line_to(cr, -s * r * 0.04, -r * 0.27);
+    cairo_line_to(cr, -s * r * 0.6, -r * 0.27);
     cairo_close_path(cr);
     setColor(cr, rgb(255, 255, 255));
     // Outlined in the ink of every other button's glyph, its corners soft.

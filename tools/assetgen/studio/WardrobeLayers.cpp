@@ -54,7 +54,7 @@ void grownAbout(cairo_t* cr, Pt c, double k) {
 constexpr double kFlowerGrow = 1.45, kLipsGrow = 1.35;
 constexpr Pt kMouth{0, -160};  // face-frame units
 constexpr Pt kBagHand{492, 604};  // her right hand, in the body's units (Figure.cpp)
-constexpr double kBagGrow = 1.25, kShoeGrow = 1.22;
+constexpr double kBagGrow = 1.25, kShoeGrow = 1.4;
 constexpr Pt kSoles[2] = {{342, 242}, {401, 242}};  // under each ankle, where the shoes stand (body units)
 
 }  // namespace
