@@ -174,6 +174,13 @@ drag 200 560 200 300 0.5
 drag 680 560 640 300 0.5
 drag 620 620 600 300 0.5
 drag 570 560 570 300 0.5
+drag 150 700 640 700 1
+drag 150 630 640 630 1
+drag 120 490 670 490 1
+drag 120 420 670 420 1
+drag 120 350 670 350 1
+drag 120 280 670 280 1
+drag 120 200 670 200 1
 wait 0.3
 screenshot salon-6-colour.png
 tap @prevButton
@@ -183,16 +190,17 @@ wait 0.5
 tap @prevButton
 wait 0.5
 mark tour: scissors
-down 110 390
-move 130 390
-move 150 390
-move 170 390
-move 190 390
-move 210 390
+down 110 330
+move 130 330
+move 150 330
+move 170 330
+move 190 330
+move 210 330
 wait 0.22
 screenshot salon-3-scissors-falling.png
-up 210 390
-drag 110 390 680 390 1
+up 210 330
+drag 110 330 680 330 1
+drag 110 250 680 250 1
 wait 0.6
 screenshot salon-3-scissors.png
 mark tour: trimmer

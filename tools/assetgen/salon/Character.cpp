@@ -46,18 +46,19 @@ void hairCap(cairo_t* cr) {
     using assetgen::strokeRound;
     cairo_save(cr);
     girl::enter(cr, kGirl);
+    const std::vector<Pt> capOuter{{-150, 14}, {-166, -30}, {-164, -92}, {-134, -152}, {-72, -200}, {0, -212},
+                                   {72, -200}, {134, -152}, {164, -92}, {166, -30}, {150, 14}};
     auto capPath = [&] {
         cairo_new_path(cr);
         // outer edge over the head, from the left sideburn to the right one
-        smoothOpen(cr, {{-150, 14}, {-166, -30}, {-164, -92}, {-134, -152}, {-72, -200}, {0, -212},
-                        {72, -200}, {134, -152}, {164, -92}, {166, -30}, {150, 14}});
+        smoothOpen(cr, capOuter);
         // the hairline back: temple, then the fringe as five blunt bangs
         smoothOpen(cr, {{150, 14}, {138, 6}, {134, -40}, {126, -80}, {112, -98}}, true);
         const Pt tips[] = {{112, -98}, {66, -100}, {22, -104}, {-22, -104}, {-66, -100}, {-112, -98}};
         for (size_t i = 0; i + 1 < std::size(tips); ++i) {
             const Pt a = tips[i], b = tips[i + 1];
             const double d = a.x - b.x;
-            cairo_curve_to(cr, a.x - d * 0.2, a.y - 16, b.x + d * 0.2, b.y - 16, b.x, b.y);
+            cairo_curve_to(cr, a.x - d * 0.25, a.y - 9, b.x + d * 0.25, b.y - 9, b.x, b.y);
         }
         smoothOpen(cr, {{-112, -98}, {-126, -80}, {-134, -40}, {-138, 6}, {-150, 14}}, true);
         cairo_close_path(cr);
@@ -85,7 +86,12 @@ void hairCap(cairo_t* cr) {
     smoothOpen(cr, {{-128, -138}, {-70, -176}, {0, -186}, {70, -176}, {128, -138}});
     strokeRound(cr, girl::px(kGirl, 12), {1, 1, 1, 0.9});
     cairo_restore(cr);
+    // the outline dark round the head, only a soft line of the hair's own shade along the hairline:
+    // where the comb lifts the fringe, a dark line there reads as the skull showing
     capPath();
+    strokeRound(cr, girl::px(kGirl, 2.5), {0.66, 0.66, 0.66});
+    cairo_new_path(cr);
+    smoothOpen(cr, capOuter);
     strokeRound(cr, girl::px(kGirl, 3), {0.42, 0.42, 0.42});
     cairo_new_path(cr);
     cairo_restore(cr);

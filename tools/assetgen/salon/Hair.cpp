@@ -27,7 +27,7 @@ constexpr double kLen = kTop - kBottom;
 // Greys the tint multiplies: base (with its root and end tones), shine and lock line.
 constexpr double kBase = 0.92, kRootTone = 0.93, kEndTone = 0.90, kLight = 1.0;
 constexpr double kEdge = 0.84, kBendShade = 0.88;
-constexpr double kCurlShade = 0.87, kCurlInside = 0.89, kCurlRim = 0.74;
+constexpr double kCurlShade = 0.86, kCurlLine = 0.55;
 
 void grey(cairo_t* cr, double v) { cairo_set_source_rgb(cr, v, v, v); }
 
@@ -62,18 +62,19 @@ struct Lock {
     std::function<double(double)> half;  // half width at s
 };
 
-// Full width along the lock (a little narrower towards the end), then a round end: the last
-// stretch, 1.7 half widths long, a half ellipse, so a lock squashed to under two thirds of its
+// Full width along the lock (a little narrower towards the end), then a blunt round end over the
+// last 1.4 half widths, so a lock squashed to under two thirds of its
 // length by a cut (or the fringe's shorter rows) still ends round rather than flat.
-double bluntHalf(double s, double half, double taper = 0.18) {
+double bluntHalf(double s, double half, double taper = 0.06) {
     // fuller at the root, so the scalp at the hairline stays covered where locks fan out
     double w = half * (1 - taper * s * s) * (1 + 0.3 * std::pow(std::max(0.0, 1 - s / 0.3), 2));
     const double fromRoot = s * kLen, root = 0.8 * half;
     if (fromRoot < root) w *= std::sqrt(std::max(0.0, 1 - std::pow((root - fromRoot) / root, 2)));
-    const double tipFrom = 1 - 1.7 * w / kLen;
+    const double tipFrom = 1 - 1.4 * w / kLen;
     if (s <= tipFrom) return w;
+    // a squarish round (a superellipse), so the end reads blunt rather than a drip
     const double t = std::min(1.0, (s - tipFrom) / (1 - tipFrom));
-    return w * std::sqrt(std::max(0.0, 1 - t * t));
+    return w * std::pow(std::max(0.0, 1 - std::pow(t, 2.5)), 1 / 2.5);
 }
 
 constexpr int kSteps = 90;
@@ -199,54 +200,58 @@ void softCurl(cairo_t* cr, int frame) {
     paintLock(cr, l, 0.08, 0.30, [&] { bendShading(cr, l, 1.5, phase, 0.6); });
 }
 
-// A ringlet: flat coils stacked from the root to the tip, each a loop wider than it is tall and
-// tipped a little, lighter on its root side, with a shine there and one soft lip line on its tip side
-// where it lies over the next coil. Drawn from the tip up, so every coil nearer the root lies over
-// the one below it: a column of springy ringlets rather than beads or scales (no ring round each
-// coil). The wave frame tips the coils the other way.
+// A ringlet: three big coils stacked from the root to the tip, each a lobe tipped a little, shaded
+// where it tucks under the coil above and in the lock's own tone at its tip side, with a shine and the
+// turn of the coil inside. Drawn from the tip up, so every coil nearer the root lies over the one
+// below it. Neighbours stack tip over tip along the hairline: any dark edge at a coil's tip side
+// repeats down the mass as fish scales, so the coils' edges carry no line and the mass stays one
+// smooth curly mass, its coils showing where they stand out. The wave frame tips the coils the
+// other way.
 void curl(cairo_t* cr, int frame) {
-    constexpr int kCoils = 6;
-    const double turn = frame == 1 ? 0.2 : -0.2;
-    const double y0 = kBottom + 18, y1 = kTop - 16;
+    constexpr int kCoils = 3;
+    const double flip = frame == 1 ? 1 : -1;
+    const double y0 = kBottom + 34, y1 = kTop - 36;
     const double step = (y1 - y0) / (kCoils - 1);
     for (int k = kCoils - 1; k >= 0; --k) {
         const double t = k / double(kCoils - 1);
-        const double cx = kStrandW / 2.0 + 2.5 * std::sin(k * M_PI / 2 + (frame == 1 ? 0 : M_PI));
+        const double turn = flip * (k % 2 ? -0.22 : 0.22);
+        const double cx = kStrandW / 2.0 + flip * 2.5 * (k % 2 ? -1 : 1);
         const double cy = y0 + k * step;
-        const double rx = 16 + 9 * std::min(1.0, t / 0.4) - 1.5 * t, ry = 0.42 * step + 4;
+        const double rx = 23 + 4 * std::min(1.0, t / 0.5), ry = 0.5 * step + 4;
         const Pt c = at(cx, cy);
-        auto coil = [&] { ellipse(cr, c, rx, ry, turn); };
-        coil();
-        fillTones(cr, cy - ry, cy + ry, kRootTone, 0.6, kBase, kCurlShade);
+        ellipse(cr, c, rx, ry, turn);
+        fillTones(cr, cy - ry, cy + ry, kCurlShade, 0.45, kRootTone, kBase);
         cairo_save(cr);
-        cairo_clip(cr);
+        cairo_clip_preserve(cr);
+        cairo_new_path(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_rotate(cr, turn);
-        // the turn showing inside the loop, towards its tip side
-        cairo_save(cr);
-        cairo_translate(cr, 0.12 * rx, -0.32 * ry);
-        cairo_scale(cr, 0.62 * rx, 0.34 * ry);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        grey(cr, kCurlInside);
-        cairo_fill(cr);
-        // the lip over the next coil and the shine on the root side, both open arcs
-        auto arc = [&](double r, double a0, double a1) {
+        auto arc = [&](double sx, double sy, double ox, double oy, double a0, double a1) {
             cairo_save(cr);
-            cairo_scale(cr, r * rx, r * ry);
+            cairo_translate(cr, ox * rx, oy * ry);
+            cairo_scale(cr, sx * rx, sy * ry);
             cairo_new_path(cr);
             cairo_arc(cr, 0, 0, 1, a0, a1);
             cairo_restore(cr);
         };
-        arc(0.86, -M_PI * 0.8, -M_PI * 0.2);
-        cairo_set_source_rgba(cr, kCurlRim, kCurlRim, kCurlRim, 0.5);
-        cairo_set_line_width(cr, 2);
+        // the turn of the coil: a spiral line curling in from the tip side
+        cairo_new_path(cr);
+        for (int i = 0; i <= 40; ++i) {
+            const double u = i / 40.0, a = M_PI * (0.1 + 1.7 * u), r = 0.58 - 0.42 * u;
+            const double px = r * rx * std::cos(a) * 0.95, py = -r * ry * std::sin(a) * 0.9 + 0.1 * ry;
+            i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
+        }
+        // bold only at the ringlet's end, which no neighbour covers; faint up the lock, where the
+        // turns of overlapping neighbours would crowd into scales
+        const bool end = k == kCoils - 1;
+        cairo_set_source_rgba(cr, kCurlLine, kCurlLine, kCurlLine, end ? 1.0 : 0.4);
+        cairo_set_line_width(cr, end ? 3 : 2.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
-        arc(0.62, M_PI * 0.58, M_PI * 0.86);
-        cairo_set_source_rgba(cr, kLight, kLight, kLight, 0.95);
-        cairo_set_line_width(cr, 3.2);
+        // the shine on the root side
+        arc(0.72, 0.72, -0.05, 0.02, M_PI * 0.5, M_PI * 0.85);
+        cairo_set_source_rgba(cr, kLight, kLight, kLight, 0.8);
+        cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
