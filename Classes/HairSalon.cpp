@@ -212,13 +212,13 @@ void HairSalon::createCharacter() {
     eyeLids = addSprite(*this, salon_files::kEyeLids1, "eyeLids", {389.02f, 504}, kEyesZ);
     // The short cut over the skull, under every strand and tinted as they are: it fills the gaps of the
     // crown and is what the trimmer and the razor leave. Only drawn: no tool tests it.
-    hairCap = addSprite(*this, salon_files::kHairCap, "hairCap", {386.54f, 650}, 1);
+    hairCap = addSprite(*this, salon_files::kHairCap, "hairCap", {kCrownX, 650}, 1);
     hairCap->setColor(hair::kStrandTint);
     // Her bow, as in every other scene: over every strand (the dryer orders them below 1800), under
     // the panel; nothing tests it.
     hairBow = addSprite(*this, salon_files::kHairBow, "hairBow", {262, 742}, kHairBowZ);
     // The hair oil's shine over the strands, shown while oiling; only drawn.
-    hairGloss = addSprite(*this, salon_files::kHairGloss, "hairGloss", {386.54f, 740}, kHairGlossZ);
+    hairGloss = addSprite(*this, salon_files::kHairGloss, "hairGloss", {kCrownX, 740}, kHairGlossZ);
     hairGloss->setVisible(false);
 }
 

@@ -38,6 +38,7 @@ public:
     static constexpr int kHairBowZ = 1900;  // above the front strands (below 1800), below the panel
     static constexpr int kEyesZ = 1820;       // over the strands (the dryer orders them below 1800)
     static constexpr int kHairGlossZ = 1850;  // over the strands and eyes, under the bow
+    static constexpr float kCrownX = 386.54f;  // the middle of her head: the cap and the oil's gloss
     static constexpr int kToolCursorZ = 6011;
     static constexpr const char* kSprayPicture = "HairParticleImage.png";  // the spray's particles
 

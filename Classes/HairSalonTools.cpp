@@ -404,7 +404,7 @@ void HairSalon::HairOilMethod(Vec2 p) {
         hairGloss->stopAllActions();
         hairGloss->setVisible(true);
         hairGloss->setOpacity(255);
-        hairGloss->setPositionX(386.54f * POSX + std::clamp(0.3f * (p.x - 386.54f * POSX), -24 * POSX, 24 * POSX));
+        hairGloss->setPositionX(kCrownX * POSX + std::clamp(0.3f * (p.x - kCrownX * POSX), -24 * POSX, 24 * POSX));
         hairGloss->runAction(Sequence::create(DelayTime::create(0.6f), FadeOut::create(0.8f)));
     }
     hitProbe->setPosition(p);
